@@ -1,0 +1,45 @@
+#pragma once
+// The program-wide pseudo-random generator. It reproduces the original platform's generator bit for bit,
+// because collection and gift files are scrambled with a stream drawn from it: another generator would make
+// every existing file unreadable.
+#include <cstdint>
+#include <functional>
+
+namespace plataforma {
+
+class Generador {
+public:
+    static constexpr uint32_t EstadoInicial = 0x050000;
+
+    // Rnd(): next value in [0, 1).
+    float Rnd();
+    // Rnd(x): x < 0 restarts from x and draws; x == 0 repeats the last value; x > 0 draws.
+    float Rnd(float x);
+    // Randomize n: reseeds by a number.
+    void Randomize(double n);
+    // Randomize: reseeds from the clock (seconds since midnight).
+    void Randomize();
+
+    uint32_t estado() const { return estado_; }
+    void fijarEstado(uint32_t e) { estado_ = e & 0xFFFFFFu; }
+
+    // Tests may replace the draws with chosen values; an empty function gives the real generator back.
+    void fijarFuentePrueba(std::function<float()> fuente) { prueba_ = std::move(fuente); }
+
+private:
+    float avanzar();
+    uint32_t estado_ = EstadoInicial;
+    float ultimo_ = 0.0f;
+    std::function<float()> prueba_;
+};
+
+// The single shared generator.
+Generador& generador();
+
+// The original's free functions over the shared generator.
+inline float Rnd() { return generador().Rnd(); }
+inline float Rnd(float x) { return generador().Rnd(x); }
+inline void Randomize() { generador().Randomize(); }
+inline void Randomize(double n) { generador().Randomize(n); }
+
+}  // namespace plataforma

@@ -1,0 +1,74 @@
+#include "platform/aleatorio.h"
+#include "platform/reloj.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using plataforma::Generador;
+
+TEST(Generador, DrawsFromTheStartStateMatchTheOriginal) {
+    Generador g;
+    const float esperado[] = {0.7055475f, 0.5334240f, 0.5795186f, 0.2895625f, 0.3019480f, 0.7747401f};
+    for (float e : esperado) EXPECT_NEAR(g.Rnd(), e, 5e-8);
+}
+
+TEST(Generador, RestartWithMinusOne) {
+    Generador g;
+    g.Rnd();
+    g.Rnd();
+    EXPECT_NEAR(g.Rnd(-1.0f), 0.2240070f, 5e-8);
+    // A restart depends only on its argument.
+    Generador h;
+    EXPECT_FLOAT_EQ(h.Rnd(-1.0f), 0.2240070f);
+    EXPECT_FLOAT_EQ(g.Rnd(), h.Rnd());
+}
+
+TEST(Generador, ZeroRepeatsTheLastValueWithoutAdvancing) {
+    Generador g;
+    const float a = g.Rnd();
+    EXPECT_EQ(g.Rnd(0.0f), a);
+    EXPECT_EQ(g.Rnd(0.0f), a);
+    EXPECT_NEAR(g.Rnd(), 0.5334240f, 5e-8);
+    EXPECT_NEAR(g.Rnd(1.0f), 0.5795186f, 5e-8);
+}
+
+TEST(Generador, ReseedByANumber) {
+    Generador g;
+    g.Randomize(12.34);
+    EXPECT_EQ(g.estado(), 0xEE3C00u);
+    EXPECT_NEAR(g.Rnd(), 0.9098322f, 5e-8);
+    EXPECT_NEAR(g.Rnd(), 0.1080700f, 5e-8);
+    EXPECT_NEAR(g.Rnd(), 0.2930806f, 5e-8);
+}
+
+TEST(Generador, ReseedKeepsTheLowAndHighBytes) {
+    Generador g;
+    g.fijarEstado(0xABCDEF);
+    g.Randomize(0.0);  // high word 0: the middle sixteen bits become 0
+    EXPECT_EQ(g.estado(), 0xAB00EFu & 0xFF0000FFu);
+}
+
+TEST(Generador, ReseedFromTheClockUsesSecondsSinceMidnight) {
+    auto r = std::make_shared<plataforma::RelojManual>();
+    r->segundos_ = 43200.5;
+    plataforma::fijarReloj(r);
+    Generador a, b;
+    a.Randomize();
+    b.Randomize();
+    EXPECT_EQ(a.estado(), b.estado());
+    r->segundos_ = 43201.5;
+    Generador c;
+    c.Randomize();
+    EXPECT_NE(a.estado(), c.estado());
+    plataforma::fijarReloj(nullptr);
+}
+
+TEST(Generador, ScriptedDrawsForTests) {
+    Generador g;
+    float v = 0.0f;
+    g.fijarFuentePrueba([&] { return v += 0.25f; });
+    EXPECT_EQ(g.Rnd(), 0.25f);
+    EXPECT_EQ(g.Rnd(), 0.5f);
+    g.fijarFuentePrueba({});
+    EXPECT_NEAR(g.Rnd(), 0.7055475f, 5e-8);
+}

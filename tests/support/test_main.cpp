@@ -1,0 +1,14 @@
+#include "platform/aplicacion.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    // Test discovery runs this program at build time without a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("tarvelin-tests"));
+    plataforma::prepararAplicacion(app);
+    return RUN_ALL_TESTS();
+}
