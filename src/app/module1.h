@@ -1,0 +1,63 @@
+#pragma once
+// The program-wide values the windows pass to one another. One record for the whole process; every value
+// starts at zero, False or the empty text, and the main window's start-up sets the designer's colours.
+#include "platform/color.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct Module1_t {
+    // Designer.
+    bool Arco_personalizado = false;
+    plataforma::Color Color_fondo = 0;
+    plataforma::Color Color_tinta = 0;
+    bool Cuño_no_poseido = false;
+
+    // Missions. At most one of the three flags is on: use activarMision() to switch one on.
+    QString Texto_mision;
+    bool Mision_detective = false;
+    bool Mision_destructor = false;
+    bool Mision_submarino = false;
+    QString Texto_mision_D;
+
+    // Collections; elements 1..16 belong to items 1..16, element 0 stays at its start value.
+    std::array<bool, 17> Cuños_poseidos{};
+    std::array<bool, 17> Cromos_poseidos{};
+    std::array<QString, 17> Codigos_cuños{};
+    std::array<QString, 17> Codigos_cromos{};
+    std::array<int32_t, 17> Numeros_cuños{};
+    std::array<int32_t, 17> Numeros_cromos{};
+    QString Codigo_tecleado;
+    QString Archivo_coleccion;
+    bool Cuños_cargados = false;
+    bool Cromos_cargados = false;
+    QString Nombre_coleccion_cuños;
+    QString Nombre_coleccion_cromos;
+
+    // Game selectors.
+    int16_t Modo_puzzle = 0;
+    int16_t Modo_cromo = 0;
+    int16_t Numero_cromo = 0;
+    bool Muestra_visible = false;
+    int16_t Modo_parejas = 0;
+    int16_t Numero_cuño = 0;
+    int16_t Nivel_destructor = 0;
+
+    // Simulator.
+    bool Modo_codigos = false;
+    uint8_t Tipo_codigos = 0;
+
+    enum class Mision { Ninguna, Detective, Destructor, Submarino };
+    // Switches one mission flag on and the other two off (Ninguna: all off).
+    void activarMision(Mision m) {
+        Mision_detective = m == Mision::Detective;
+        Mision_destructor = m == Mision::Destructor;
+        Mision_submarino = m == Mision::Submarino;
+    }
+};
+
+// The one record, reachable from every window.
+Module1_t& Module1();
+// Back to the values the program starts with (tests).
+void reiniciarModule1();

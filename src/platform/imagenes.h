@@ -1,0 +1,29 @@
+#pragma once
+// Picture files: reading BMP and JPEG (with an allocation limit; anything else is error 481, never a crash),
+// writing a 24-bit BMP with the plain 54-byte head, and the JPEG writer (result 1 on success).
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace plataforma {
+
+// Decodes a BMP or JPEG picture held in memory. Raises ErrorPlataforma 481 for anything that is not a
+// complete picture of those kinds. The result is Format_RGB32.
+QImage leerImagenDeDatos(const QByteArray& datos);
+// Reads a picture file: 53 when missing, 75 for a folder, 481 when not a picture.
+QImage leerImagen(const QString& ruta);
+
+// A 24-bit BMP (54-byte head, bottom-up, rows padded to 4 bytes) of the picture.
+QByteArray codificarBmp(const QImage& imagen);
+// Writes it safely (temporary file in the same folder, then renamed); raises the file errors.
+void guardarBmp(const QImage& imagen, const QString& ruta);
+
+// A JPEG of the picture at the given quality (0-100), or an empty array when encoding failed.
+QByteArray codificarJpg(const QImage& imagen, int calidad);
+
+// The JPEG writer's contract: writes the picture as a JPEG at `destino` with `calidad`, replacing a file of that
+// name; returns 1 on success and another value on failure (a missing folder, a read-only place, ...). Encodes
+// from memory: no temporary picture at a fixed path. The last argument is kept for the call's shape; unused.
+int DIWriteJpg(const QImage& imagen, const QString& destino, int calidad, int reservado = 0);
+
+}  // namespace plataforma
