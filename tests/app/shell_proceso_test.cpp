@@ -1,4 +1,5 @@
 // The real program, twice: the second copy ends at once with exit code 0 and leaves the first running.
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -19,8 +20,10 @@ QProcessEnvironment entorno(const QString& carpeta) {
 }  // namespace
 
 TEST(ShellProceso, ASecondCopyEndsAtOnceWithCode0AndTheFirstGoesOn) {
-    const QString exe = qEnvironmentVariable("TARVELIN_EXE");
-    if (exe.isEmpty() || !QFileInfo(exe).isExecutable()) GTEST_SKIP() << "TARVELIN_EXE not set";
+    // The program's path comes in TARVELIN_EXE; the build puts it beside the test program too.
+    QString exe = qEnvironmentVariable("TARVELIN_EXE");
+    if (exe.isEmpty()) exe = QDir(QCoreApplication::applicationDirPath()).filePath("tarvelin");
+    if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "the program is not built: " << exe.toStdString();
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
     QFile::setPermissions(carpeta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
