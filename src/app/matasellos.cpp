@@ -416,8 +416,12 @@ ArcoTexto Matasellos::disponerArco(bool superior) {
         g.centro = pos;
         g.angulo = superior ? pos - w / 2 : pos + w / 2;
         const double giro = superior ? (360.0 - g.angulo) * 10.0 : (360.0 - g.angulo + 180.0) * 10.0;
-        // An escapement beyond the 16-bit range ends the text here, as an overflow did.
-        g.escapement = CInt(static_cast<float>(giro));
+        // An escapement beyond the 16-bit range ends the text at this glyph; those placed before it stay.
+        try {
+            g.escapement = CInt(static_cast<float>(giro));
+        } catch (const ErrorPlataforma&) {
+            break;
+        }
         g.x = static_cast<float>(60 + Seno(g.angulo) * arco.radio);
         g.y = static_cast<float>(61 - Coseno(g.angulo) * arco.radio);
         arco.glifos.push_back(std::move(g));
@@ -425,21 +429,9 @@ ArcoTexto Matasellos::disponerArco(bool superior) {
     return arco;
 }
 
-ArcoTexto Matasellos::Disposicion_arco_superior() {
-    try {
-        return disponerArco(true);
-    } catch (const ErrorPlataforma&) {
-        return {};
-    }
-}
+ArcoTexto Matasellos::Disposicion_arco_superior() { return disponerArco(true); }
 
-ArcoTexto Matasellos::Disposicion_arco_inferior() {
-    try {
-        return disponerArco(false);
-    } catch (const ErrorPlataforma&) {
-        return {};
-    }
-}
+ArcoTexto Matasellos::Disposicion_arco_inferior() { return disponerArco(false); }
 
 void Matasellos::dibujarArco(const ArcoTexto& arco) {
     // 8 points at 15 twips to the pixel, as the font record asks for it.
