@@ -41,6 +41,28 @@ bool cabeceraDeCuños(const QByteArray& d) {
            enteroLE(d, 22) == LadoCuños;
 }
 
+// A decoder fills a cut picture with grey and calls it a success: a collection whose picture data stops
+// short is refused here. Uncompressed bitmaps must hold all their rows.
+bool mapaCompleto(const QByteArray& d) {
+    if (d.size() < 54) return false;
+    const int32_t inicio = enteroLE(d, 10);
+    const uint16_t bits = static_cast<uint16_t>(static_cast<uint8_t>(d.at(28)) | static_cast<uint8_t>(d.at(29)) << 8);
+    const int32_t compresion = enteroLE(d, 30);
+    if (compresion != 0 && compresion != 3) return true;  // run-length data: the decoder judges it
+    if (bits == 0 || bits > 32 || inicio < 0) return false;
+    const int64_t fila = (int64_t(LadoCuños) * bits + 31) / 32 * 4;
+    return int64_t(inicio) + fila * LadoCuños <= d.size();
+}
+
+// A JPEG ends with its end-of-image marker; in the entropy-coded data a 0xFF is always stuffed, so a JPEG cut
+// short has none near its end. A little padding after the marker is tolerated.
+bool jpgCompleto(const QByteArray& d) {
+    constexpr qsizetype Holgura = 64;
+    for (qsizetype i = d.size() - 2; i >= 0 && i >= d.size() - 2 - Holgura; --i)
+        if (static_cast<uint8_t>(d.at(i)) == 0xFF && static_cast<uint8_t>(d.at(i + 1)) == 0xD9) return true;
+    return false;
+}
+
 bool cabeceraDeCromos(const QByteArray& d) {
     return d.size() >= 3 && static_cast<uint8_t>(d.at(0)) == 0xFF && static_cast<uint8_t>(d.at(1)) == 0xD8 &&
            static_cast<uint8_t>(d.at(2)) == 0xFF;
@@ -87,6 +109,7 @@ ColeccionLeida leerCuños(QByteArray datos, const QString& ruta) {
     c.tipo = TipoColeccion::Cuños;
     c.ruta = ruta;
     c.clave = descifrarCabecera(datos, TipoColeccion::Cuños, ruta);
+    if (!mapaCompleto(datos)) noReconocido(ruta);
     c.imagen = leerImagenColeccion(datos, ruta);
     if (c.imagen.width() != LadoCuños || c.imagen.height() != LadoCuños) noReconocido(ruta);
     // The original reader reseeded the generator from the clock before it read the marks.
@@ -108,7 +131,9 @@ ColeccionLeida leerCromos(QByteArray datos, const QString& ruta) {
     Cifra_final_datos(datos);
     c.clave = descifrarCabecera(datos, TipoColeccion::Cromos, ruta);
     const int64_t L = datos.size();
-    c.imagen = leerImagenColeccion(datos.left(L - BloqueCromos), ruta);
+    const QByteArray jpg = datos.left(L - BloqueCromos);
+    if (!jpgCompleto(jpg)) noReconocido(ruta);
+    c.imagen = leerImagenColeccion(jpg, ruta);
     c.Cromos_horizontales = byteEn(datos, L - 32) == Horizontal;
     for (int n = 1; n <= 16; ++n) {
         c.poseidos[static_cast<size_t>(n)] = byteEn(datos, L - 32 + n) != NoPoseido;
