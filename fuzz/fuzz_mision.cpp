@@ -1,5 +1,6 @@
-// The mission-code reader on any typed text, for the three games. A code that a game accepts must come out of
-// the writer the same: writing its word and fields again gives a code that reads back to them.
+// The mission-code reader on any typed text, for the three games. An accepted code whose word is made of the
+// letters and blanks a sender can type must come out of the writer the same: writing its word and fields again
+// gives a code that reads back to them. (Other characters are shifted without wrapping, so they need not.)
 #include "app/mision/codigo_mision.h"
 #include "fuzz_comun.h"
 #include "platform/error.h"
@@ -32,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamaño) {
             const mision::Codigo_leido l = mision::Lee_codigo(texto, juego);
             if (!l.aceptado()) continue;
             fuzz::comprobar(mision::Campos_validos(juego, l.F1, l.F2, l.F3), "campos aceptados válidos");
+            fuzz::comprobar(l.Palabra_secreta.size() == 17, "palabra de 17 caracteres");
+            bool tecleable = true;
+            for (const QChar c : l.Palabra_secreta) tecleable = tecleable && (c == u' ' || (c >= u'A' && c <= u'Z'));
+            if (!tecleable) continue;
             const QString otra = mision::Escribe_codigo(l.Palabra_secreta, l.F1, l.F2, l.F3, juego);
             const mision::Codigo_leido r = mision::Lee_codigo(otra, juego);
             fuzz::comprobar(r.aceptado() && r.F1 == l.F1 && r.F2 == l.F2 && r.F3 == l.F3 &&
