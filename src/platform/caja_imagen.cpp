@@ -1,0 +1,93 @@
+#include "platform/caja_imagen.h"
+
+#include "platform/cuadro_imagen.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace plataforma {
+
+CajaImagen::CajaImagen(QWidget* padre) : QWidget(padre) {
+    setMouseTracking(true);
+    resize(0, 0);
+}
+
+void CajaImagen::setPicture(const QImage& imagen) {
+    imagen_ = imagen.isNull() ? QImage() : imagen.convertToFormat(QImage::Format_RGB32);
+    ajustarTamano();
+    update();
+}
+
+void CajaImagen::setStretch(bool estirar) {
+    estirar_ = estirar;
+    ajustarTamano();
+    update();
+}
+
+void CajaImagen::redimensionar(int ancho, int alto) {
+    resize(ancho, alto);
+    update();
+}
+
+void CajaImagen::setBorde(bool borde) {
+    borde_ = borde;
+    ajustarTamano();
+    update();
+}
+
+void CajaImagen::ajustarTamano() {
+    if (estirar_ || imagen_.isNull()) return;
+    const int m = borde_ ? 2 : 0;
+    resize(imagen_.width() + 2 * m, imagen_.height() + 2 * m);
+}
+
+void CajaImagen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int m = borde_ ? 2 : 0;
+    if (m > 0) {
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(0, 0, width() - 1, height() - 1);
+        p.setPen(Qt::black);
+        p.drawRect(1, 1, width() - 3, height() - 3);
+    }
+    if (imagen_.isNull()) return;
+    if (estirar_) {
+        // No smoothing: the same pixels as a stretched block copy.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(QRect(m, m, width() - 2 * m, height() - 2 * m), imagen_);
+    } else {
+        p.drawImage(m, m, imagen_);
+    }
+}
+
+void CajaImagen::mousePressEvent(QMouseEvent* e) {
+    const int m = borde_ ? 2 : 0;
+    if (MouseDown)
+        MouseDown(botonOriginal(e->button()), shiftOriginal(e->modifiers()), e->position().x() - m,
+                  e->position().y() - m);
+}
+
+void CajaImagen::mouseReleaseEvent(QMouseEvent* e) {
+    const int m = borde_ ? 2 : 0;
+    if (MouseUp)
+        MouseUp(botonOriginal(e->button()), shiftOriginal(e->modifiers()), e->position().x() - m,
+                e->position().y() - m);
+    if (rect().contains(e->position().toPoint())) {
+        if (Click) Click();
+        emit pulsado();
+    }
+}
+
+void CajaImagen::mouseMoveEvent(QMouseEvent* e) {
+    const int m = borde_ ? 2 : 0;
+    if (MouseMove)
+        MouseMove(botonesOriginales(e->buttons()), shiftOriginal(e->modifiers()), e->position().x() - m,
+                  e->position().y() - m);
+}
+
+void CajaImagen::mouseDoubleClickEvent(QMouseEvent*) {
+    if (DblClick) DblClick();
+    emit dobleClic();
+}
+
+}  // namespace plataforma
