@@ -151,8 +151,9 @@ public:
 
     // ---- block copies
     // Copies the rectangle (sx, sy, sw, sh) of `origen` to (dx, dy, dw, dh) of this surface, stretched by
-    // nearest neighbour (negative widths/heights mirror) and combined with `operacion`. sw/sh <= 0 absent
-    // in PaintPicture's sense: use the whole source width/height. dw/dh < 0 absent: same as the source.
+    // nearest neighbour and combined with `operacion` (the draw mode plays no part). A negative size means
+    // "not given": sw/sh then run to the source's right/bottom edge, dw/dh take the source size. Source
+    // pixels outside the source picture leave the destination as it was.
     void PaintPicture(const QImage& origen, double dx, double dy, double dw = -1, double dh = -1,
                       double sx = 0, double sy = 0, double sw = -1, double sh = -1,
                       uint32_t operacion = rop::SRCCOPY);
