@@ -54,7 +54,7 @@ public:
             return false;
         auto* w = qobject_cast<QWidget*>(o);
         auto* ev = dynamic_cast<EventosRaton*>(o);
-        if (!w || !ev || w->signalsBlocked() || !w->isEnabled()) return false;
+        if (!w || !ev || w->signalsBlocked() || !w->isEnabled() || enConstruccion()) return false;
         auto* m = static_cast<QMouseEvent*>(e);
         const float x = static_cast<float>(m->position().x());
         const float y = static_cast<float>(m->position().y());
@@ -102,7 +102,7 @@ FiltroRaton* filtroRaton() {
 
 // A handler from a Qt signal of w: nothing once w's window was unloaded (its signals are blocked then anyway).
 void despachar(QObject* w, const Manejador& f) {
-    if (f && !w->signalsBlocked()) ejecutarManejador(f);
+    if (f && !w->signalsBlocked() && !enConstruccion()) ejecutarManejador(f);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ void enterrar(QObject* o) {
 }
 
 bool cierre = false;
+int construyendo = 0;
 uint64_t contadorCargas = 0;
 
 std::vector<Ventana*>& registro() {
@@ -76,6 +77,8 @@ void ejecutarManejador(const std::function<void()>& f) {
 }
 
 int manejadoresEnCurso() { return profundidad; }
+
+bool enConstruccion() { return construyendo > 0; }
 
 void fijarInformeErrores(std::function<void(const QString&)> f) { informe() = std::move(f); }
 
@@ -146,12 +149,15 @@ void Ventana::cargar() {
     marco_->layout()->setSizeConstraint(QLayout::SetFixedSize);
     carga_ = ++contadorCargas;
     const uint64_t esta = carga_;
+    ++construyendo;
     try {
         construir();
     } catch (...) {
+        --construyendo;
         cargando_ = false;
         throw;
     }
+    --construyendo;
     cargando_ = false;
     if (sigueCargada(esta)) ejecutarManejador([this] { Form_Load(); });
 }

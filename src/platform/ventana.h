@@ -73,6 +73,8 @@ using Manejador = std::function<void()>;
 void ejecutarManejador(const std::function<void()>& f);
 // How many handlers are running now (nested waits and modal windows stack them).
 int manejadoresEnCurso();
+// True while a window's construir() runs: controls set to their design values there run no handler.
+bool enConstruccion();
 // Where an exception that escaped a handler is reported (default: qWarning). Tests install a hook that fails.
 void fijarInformeErrores(std::function<void(const QString& mensaje)> informe);
 
