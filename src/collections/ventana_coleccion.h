@@ -66,6 +66,8 @@ public:
     QImage& imagenColeccion() const;                        // the collection picture kept for the window
     // Whether the cards are 160 x 120 (always true for die stamps).
     bool horizontales() const;
+    // Item image `Index` (element of Imagen_cuño_C / Imagen_Cromo_C); loads the window.
+    plataforma::CajaImagen* imagenItem(int Index) const { return imagenes_[Index]; }
 
 protected:
     // The item images, Imagen_cuño_C or Imagen_Cromo_C.
