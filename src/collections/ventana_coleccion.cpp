@@ -144,9 +144,13 @@ void VentanaColeccion::construir() {
         im->setStretch(true);
         im->move(x, y);
         im->redimensionar(LadoImagen, cuños ? LadoImagen : LadoCortoCromo);
-        im->Click = [this, i] { ejecutarManejador([this, i] { Imagen_Click(i); }); };
+        // The right button starts a game (MouseDown); only the left one puts the item on the postmark.
+        im->Click = [this, i] {
+            if (ultimoBoton_ == vbLeftButton) ejecutarManejador([this, i] { Imagen_Click(i); });
+        };
         im->DblClick = [this, i] { ejecutarManejador([this, i] { Imagen_DblClick(i); }); };
         im->MouseDown = [this, i](int b, int s, double x2, double y2) {
+            ultimoBoton_ = b;
             ejecutarManejador([=, this] { Imagen_MouseDown(i, b, s, x2, y2); });
         };
         if (cuños && i == 12) im->setVisible(false);
@@ -307,8 +311,6 @@ void VentanaColeccion::Valida_datos() {
 // ---- Items ---------------------------------------------------------------------------------------------------------
 
 void VentanaColeccion::Imagen_Click(int Index) {
-    // The right button starts a game (MouseDown); only the left one puts the item on the postmark.
-    if (ultimoBoton_ != vbLeftButton) return;
     const QImage imagen = imagenes_[Index]->Picture();
     if (imagen.isNull()) return;
     Form1& form1 = Ventanas::Form1();
@@ -331,7 +333,6 @@ void VentanaColeccion::Imagen_DblClick(int) { ocultar(); }
 void VentanaColeccion::C_regreso_Click() { ocultar(); }
 
 void VentanaColeccion::Imagen_MouseDown(int Index, int Button, int, double, double) {
-    ultimoBoton_ = Button;
     const int16_t n = static_cast<int16_t>(Index + 1);
     (esCuños() ? Module1().Numero_cuño : Module1().Numero_cromo) = n;
     if (imagenes_[Index]->Picture().isNull() || Button != vbRightButton) return;

@@ -547,3 +547,21 @@ TEST_F(VentanaColeccionTest, ControlesEnSuSitioConSusTextos) {
         EXPECT_EQ(v.ventanaQt()->windowIcon().isNull(), t == Cromos);
     }
 }
+
+// ---- Activation ------------------------------------------------------------------------------------------------------
+
+TEST_F(VentanaColeccionTest, AlActivarseRedibujaConLaTintaYElFondoNuevos) {
+    cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw")));
+    F_Coleccion& v = Ventanas::F_Coleccion();
+    v.ocultar();
+    // What the main window's colour buttons do while the window is hidden.
+    const Color fondo = RGB(250, 240, 200);
+    v.Picture1->lienzo().setBackColor(fondo);
+    Module1().Color_tinta = RGB(0, 0, 255);
+    EXPECT_NE(v.Picture1->lienzo().Point(8, 8), RGB(0, 0, 255));
+    mostrarActiva(v);
+    if (QApplication::focusWindow() != v.ventanaQt()->windowHandle()) GTEST_SKIP() << "the window did not activate";
+    EXPECT_EQ(v.Picture1->lienzo().Point(8, 8), RGB(0, 0, 255));
+    EXPECT_EQ(v.Picture1->lienzo().Point(0, 0), fondo);
+    EXPECT_EQ(v.Picture1->lienzo().Point(140, 148), fondo);
+}
