@@ -103,7 +103,8 @@ QImage leerImagenColeccion(const QByteArray& datos, const QString& ruta) {
     }
 }
 
-ColeccionLeida leerCuños(QByteArray datos, const QString& ruta) {
+// The data is worked on in place (the caller hands its only copy over): no second copy of the picture.
+ColeccionLeida leerCuños(QByteArray&& datos, const QString& ruta) {
     if (datos.size() < MinimoCuños) noReconocido(ruta);
     ColeccionLeida c;
     c.tipo = TipoColeccion::Cuños;
@@ -122,7 +123,7 @@ ColeccionLeida leerCuños(QByteArray datos, const QString& ruta) {
     return c;
 }
 
-ColeccionLeida leerCromos(QByteArray datos, const QString& ruta) {
+ColeccionLeida leerCromos(QByteArray&& datos, const QString& ruta) {
     if (datos.size() < MinimoCromos) noReconocido(ruta);
     ColeccionLeida c;
     c.tipo = TipoColeccion::Cromos;
@@ -131,14 +132,14 @@ ColeccionLeida leerCromos(QByteArray datos, const QString& ruta) {
     Cifra_final_datos(datos);
     c.clave = descifrarCabecera(datos, TipoColeccion::Cromos, ruta);
     const int64_t L = datos.size();
-    const QByteArray jpg = datos.left(L - BloqueCromos);
-    if (!jpgCompleto(jpg)) noReconocido(ruta);
-    c.imagen = leerImagenColeccion(jpg, ruta);
     c.Cromos_horizontales = byteEn(datos, L - 32) == Horizontal;
     for (int n = 1; n <= 16; ++n) {
         c.poseidos[static_cast<size_t>(n)] = byteEn(datos, L - 32 + n) != NoPoseido;
         c.semillas[static_cast<size_t>(n)] = byteEn(datos, L - 16 + n);
     }
+    datos.truncate(L - BloqueCromos);  // the JPEG alone
+    if (!jpgCompleto(datos)) noReconocido(ruta);
+    c.imagen = leerImagenColeccion(datos, ruta);
     llenarCodigos(c);
     return c;
 }
@@ -149,12 +150,19 @@ QString& archivoDe(TipoColeccion tipo) {
 }
 }  // namespace
 
+namespace {
+ColeccionLeida leerDe(QByteArray&& datos, TipoColeccion tipo, const QString& ruta) {
+    return tipo == TipoColeccion::Cuños ? leerCuños(std::move(datos), ruta) : leerCromos(std::move(datos), ruta);
+}
+}  // namespace
+
 ColeccionLeida leerColeccionDeDatos(const QByteArray& datos, TipoColeccion tipo, const QString& ruta) {
-    return tipo == TipoColeccion::Cuños ? leerCuños(datos, ruta) : leerCromos(datos, ruta);
+    QByteArray copia = datos;
+    return leerDe(std::move(copia), tipo, ruta);
 }
 
 ColeccionLeida leerColeccion(const QString& ruta, TipoColeccion tipo) {
-    return leerColeccionDeDatos(plataforma::leerArchivo(ruta), tipo, ruta);
+    return leerDe(plataforma::leerArchivo(ruta), tipo, ruta);
 }
 
 void confirmarColeccion(const ColeccionLeida& c) {
