@@ -91,11 +91,15 @@ void VentanaColeccion::construir() {
         Shape1[i]->setVisible(false);
     }
 
-    C_carga.crear(cliente(), 8, 168, 89, 33, QStringLiteral("CARGA COLECCION"));
+    // The captions wrap onto two lines, as the original buttons wrapped them; the accessible names keep the
+    // captions on one line.
+    C_carga.crear(cliente(), 8, 168, 89, 33, QStringLiteral("CARGA\nCOLECCION"));
+    C_carga->setAccessibleName(QStringLiteral("CARGA COLECCION"));
     C_carga->fijarAyuda(QStringLiteral("CARGA UNA COLECCION DE CUÑOS EN CPW"));
     C_carga->Click = [this] { C_carga_Click(); };
 
-    Command1.crear(cliente(), 104, 168, 73, 33, QStringLiteral("GUARDA IMAGEN"));
+    Command1.crear(cliente(), 104, 168, 73, 33, QStringLiteral("GUARDA\nIMAGEN"));
+    Command1->setAccessibleName(QStringLiteral("GUARDA IMAGEN"));
     Command1->fijarAyuda(QStringLiteral("CREA LA IMAGEN PARA TUS AMIGOS Y QUE SEPAN LOS QUE TIENES"));
     Command1->Click = [this] { Command1_Click(); };
 

@@ -522,9 +522,11 @@ TEST_F(VentanaColeccionTest, ControlesEnSuSitioConSusTextos) {
         EXPECT_EQ(v.altoCliente(), 342);
         EXPECT_EQ(v.Picture1->geometry(), QRect(16, 8, 145, 153));
         EXPECT_EQ(v.C_carga->geometry(), QRect(8, 168, 89, 33));
-        EXPECT_EQ(v.C_carga->text(), QStringLiteral("CARGA COLECCION"));
+        EXPECT_EQ(v.C_carga->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), QStringLiteral("CARGA COLECCION"));
+        EXPECT_EQ(v.C_carga->accessibleName(), QStringLiteral("CARGA COLECCION"));
         EXPECT_EQ(v.C_carga->toolTip(), QStringLiteral("CARGA UNA COLECCION DE CUÑOS EN CPW"));
-        EXPECT_EQ(v.Command1->text(), QStringLiteral("GUARDA IMAGEN"));
+        EXPECT_EQ(v.Command1->accessibleName(), QStringLiteral("GUARDA IMAGEN"));
+        EXPECT_EQ(v.Command1->toolTip(), QStringLiteral("CREA LA IMAGEN PARA TUS AMIGOS Y QUE SEPAN LOS QUE TIENES"));
         EXPECT_EQ(v.Label1->text(), QStringLiteral("INTRODUCE EL CODIGO"));
         for (int i = 0; i < 7; ++i) {
             EXPECT_EQ(v.Text1[i]->geometry(), QRect(8 + 24 * i, 224, 25, 25));
