@@ -219,9 +219,13 @@ void VentanaColeccion::C_carga_Click() {
         dialogo.Flags = cdl::cdlOFNPathMustExist | cdl::cdlOFNOverwritePrompt;
         dialogo.ShowOpen();
     } catch (const ErrorPlataforma& e) {
-        if (e.numero() != errores::DialogoCancelado) throw;
-        // Cancelled: the loaded collection stays, with empty code boxes.
-        Frame1->setVisible(true);
+        if (e.numero() == errores::DialogoCancelado) {
+            // Cancelled: the loaded collection stays, with empty code boxes.
+            Frame1->setVisible(true);
+        } else {
+            MsgBox(QStringLiteral("ARCHIVO NO RECONOCIDO"), vbCritical, QStringLiteral("AVISO"));
+            if (estaCargada()) Frame1->setVisible(true);
+        }
         return;
     }
 

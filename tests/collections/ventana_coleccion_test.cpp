@@ -567,3 +567,33 @@ TEST_F(VentanaColeccionTest, AlActivarseRedibujaConLaTintaYElFondoNuevos) {
     EXPECT_EQ(v.Picture1->lienzo().Point(0, 0), fondo);
     EXPECT_EQ(v.Picture1->lienzo().Point(140, 148), fondo);
 }
+
+// ---- Both kinds loaded ---------------------------------------------------------------------------------------------
+
+TEST_F(VentanaColeccionTest, CadaVentanaEscribeEnSuPropioArchivoYMuestraSuPropioNombre) {
+    const QString cuños = escribirCuños(QStringLiteral("Primavera.cpw"));
+    const QString cromos = escribirCromos(QStringLiteral("Verano.ppw"), true);
+    cargar(Cuños, cuños);
+    cargar(Cromos, cromos);
+    ASSERT_EQ(Module1().Archivo_coleccion, cromos);
+    const QByteArray cromosAntes = fixtures::leer(cromos);
+
+    // A die-stamp code after the cards were loaded: the mark goes into the die-stamp file only.
+    F_Coleccion& v = Ventanas::F_Coleccion();
+    teclear(v, codigo(6));
+    EXPECT_TRUE(Module1().Cuños_poseidos[6]);
+    EXPECT_EQ(byteEn(cuños, 106), 254);
+    EXPECT_EQ(fixtures::leer(cromos), cromosAntes);
+    EXPECT_EQ(Module1().Nombre_coleccion_cuños, QStringLiteral("Primavera"));
+    EXPECT_EQ(Module1().Nombre_coleccion_cromos, QStringLiteral("Verano"));
+    EXPECT_FALSE(Module1().Cromos_poseidos[6]);
+
+    // And the other way round.
+    const QByteArray cuñosAntes = fixtures::leer(cuños);
+    teclear(Ventanas::F_Cromos(), codigo(2));
+    EXPECT_TRUE(Module1().Cromos_poseidos[2]);
+    EXPECT_FALSE(Module1().Cuños_poseidos[2]);
+    EXPECT_EQ(fixtures::leer(cuños), cuñosAntes);
+    const QByteArray claro = colaDescifrada(cromos);
+    EXPECT_EQ(static_cast<uint8_t>(claro.at(claro.size() - 32 + 2 - 1)), 254);
+}
