@@ -375,6 +375,21 @@ TEST_F(VentanaColeccionTest, ClicEnUnCuñoFijaCuño_no_poseidoYMuestraElCodigoDe
     EXPECT_EQ(Module1().Numero_cuño, 4);
 }
 
+TEST_F(VentanaColeccionTest, ClicEnUnCromoMuestraElCodigoDeLosPoseidosSinTocarCuño_no_poseido) {
+    fixtures::Coleccion c;
+    c.marcas[5] = 254;
+    cargar(Cromos, escribirCromos(QStringLiteral("Mar.ppw"), true, c));
+    F_Cromos& v = Ventanas::F_Cromos();
+    v.mostrar();
+    Module1().Cuño_no_poseido = true;
+    pulsarItem(v, 0, Qt::LeftButton);
+    EXPECT_EQ(cajas(v), QString());
+    pulsarItem(v, 4, Qt::LeftButton);
+    EXPECT_EQ(cajas(v), codigo(5));
+    EXPECT_TRUE(Module1().Cuño_no_poseido);
+    EXPECT_EQ(Module1().Numero_cromo, 5);
+}
+
 TEST_F(VentanaColeccionTest, ElBotonDerechoNoPoneElCuñoEnElMatasellos) {
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw")));
     F_Coleccion& v = Ventanas::F_Coleccion();
