@@ -131,11 +131,76 @@ private:
 public:
     // ==== Designer controls (form1_controles.cpp) ==================================================================
 
-    // Centre texts, arc texts and the spans of the arc texts.
+    // Background colours of the composite (their own colour is the colour).
+    plataforma::Controles<plataforma::BotonComando> B_F_color{this};
+    // Frames and border: toggle buttons, each with its option panel (colour swatch and four widths).
+    plataforma::Control<plataforma::BotonComando> C_Marco_I{this}, C_Marco_E{this}, Command3{this}, C_borde_B{this};
+    plataforma::Control<plataforma::Marco> Frame5{this}, Frame6{this}, Frame7{this};
+    plataforma::Control<plataforma::CuadroImagen> P_color_Mi{this}, P_color_Me{this}, P_Color_B{this};
+    plataforma::Controles<plataforma::BotonOpcion> O_Iancho{this}, O_ancho{this}, O_ancho_B{this};
+    // The lower panel: arc switch and ring styles, ink, apply, brightness and tone, centre texts, arc texts.
+    plataforma::Control<plataforma::Marco> Frame1{this}, Frame2{this}, Frame3{this};
+    plataforma::Control<plataforma::BotonComando> Command4{this}, C_color{this}, Command2{this};
+    plataforma::Controles<plataforma::BotonOpcion> O_estilo{this};
+    plataforma::Control<plataforma::CasillaVerificacion> CBrillo{this};
+    plataforma::Control<plataforma::BotonOpcion> Option_Fuerte{this}, Option_Debil{this};
     plataforma::Control<plataforma::CuadroTexto> Text1{this}, Text2{this}, Text3{this}, Text4{this}, Text_A{this},
         Text_A_2{this};
+    plataforma::Control<plataforma::BotonComando> C_Sube{this}, C_baja{this}, Command5{this}, Command6{this},
+        Command7{this}, Command8{this}, C_Mas{this}, C_Menos{this}, C_Mas_2{this}, C_Menos_2{this};
+
+    void B_F_color_Click(int Index);
+    void C_color_Click();
+    void P_Color_B_DblClick();
+    void P_color_Me_DblClick();
+    void P_color_Mi_DblClick();
+    void C_borde_B_Click();
+    void Command3_Click();
+    void C_Marco_E_Click();
+    void C_Marco_I_Click();
+    void C_Mas_Click();
+    void C_Menos_Click();
+    void C_Mas_2_Click();
+    void C_Menos_2_Click();
+    void C_Sube_Click();
+    void C_baja_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void O_estilo_Click(int Index);
+    void O_ancho_Click(int Index);
+    void O_Iancho_Click(int Index);
+    void O_ancho_B_Click(int Index);
+    void Option_Debil_Click();
+    void Option_Fuerte_Click();
+    void CBrillo_Click();
+    void Command2_Click();
     // PERSONALIZAR ARCO: switches arc personalisation on or off (forced off while the die is not owned).
     void Command4_Click();
+    // CODIGO ARRIBA / CODIGO ABAJO: the code printed again where chosen, then the frames.
+    void Situa1_Click();
+    void Situa2_Click();
+    void Text1_Change();
+    void Text2_Change();
+    void Text3_Change();
+    void Text4_Change();
+    void Text_A_Change();
+    void Text_A_2_Change();
+    // The composite: a right click frees the postmark, which then follows the mouse; a left click fixes it.
+    void Picture1_MouseDown(int Button, int Shift, double X, double Y);
+    void Picture1_MouseMove(int Button, int Shift, double X, double Y);
+    // The ending of every designer action: the mission code printed again for each mission flag that is on,
+    // then the frames that are on.
+    void Cola_diseño();
+
+private:
+    // The designer's colour dialog on CommonDialog1, starting from black; a cancel raises error 32755.
+    plataforma::Color Elige_color();
+    void Marcos_de_la_cola();
+    std::unique_ptr<ControlesMatasellos> controlesDiseño_;
+
+public:
 
     // ==== Mission senders (form1_mision.cpp) ======================================================================
 
@@ -145,17 +210,34 @@ public:
     // ==== Picture files (form1_archivos.cpp) =======================================================================
 
     int16_t Calidad_jpg = 0;
-    // ARCHIVOS > CUÑOS and ARCHIVOS > SELLOS.
+    // GUARDAR: saves the composite, cut to its content, as a JPEG (a BMP when the JPEG cannot be written).
+    plataforma::Control<plataforma::BotonComando> Command1{this};
+    void Command1_Click();
+    // ARCHIVOS > CUÑOS (and a double click on the postmark), ARCHIVOS > SELLOS (and a click on the stamp).
     void menu_carga_matasellos_Click();
     void menu_carga_sello_Click();
     // Saves a collection window's checklist picture: kind 1 the die stamps', any other the trading cards'.
     void Imprimir_imagen_coleccion(const QString& nombre, int16_t tipo);
+
+private:
+    // Save dialog, JPEG or fallback BMP, preview. Raises the errors of each step (32755 on a cancel).
+    void Guarda_imagen(const QImage& fuente, const QString& nombrePropuesto);
+    // Open dialog for a die or a stamp; the chosen path ("" when none). Raises 32755 on a cancel.
+    QString Elige_imagen(const QString& extension, const QString& filtro);
+
+public:
 
     // ==== Title-bar marquee and web button (form1_marquesina.cpp) ==================================================
 
     std::array<QString, 42> Textos_cifrados{};   // elements 1..41
     QString Texto_marquesina;
     int16_t Posicion_marquesina = 0;
+    // Scrolls the marquee by one character every 100 ms.
+    plataforma::Control<plataforma::Temporizador> Timer1{this};
+    void Timer1_Timer();
+    // Opens the program's web page (element 34 of the stored texts) in the user's browser.
+    plataforma::Control<plataforma::BotonComando> C_internet{this};
+    void C_internet_Click();
     // Deciphers the text in place (the operation is its own inverse) and returns it.
     QString Descifra_texto(QString& texto);
     // Builds Texto_marquesina from the stored texts (start-up).
