@@ -11,7 +11,6 @@
 #include "platform/dialogos.h"
 #include "platform/error.h"
 #include "platform/imagenes.h"
-#include "platform/servicios.h"
 
 #include <exception>
 
@@ -96,7 +95,8 @@ void Form1::Guarda_imagen(const QImage& fuente, const QString& nombrePropuesto) 
     }
 
     F_vista_P& vista = Ventanas::F_vista_P();
-    vista.mover((anchoPantalla() - vista.ancho()) / 2, (altoPantalla() - vista.alto()) / 2);
+    // Centred on the screen, its size unchanged.
+    vista.centrar();
     // The file that was actually written, read back from disk.
     vista.Image1->setPicture(leerImagen(escrita));
     vista.fijarColorFondo(Module1().Color_fondo);

@@ -3,6 +3,7 @@
 #include "platform/texto.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -227,8 +228,24 @@ void BotonComando::fijarAyuda(const QString& ayuda) {
 
 // ---- Option button ------------------------------------------------------------------------------------------------
 
+namespace {
+// The options of one container. Qt's own grouping takes every option below the parent, nested frames included,
+// so an option in an inner frame would clear one of the outer frame; a group per container keeps them apart.
+QButtonGroup* grupoOpciones(QWidget* padre) {
+    static const QString nombre = QStringLiteral("tarvelin_opciones");
+    auto* g = padre->findChild<QButtonGroup*>(nombre, Qt::FindDirectChildrenOnly);
+    if (!g) {
+        g = new QButtonGroup(padre);
+        g->setObjectName(nombre);
+        g->setExclusive(true);
+    }
+    return g;
+}
+}  // namespace
+
 BotonOpcion::BotonOpcion(QWidget* padre, int x, int y, int ancho, int alto, const QString& texto)
     : QRadioButton(texto, padre) {
+    if (padre) grupoOpciones(padre)->addButton(this);
     setGeometry(x, y, ancho, alto);
     vigilarRaton(this, false);
     connect(this, &QRadioButton::toggled, this, [this](bool activo) {
@@ -242,9 +259,13 @@ void BotonOpcion::fijarValue(bool v) {
         setChecked(true);  // unchecks the group's other option and runs Click through toggled
     } else {
         // The original allows clearing an option from code, leaving its group with none selected.
+        QButtonGroup* g = group();
         const bool exclusiva = autoExclusive();
+        const bool grupoExclusivo = g && g->exclusive();
         setAutoExclusive(false);
+        if (g) g->setExclusive(false);
         setChecked(false);
+        if (g) g->setExclusive(grupoExclusivo);
         setAutoExclusive(exclusiva);
     }
 }
