@@ -522,8 +522,12 @@ TEST_F(VentanaColeccionTest, ElBotonDeCodigosAbreElSimuladorParaLaColeccion) {
 
 TEST_F(VentanaColeccionTest, GuardaImagenPoneElTituloDeLaVistaPrevia) {
     F_Cromos& v = Ventanas::F_Cromos();
+    prueba::GuionDialogos guion;
+    guion.cancelarArchivo();  // the save dialog the main window opens for it
     v.Command1->pulsar();
     EXPECT_EQ(Ventanas::F_vista_P().titulo(), QStringLiteral("Manda la imagen y dile los que tienes"));
+    ASSERT_EQ(guion.peticiones().size(), 1u);
+    EXPECT_EQ(guion.peticiones()[0].titulo, QStringLiteral("GUARDAR IMAGEN"));
 }
 
 // ---- Design ----------------------------------------------------------------------------------------------------------
