@@ -1,7 +1,36 @@
 #include "platform/aplicacion.h"
 
+#include "platform/estilo.h"
+
 #include <QApplication>
+#include <QFont>
+#include <QStyle>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace plataforma {
-void prepararAplicacion(QApplication& app) { (void)app; }
+
+// Written with the canvas (platform/fuentes.h); weak until that lands here.
+void instalarSustitucionesFuentes() __attribute__((weak));
+
+void prepararAplicacion(QApplication& app) {
+    if (instalarSustitucionesFuentes) instalarSustitucionesFuentes();
+    // The same look under every display: Fusion with the original's dialog button order, our font and palette.
+    app.setStyle(new EstiloTarvelin);
+    QFont fuente(QStringLiteral("Liberation Sans"));
+    fuente.setPixelSize(11);
+    app.setFont(fuente);
+    app.setPalette(app.style()->standardPalette());
+    // Standard buttons in Spanish (Aceptar, Cancelar, Sí, No) whatever the machine's locale.
+    const QLocale español(QLocale::Spanish, QLocale::Spain);
+    QLocale::setDefault(español);
+    auto* traductor = new QTranslator(&app);
+    if (traductor->load(español, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(traductor);
+    else
+        delete traductor;
+}
+
 }  // namespace plataforma

@@ -1,0 +1,75 @@
+#pragma once
+// The common dialog object: open, save and colour dialogs driven by sticky properties. A property that an
+// operation does not set keeps the value of the previous use (the title included).
+#include "platform/color.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace plataforma {
+
+namespace cdl {
+constexpr int cdlCCRGBInit = 0x1;            // colour dialog: start from Color
+constexpr int cdlOFNOverwritePrompt = 0x2;   // save: ask before overwriting
+constexpr int cdlOFNPathMustExist = 0x800;
+}  // namespace cdl
+
+// What the dialog is shown with; the chooser behind the dialog receives it.
+struct PeticionDialogo {
+    enum Tipo { Abrir, Guardar, ElegirColor };
+    Tipo tipo = Abrir;
+    QString titulo;
+    QString filtro;                  // "desc|pattern|desc|pattern"
+    int indiceFiltro = 1;            // 1-based
+    QString nombreArchivo;
+    QString extensionDefecto;
+    int flags = 0;
+    Color color = 0;
+};
+
+// The chooser behind the common dialog: Qt's dialogs, or a scripted one in tests. nullopt = cancelled.
+class SelectorDialogo {
+public:
+    virtual ~SelectorDialogo() = default;
+    virtual std::optional<QString> elegirArchivo(const PeticionDialogo& p) = 0;
+    virtual std::optional<Color> elegirColor(const PeticionDialogo& p) = 0;
+};
+
+SelectorDialogo& selectorDialogo();
+// Installs s (tests); nullptr puts Qt's back.
+void fijarSelectorDialogo(std::shared_ptr<SelectorDialogo> s);
+
+class DialogoComun {
+public:
+    using TipoColor = plataforma::Color;
+
+    bool CancelError = false;
+    QString DialogTitle;
+    QString DefaultExt;
+    QString FileName;
+    QString Filter;
+    int FilterIndex = 0;
+    int Flags = 0;
+    TipoColor Color = 0;
+
+    // Each is modal. A cancel with CancelError set throws ErrorPlataforma(32755); without it, nothing changes.
+    void ShowOpen();
+    void ShowSave();
+    void ShowColor();
+
+    // The patterns of the FilterIndex-th pair ("*.jpg;*.jpeg" -> {"*.jpg", "*.jpeg"}), 1-based.
+    static QStringList patronesFiltro(const QString& filtro, int indice);
+    // Whether a file name matches one of the patterns, letters in either case.
+    static bool coincideConPatrones(const QString& nombreArchivo, const QStringList& patrones);
+    // The Qt form of a filter: "desc (pat1 pat2)" entries.
+    static QStringList filtrosQt(const QString& filtro);
+    // The default extension added to a name that has none.
+    static QString conExtension(const QString& ruta, const QString& extension);
+
+private:
+    void mostrarArchivo(PeticionDialogo::Tipo tipo);
+};
+
+}  // namespace plataforma

@@ -1,0 +1,56 @@
+#include "platform/servicios.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace plataforma {
+
+bool abrirDireccionWeb(const QString& direccion) {
+    const QUrl url(direccion, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    const QString esquema = url.scheme().toLower();
+    if (esquema != QLatin1String("http") && esquema != QLatin1String("https")) return false;
+    return QDesktopServices::openUrl(url);
+}
+
+CopiaUnica::CopiaUnica(const QString& nombre, const QString& carpeta) {
+    QString dir = carpeta;
+    if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(dir);
+    ruta_ = QDir(dir).filePath(nombre);
+    lock_ = std::make_unique<QLockFile>(ruta_);
+    lock_->setStaleLockTime(0);  // only a dead owner makes the lock stale
+}
+
+CopiaUnica::~CopiaUnica() { soltar(); }
+
+bool CopiaUnica::adquirir() {
+    if (adquirida_) return true;
+    adquirida_ = lock_->tryLock(0);
+    return adquirida_;
+}
+
+bool CopiaUnica::adquirida() const { return adquirida_; }
+
+void CopiaUnica::soltar() {
+    if (adquirida_) lock_->unlock();
+    adquirida_ = false;
+}
+
+int anchoPantalla() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 0;
+}
+
+int altoPantalla() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 0;
+}
+
+}  // namespace plataforma

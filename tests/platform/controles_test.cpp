@@ -1,0 +1,304 @@
+// The controls keep the original's event semantics where they differ from Qt's.
+#include "support/qt_printers.h"
+#include "ventana_prueba.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace plataforma;
+using prueba::VentanaPrueba;
+
+namespace {
+
+class Controles : public ::testing::Test {
+protected:
+    void TearDown() override {
+        v.descargar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    VentanaPrueba v;
+};
+
+TEST_F(Controles, CambiarElTextoDesdeCodigoEjecutaChangeEnSeguidaSoloSiCambia) {
+    int visto = -1;
+    v.Text1->Change = [&] { visto = v.Text1->text().size(); };  // runs before setText returns
+    v.Text1->setText("ABC");
+    EXPECT_EQ(visto, 3);
+    visto = -1;
+    v.Text1->setText("ABC");
+    EXPECT_EQ(visto, -1) << "the same text is no change";
+    v.Text1->setText("");
+    EXPECT_EQ(visto, 0);
+}
+
+TEST_F(Controles, TeclearEjecutaChangeYKeyPressPuedeCambiarODescartarLaTecla) {
+    v.mostrar();
+    v.Text1->setText("");
+    v.cambiosTexto = 0;
+    v.Text1->KeyPress = [](int& k) {
+        if (k >= 'a' && k <= 'z') k -= 32;  // upper-case as typed
+        if (k == '1') k = 0;                 // dropped
+    };
+    QTest::keyClicks(v.Text1.get(), "ab1c");
+    EXPECT_EQ(v.Text1->text(), "ABC");
+    EXPECT_EQ(v.cambiosTexto, 3);
+    // Non-ASCII keys through the code page: ñ -> Ñ.
+    QTest::sendKeyEvent(QTest::Press, v.Text1.get(), Qt::Key_unknown, QString(QChar(0xF1)), Qt::NoModifier);
+    v.Text1->KeyPress = [](int& k) { if (k == 0xF1) k = 0xD1; };
+    QTest::sendKeyEvent(QTest::Press, v.Text1.get(), Qt::Key_unknown, QString(QChar(0xF1)), Qt::NoModifier);
+    EXPECT_EQ(v.Text1->text(), QString::fromUtf8("ABCñÑ"));
+}
+
+TEST_F(Controles, LaCadenaDeCajasDeCodigoMueveElFocoAlTeclear) {
+    // The item-code hand-over: each letter set from code runs Change at once, which moves the focus.
+    v.mostrar();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.ventanaQt(), 1000));
+    v.Text1->Change = [&] { v.Command1->setFocus(); };
+    v.Text1->setFocus();
+    v.Text1->setText("A");
+    EXPECT_TRUE(v.Command1->hasFocus());
+}
+
+TEST_F(Controles, PulsarEjecutaClickEnSeguidaAunqueLaVentanaEsteOcultaODesactivado) {
+    int antes = -1;
+    v.alPulsar = [&] { antes = v.clicsBoton; };
+    v.Command1->pulsar();
+    EXPECT_EQ(v.clicsBoton, 1);
+    EXPECT_EQ(antes, 1);
+    EXPECT_FALSE(v.esVisible());
+    v.Command1->setEnabled(false);
+    v.Command1->pulsar();
+    EXPECT_EQ(v.clicsBoton, 2);
+    v.mostrar();
+    QTest::mouseClick(v.Command1.get(), Qt::LeftButton);
+    EXPECT_EQ(v.clicsBoton, 2) << "a disabled button takes no click from the user";
+}
+
+TEST_F(Controles, BotonConImagenLlevaSuAyudaComoNombreAccesible) {
+    QImage icono(32, 32, QImage::Format_RGB32);
+    icono.fill(Qt::red);
+    BotonComando* b = v.Command1.get();
+    b->setText({});
+    b->fijarImagen(icono);
+    b->fijarAyuda(QStringLiteral("JUEGA CON K5193 Y SACA 3 CODIGOS"));
+    EXPECT_EQ(b->toolTip(), "JUEGA CON K5193 Y SACA 3 CODIGOS");
+    EXPECT_EQ(b->accessibleName(), "JUEGA CON K5193 Y SACA 3 CODIGOS");
+    EXPECT_EQ(b->iconSize(), QSize(32, 32));
+}
+
+TEST_F(Controles, SeleccionarUnaOpcionDesdeCodigoEjecutaClickSoloSiCambia) {
+    struct Caso {
+        int opcion;
+        bool valor;
+        std::vector<int> clics;   // Click runs, cumulative
+        bool sel0, sel1;
+    };
+    const Caso casos[] = {
+        {0, true, {}, true, false},     // already selected at design: no Click
+        {1, true, {1}, false, true},    // selection moves: Click of the newly selected one only
+        {1, true, {1}, false, true},    // again: nothing
+        {0, true, {1, 0}, true, false},
+        {0, false, {1, 0}, false, false},  // cleared from code: no Click, group left empty
+        {1, true, {1, 0, 1}, false, true},
+    };
+    for (const Caso& c : casos) {
+        v.Option1[c.opcion]->fijarValue(c.valor);
+        EXPECT_EQ(v.clicsOpcion, c.clics) << "opción " << c.opcion << " = " << c.valor;
+        EXPECT_EQ(v.Option1[0]->Value(), c.sel0);
+        EXPECT_EQ(v.Option1[1]->Value(), c.sel1);
+    }
+    // The options inside the frame are a group of their own.
+    v.Option2[0]->fijarValue(true);
+    EXPECT_TRUE(v.Option1[1]->Value());
+    EXPECT_EQ(v.clicsOpcion.back(), 10);
+}
+
+TEST_F(Controles, ElUsuarioEligeUnaOpcion) {
+    v.mostrar();
+    QTest::mouseClick(v.Option1[1], Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_EQ(v.clicsOpcion, std::vector<int>{1});
+    EXPECT_FALSE(v.Option1[0]->Value());
+}
+
+TEST_F(Controles, CasillaConEstadoGris) {
+    CasillaVerificacion* c = v.Check1.get();
+    EXPECT_EQ(c->Value(), vbUnchecked);
+    c->fijarValue(vbGrayed);
+    EXPECT_EQ(c->Value(), vbGrayed);
+    EXPECT_EQ(v.clicsCasilla, 1);
+    c->fijarValue(vbGrayed);
+    EXPECT_EQ(v.clicsCasilla, 1);
+    v.mostrar();
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_EQ(c->Value(), vbChecked) << "a click never leaves the box grey";
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_EQ(c->Value(), vbUnchecked);
+    EXPECT_EQ(v.clicsCasilla, 3);
+}
+
+TEST_F(Controles, BarraDeDesplazamiento) {
+    BarraDesplazamiento* b = v.H_barra.get();
+    EXPECT_EQ(b->Min(), -3);
+    EXPECT_EQ(b->Max(), 3);
+    EXPECT_EQ(b->Value(), 0);
+    b->fijarValue(2);
+    EXPECT_EQ(v.cambiosBarra, 1);
+    b->fijarValue(2);
+    EXPECT_EQ(v.cambiosBarra, 1) << "setting the value it has runs nothing";
+    EXPECT_THROW(b->fijarValue(4), ErrorPlataforma);
+    b->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(b->Value(), 1);
+    EXPECT_EQ(v.cambiosBarra, 2);
+    EXPECT_EQ(v.desplazamientosBarra, 0);
+    // Dragging the thumb: Scroll while it moves, one Change when it is let go.
+    b->setSliderDown(true);
+    b->setSliderPosition(-2);
+    b->setSliderPosition(-3);
+    b->setSliderDown(false);
+    EXPECT_EQ(b->Value(), -3);
+    EXPECT_EQ(v.desplazamientosBarra, 2);
+    EXPECT_EQ(v.cambiosBarra, 3);
+    // A minimum above the maximum keeps both and runs the bar the other way.
+    b->fijarMin(5);
+    b->fijarMax(-5);
+    EXPECT_EQ(b->Min(), 5);
+    EXPECT_EQ(b->Max(), -5);
+    b->fijarValue(4);
+    EXPECT_EQ(b->Value(), 4);
+}
+
+TEST_F(Controles, EtiquetaConBordeAlineacionYTamanoAutomatico) {
+    Etiqueta* e = v.L_etiqueta.get();
+    e->fijarBorde(true);
+    EXPECT_EQ(e->frameShape(), QFrame::Box);
+    e->fijarAlineacion(vbCenter);
+    EXPECT_TRUE(e->alignment() & Qt::AlignHCenter);
+    e->fijarAutoSize(true);
+    const int corto = e->width();
+    e->fijarCaption(QStringLiteral("UNA ETIQUETA BASTANTE MAS LARGA"));
+    EXPECT_GT(e->width(), corto);
+    e->fijarColorTexto(RGB(255, 0, 0));
+    EXPECT_EQ(e->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    int clics = 0;
+    e->Click = [&] { ++clics; };
+    v.mostrar();
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(e, Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_EQ(clics, 1) << "Click is the left button's";
+}
+
+TEST_F(Controles, EventosDeRatonConBotonMayusculasYPosicion) {
+    struct Ev {
+        QString que;
+        int boton, mayus;
+        float x, y;
+    };
+    std::vector<Ev> vistos;
+    Etiqueta* e = v.L_etiqueta.get();
+    e->MouseDown = [&](int b, int m, float x, float y) { vistos.push_back({"down", b, m, x, y}); };
+    e->MouseUp = [&](int b, int m, float x, float y) { vistos.push_back({"up", b, m, x, y}); };
+    e->MouseMove = [&](int b, int m, float x, float y) { vistos.push_back({"move", b, m, x, y}); };
+    v.mostrar();
+    QTest::mousePress(e, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 9));
+    QTest::mouseRelease(e, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 9));
+    QTest::mouseMove(e, QPoint(12, 4));
+    ASSERT_GE(vistos.size(), 3u);
+    EXPECT_EQ(vistos[0].que, "down");
+    EXPECT_EQ(vistos[0].boton, vbRightButton);
+    EXPECT_EQ(vistos[0].mayus, vbShiftMask);
+    EXPECT_EQ(vistos[0].x, 7.0f);
+    EXPECT_EQ(vistos[0].y, 9.0f);
+    EXPECT_EQ(vistos[1].que, "up");
+    EXPECT_EQ(vistos.back().que, "move");
+    EXPECT_EQ(vistos.back().boton, 0) << "moves are reported with no button held";
+    EXPECT_EQ(vistos.back().x, 12.0f);
+}
+
+TEST_F(Controles, ListaSimple) {
+    ListaSimple lista(v.cliente(), 0, 0, 100, 100);
+    int clics = 0;
+    lista.Click = [&] { ++clics; };
+    lista.AddItem("uno");
+    lista.AddItem("dos");
+    lista.AddItem("cero", 0);
+    EXPECT_EQ(lista.ListCount(), 3);
+    EXPECT_EQ(lista.List(0), "cero");
+    EXPECT_EQ(lista.ListIndex(), -1);
+    lista.fijarListIndex(2);
+    EXPECT_EQ(lista.ListIndex(), 2);
+    EXPECT_EQ(clics, 1);
+    lista.RemoveItem(0);
+    EXPECT_EQ(lista.List(1), "dos");
+    EXPECT_THROW(lista.RemoveItem(5), ErrorPlataforma);
+    lista.Clear();
+    EXPECT_EQ(lista.ListCount(), 0);
+}
+
+TEST_F(Controles, ElTemporizadorTicaMientrasEstaActivoYConIntervalo) {
+    Temporizador* t = v.Timer1.get();
+    EXPECT_FALSE(t->Enabled());
+    t->fijarInterval(5);
+    QTest::qWait(30);
+    EXPECT_EQ(v.ticks, 0) << "not enabled";
+    t->fijarEnabled(true);
+    QTest::qWait(40);
+    EXPECT_GE(v.ticks, 2);
+    t->fijarInterval(0);
+    const int n = v.ticks;
+    QTest::qWait(30);
+    EXPECT_EQ(v.ticks, n) << "interval 0 stops it";
+    t->fijarInterval(5);
+    v.descargar();
+    QTest::qWait(30);
+    EXPECT_EQ(v.ticks, n) << "a timer goes with its window";
+}
+
+TEST_F(Controles, MenusConMarcaQueSoloPoneElManejador) {
+    ElementoMenu* m = v.Menu_marcar.get();
+    EXPECT_FALSE(m->Checked());
+    m->accion()->trigger();  // as chosen by the user
+    EXPECT_EQ(v.clicsMenu, 1);
+    EXPECT_TRUE(m->Checked()) << "the handler checked it, once";
+    m->accion()->trigger();
+    EXPECT_FALSE(m->Checked());
+    // Sub-menus.
+    ASSERT_NE(v.Menu_ver->accion()->menu(), nullptr);
+    v.Menu_grande->accion()->trigger();
+    EXPECT_EQ(v.clicsMenu, 3);
+    v.Menu_grande->fijarEnabled(false);
+    EXPECT_FALSE(v.Menu_grande->accion()->isEnabled());
+    v.Menu_grande->fijarCaption("Pequeña");
+    EXPECT_EQ(v.Menu_grande->Caption(), QString::fromUtf8("Pequeña"));
+    EXPECT_EQ(v.barraMenus()->actions().size(), 1);
+    EXPECT_EQ(v.barraMenus()->actions()[0]->text(), "&Opciones");
+}
+
+TEST_F(Controles, FigurasYLineasSeDibujanDondeDiceElDiseno) {
+    // In a part of the client area no other control covers.
+    Figura f(v.cliente(), 220, 160, 40, 20, Figura::Rectangulo);
+    f.fijarColorBorde(RGB(255, 0, 0));
+    Linea l(v.cliente(), 220, 200, 240, 200);
+    l.fijarColorBorde(RGB(0, 0, 255));
+    Figura c(v.cliente(), 270, 160, 30, 30, Figura::Circulo);
+    c.fijarRelleno(true);
+    c.fijarColorRelleno(RGB(0, 255, 0));
+    v.fijarColorFondo(Blanco);
+    v.mostrar();
+    const QImage img = v.cliente()->grab().toImage();
+    auto en = [&](int x, int y) { return img.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(en(220, 160), 0xFF0000u);
+    EXPECT_EQ(en(259, 179), 0xFF0000u);
+    EXPECT_EQ(en(240, 170), 0xFFFFFFu) << "transparent fill by default";
+    EXPECT_EQ(en(220, 200), 0x0000FFu);
+    EXPECT_EQ(en(240, 200), 0x0000FFu) << "both ends drawn";
+    EXPECT_EQ(en(241, 200), 0xFFFFFFu);
+    EXPECT_EQ(en(285, 175), 0x00FF00u);
+    EXPECT_EQ(en(271, 161), 0xFFFFFFu) << "a circle leaves its corners";
+}
+
+}  // namespace
