@@ -1,0 +1,21 @@
+#include "app/f_vista_p.h"
+
+#include "platform/controles.h"
+#include "resources/iconos_app.h"
+
+#include <QMainWindow>
+
+using namespace plataforma;
+
+F_vista_P::F_vista_P() : Ventana(QStringLiteral("F_vista_P")) {}
+
+void F_vista_P::construir() {
+    fijarTitulo(QStringLiteral("Cuida la combinación de colores en JPG"));
+    fijarTamanoCliente(324, 318);   // 4860 x 4770 twips
+    ventanaQt()->setWindowIcon(recursos::Icono_tarvelin());
+    // Not stretched: it shows a picture at the picture's own size.
+    Image1.crear(cliente());
+    Image1->setStretch(false);
+    Image1->move(16, 16);
+    Image1->redimensionar(290, 290);
+}

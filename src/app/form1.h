@@ -1,0 +1,141 @@
+#pragma once
+// The main window: the postmark designer. Its start-up loads the other windows, its close ends the program, its
+// menu bar opens the picture files, the collections, the games, the generator and the about box.
+//
+// The window is split by subject; each subject keeps its own section below and its own source file:
+//   start-up, shutdown and menus ..... form1.cpp
+//   drawing .......................... form1_dibujo.cpp     (postmark pipeline, stamp, rings and texts, hand-over)
+//   designer controls ................ form1_controles.cpp  (colours, texts, styles, frames, arc switch)
+//   mission senders .................. form1_mision.cpp
+//   picture files .................... form1_archivos.cpp   (load a die or a stamp, save, checklist pictures)
+//   marquee and web button ........... form1_marquesina.cpp
+// construir() builds the window and then calls each section's own construir_* for its controls.
+#include "platform/color.h"
+#include "platform/controles.h"
+#include "platform/dialogo_comun.h"
+#include "platform/ventana.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace plataforma {
+class CopiaUnica;
+}
+
+class Form1 : public plataforma::Ventana {
+public:
+    Form1();
+    ~Form1() override;
+
+    // ==== Start-up, shutdown and menus ==========================================================================
+
+    // Menu bar (captions in construir()).
+    plataforma::Control<plataforma::ElementoMenu> Menu_archivos{this}, menu_carga_matasellos{this},
+        menu_carga_sello{this};
+    plataforma::Control<plataforma::ElementoMenu> Menu_Cole{this}, Menu_coleccion{this}, Menu_cromos{this};
+    plataforma::Control<plataforma::ElementoMenu> Menu_juegos{this}, Menu_Foto_Puzzle{this}, Menu_Foto_Parejas{this},
+        Menu_Foto_Logica{this}, Menu_detective{this}, Menu_destructor{this}, Menu_K5193{this};
+    plataforma::Control<plataforma::ElementoMenu> Menu_Generadora{this}, Menu_acerca{this};
+
+    void Menu_coleccion_Click();
+    void Menu_cromos_Click();
+    void Menu_Foto_Puzzle_Click();
+    void Menu_Foto_Parejas_Click();
+    void Menu_Foto_Logica_Click();
+    void Menu_detective_Click();
+    void Menu_destructor_Click();
+    void Menu_K5193_Click();
+    void Menu_Generadora_Click();
+    void Menu_acerca_Click();
+
+    // The one common dialog of the main window, also used by both collection windows for their open dialogs.
+    // It is not a control: its properties last as long as the program.
+    plataforma::DialogoComun CommonDialog1;
+
+    // Where the lock against a second running copy is kept (empty: the user's runtime folder). Tests point it at
+    // a folder of their own before the window loads.
+    static void fijarCarpetaCopiaUnica(const QString& carpeta);
+
+    // ==== Drawing: postmark pipeline, stamp, ring styles and texts, picture hand-over (form1_dibujo.cpp) =======
+
+    // Designer state (Form_Load gives the start values).
+    int16_t X_sello = 0, Y_sello = 0, Ancho_sello = 0, Alto_sello = 0;
+    float Relacion_aspecto = 0;
+    bool Borde_color = false;
+    plataforma::Color Color_borde = 0;
+    int16_t Ancho_borde = 0;
+    bool Borde_perforado = false;
+    bool Marco_interior = false, Marco_exterior = false;
+    int16_t Ancho_marco_interior = 0, Ancho_marco_exterior = 0;
+    plataforma::Color Color_marco_interior = 0, Color_marco_exterior = 0;
+    bool Cuño_fijo = false;
+    int16_t X_cuño = 0, Y_cuño = 0;
+    bool Cuño_movido = false;
+    bool Redibujar = false;
+    uint8_t Estilo_cuño = 0;
+    bool Aro_grueso = false;
+    int16_t Altura_textos = 0;
+    int16_t Angulo_superior = 0, Angulo_inferior = 0;
+    QString Texto_superior, Texto_inferior;
+    int16_t Giro_superior = 0, Giro_inferior = 0;
+
+    // Rebuilds the postmark from the die template and lays it over the stamp picture.
+    void Carga_cuño();
+    // Fits the stamp picture into 160 pixels on its longer side (stretching on).
+    void Calcula_relacion();
+    // Picture hand-over entry. The caller puts a die or a stamp picture in, then calls Carga_cuño:
+    //   die:   Entrega_cuño(picture); Module1().Cuño_no_poseido = ...; Carga_cuño();
+    //   stamp: Entrega_sello(picture); Carga_cuño();   (kept at its own size: not fitted into 160 pixels)
+    void Entrega_cuño(const QImage& cuño);
+    void Entrega_sello(const QImage& sello);
+
+    // ==== Designer controls (form1_controles.cpp) ==================================================================
+
+    // Centre texts, arc texts and the spans of the arc texts.
+    plataforma::Control<plataforma::CuadroTexto> Text1{this}, Text2{this}, Text3{this}, Text4{this}, Text_A{this},
+        Text_A_2{this};
+    // PERSONALIZAR ARCO: switches arc personalisation on or off (forced off while the die is not owned).
+    void Command4_Click();
+
+    // ==== Mission senders (form1_mision.cpp) ======================================================================
+
+    // Prints Texto_mision on the composite above or below the stamp.
+    void Ver_palabra_escondida();
+
+    // ==== Picture files (form1_archivos.cpp) =======================================================================
+
+    int16_t Calidad_jpg = 0;
+    // ARCHIVOS > CUÑOS and ARCHIVOS > SELLOS.
+    void menu_carga_matasellos_Click();
+    void menu_carga_sello_Click();
+    // Saves a collection window's checklist picture: kind 1 the die stamps', any other the trading cards'.
+    void Imprimir_imagen_coleccion(const QString& nombre, int16_t tipo);
+
+    // ==== Title-bar marquee and web button (form1_marquesina.cpp) ==================================================
+
+    std::array<QString, 42> Textos_cifrados{};   // elements 1..41
+    QString Texto_marquesina;
+    int16_t Posicion_marquesina = 0;
+    // Deciphers the text in place (the operation is its own inverse) and returns it.
+    QString Descifra_texto(QString& texto);
+    // Builds Texto_marquesina from the stored texts (start-up).
+    void Construye_marquesina();
+
+protected:
+    void construir() override;
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    // Each section's controls, created by construir() in this order.
+    void construir_dibujo();
+    void construir_controles();
+    void construir_mision();
+    void construir_archivos();
+    void construir_marquesina();
+
+    std::unique_ptr<plataforma::CopiaUnica> copiaUnica_;
+};
