@@ -154,6 +154,8 @@ struct CasoColor {
     Color texto;
 };
 
+void PrintTo(const CasoColor& c, std::ostream* os) { *os << c.nombre; }
+
 // Paints a card whose columns up to the 34th sampled point are `izquierda` and the rest `derecha`, with
 // `retoque` painted at one point of the sampled line, and checks that the mark came out in `texto`: it shows
 // where the card has the other colour, and the other mark colour appears nowhere it was not already.
