@@ -1,6 +1,7 @@
 #include "platform/aplicacion.h"
 
 #include "platform/estilo.h"
+#include "platform/fuentes.h"
 
 #include <QApplication>
 #include <QFont>
@@ -11,11 +12,8 @@
 
 namespace plataforma {
 
-// Written with the canvas (platform/fuentes.h); weak until that lands here.
-void instalarSustitucionesFuentes() __attribute__((weak));
-
 void prepararAplicacion(QApplication& app) {
-    if (instalarSustitucionesFuentes) instalarSustitucionesFuentes();
+    instalarSustitucionesFuentes();
     // The same look under every display: Fusion with the original's dialog button order, our font and palette.
     app.setStyle(new EstiloTarvelin);
     QFont fuente(QStringLiteral("Liberation Sans"));

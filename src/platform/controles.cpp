@@ -56,8 +56,8 @@ public:
         auto* ev = dynamic_cast<EventosRaton*>(o);
         if (!w || !ev || w->signalsBlocked() || !w->isEnabled() || enConstruccion()) return false;
         auto* m = static_cast<QMouseEvent*>(e);
-        const float x = static_cast<float>(m->position().x());
-        const float y = static_cast<float>(m->position().y());
+        const double x = m->position().x();
+        const double y = m->position().y();
         const int mayus = mayusculasDe(m->modifiers());
         switch (t) {
             case QEvent::MouseButtonPress:

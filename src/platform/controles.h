@@ -47,7 +47,7 @@ constexpr int vbChecked = 1;
 constexpr int vbGrayed = 2;
 
 // (Button, Shift, X, Y): X and Y in pixels of the control.
-using ManejadorRaton = std::function<void(int boton, int mayusculas, float x, float y)>;
+using ManejadorRaton = std::function<void(int boton, int mayusculas, double x, double y)>;
 
 // Mouse events of a control. Handlers left empty cost nothing. MouseMove is reported with no button held too.
 class EventosRaton {

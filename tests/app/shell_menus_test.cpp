@@ -44,7 +44,7 @@ TEST_F(ShellTest, EveryGameItemRestoresTheWindowAndShowsItModeless) {
         SCOPED_TRACE(i.nombre);
         Ventana* v = Ventanas::porNombre(i.ventana);
         v->fijarEstado(EstadoVentana::Minimizada);
-        (f.*(i.item))->elegir();
+        (f.*(i.item))->accion()->trigger();   // as the user's choice arrives
         EXPECT_TRUE(v->esVisible());
         EXPECT_FALSE(v->esModal());
         EXPECT_EQ(v->estado(), EstadoVentana::Normal);

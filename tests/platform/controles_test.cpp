@@ -196,13 +196,13 @@ TEST_F(Controles, EventosDeRatonConBotonMayusculasYPosicion) {
     struct Ev {
         QString que;
         int boton, mayus;
-        float x, y;
+        double x, y;
     };
     std::vector<Ev> vistos;
     Etiqueta* e = v.L_etiqueta.get();
-    e->MouseDown = [&](int b, int m, float x, float y) { vistos.push_back({"down", b, m, x, y}); };
-    e->MouseUp = [&](int b, int m, float x, float y) { vistos.push_back({"up", b, m, x, y}); };
-    e->MouseMove = [&](int b, int m, float x, float y) { vistos.push_back({"move", b, m, x, y}); };
+    e->MouseDown = [&](int b, int m, double x, double y) { vistos.push_back({"down", b, m, x, y}); };
+    e->MouseUp = [&](int b, int m, double x, double y) { vistos.push_back({"up", b, m, x, y}); };
+    e->MouseMove = [&](int b, int m, double x, double y) { vistos.push_back({"move", b, m, x, y}); };
     v.mostrar();
     QTest::mousePress(e, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 9));
     QTest::mouseRelease(e, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 9));
@@ -211,12 +211,12 @@ TEST_F(Controles, EventosDeRatonConBotonMayusculasYPosicion) {
     EXPECT_EQ(vistos[0].que, "down");
     EXPECT_EQ(vistos[0].boton, vbRightButton);
     EXPECT_EQ(vistos[0].mayus, vbShiftMask);
-    EXPECT_EQ(vistos[0].x, 7.0f);
-    EXPECT_EQ(vistos[0].y, 9.0f);
+    EXPECT_EQ(vistos[0].x, 7.0);
+    EXPECT_EQ(vistos[0].y, 9.0);
     EXPECT_EQ(vistos[1].que, "up");
     EXPECT_EQ(vistos.back().que, "move");
     EXPECT_EQ(vistos.back().boton, 0) << "moves are reported with no button held";
-    EXPECT_EQ(vistos.back().x, 12.0f);
+    EXPECT_EQ(vistos.back().x, 12.0);
 }
 
 TEST_F(Controles, ListaSimple) {

@@ -6,6 +6,7 @@
 #include "ventana_prueba.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -275,6 +276,36 @@ TEST_F(CicloVentana, ManejadorSobreviveALaDescargaDuranteUnaEspera) {
     EXPECT_TRUE(botonVivoTrasLaEspera) << "the widget whose handler runs is not deleted under it";
     EXPECT_FALSE(juego.estaCargada());
     EXPECT_EQ(juego.cargas, 1) << "the handler did not reload the window";
+    vaciarEventos();
+    EXPECT_TRUE(boton.isNull());
+}
+
+TEST_F(CicloVentana, ManejadorSobreviveALaDescargaDuranteUnaEsperaDentroDelBuclePrincipal) {
+    // The same with real event loops: the click arrives from the main loop, the unloading from a timer served by
+    // the wait's own loop, where Qt would run a plain deleteLater at once.
+    VentanaPrueba juego(QStringLiteral("F_Destructor"));
+    VentanaPrueba otra(QStringLiteral("Form1"));
+    otra.intervaloDiseño = 5;
+    otra.alTick = [&] { juego.descargar(); };
+    QPointer<BotonComando> boton = juego.Command1.get();
+    bool terminoEntera = true;
+    bool botonVivoTrasLaEspera = false;
+    juego.alPulsar = [&] {
+        otra.Timer1.get();  // its timer starts ticking now
+        terminoEntera = EsperaTicks(5000, &juego);
+        botonVivoTrasLaEspera = !boton.isNull();
+    };
+    juego.mostrar();
+    QEventLoop principal;
+    QTimer::singleShot(0, &principal, [&] {
+        QTest::mouseClick(boton, Qt::LeftButton);
+        principal.quit();
+    });
+    principal.exec();
+    EXPECT_FALSE(terminoEntera);
+    EXPECT_TRUE(botonVivoTrasLaEspera) << "the widget whose handler runs is not deleted under it";
+    EXPECT_FALSE(juego.estaCargada());
+    otra.descargar();
     vaciarEventos();
     EXPECT_TRUE(boton.isNull());
 }

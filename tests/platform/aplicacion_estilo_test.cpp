@@ -1,0 +1,27 @@
+// The program-wide look: Fusion with the original's dialog buttons, our font, Spanish standard buttons.
+#include "platform/estilo.h"
+#include "support/qt_printers.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+TEST(Aplicacion, EstiloFuenteYBotonesEstandarEnEspanol) {
+    auto* estilo = qobject_cast<plataforma::EstiloTarvelin*>(QApplication::style());
+    ASSERT_NE(estilo, nullptr);
+    EXPECT_EQ(estilo->baseStyle()->name().toLower(), "fusion");
+    EXPECT_EQ(estilo->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons), 0);
+    EXPECT_EQ(estilo->styleHint(QStyle::SH_DialogButtonLayout), QDialogButtonBox::WinLayout);
+    EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
+    EXPECT_EQ(QApplication::font().pixelSize(), 11);
+    EXPECT_EQ(QLocale().language(), QLocale::Spanish);
+    QDialogButtonBox caja(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+    EXPECT_EQ(caja.button(QDialogButtonBox::Ok)->text(), "Aceptar");
+    EXPECT_EQ(caja.button(QDialogButtonBox::Cancel)->text(), "Cancelar");
+    EXPECT_EQ(caja.button(QDialogButtonBox::Yes)->text(), QString::fromUtf8("&Sí"));
+    EXPECT_TRUE(caja.button(QDialogButtonBox::Ok)->icon().isNull());
+    // The font substitutions of the canvas are in place.
+    EXPECT_EQ(QFont::substitute(QStringLiteral("Arial")).toLower(), "liberation sans");
+}

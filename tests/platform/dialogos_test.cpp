@@ -1,0 +1,333 @@
+// Message boxes, input boxes and the common dialog: Qt's own (Spanish buttons) and the scripted ones of the tests.
+#include "platform/dialogo_comun.h"
+#include "platform/dialogos.h"
+#include "platform/error.h"
+#include "support/dialogos_guion.h"
+#include "support/qt_printers.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace plataforma;
+using prueba::GuionDialogos;
+
+namespace {
+
+// Runs `f` on the modal dialog as soon as it is up.
+void alAbrirse(std::function<void(QWidget*)> f) {
+    auto* t = new QTimer;
+    t->setInterval(2);
+    QObject::connect(t, &QTimer::timeout, [t, f] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            t->stop();
+            t->deleteLater();
+            f(w);
+        }
+    });
+    t->start();
+}
+
+QStringList textosDeBotones(QWidget* w) {
+    QStringList r;
+    for (auto* b : w->findChildren<QPushButton*>())
+        if (b->isVisible()) r << b->text();
+    return r;
+}
+
+QPushButton* botonConTexto(QWidget* w, const QString& texto) {
+    for (auto* b : w->findChildren<QPushButton*>())
+        if (b->text() == texto && b->isVisible()) return b;
+    return nullptr;
+}
+
+// ---- Qt's message and input boxes ---------------------------------------------------------------------------
+
+TEST(DialogosQt, CajaDeMensajeEnEspanolDevuelveLaConstanteDelBoton) {
+    QStringList botones;
+    QString titulo, texto;
+    alAbrirse([&](QWidget* w) {
+        botones = textosDeBotones(w);
+        titulo = w->windowTitle();
+        if (auto* m = qobject_cast<QMessageBox*>(w)) texto = m->text();
+        if (auto* no = botonConTexto(w, QStringLiteral("&No"))) no->click();
+    });
+    const int r = MsgBox(QStringLiteral("¿ QUIERES JUGAR EN MODO DIFICIL ?"), vbYesNo + vbQuestion,
+                         QStringLiteral("PAREJAS"));
+    EXPECT_EQ(r, vbNo);
+    botones.sort();
+    EXPECT_EQ(botones, (QStringList{QStringLiteral("&No"), QString::fromUtf8("&Sí")}));
+    EXPECT_EQ(titulo, "PAREJAS");
+    EXPECT_EQ(texto, QString::fromUtf8("¿ QUIERES JUGAR EN MODO DIFICIL ?"));
+}
+
+TEST(DialogosQt, AceptarYCancelar) {
+    QStringList botones;
+    alAbrirse([&](QWidget* w) {
+        botones = textosDeBotones(w);
+        botonConTexto(w, QStringLiteral("Aceptar"))->click();
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("ARCHIVO NO RECONOCIDO"), vbOKCancel + vbCritical, QStringLiteral("AVISO")), vbOK);
+    botones.sort();
+    EXPECT_EQ(botones, (QStringList{QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
+    // Escape answers Cancel.
+    alAbrirse([&](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(MsgBox(QStringLiteral("X"), vbOKCancel, QStringLiteral("T")), vbCancel);
+}
+
+TEST(DialogosQt, CajaDeEntradaDevuelveLoTecleadoOVacioAlCancelar) {
+    alAbrirse([&](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->textValue(), "5");
+        EXPECT_EQ(d->labelText(), "INTRODUCE EL NUMERO DE ENEMIGOS (3-8)");
+        d->setTextValue(QStringLiteral("7"));
+        d->accept();
+    });
+    EXPECT_EQ(InputBox(QStringLiteral("INTRODUCE EL NUMERO DE ENEMIGOS (3-8)"), QStringLiteral("MISION"),
+                       QStringLiteral("5")),
+              "7");
+    alAbrirse([&](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(InputBox(QStringLiteral("X"), QStringLiteral("T"), QStringLiteral("algo")), "");
+}
+
+TEST(DialogosQt, LosTemporizadoresSiguenMientrasEsperaUnaCaja) {
+    int ticks = 0;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (++ticks == 3) QApplication::activeModalWidget()->close();
+    });
+    t.start(3);
+    MsgBox(QStringLiteral("ESPERA"), vbOKOnly, QStringLiteral("T"));
+    EXPECT_GE(ticks, 3);
+}
+
+// ---- The scripted dialogs ----------------------------------------------------------------------------------------
+
+TEST(DialogosGuion, ContestaEnOrdenYRegistraLoMostrado) {
+    GuionDialogos guion;
+    int durante = 0;
+    guion.msgBox(QStringLiteral("PRIMERO"), vbYesNo, QStringLiteral("T1"), vbNo)
+        .inputBox(QStringLiteral("CODIGO"), QStringLiteral("T2"), QStringLiteral(""), QStringLiteral("ABC"),
+                  [&] { ++durante; });
+    EXPECT_EQ(MsgBox(QStringLiteral("PRIMERO"), vbYesNo, QStringLiteral("T1")), vbNo);
+    EXPECT_EQ(InputBox(QStringLiteral("CODIGO"), QStringLiteral("T2")), "ABC");
+    Beep();
+    EXPECT_EQ(durante, 1);
+    EXPECT_EQ(guion.pitidos(), 1);
+    ASSERT_EQ(guion.cajas().size(), 2u);
+    EXPECT_EQ(guion.cajas()[0].estilo, vbYesNo);
+    EXPECT_EQ(guion.pendientes(), 0);
+}
+
+TEST(DialogosGuion, UnaCajaInesperadaODistintaHaceFallarLaPrueba) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            GuionDialogos guion;
+            MsgBox(QStringLiteral("NADIE LA ESPERA"), vbOKOnly, QStringLiteral("T"));
+        },
+        "no esperado");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            GuionDialogos guion;
+            guion.msgBox(QStringLiteral("HOLA"), vbOKOnly, QStringLiteral("T"));
+            MsgBox(QStringLiteral("ADIOS"), vbOKOnly, QStringLiteral("T"));
+        },
+        "HOLA");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            GuionDialogos guion;
+            guion.msgBox(QStringLiteral("HOLA"), vbInformation, QStringLiteral("T"));
+            MsgBox(QStringLiteral("HOLA"), vbCritical, QStringLiteral("T"));
+        },
+        "estilo");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            GuionDialogos guion;
+            guion.msgBox(QStringLiteral("NUNCA SALE"), vbOKOnly, QStringLiteral("T"));
+        },
+        "NUNCA SALE");
+}
+
+// ---- Common dialog ------------------------------------------------------------------------------------------
+
+TEST(DialogoComun, LasPropiedadesQueUnaOperacionNoFijaConservanSuValorAnterior) {
+    GuionDialogos guion;
+    DialogoComun cd;
+    // Each row: what the caller sets before showing (empty = not set), what the dialog must show.
+    struct Paso {
+        QString titulo;          // set when not empty
+        QString filtro;          // set when not empty
+        QString nombre;          // set when not empty
+        QString tituloVisto, filtroVisto, nombreVisto;
+        bool guardar;
+        QString elegido;
+    };
+    const Paso pasos[] = {
+        {"GUARDAR IMAGEN", "Imagen JPG|*.jpg", "sello de hoy", "GUARDAR IMAGEN", "Imagen JPG|*.jpg", "sello de hoy",
+         true, "/tmp/a.jpg"},
+        // An open that sets only its filter shows the previous title and the previous chosen path.
+        {"", "Cuños|*.cpw", "", "GUARDAR IMAGEN", "Cuños|*.cpw", "/tmp/a.jpg", false, "/tmp/b.cpw"},
+        {"CARGAR CROMOS", "", "", "CARGAR CROMOS", "Cuños|*.cpw", "/tmp/b.cpw", false, "/tmp/c.cpw"},
+    };
+    cd.CancelError = true;
+    cd.Flags = 2050;
+    cd.FilterIndex = 1;
+    for (const Paso& p : pasos) {
+        if (!p.titulo.isEmpty()) cd.DialogTitle = p.titulo;
+        if (!p.filtro.isEmpty()) cd.Filter = p.filtro;
+        if (!p.nombre.isEmpty()) cd.FileName = p.nombre;
+        if (p.guardar) {
+            guion.guardar(p.elegido);
+            cd.ShowSave();
+        } else {
+            guion.abrir(p.elegido);
+            cd.ShowOpen();
+        }
+        const PeticionDialogo& visto = guion.peticiones().back();
+        EXPECT_EQ(visto.titulo, p.tituloVisto);
+        EXPECT_EQ(visto.filtro, p.filtroVisto);
+        EXPECT_EQ(visto.nombreArchivo, p.nombreVisto);
+        EXPECT_EQ(visto.flags, 2050);
+        EXPECT_EQ(visto.tipo, p.guardar ? PeticionDialogo::Guardar : PeticionDialogo::Abrir);
+        EXPECT_EQ(cd.FileName, p.elegido);
+    }
+}
+
+TEST(DialogoComun, CancelarLanzaElError32755SiCancelErrorEstaPuesto) {
+    GuionDialogos guion;
+    DialogoComun cd;
+    cd.FileName = QStringLiteral("antes.jpg");
+    cd.CancelError = true;
+    guion.cancelarArchivo().cancelarArchivo().cancelarColor();
+    try {
+        cd.ShowOpen();
+        FAIL() << "a cancelled dialog must raise 32755";
+    } catch (const ErrorPlataforma& e) {
+        EXPECT_EQ(e.numero(), 32755);
+    }
+    EXPECT_EQ(cd.FileName, "antes.jpg");
+    cd.CancelError = false;
+    EXPECT_NO_THROW(cd.ShowSave());
+    EXPECT_EQ(cd.FileName, "antes.jpg");
+    cd.CancelError = true;
+    cd.Color = RGB(1, 2, 3);
+    EXPECT_THROW(cd.ShowColor(), ErrorPlataforma);
+    EXPECT_EQ(cd.Color, RGB(1, 2, 3));
+}
+
+TEST(DialogoComun, ColorEmpiezaPorColorConElIndicador1YDevuelveRojoEnElByteBajo) {
+    GuionDialogos guion;
+    DialogoComun cd;
+    cd.Flags = 1;
+    cd.Color = RGB(10, 20, 30);
+    guion.color(RGB(255, 0, 0));
+    cd.ShowColor();
+    EXPECT_EQ(guion.peticiones().back().color, RGB(10, 20, 30));
+    EXPECT_EQ(guion.peticiones().back().flags, 1);
+    EXPECT_EQ(cd.Color, 0x0000FF);
+}
+
+TEST(DialogoComun, LaExtensionPorDefectoSeAnadeAUnNombreSinExtension) {
+    QTemporaryDir dir;
+    const QString existente = dir.filePath(QStringLiteral("sinext"));
+    QFile f(existente);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    struct Caso {
+        bool guardar;
+        QString elegido, resultado;
+    };
+    const Caso casos[] = {
+        {true, dir.filePath("sello de hoy"), dir.filePath("sello de hoy.jpg")},
+        {true, dir.filePath("sello.bmp"), dir.filePath("sello.bmp")},
+        {true, dir.filePath("v1.2/sello"), dir.filePath("v1.2/sello.jpg")},  // a dot in a folder is no extension
+        {false, dir.filePath("falta"), dir.filePath("falta.jpg")},
+        {false, existente, existente},  // an existing file of that very name is opened as it is
+    };
+    GuionDialogos guion;
+    DialogoComun cd;
+    cd.DefaultExt = QStringLiteral("jpg");
+    for (const Caso& c : casos) {
+        c.guardar ? guion.guardar(c.elegido) : guion.abrir(c.elegido);
+        c.guardar ? cd.ShowSave() : cd.ShowOpen();
+        EXPECT_EQ(cd.FileName, c.resultado);
+    }
+}
+
+TEST(DialogoComun, LosFiltrosCoincidenConMayusculasYMinusculas) {
+    const QString filtro = QStringLiteral("Imagenes (jpg)|*.jpg;*.jpeg|Mapas de bits|*.bmp");
+    EXPECT_EQ(DialogoComun::patronesFiltro(filtro, 1), (QStringList{"*.jpg", "*.jpeg"}));
+    EXPECT_EQ(DialogoComun::patronesFiltro(filtro, 2), (QStringList{"*.bmp"}));
+    EXPECT_TRUE(DialogoComun::patronesFiltro(filtro, 3).isEmpty());
+    struct Caso {
+        const char* nombre;
+        int indice;
+        bool coincide;
+    };
+    const Caso casos[] = {{"foto.jpg", 1, true},  {"FOTO.JPG", 1, true},     {"Foto.Jpeg", 1, true},
+                          {"foto.bmp", 1, false}, {"CUÑO.BMP", 2, true},     {"foto.jpg.txt", 1, false},
+                          {"/tmp/x/a.BmP", 2, true}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(DialogoComun::coincideConPatrones(QString::fromUtf8(c.nombre), DialogoComun::patronesFiltro(filtro, c.indice)),
+                  c.coincide)
+            << c.nombre;
+    EXPECT_EQ(DialogoComun::filtrosQt(filtro),
+              (QStringList{"Imagenes (jpg) (*.jpg *.jpeg)", "Mapas de bits (*.bmp)"}));
+}
+
+TEST(DialogoComun, ElDialogoDeQtMuestraLosArchivosConLaExtensionEnMayusculas) {
+    QTemporaryDir dir;
+    for (const char* n : {"a.jpg", "B.JPG", "c.bmp"}) {
+        QFile f(dir.filePath(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    DialogoComun cd;
+    cd.CancelError = true;
+    cd.DialogTitle = QStringLiteral("CARGAR SELLO");
+    cd.Filter = QStringLiteral("Sellos|*.jpg");
+    cd.FilterIndex = 1;
+    cd.Flags = 2050;
+    cd.FileName = dir.filePath("a.jpg");
+    QString titulo;
+    QStringList visibles;
+    alAbrirse([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(d);
+        titulo = d->windowTitle();
+        // The folder loads in the background: look at the list until both pictures show (or give up after 3 s).
+        auto* sondeo = new QTimer(d);
+        auto intentos = std::make_shared<int>(0);
+        QObject::connect(sondeo, &QTimer::timeout, d, [&, d, intentos] {
+            QStringList vistos;
+            for (auto* vista : d->findChildren<QAbstractItemView*>()) {
+                auto* m = vista->model();
+                const QModelIndex raiz = vista->rootIndex();
+                for (int i = 0; i < m->rowCount(raiz); ++i) vistos << m->index(i, 0, raiz).data().toString();
+                if (!vistos.isEmpty()) break;
+            }
+            vistos.removeDuplicates();
+            if (vistos.size() >= 2 || ++*intentos > 150) {
+                visibles = vistos;
+                d->reject();
+            }
+        });
+        sondeo->start(20);
+    });
+    EXPECT_THROW(cd.ShowOpen(), ErrorPlataforma);
+    EXPECT_EQ(titulo, "CARGAR SELLO");
+    visibles.sort();
+    EXPECT_EQ(visibles, (QStringList{"B.JPG", "a.jpg"}));
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "platform/caja_imagen.h"
+#include "platform/cuadro_imagen.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace plataforma;
+
+namespace {
+struct Evento {
+    int boton, shift;
+    double x, y;
+};
+}  // namespace
+
+TEST(CuadroImagen, ReportsButtonsAndMovesWithoutAButtonHeld) {
+    CuadroImagen c(100, 80);
+    std::vector<Evento> bajadas, subidas, movimientos;
+    int clics = 0;
+    c.MouseDown = [&](int b, int s, double x, double y) { bajadas.push_back({b, s, x, y}); };
+    c.MouseUp = [&](int b, int s, double x, double y) { subidas.push_back({b, s, x, y}); };
+    c.MouseMove = [&](int b, int s, double x, double y) { movimientos.push_back({b, s, x, y}); };
+    c.Click = [&] { ++clics; };
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    EXPECT_EQ(c.size(), QSize(100, 80));
+
+    QTest::mouseMove(&c, QPoint(30, 20));
+    ASSERT_FALSE(movimientos.empty());
+    EXPECT_EQ(movimientos.back().boton, 0);
+    EXPECT_EQ(movimientos.back().x, 30);
+    EXPECT_EQ(movimientos.back().y, 20);
+
+    QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
+    QTest::mousePress(&c, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 6));
+    QTest::mouseRelease(&c, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 6));
+    ASSERT_EQ(bajadas.size(), 2u);
+    EXPECT_EQ(bajadas[0].boton, 1);
+    EXPECT_EQ(bajadas[0].shift, 0);
+    EXPECT_EQ(bajadas[0].x, 40);
+    EXPECT_EQ(bajadas[1].boton, 2);
+    EXPECT_EQ(bajadas[1].shift, 1);
+    EXPECT_EQ(bajadas[1].y, 6);
+    ASSERT_EQ(subidas.size(), 2u);
+    EXPECT_EQ(subidas[0].boton, 1);
+    EXPECT_EQ(clics, 2);
+}
+
+TEST(CuadroImagen, DoubleClickGivesOneClickThenDblClick) {
+    CuadroImagen c(40, 40);
+    std::string orden;
+    c.MouseDown = [&](int, int, double, double) { orden += 'D'; };
+    c.MouseUp = [&](int, int, double, double) { orden += 'U'; };
+    c.Click = [&] { orden += 'C'; };
+    c.DblClick = [&] { orden += '2'; };
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    // What the system delivers for a double click: press, release, double click, release.
+    QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseDClick(&c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(orden, "DUC2U");
+}
+
+TEST(CuadroImagen, KeepsItsPictureWhileHiddenAndShowsItWithItsBorder) {
+    CuadroImagen c(50, 40);
+    c.lienzo().BoxF(10, 10, 20, 20, RGB(255, 0, 0));  // drawn before the widget is ever shown
+    c.setBorde(true);
+    EXPECT_EQ(c.size(), QSize(54, 44));
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    c.hide();
+    c.lienzo().BoxF(30, 30, 35, 35, RGB(0, 0, 255));  // drawn while hidden
+    EXPECT_EQ(c.lienzo().Image().pixel(32, 32), qRgb(0, 0, 255));
+    c.show();
+    const QImage visto = c.grab().toImage();
+    EXPECT_EQ(visto.pixel(2 + 15, 2 + 15), qRgb(255, 0, 0));
+    EXPECT_EQ(visto.pixel(2 + 32, 2 + 32), qRgb(0, 0, 255));
+    EXPECT_EQ(visto.pixel(2 + 40, 2 + 5), qRgb(255, 255, 255));
+    // The widget follows the surface's size.
+    c.redimensionar(70, 30);
+    EXPECT_EQ(c.size(), QSize(74, 34));
+    c.lienzo().redimensionar(20, 20);
+    EXPECT_EQ(c.size(), QSize(24, 24));
+}
+
+TEST(CuadroImagen, ShowsASurfaceThatLivesElsewhere) {
+    Lienzo l(30, 30);
+    {
+        CuadroImagen c(l);
+        EXPECT_EQ(c.size(), QSize(30, 30));
+        l.PSet(3, 4, RGB(0, 255, 0));
+        EXPECT_EQ(c.grab().toImage().pixel(3, 4), qRgb(0, 255, 0));
+    }
+    l.PSet(5, 5);  // the widget is gone: drawing goes on without it
+    EXPECT_EQ(l.Point(5, 5), Negro);
+}
+
+TEST(CajaImagen, TakesThePicturesSizeUnlessStretched) {
+    QImage img(4, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 4; ++x) {
+        img.setPixel(x, 0, qRgb(60 * x, 0, 0));
+        img.setPixel(x, 1, qRgb(0, 60 * x, 0));
+    }
+    CajaImagen c;
+    c.setPicture(img);
+    EXPECT_EQ(c.size(), QSize(4, 2));
+    c.setStretch(true);
+    c.redimensionar(40, 20);
+    c.setPicture(img);  // stretched: the box keeps its size
+    EXPECT_EQ(c.size(), QSize(40, 20));
+    const QImage visto = c.grab().toImage();
+    EXPECT_EQ(visto.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(visto.pixel(39, 0), qRgb(180, 0, 0));
+    EXPECT_EQ(visto.pixel(25, 15), qRgb(0, 120, 0));
+    c.setStretch(false);
+    EXPECT_EQ(c.size(), QSize(4, 2));
+    int clics = 0;
+    c.Click = [&] { ++clics; };
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    QTest::mouseClick(&c, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    EXPECT_EQ(clics, 1);
+}
