@@ -76,7 +76,10 @@ QString textoMarca(ClaseGenerada clase) { return esDeCromos(clase) ? MarcaCromo 
 
 QPoint posicionMarca(ClaseGenerada clase) {
     const Marca m = marcaDe(clase);
-    const int ancho = plataforma::fuente_pequena::anchoTexto(textoMarca(clase), m.puntos);
+    // The inked width (the advance of the last glyph ends in a blank column, which may pass the edge).
+    int ancho = 0;
+    plataforma::fuente_pequena::dibujar(textoMarca(clase), 0, 0, m.puntos, false,
+                                        [&](int x, int) { ancho = std::max(ancho, x + 1); });
     const int derecha = tamañoTesela(clase).width();
     return {std::max(0, std::min(m.desplazamiento.x(), derecha - ancho)), m.desplazamiento.y()};
 }

@@ -264,18 +264,32 @@ TEST(GeneradoraMarcas, LaMarcaNuncaPasaALaTeselaVecina) {
     }
 }
 
-TEST(GeneradoraMarcas, ElTextoEmpiezaDondeSeIndicaOSeCorreParaCaberEnSuTesela) {
-    struct Caso { ClaseGenerada clase; QPoint lugar; double puntos; };
-    for (const Caso& c : {Caso{Cuños, {85, 110}, 5}, Caso{CromosH, {92, 113}, 4}, Caso{CromosV, {52, 153}, 4}}) {
+TEST(GeneradoraMarcas, ElTextoEmpiezaDondeSeIndicaYCabeEnSuTesela) {
+    struct Caso { ClaseGenerada clase; QPoint lugar; };
+    for (const Caso& c : {Caso{Cuños, {85, 110}}, Caso{CromosH, {92, 113}}, Caso{CromosV, {52, 153}}}) {
+        const QSize t = tamañoTesela(c.clase);
         const QPoint p = posicionMarca(c.clase);
-        const int ancho = plataforma::fuente_pequena::anchoTexto(textoMarca(c.clase), c.puntos);
         EXPECT_EQ(p.y(), c.lugar.y());
-        if (c.lugar.x() + ancho <= tamañoTesela(c.clase).width()) {
-            EXPECT_EQ(p.x(), c.lugar.x());
-        } else {
-            EXPECT_EQ(p.x() + ancho, tamañoTesela(c.clase).width());
-        }
+        EXPECT_LE(p.x(), c.lugar.x());
+        // Printed alone on a white tile: the ink starts at the corner and stays inside the tile.
+        Lienzo l(t.width() + 40, t.height() + 20);
+        pintarCasilla(l, c.clase, 0, lisa(t.width(), t.height(), plataforma::Blanco));
+        int izquierda = 1000, derecha = -1;
+        for (int y = 0; y < l.alto(); ++y)
+            for (int x = 0; x < l.ancho(); ++x)
+                if (l.Point(x, y) == plataforma::Negro) {
+                    izquierda = std::min(izquierda, x);
+                    derecha = std::max(derecha, x);
+                    ASSERT_LT(y, t.height());
+                }
+        EXPECT_GE(izquierda, p.x());
+        EXPECT_LE(izquierda, p.x() + 1);
+        EXPECT_LT(derecha, t.width());
     }
+    // With our bitmap font both marks fit where they are placed.
+    EXPECT_EQ(posicionMarca(Cuños), QPoint(85, 110));
+    EXPECT_EQ(posicionMarca(CromosH), QPoint(92, 113));
+    EXPECT_EQ(posicionMarca(CromosV), QPoint(52, 153));
     EXPECT_EQ(textoMarca(Cuños), "Particular");
     EXPECT_EQ(textoMarca(CromosV), "FORMATO PARTICULAR");
 }
