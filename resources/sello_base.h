@@ -1,0 +1,8 @@
+#pragma once
+// The stamp picture the main window holds at start: 112 x 160, a coastal landscape with a lighthouse and
+// the face value, inside a white margin.
+#include <QImage>
+
+namespace recursos {
+const QImage& sello_base();
+}

@@ -1,0 +1,217 @@
+#pragma once
+// The postmark designer's drawing: the die template, the postmark built from it, the stamp picture and the
+// composite of both, with the designer's own state. Everything here draws on canvases kept in memory, so the
+// whole pipeline runs (and is tested) without a window; Form1 shows the canvases and forwards its procedures
+// to this object.
+//
+// Three layers, always in this order:
+//   1. Picture2 (the postmark): a copy of the die template in Picture3, every non-white pixel inked, then the
+//      ring zone, a ring style and the two arc texts when arc personalisation is on, then the centre texts.
+//   2. Picture1 (the composite): cleared to its background, the stamp with its border and perforation, the
+//      postmark ANDed over it (white is transparent), and the brightness pass.
+//   3. Frames and the printed mission code, which the designer's handlers add after a redraw (never
+//      Carga_cuño itself).
+#include "platform/color.h"
+#include "platform/lienzo.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+// The controls of the main window that the drawing reads at every redraw (and the two span boxes it may
+// rewrite). Form1 answers from its widgets; tests and a window without those controls use the in-memory one.
+class ControlesMatasellos {
+public:
+    virtual ~ControlesMatasellos() = default;
+    virtual QString Text1() const = 0;      // first centre line
+    virtual QString Text2() const = 0;      // second centre line
+    virtual QString Text_A() const = 0;     // span of the upper arc text, as typed
+    virtual void setText_A(const QString& texto) = 0;
+    virtual QString Text_A_2() const = 0;   // span of the lower arc text, as typed
+    virtual void setText_A_2(const QString& texto) = 0;
+    virtual bool Option_Debil() const = 0;  // tone "DEBIL" selected (otherwise "FUERTE")
+    virtual bool CBrillo() const = 0;       // "BRILLO" ticked (or grey: anything but unticked)
+    virtual void Frame5_Visible(bool visible) = 0;  // outer-frame options
+    virtual void Frame6_Visible(bool visible) = 0;  // inner-frame options
+};
+
+// The controls as plain values, holding what the main window shows right after it has loaded.
+class ControlesEnMemoria : public ControlesMatasellos {
+public:
+    QString texto1 = QStringLiteral("NOMBRE o CORREO");
+    QString texto2 = QStringLiteral("CIUDAD o FECHA");
+    QString textoA = QStringLiteral("170");
+    QString textoA2 = QStringLiteral("170");
+    bool debil = false;
+    bool brillo = true;
+    bool frame5 = false;
+    bool frame6 = false;
+
+    QString Text1() const override { return texto1; }
+    QString Text2() const override { return texto2; }
+    QString Text_A() const override { return textoA; }
+    void setText_A(const QString& t) override { textoA = t; }
+    QString Text_A_2() const override { return textoA2; }
+    void setText_A_2(const QString& t) override { textoA2 = t; }
+    bool Option_Debil() const override { return debil; }
+    bool CBrillo() const override { return brillo; }
+    void Frame5_Visible(bool v) override { frame5 = v; }
+    void Frame6_Visible(bool v) override { frame6 = v; }
+};
+
+// The image box that holds the stamp picture. Held without stretching it takes its picture's own size; a fit
+// stretches it and sets its size in floating point, read back as whole pixels at the next redraw.
+class ImagenCarga {
+public:
+    const QImage& Picture() const { return imagen_; }
+    // With stretching off the box takes the picture's size; with it on it keeps its own.
+    void setPicture(const QImage& imagen);
+    bool Stretch() const { return estirar_; }
+    // Turning stretching off brings the box back to its picture's size.
+    void setStretch(bool estirar);
+    double Width() const { return ancho_; }
+    double Height() const { return alto_; }
+    void setWidth(double ancho);
+    void setHeight(double alto);
+    // Called after every change (the widget that shows the box repaints).
+    void alCambiar(std::function<void()> f) { alCambiar_ = std::move(f); }
+
+private:
+    void cambiado() {
+        if (alCambiar_) alCambiar_();
+    }
+    QImage imagen_;
+    bool estirar_ = false;
+    double ancho_ = 0, alto_ = 0;
+    std::function<void()> alCambiar_;
+};
+
+// Bounding box of the composite's content, in pixels of Picture1; right and bottom are the last column and
+// row that belong to it.
+struct CajaTotal {
+    int16_t izquierda = 0, arriba = 0, ancho = 0, alto = 0, derecha = 0, abajo = 0;
+};
+
+// The box of the printed mission code on Picture1 (written by the code printing, read by Caja_total).
+struct CajaCodigo {
+    int16_t x = 0, y = 0, ancho = 0, alto = 0;
+};
+
+// One glyph of an arc text as the layout places it.
+struct GlifoArco {
+    QString caracter;
+    float centro = 0;      // angle of the glyph's centre, degrees clockwise from 12 o'clock
+    float angulo = 0;      // anchor angle (the cell's top left corner)
+    int16_t escapement = 0;  // tenths of a degree, counterclockwise
+    double x = 0, y = 0;   // anchor point on Picture2
+};
+
+// The layout of one arc text: face, radius and glyphs (empty when the text is empty).
+struct ArcoTexto {
+    QString cara;
+    int radio = 0;
+    std::vector<GlifoArco> glifos;
+};
+
+class Matasellos {
+public:
+    // Start values of the main window's load, the built-in die in Picture3 and the built-in stamp (held
+    // unstretched) in Image_carga. Nothing is drawn until the first Carga_cuño.
+    Matasellos();
+
+    // ---- canvases
+    plataforma::Lienzo Picture1{290, 290};  // the composite, what is saved
+    plataforma::Lienzo Picture2{121, 121};  // the postmark, centre (60, 60)
+    plataforma::Lienzo Picture3{121, 121};  // the die template
+    plataforma::Lienzo Picture4{290, 290};  // crop buffer of the save
+    ImagenCarga Image_carga;                // the stamp picture
+
+    // ---- designer state
+    int16_t X_sello = 0, Y_sello = 0, Ancho_sello = 0, Alto_sello = 0;
+    float Relacion_aspecto = 0;
+    bool Borde_color = false;
+    plataforma::Color Color_borde = plataforma::Negro;
+    int16_t Ancho_borde = 3;
+    bool Borde_perforado = false;
+    bool Marco_interior = false, Marco_exterior = false;
+    int16_t Ancho_marco_interior = 4, Ancho_marco_exterior = 3;
+    plataforma::Color Color_marco_interior = plataforma::Negro, Color_marco_exterior = plataforma::Negro;
+    CajaTotal Caja_total;
+    CajaCodigo Caja_codigo;
+    bool Cuño_fijo = true;
+    int16_t X_cuño = 30, Y_cuño = 30;
+    bool Cuño_movido = false;
+    bool Redibujar = false;
+    uint8_t Estilo_cuño = 0;
+    bool Aro_grueso = false;
+    int16_t Altura_textos = 76;
+    int16_t Angulo_superior = 170, Angulo_inferior = 170;
+    QString Texto_superior = QStringLiteral("Texto arco superior");
+    QString Texto_inferior = QStringLiteral("Texto arco inferior");
+    int16_t Giro_superior = 0, Giro_inferior = 0;
+
+    // The controls read at each redraw; the in-memory set until a window binds its own (not owned).
+    void usarControles(ControlesMatasellos* controles);
+    ControlesMatasellos& controles() { return *controles_; }
+    ControlesEnMemoria& controlesEnMemoria() { return propios_; }
+
+    // The designer fields set by the main window's load (the program-wide colours and switch are Module1's).
+    void Valores_iniciales();
+
+    // ---- the pipeline
+    void Carga_cuño();
+    void Solapar();
+    void Calcula_tamaños();
+    void Refrescar();
+    // Steps 3 and 5 of Solapar on their own, for the composite's mouse handlers: the postmark ANDed onto the
+    // composite at (X_cuño, Y_cuño) (with the brightness pass when `brillo`), and the brightness pass alone:
+    // every pixel of the postmark in the exact ink shows in the pure ink on the composite.
+    void Estampar_cuño(bool brillo);
+    void Pasada_brillo();
+
+    // ---- stamp, border, perforation and frames
+    void Calcula_relacion();
+    void Inserta_sello();
+    void Ver_Marco_interior();
+    void Ver_Marco_exterior();
+    // Computes the composite's bounding box into Caja_total (also returned). Reads Texto_mision and
+    // Caja_codigo; the coloured border, the perforation and the outer frame add nothing.
+    const CajaTotal& Calcula_caja_total();
+
+    // ---- ring styles, arc texts and centre texts
+    // Ring zone cleared, the ring style Estilo_cuño drawn, then both arc texts (arc personalisation on).
+    void Ver_estilo_cuño();
+    void Ver_arco_superior();
+    void Ver_arco_inferior();
+    void Ver_texto();
+    // Where the arc texts go with the current state (spans as stored): what Ver_arco_* draw.
+    ArcoTexto Disposicion_arco_superior();
+    ArcoTexto Disposicion_arco_inferior();
+
+    static float Radianes(float grados);
+    static float Seno(float grados);
+    static float Coseno(float grados);
+
+    // ---- the picture hand-over entry. The caller puts a die or a stamp picture in and then calls
+    // Carga_cuño (Form1 offers both steps together).
+    // A die into Picture3: its top left 121 x 121 pixels over white.
+    void Poner_cuño(const QImage& cuño);
+    // A stamp picture into Image_carga, unstretched: it keeps its own size (no fit into 160 pixels).
+    void Poner_sello(const QImage& imagen);
+
+private:
+    ArcoTexto disponerArco(bool superior);
+    void validarSpan(bool superior);
+    void dibujarArco(const ArcoTexto& arco);
+    // The pixels of one rotated glyph relative to its anchor, drawn once per glyph, face, height and turn.
+    const std::vector<QPoint>& pixelesGlifo(const QString& glifo, const QString& cara, int altura, int escapement);
+    std::unordered_map<QString, std::vector<QPoint>> glifos_;
+
+    ControlesEnMemoria propios_;
+    ControlesMatasellos* controles_ = &propios_;
+};
