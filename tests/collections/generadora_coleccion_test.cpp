@@ -52,9 +52,8 @@ protected:
         const QString archivo = colecciones::archivoDeColeccion(tipo);
         const QByteArray antes = fixtures::leer(archivo);
         teclear(v, codigos[size_t(item)]);
-        EXPECT_TRUE(poseidos[size_t(item)]);
         for (int n = 1; n <= 16; ++n) {
-            if (n != item) EXPECT_FALSE(poseidos[size_t(n)]) << n;
+            EXPECT_EQ(poseidos[size_t(n)], n == item) << n;
         }
         // The mark went into the file: loading it again shows the item owned.
         EXPECT_NE(fixtures::leer(archivo), antes);
