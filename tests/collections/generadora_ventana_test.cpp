@@ -174,6 +174,11 @@ TEST_F(GeneradoraVentana, DialogoDeUnCuñoYLoQueDejaEnSuCasilla) {
     EXPECT_EQ(l.Point(240, 120), plataforma::Blanco);   // the picture's blue part never arrives
     EXPECT_EQ(l.Point(120, 240), plataforma::Blanco);
     EXPECT_EQ(v.casillasLlenas(), 1);
+
+    // Item 13's slot takes no die stamp: even its handler opens nothing.
+    v.Imagen_Cromo_C_Click(12);
+    EXPECT_EQ(guion.peticiones().size(), 1u);
+    EXPECT_TRUE(v.Imagen_Cromo_C[12]->Picture().isNull());
 }
 
 TEST_F(GeneradoraVentana, UnClicEnElRotuloPulsarAbreElDialogoDeSuCasilla) {
