@@ -7,6 +7,8 @@
 #include "platform/texto.h"
 
 void Entrega_codigo(VentanaColeccion& ventana, const QString& codigo) {
+    // Once the program has begun to close, no window is loaded again: nothing can be handed over.
+    if (!ventana.asegurarCargada()) return;
     ventana.estadoNormal();
     ventana.mostrar();
     ventana.traerAlFrente();

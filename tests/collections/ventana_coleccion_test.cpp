@@ -390,6 +390,39 @@ TEST_F(VentanaColeccionTest, ClicEnUnCromoMuestraElCodigoDeLosPoseidosSinTocarCu
     EXPECT_EQ(Module1().Numero_cromo, 5);
 }
 
+TEST_F(VentanaColeccionTest, ElCuñoPulsadoPasaAlMatasellosConSusMarcas) {
+    fixtures::Coleccion c;
+    c.marcas[4] = 254;
+    cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw"), c));
+    Form1& form1 = Ventanas::Form1();
+    form1.mostrar();
+    F_Coleccion& v = Ventanas::F_Coleccion();
+    v.mostrar();
+    for (int indice : {2, 3}) {
+        pulsarItem(v, indice, Qt::LeftButton);
+        // The die template holds the item's picture as the view drew it (marks included when not owned).
+        EXPECT_EQ(form1.Picture3->lienzo().Picture(), v.Imagen_cuño_C[indice]->Picture()) << indice;
+    }
+}
+
+TEST_F(VentanaColeccionTest, ElCromoPulsadoEsElSelloASuPropioTamano) {
+    for (bool horizontales : {true, false}) {
+        SCOPED_TRACE(horizontales);
+        cargar(Cromos, escribirCromos(QStringLiteral("Mar.ppw"), horizontales));
+        Form1& form1 = Ventanas::Form1();
+        form1.mostrar();
+        F_Cromos& v = Ventanas::F_Cromos();
+        v.mostrar();
+        pulsarItem(v, 6, Qt::LeftButton);
+        const QSize tam = horizontales ? QSize(160, 120) : QSize(120, 160);
+        EXPECT_FALSE(form1.Image_carga->Stretch());
+        EXPECT_EQ(form1.Image_carga->Picture().size(), tam);
+        EXPECT_EQ(form1.Image_carga->Picture(), v.Imagen_Cromo_C[6]->Picture());
+        EXPECT_EQ(form1.Ancho_sello, tam.width());
+        EXPECT_EQ(form1.Alto_sello, tam.height());
+    }
+}
+
 TEST_F(VentanaColeccionTest, ElBotonDerechoNoPoneElCuñoEnElMatasellos) {
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw")));
     F_Coleccion& v = Ventanas::F_Coleccion();
