@@ -48,6 +48,22 @@ void mostrarSello(CajaImagen* caja, const ImagenCarga& modelo) {
                                               static_cast<int>(redondeoPar(modelo.Height())));
 }
 
+// Keeps a canvas alive for as long as the widget that shows it: the widgets of an unloaded window are deleted
+// once no handler runs, which may be after the window object and its canvases are gone.
+class SostenLienzo : public QObject {
+public:
+    SostenLienzo(std::shared_ptr<Lienzo> lienzo, QObject* widget) : QObject(widget), lienzo_(std::move(lienzo)) {}
+
+private:
+    std::shared_ptr<Lienzo> lienzo_;
+};
+
+CuadroImagen* crearCuadro(Control<CuadroImagen>& control, Matasellos& dibujo, Lienzo& lienzo, QWidget* padre) {
+    CuadroImagen* cuadro = control.crear(lienzo, padre);
+    new SostenLienzo(dibujo.compartir(lienzo), cuadro);
+    return cuadro;
+}
+
 }  // namespace
 
 void Form1::construir_dibujo() {
@@ -57,12 +73,12 @@ void Form1::construir_dibujo() {
     Label4.crear(cliente(), 48, 0, 113, 17, QStringLiteral("Botón izq fija cuño"))->fijarTransparente(true);
     Label5.crear(cliente(), 200, 0, 137, 17, QStringLiteral("Botón drch mueve cuño"))->fijarTransparente(true);
 
-    Picture1.crear(Dibujo.Picture1, cliente())->move(48, 16);
+    crearCuadro(Picture1, Dibujo, Dibujo.Picture1, cliente())->move(48, 16);
     Picture1->setCursor(Qt::CrossCursor);
-    Picture2.crear(Dibujo.Picture2, cliente())->move(352, 16);
+    crearCuadro(Picture2, Dibujo, Dibujo.Picture2, cliente())->move(352, 16);
     Picture2->DblClick = [this] { ejecutarManejador([this] { menu_carga_matasellos_Click(); }); };
-    Picture3.crear(Dibujo.Picture3, cliente())->setVisible(false);
-    Picture4.crear(Dibujo.Picture4, cliente())->setVisible(false);
+    crearCuadro(Picture3, Dibujo, Dibujo.Picture3, cliente())->setVisible(false);
+    crearCuadro(Picture4, Dibujo, Dibujo.Picture4, cliente())->setVisible(false);
 
     Image_carga.crear(cliente())->move(352, 144);
     Image_carga->Click = [this] { ejecutarManejador([this] { menu_carga_sello_Click(); }); };

@@ -5,6 +5,8 @@
 #include "shell_fixture.h"
 #include "support/qt_printers.h"
 
+#include <QPointer>
+
 using namespace plataforma;
 
 namespace {
@@ -116,4 +118,18 @@ TEST_F(ShellTest, HandedOverPictureKeepsItsOwnSizeOnTheWindow) {
     f.Carga_cuño();
     EXPECT_EQ(f.Dibujo.Picture2.Point(5, 5), Negro);
     EXPECT_EQ(f.Dibujo.Picture2.Point(60, 2), Blanco);
+}
+
+TEST_F(ShellTest, WidgetsDeletedAfterTheWindowObjectLeaveNothingDangling) {
+    Form1& f = arrancar();
+    QPointer<CuadroImagen> cuadro(f.Picture1.get());
+    // The registry drops the window object; its widgets go at the next turn of the event loop.
+    Ventanas::reiniciar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(cuadro.isNull());
+    // A new main window draws and shows as before.
+    Form1& otra = arrancar();
+    otra.Carga_cuño();
+    EXPECT_EQ(otra.Dibujo.Picture1.Point(30 + 60, 30 + 2), Negro);
 }
