@@ -39,16 +39,19 @@ CuadroImagen::CuadroImagen(Lienzo& externo, QWidget* padre) : QWidget(padre), li
 
 CuadroImagen::~CuadroImagen() {
     // An outside surface must not call back into a widget that is gone.
-    if (!propio_) lienzo_->alCambiar(nullptr);
+    if (!propio_) lienzo_->dejarDeAvisar(this);
 }
 
 void CuadroImagen::enlazar() {
     setMouseTracking(true);  // moves are reported without a button held
     setAttribute(Qt::WA_OpaquePaintEvent);
-    lienzo_->alCambiar([this] {
-        if (width() != lienzo_->ancho() + 2 * margen() || height() != lienzo_->alto() + 2 * margen()) ajustarTamano();
-        update();
-    });
+    lienzo_->alCambiar(
+        [this] {
+            if (width() != lienzo_->ancho() + 2 * margen() || height() != lienzo_->alto() + 2 * margen())
+                ajustarTamano();
+            update();
+        },
+        this);
     ajustarTamano();
 }
 
