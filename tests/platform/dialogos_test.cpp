@@ -77,11 +77,11 @@ TEST(DialogosQt, CajaDeEntradaDevuelveLoTecleadoOVacioAlCancelar) {
         auto* d = qobject_cast<QInputDialog*>(w);
         ASSERT_TRUE(d);
         EXPECT_EQ(d->textValue(), "5");
-        EXPECT_EQ(d->labelText(), "INTRODUCE EL NUMERO DE ENEMIGOS (3-8)");
+        EXPECT_EQ(d->labelText(), "INTRODUCE EL TIPO DE MISION\nA: ATAQUE");
         d->setTextValue(QStringLiteral("7"));
         d->accept();
     });
-    EXPECT_EQ(InputBox(QStringLiteral("INTRODUCE EL NUMERO DE ENEMIGOS (3-8)"), QStringLiteral("MISION"),
+    EXPECT_EQ(InputBox(QStringLiteral("INTRODUCE EL TIPO DE MISION\r\nA: ATAQUE"), QStringLiteral("MISION"),
                        QStringLiteral("5")),
               "7");
     prueba::alAbrirseModal([&](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
