@@ -132,6 +132,49 @@ constexpr Dibujo dibujos[] = {
     {u'º', "...|.#.|#.#|.#.|###"},
 };
 
+// The tiny design (4 and 5 points): a 7-row cell, capitals and digits 3 pixels wide on rows 0-4, lower case
+// on rows 1-4 with ascenders on row 0 and descenders on rows 5-6. Capitals are drawn here; every other glyph
+// is the normal one with a blank row taken out above it.
+constexpr Dibujo diminutos_[] = {
+    {u'A', ".#.|#.#|###|#.#|#.#"},
+    {u'B', "##.|#.#|##.|#.#|##."},
+    {u'C', ".##|#..|#..|#..|.##"},
+    {u'D', "##.|#.#|#.#|#.#|##."},
+    {u'E', "###|#..|##.|#..|###"},
+    {u'F', "###|#..|##.|#..|#.."},
+    {u'G', ".##|#..|#.#|#.#|.##"},
+    {u'H', "#.#|#.#|###|#.#|#.#"},
+    {u'I', "#|#|#|#|#"},
+    {u'J', "..#|..#|..#|#.#|.#."},
+    {u'K', "#.#|#.#|##.|#.#|#.#"},
+    {u'L', "#..|#..|#..|#..|###"},
+    {u'M', "#.#|###|###|#.#|#.#"},
+    {u'N', "#.#|###|###|###|#.#"},
+    {u'O', "###|#.#|#.#|#.#|###"},
+    {u'P', "##.|#.#|##.|#..|#.."},
+    {u'Q', ".#.|#.#|#.#|###|.##"},
+    {u'R', "##.|#.#|##.|#.#|#.#"},
+    {u'S', ".##|#..|.#.|..#|##."},
+    {u'T', "###|.#.|.#.|.#.|.#."},
+    {u'U', "#.#|#.#|#.#|#.#|###"},
+    {u'V', "#.#|#.#|#.#|#.#|.#."},
+    {u'W', "#.#|#.#|###|###|#.#"},
+    {u'X', "#.#|#.#|.#.|#.#|#.#"},
+    {u'Y', "#.#|#.#|.#.|.#.|.#."},
+    {u'Z', "###|..#|.#.|#..|###"},
+    {u'Á', "..#|.#.|#.#|###|#.#"},
+    {u'É', "..#|###|##.|#..|###"},
+    {u'Í', "..#|###|.#.|.#.|###"},
+    {u'Ó', "..#|###|#.#|#.#|###"},
+    {u'Ú', "..#|#.#|#.#|#.#|###"},
+    {u'Ü', "#.#|...|#.#|#.#|###"},
+    {u'Ñ', "###|#.#|###|###|#.#"},
+    {u'i', "#|.|#|#|#"},
+    {u'j', ".#|..|.#|.#|.#|.#|#."},
+    {u'l', "#|#|#|#|#"},  // as I: there is no room for a difference
+    {u'á', ".#.|.##|#.#|#.#|.##"},  // the accent apart from the stem of d
+};
+
 Glifo hacer(const Dibujo& d) {
     Glifo g{d.codigo, 0, {}};
     int fila = 0;
@@ -150,12 +193,25 @@ Glifo hacer(const Dibujo& d) {
     return g;
 }
 
+// The normal glyph moved up one row for the tiny design: row 1 goes when it is blank (the gap under the
+// accents and dots), otherwise row 0.
+Glifo subir(const Glifo& g) {
+    Glifo d = g;
+    const int quitar = g.filas[1] == 0 ? 1 : 0;
+    for (int f = quitar; f < AltoCelda - 1; ++f) d.filas[f] = g.filas[f + 1];
+    d.filas[AltoCelda - 1] = 0;
+    return d;
+}
+
 struct Tabla {
-    std::unordered_map<char16_t, Glifo> glifos;
-    Glifo reemplazo{};
+    std::unordered_map<char16_t, Glifo> glifos, diminutos;
+    Glifo reemplazo{}, reemplazoDiminuto{};
     Tabla() {
         for (const Dibujo& d : dibujos) glifos.emplace(d.codigo, hacer(d));
+        for (const auto& [c, g] : glifos) diminutos.emplace(c, subir(g));
+        for (const Dibujo& d : diminutos_) diminutos[d.codigo] = hacer(d);
         reemplazo = hacer({u'?', "...|###|#.#|#.#|#.#|###"});  // an empty box, for characters we lack
+        reemplazoDiminuto = subir(reemplazo);
     }
 };
 
@@ -166,10 +222,12 @@ const Tabla& tabla() {
 
 }  // namespace
 
-const Glifo& glifo(char16_t codigo) {
+const Glifo& glifo(char16_t codigo, bool diminuto) {
     const Tabla& t = tabla();
-    const auto it = t.glifos.find(codigo);
-    return it == t.glifos.end() ? t.reemplazo : it->second;
+    const auto& mapa = diminuto ? t.diminutos : t.glifos;
+    const auto it = mapa.find(codigo);
+    if (it != mapa.end()) return it->second;
+    return diminuto ? t.reemplazoDiminuto : t.reemplazo;
 }
 
 bool tieneGlifo(char16_t codigo) { return tabla().glifos.count(codigo) != 0; }

@@ -72,37 +72,40 @@ bool esFuentePequena(const QString& nombre) {
 namespace fuente_pequena {
 
 namespace {
-// One design serves the small sizes; larger sizes draw it at a whole multiple.
-int escala(double puntos) { return std::clamp(pixelesDePuntos(puntos) / AltoCelda, 1, 5); }
+bool diminuta(double puntos) { return puntos < PuntosNormal; }
+int altoCelda(double puntos) { return diminuta(puntos) ? AltoCeldaDiminuta : AltoCelda; }
+// Sizes above the designs draw the normal one at a whole multiple.
+int escala(double puntos) { return diminuta(puntos) ? 1 : std::clamp(pixelesDePuntos(puntos) / AltoCelda, 1, 5); }
 }  // namespace
 
 int anchoTexto(const QString& texto, double puntos, bool negrita) {
     const int s = escala(puntos);
+    const bool d = diminuta(puntos);
     int ancho = 0;
-    for (const QChar ch : texto) ancho += (glifo(ch.unicode()).ancho + 1) * s + (negrita ? 1 : 0);
+    for (const QChar ch : texto) ancho += (glifo(ch.unicode(), d).ancho + 1) * s + (negrita ? 1 : 0);
     return ancho;
 }
 
-int altoLinea(double puntos) { return std::max(AltoCelda * escala(puntos), pixelesDePuntos(puntos)); }
+int altoLinea(double puntos) { return std::max(altoCelda(puntos) * escala(puntos), pixelesDePuntos(puntos)); }
 
 int dibujar(const QString& texto, int x, int y, double puntos, bool negrita,
             const std::function<void(int, int)>& pintar) {
     const int s = escala(puntos);
+    const bool d = diminuta(puntos);
+    const int filas = altoCelda(puntos);
     int cx = x;
     for (const QChar ch : texto) {
-        const Glifo& g = glifo(ch.unicode());
+        const Glifo& g = glifo(ch.unicode(), d);
         const int anchoPx = g.ancho * s + (negrita ? 1 : 0);
-        for (int fila = 0; fila < AltoCelda; ++fila) {
+        for (int fila = 0; fila < filas; ++fila) {
             const uint8_t bits = g.filas[fila];
             if (!bits) continue;
-            // The row's inked columns; bold widens each run by one pixel to the right. Each pixel is
-            // painted once, so that XOR-like draw modes see it once.
+            // The row's inked columns. Bold thickens each stroke by one pixel to its right, but never closes
+            // a one-pixel gap, so that the small counters of e, a, s stay open.
             uint32_t fila_px = 0;
             for (int col = 0; col < g.ancho; ++col)
                 if (bits & (0x80u >> col))
                     for (int dx = 0; dx < s; ++dx) fila_px |= 1u << (col * s + dx);
-            // Bold thickens each stroke by one pixel to its right, but never closes a one-pixel gap, so
-            // that the small counters of e, a, s stay open.
             if (negrita) fila_px |= (fila_px << 1) & ~(fila_px >> 1);
             for (int dy = 0; dy < s; ++dy)
                 for (int px = 0; px < anchoPx && px < 32; ++px)

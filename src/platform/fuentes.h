@@ -28,7 +28,8 @@ QFont fuenteQt(const QString& nombre, double puntos, bool negrita = false, bool 
 // True for "Small Fonts" (any letter case), which surfaces draw with our bitmap font.
 bool esFuentePequena(const QString& nombre);
 
-// Our bitmap "Small Fonts". One design for the sizes the program uses (4 to 7 points), whole-pixel advances.
+// Our bitmap "Small Fonts": a tiny design below 5.25 points, the normal one from 5.25 to 7 points, the normal
+// one at whole multiples above; whole-pixel advances.
 namespace fuente_pequena {
 // Width of a text in pixels (sum of the advances; bold adds one pixel per glyph).
 int anchoTexto(const QString& texto, double puntos, bool negrita = false);

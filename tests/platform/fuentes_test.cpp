@@ -67,24 +67,34 @@ TEST(FuentePequena, CoversAsciiAndSpanishAndEveryGlyphIsDistinct) {
     QString todos;
     for (char16_t c = 0x20; c < 0x7F; ++c) todos += QChar(c);
     todos += QStringLiteral("ÁÉÍÓÚÜÑáéíóúüñ¿¡º");
-    std::set<std::string> vistos;
-    for (const QChar ch : todos) {
-        ASSERT_TRUE(fuente_pequena::tieneGlifo(ch.unicode())) << int(ch.unicode());
-        const auto& g = fuente_pequena::glifo(ch.unicode());
-        EXPECT_GE(g.ancho, 1);
-        EXPECT_LE(g.ancho, 5);
-        int tinta = 0;
-        std::string firma(1, char('0' + g.ancho));
-        for (const uint8_t fila : g.filas) {
-            firma += char(fila);
-            for (int b = 0; b < 8; ++b) tinta += (fila >> b) & 1;
-            EXPECT_EQ(fila & (0xFF >> g.ancho), 0) << "ink beyond the width of " << int(ch.unicode());
+    for (const bool diminuto : {false, true}) {
+        const int filas = diminuto ? fuente_pequena::AltoCeldaDiminuta : fuente_pequena::AltoCelda;
+        std::set<std::string> vistos;
+        for (const QChar ch : todos) {
+            const int codigo = ch.unicode();
+            ASSERT_TRUE(fuente_pequena::tieneGlifo(ch.unicode())) << codigo;
+            const auto& g = fuente_pequena::glifo(ch.unicode(), diminuto);
+            EXPECT_GE(g.ancho, 1);
+            EXPECT_LE(g.ancho, 5);
+            int tinta = 0;
+            std::string firma(1, char('0' + g.ancho));
+            for (int f = 0; f < fuente_pequena::AltoCelda; ++f) {
+                const uint8_t fila = g.filas[f];
+                firma += char(fila);
+                for (int b = 0; b < 8; ++b) tinta += (fila >> b) & 1;
+                EXPECT_EQ(fila & (0xFF >> g.ancho), 0) << "ink beyond the width of " << codigo;
+                if (f >= filas) {
+                    EXPECT_EQ(fila, 0) << "ink below the cell of " << codigo;
+                }
+            }
+            if (ch != QLatin1Char(' ')) {
+                EXPECT_GT(tinta, 0) << codigo;
+            }
+            // Two characters that look alike cannot be told apart on a picture. (The tiny design has no room to
+            // tell l from I; the original's small sizes did not either.)
+            if (diminuto && ch == QLatin1Char('l')) continue;
+            EXPECT_TRUE(vistos.insert(firma).second) << "glyph of " << codigo << " repeats another, tiny " << diminuto;
         }
-        if (ch != QLatin1Char(' ')) {
-            EXPECT_GT(tinta, 0) << int(ch.unicode());
-        }
-        // Two characters that look alike cannot be told apart on a picture.
-        EXPECT_TRUE(vistos.insert(firma).second) << "glyph of " << int(ch.unicode()) << " repeats another";
     }
     // A character we lack gets a visible box, never nothing.
     EXPECT_FALSE(fuente_pequena::tieneGlifo(u'€'));
@@ -95,10 +105,13 @@ TEST(FuentePequena, AdvancesAreWholeAndDeterministic) {
     // H 4 + 1, o 4 + 1, l 1 + 1, a 3 + 1.
     EXPECT_EQ(fuente_pequena::anchoTexto(QStringLiteral("Hola"), 6), 16);
     EXPECT_EQ(fuente_pequena::anchoTexto(QStringLiteral("Hola"), 5.25), 16);
+    EXPECT_EQ(fuente_pequena::anchoTexto(QStringLiteral("Hola"), 5), 15);  // tiny design: H 3+1, o 4+1, l 1+1, a 3+1
     EXPECT_EQ(fuente_pequena::anchoTexto(QStringLiteral("Hola"), 6, true), 20);  // bold: one more each
     EXPECT_EQ(fuente_pequena::anchoTexto(QString(), 6), 0);
     EXPECT_EQ(fuente_pequena::altoLinea(6), 8);
     EXPECT_EQ(fuente_pequena::altoLinea(5.25), 8);
+    EXPECT_EQ(fuente_pequena::altoLinea(5), 7);
+    EXPECT_EQ(fuente_pequena::altoLinea(4), 7);
     EXPECT_EQ(fuente_pequena::altoLinea(6.75), 9);
     // Width of a text is the sum of its characters' widths.
     const QString t = QStringLiteral("NOMBRE o CORREO ñ");
@@ -144,6 +157,24 @@ TEST(FuentePequena, DrawsTheGlyphsPixelForPixel) {
     for (int x = 0; x < 5; ++x) EXPECT_EQ(b.Point(x, 3) == Negro, x != 1 && x != 4) << x;
     for (int x = 0; x < 5; ++x) EXPECT_EQ(b.Point(x, 2) == Negro, x <= 2) << x;  // "##." -> "###"
     EXPECT_EQ(b.CurrentY(), 8);
+}
+
+TEST(FuentePequena, TinyMarksFitTheirTiles) {
+    // The generator writes "FORMATO PARTICULAR" at 4 points from x + 92 of a 160-pixel card tile and reads
+    // the colour under x + 92 .. x + 159; "Particular" at 5 points goes at x + 85 of a 120-pixel die tile.
+    Lienzo l(200, 20);
+    l.setFontName(QStringLiteral("Small Fonts"));
+    l.setFontSize(4);
+    l.setCurrentX(92);
+    l.Print(QStringLiteral("FORMATO PARTICULAR"));
+    int derecha = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (l.Point(x, y) == Negro) derecha = std::max(derecha, x);
+    EXPECT_LE(derecha, 159);
+    EXPECT_GE(derecha, 150);
+    l.setFontSize(5);
+    EXPECT_LE(85 + l.TextWidth(QStringLiteral("Particular")) - 1, 120);
 }
 
 TEST(FuentePequena, LargerSizesScaleTheSameDesign) {
