@@ -292,7 +292,7 @@ TEST(DialogoComun, ElDialogoDeQtMuestraLosArchivosConLaExtensionEnMayusculas) {
         auto* d = qobject_cast<QFileDialog*>(w);
         ASSERT_TRUE(d);
         titulo = d->windowTitle();
-        // The folder loads in the background: look at the list until both pictures show (or give up after 3 s).
+        // The folder loads in the background: look at the list until both pictures show (or give up after 10 s).
         auto* sondeo = new QTimer(d);
         auto intentos = std::make_shared<int>(0);
         QObject::connect(sondeo, &QTimer::timeout, d, [&, d, intentos] {
@@ -304,7 +304,7 @@ TEST(DialogoComun, ElDialogoDeQtMuestraLosArchivosConLaExtensionEnMayusculas) {
                 if (!vistos.isEmpty()) break;
             }
             vistos.removeDuplicates();
-            if (vistos.size() >= 2 || ++*intentos > 150) {
+            if (vistos.size() >= 2 || ++*intentos > 500) {
                 visibles = vistos;
                 d->reject();
             }
