@@ -317,4 +317,40 @@ TEST(DialogoComun, ElDialogoDeQtMuestraLosArchivosConLaExtensionEnMayusculas) {
     EXPECT_EQ(visibles, (QStringList{"B.JPG", "a.jpg"}));
 }
 
+TEST(DialogoComun, ConElIndicador0x800LaCarpetaDebeExistir) {
+    QTemporaryDir dir;
+    DialogoComun cd;
+    cd.CancelError = true;
+    cd.DialogTitle = QStringLiteral("GUARDAR IMAGEN");
+    cd.Filter = QStringLiteral("Imagen JPG|*.jpg");
+    cd.FilterIndex = 1;
+    cd.Flags = 2050;
+    cd.DefaultExt = QStringLiteral("jpg");
+    QString aviso;
+    int dialogos = 0;
+    std::function<void(QWidget*)> actuar = [&](QWidget* w) {
+        if (auto* d = qobject_cast<QFileDialog*>(w)) {
+            if (++dialogos == 1) {
+                // First time: a name in a folder that does not exist.
+                d->selectFile(dir.filePath(QStringLiteral("no/existe/sello.jpg")));
+                prueba::alAbrirseModal(actuar);
+                QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+            } else {
+                d->selectFile(dir.filePath(QStringLiteral("sello")));
+                QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+            }
+        } else if (auto* m = qobject_cast<QMessageBox*>(w)) {
+            aviso = m->text();
+            prueba::alAbrirseModal(actuar);
+            m->accept();
+        }
+    };
+    prueba::alAbrirseModal(actuar);
+    cd.ShowSave();
+    EXPECT_EQ(dialogos, 2) << "the dialog comes back after the warning";
+    EXPECT_TRUE(aviso.contains(dir.filePath(QStringLiteral("no/existe")))) << aviso.toStdString();
+    EXPECT_FALSE(aviso.contains(QStringLiteral("Directory not found"))) << "in Spanish: " << aviso.toStdString();
+    EXPECT_EQ(cd.FileName, dir.filePath(QStringLiteral("sello.jpg")));
+}
+
 }  // namespace
