@@ -279,7 +279,7 @@ TEST_F(Controles, MenusConMarcaQueSoloPoneElManejador) {
 }
 
 TEST_F(Controles, FigurasYLineasSeDibujanDondeDiceElDiseno) {
-    // In a part of the client area no other control covers.
+    // Where no other control of the test window covers the client area.
     Figura f(v.cliente(), 220, 160, 40, 20, Figura::Rectangulo);
     f.fijarColorBorde(RGB(255, 0, 0));
     Linea l(v.cliente(), 220, 200, 240, 200);
