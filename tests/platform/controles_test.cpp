@@ -301,4 +301,27 @@ TEST_F(Controles, FigurasYLineasSeDibujanDondeDiceElDiseno) {
     EXPECT_EQ(en(271, 161), 0xFFFFFFu) << "a circle leaves its corners";
 }
 
+TEST_F(Controles, EtiquetasFigurasYLineasQuedanDebajoDeLosControlesConVentana) {
+    v.fijarColorFondo(Blanco);
+    // A button first, then a label, a shape and a line over it: the button stays on top, as in the original.
+    BotonComando boton(v.cliente(), 220, 160, 60, 40, QStringLiteral("B"));
+    Etiqueta etiqueta(v.cliente(), 210, 150, 100, 60, QStringLiteral(""));
+    etiqueta.fijarColorFondo(RGB(255, 0, 0));
+    Figura figura(v.cliente(), 215, 155, 80, 50);
+    figura.fijarRelleno(true);
+    figura.fijarColorRelleno(RGB(0, 0, 255));
+    v.mostrar();
+    const QImage img = v.cliente()->grab().toImage();
+    auto en = [&](int x, int y) { return img.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(en(212, 152), 0xFF0000u) << "the label shows where nothing windowed covers it";
+    EXPECT_EQ(en(217, 157), 0x0000FFu) << "the later shape is above the earlier label";
+    EXPECT_NE(en(250, 180), 0x0000FFu) << "the button is above both";
+    EXPECT_NE(en(250, 180), 0xFF0000u);
+    // Siblings' stacking: the button is the topmost of the three.
+    const QObjectList hijos = v.cliente()->children();
+    EXPECT_GT(hijos.indexOf(&boton), hijos.indexOf(&etiqueta));
+    EXPECT_GT(hijos.indexOf(&boton), hijos.indexOf(&figura));
+    EXPECT_GT(hijos.indexOf(&figura), hijos.indexOf(&etiqueta));
+}
+
 }  // namespace
