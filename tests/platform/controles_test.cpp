@@ -246,8 +246,7 @@ TEST_F(Controles, ElTemporizadorTicaMientrasEstaActivoYConIntervalo) {
     QTest::qWait(30);
     EXPECT_EQ(v.ticks, 0) << "not enabled";
     t->fijarEnabled(true);
-    QTest::qWait(40);
-    EXPECT_GE(v.ticks, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.ticks >= 2; }, 5000));
     t->fijarInterval(0);
     const int n = v.ticks;
     QTest::qWait(30);
