@@ -1,5 +1,7 @@
 #include "platform/cuadro_imagen.h"
 
+#include "platform/ventana.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -98,19 +100,19 @@ void CuadroImagen::paintEvent(QPaintEvent*) {
 void CuadroImagen::mousePressEvent(QMouseEvent* e) {
     const int b = botonOriginal(e->button()), s = shiftOriginal(e->modifiers());
     const double x = e->position().x() - margen(), y = e->position().y() - margen();
-    if (MouseDown) MouseDown(b, s, x, y);
+    if (MouseDown) ejecutarManejador([&] { MouseDown(b, s, x, y); });
     emit ratonPulsado(b, s, x, y);
 }
 
 void CuadroImagen::mouseReleaseEvent(QMouseEvent* e) {
     const int b = botonOriginal(e->button()), s = shiftOriginal(e->modifiers());
     const double x = e->position().x() - margen(), y = e->position().y() - margen();
-    if (MouseUp) MouseUp(b, s, x, y);
+    if (MouseUp) ejecutarManejador([&] { MouseUp(b, s, x, y); });
     emit ratonSoltado(b, s, x, y);
     // The release that ends a double click gives no second Click (the original's order: MouseDown,
     // MouseUp, Click, DblClick, MouseUp).
     if (rect().contains(e->position().toPoint()) && !trasDobleClic_) {
-        if (Click) Click();
+        if (Click) ejecutarManejador(Click);
         emit pulsado();
     }
     trasDobleClic_ = false;
@@ -119,14 +121,14 @@ void CuadroImagen::mouseReleaseEvent(QMouseEvent* e) {
 void CuadroImagen::mouseMoveEvent(QMouseEvent* e) {
     const int b = botonesOriginales(e->buttons()), s = shiftOriginal(e->modifiers());
     const double x = e->position().x() - margen(), y = e->position().y() - margen();
-    if (MouseMove) MouseMove(b, s, x, y);
+    if (MouseMove) ejecutarManejador([&] { MouseMove(b, s, x, y); });
     emit ratonMovido(b, s, x, y);
 }
 
 void CuadroImagen::mouseDoubleClickEvent(QMouseEvent* e) {
     // The original reports a double click as DblClick followed by the button's release.
     trasDobleClic_ = true;
-    if (DblClick) DblClick();
+    if (DblClick) ejecutarManejador(DblClick);
     emit dobleClic();
     (void)e;
 }
