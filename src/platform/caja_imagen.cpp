@@ -72,10 +72,13 @@ void CajaImagen::mouseReleaseEvent(QMouseEvent* e) {
     if (MouseUp)
         MouseUp(botonOriginal(e->button()), shiftOriginal(e->modifiers()), e->position().x() - m,
                 e->position().y() - m);
-    if (rect().contains(e->position().toPoint())) {
+    // The release that ends a double click gives no second Click (the original's order: MouseDown,
+    // MouseUp, Click, DblClick, MouseUp).
+    if (rect().contains(e->position().toPoint()) && !trasDobleClic_) {
         if (Click) Click();
         emit pulsado();
     }
+    trasDobleClic_ = false;
 }
 
 void CajaImagen::mouseMoveEvent(QMouseEvent* e) {
@@ -86,6 +89,7 @@ void CajaImagen::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void CajaImagen::mouseDoubleClickEvent(QMouseEvent*) {
+    trasDobleClic_ = true;
     if (DblClick) DblClick();
     emit dobleClic();
 }

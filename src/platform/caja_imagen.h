@@ -48,6 +48,7 @@ private:
     QImage imagen_;
     bool estirar_ = false;
     bool borde_ = false;
+    bool trasDobleClic_ = false;
 };
 
 }  // namespace plataforma

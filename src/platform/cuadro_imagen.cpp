@@ -104,10 +104,13 @@ void CuadroImagen::mouseReleaseEvent(QMouseEvent* e) {
     const double x = e->position().x() - margen(), y = e->position().y() - margen();
     if (MouseUp) MouseUp(b, s, x, y);
     emit ratonSoltado(b, s, x, y);
-    if (rect().contains(e->position().toPoint())) {
+    // The release that ends a double click gives no second Click (the original's order: MouseDown,
+    // MouseUp, Click, DblClick, MouseUp).
+    if (rect().contains(e->position().toPoint()) && !trasDobleClic_) {
         if (Click) Click();
         emit pulsado();
     }
+    trasDobleClic_ = false;
 }
 
 void CuadroImagen::mouseMoveEvent(QMouseEvent* e) {
@@ -119,6 +122,7 @@ void CuadroImagen::mouseMoveEvent(QMouseEvent* e) {
 
 void CuadroImagen::mouseDoubleClickEvent(QMouseEvent* e) {
     // The original reports a double click as DblClick followed by the button's release.
+    trasDobleClic_ = true;
     if (DblClick) DblClick();
     emit dobleClic();
     (void)e;

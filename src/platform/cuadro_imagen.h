@@ -63,6 +63,7 @@ private:
     std::unique_ptr<Lienzo> propio_;
     Lienzo* lienzo_;
     bool borde_ = false;
+    bool trasDobleClic_ = false;
 };
 
 // Button and shift values of a Qt mouse event, as the original reported them.

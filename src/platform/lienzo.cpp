@@ -197,6 +197,12 @@ void Lienzo::pixel(int x, int y, QRgb tinta) {
     *p = 0xFF000000u | combinarModo(modo_, tinta, *p & 0x00FFFFFFu);
 }
 
+void Lienzo::pixelTexto(int x, int y, QRgb tinta) {
+    // Text is drawn in its colour whatever the draw mode, as the original's text output was.
+    if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height()) return;
+    reinterpret_cast<QRgb*>(img_.scanLine(y))[x] = 0xFF000000u | tinta;
+}
+
 void Lienzo::punto(int x, int y, QRgb tinta) {
     if (grosor_ <= 1) {
         pixel(x, y, tinta);
@@ -409,11 +415,11 @@ void Lienzo::imprimir(const QString& texto, bool continuar) {
     const QRgb tinta = rgb24(tinta_);
     int ancho;
     if (esFuentePequena()) {
-        ancho = fuente_pequena::dibujar(texto, x0, y0, puntos_, negrita_, [&](int x, int y) { pixel(x, y, tinta); });
+        ancho = fuente_pequena::dibujar(texto, x0, y0, puntos_, negrita_, [&](int x, int y) { pixelTexto(x, y, tinta); });
     } else {
         const QFont f = fuenteQt();
         ancho = QFontMetrics(f).horizontalAdvance(texto);
-        if (!texto.isEmpty()) tintaDeTexto(texto, f, x0, y0, 0.0, [&](int x, int y) { pixel(x, y, tinta); });
+        if (!texto.isEmpty()) tintaDeTexto(texto, f, x0, y0, 0.0, [&](int x, int y) { pixelTexto(x, y, tinta); });
     }
     if (continuar) {
         x_ += ancho;
@@ -455,7 +461,7 @@ void Lienzo::glifoGirado(double x, double y, const QString& glifo, const QString
     const QRgb tinta = rgb24(tinta_);
     if (!glifo.isEmpty())
         tintaDeTexto(glifo, fuentePixeles(cara, pixeles), redondear(x), redondear(y), escapement / 10.0,
-                     [&](int px, int py) { pixel(px, py, tinta); });
+                     [&](int px, int py) { pixelTexto(px, py, tinta); });
     cambiado();
 }
 

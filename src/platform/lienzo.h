@@ -10,8 +10,10 @@
 //   11 x 11 outline); a wide pen (DrawWidth > 1) is centred on the outline.
 // - An outlined box or a circle is also filled with FillColor in FillStyle (1 = transparent, the default, draws
 //   no fill); a "B F" box is filled with the line colour.
-// - Text is drawn at the current position (its top left corner) without background. A printed line moves the
-//   position to x 0 of the next line; printing with `continuar` keeps the position after the text.
+// - Text is drawn at the current position (its top left corner) without background, in ForeColor whatever the
+//   draw mode. A printed line moves the position to x 0 of the next line; printing with `continuar` keeps the
+//   position after the text.
+// - Figures and points combine with the pixels below by DrawMode; block copies by their raster operation.
 // - Cls fills with BackColor and puts the background picture (if any) at (0, 0); setting BackColor or the
 //   background picture clears the surface the same way.
 #include "platform/color.h"
@@ -175,6 +177,7 @@ public:
 private:
     void cambiado();
     void pixel(int x, int y, QRgb tinta);          // with the draw mode, clipped
+    void pixelTexto(int x, int y, QRgb tinta);     // plain, clipped
     void punto(int x, int y, QRgb tinta);          // a pen dot of DrawWidth centred on (x, y)
     void lineaEntera(int x1, int y1, int x2, int y2, QRgb tinta);
     void rellenarCaja(int x1, int y1, int x2, int y2, QRgb tinta, int estilo);

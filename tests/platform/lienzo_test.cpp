@@ -445,6 +445,21 @@ TEST(LienzoTexto, TextHasNoBackgroundAndUsesTheForeColour) {
     }
 }
 
+TEST(LienzoTexto, TextIgnoresTheDrawMode) {
+    Lienzo l(30, 12, Gris);
+    l.setFontName(QStringLiteral("Small Fonts"));
+    l.setFontSize(6);
+    l.setForeColor(Rojo);
+    l.setDrawMode(modos::MergePen);
+    l.Print(QStringLiteral("H"));
+    l.glifoGirado(10, 0, QStringLiteral("H"), QStringLiteral("Arial"), -11, 0);
+    EXPECT_EQ(l.Point(0, 2), Rojo);  // not red OR grey
+    int rojos = 0;
+    for (int x = 10; x < 30; ++x)
+        for (int y = 0; y < 12; ++y) rojos += l.Point(x, y) == Rojo;
+    EXPECT_GT(rojos, 10);
+}
+
 TEST(LienzoTexto, QtFontWidthsAreWholePixelsFromTheSubstitute) {
     Lienzo l(10, 10);
     l.setFontName(QStringLiteral("Arial"));

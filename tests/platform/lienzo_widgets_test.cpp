@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 using namespace plataforma;
@@ -46,6 +47,23 @@ TEST(CuadroImagen, ReportsButtonsAndMovesWithoutAButtonHeld) {
     ASSERT_EQ(subidas.size(), 2u);
     EXPECT_EQ(subidas[0].boton, 1);
     EXPECT_EQ(clics, 2);
+}
+
+TEST(CuadroImagen, DoubleClickGivesOneClickThenDblClick) {
+    CuadroImagen c(40, 40);
+    std::string orden;
+    c.MouseDown = [&](int, int, double, double) { orden += 'D'; };
+    c.MouseUp = [&](int, int, double, double) { orden += 'U'; };
+    c.Click = [&] { orden += 'C'; };
+    c.DblClick = [&] { orden += '2'; };
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    // What the system delivers for a double click: press, release, double click, release.
+    QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseDClick(&c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(orden, "DUC2U");
 }
 
 TEST(CuadroImagen, KeepsItsPictureWhileHiddenAndShowsItWithItsBorder) {
