@@ -91,13 +91,16 @@ public:
         setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     }
 
+    // The window object lets go of a tree it has discarded.
+    void soltar() { ventana_ = nullptr; }
+
 protected:
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
-        if (ventana_->marco_ == this) ventana_->cerradaPorUsuario();
+        if (ventana_ && ventana_->marco_ == this) ventana_->cerradaPorUsuario();
     }
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::WindowActivate && ventana_->marco_ == this && !signalsBlocked())
+        if (e->type() == QEvent::WindowActivate && ventana_ && ventana_->marco_ == this && !signalsBlocked())
             ventana_->activada();
         return QMainWindow::event(e);
     }
@@ -122,15 +125,24 @@ Ventana::Ventana(const QString& nombre) : nombre_(nombre) { registro().push_back
 Ventana::~Ventana() {
     auto& r = registro();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    if (marco_) desmontar();
+}
+
+void Ventana::desmontar() {
+    MarcoVentana* m = marco_;
+    m->soltar();
+    marco_ = nullptr;
+    cliente_ = nullptr;
+    carga_ = 0;
+    for (ControlBase* c : controles_) c->olvidar();
+    // Nothing of the old tree may run a handler again: its timers stop and its signals are blocked; the widgets
+    // themselves go once no handler is on the stack.
+    for (Temporizador* t : m->findChildren<Temporizador*>()) t->fijarEnabled(false);
+    m->blockSignals(true);
+    for (QObject* o : m->findChildren<QObject*>()) o->blockSignals(true);
+    m->hide();
     terminarBuclesModales();
-    if (marco_) {
-        MarcoVentana* m = marco_;
-        marco_ = nullptr;
-        cliente_ = nullptr;
-        m->blockSignals(true);
-        m->hide();
-        enterrar(m);
-    }
+    enterrar(m);
 }
 
 void Ventana::registrar(ControlBase* c) { controles_.push_back(c); }
@@ -170,19 +182,7 @@ void Ventana::descargar() {
     ejecutarManejador([this] { Form_Unload(); });
     descargando_ = false;
     if (!sigueCargada(esta)) return;
-    MarcoVentana* m = marco_;
-    marco_ = nullptr;
-    cliente_ = nullptr;
-    carga_ = 0;
-    for (ControlBase* c : controles_) c->olvidar();
-    // Nothing of the old tree may run a handler again: its timers stop and its signals are blocked; the widgets
-    // themselves go once no handler is on the stack.
-    for (Temporizador* t : m->findChildren<Temporizador*>()) t->fijarEnabled(false);
-    m->blockSignals(true);
-    for (QObject* o : m->findChildren<QObject*>()) o->blockSignals(true);
-    m->hide();
-    terminarBuclesModales();
-    enterrar(m);
+    desmontar();
 }
 
 bool Ventana::estaCargada() const { return marco_ != nullptr; }

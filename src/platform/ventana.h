@@ -245,6 +245,7 @@ private:
     void activada();
     void cerradaPorUsuario();
     void terminarBuclesModales();
+    void desmontar();
 
     QString nombre_;
     MarcoVentana* marco_ = nullptr;

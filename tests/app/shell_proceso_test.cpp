@@ -1,0 +1,58 @@
+// The real program, twice: the second copy ends at once with exit code 0 and leaves the first running.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+QProcessEnvironment entorno(const QString& carpeta) {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("XDG_RUNTIME_DIR", carpeta);
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    return e;
+}
+
+}  // namespace
+
+TEST(ShellProceso, ASecondCopyEndsAtOnceWithCode0AndTheFirstGoesOn) {
+    // The program's path comes in TARVELIN_EXE; the build puts it beside the test program too.
+    QString exe = qEnvironmentVariable("TARVELIN_EXE");
+    if (exe.isEmpty()) exe = QDir(QCoreApplication::applicationDirPath()).filePath("tarvelin");
+    if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "the program is not built: " << exe.toStdString();
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    QFile::setPermissions(carpeta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString lock = QDir(carpeta.path()).filePath("tarvelin.lock");
+
+    QProcess primera;
+    primera.setProcessEnvironment(entorno(carpeta.path()));
+    primera.start(exe, {});
+    ASSERT_TRUE(primera.waitForStarted(10000));
+    // The first copy holds the lock once its start-up has run.
+    QElapsedTimer t;
+    t.start();
+    while (!QFileInfo::exists(lock) && t.elapsed() < 10000 && primera.state() == QProcess::Running)
+        QThread::msleep(10);
+    ASSERT_TRUE(QFileInfo::exists(lock)) << primera.readAllStandardError().toStdString();
+    ASSERT_EQ(primera.state(), QProcess::Running);
+
+    QProcess segunda;
+    segunda.setProcessEnvironment(entorno(carpeta.path()));
+    segunda.start(exe, {});
+    ASSERT_TRUE(segunda.waitForFinished(10000));
+    EXPECT_EQ(segunda.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(segunda.exitCode(), 0);
+    EXPECT_TRUE(segunda.readAllStandardOutput().isEmpty());
+
+    // The first one is not affected.
+    QThread::msleep(100);
+    EXPECT_EQ(primera.state(), QProcess::Running);
+    EXPECT_TRUE(QFileInfo::exists(lock));
+    primera.kill();
+    primera.waitForFinished(5000);
+}
