@@ -87,26 +87,22 @@ void Matasellos::Calcula_tamaños() {
 void Matasellos::Carga_cuño() {
     Calcula_tamaños();
 
-    // A fresh copy of the die: whatever the postmark showed before is gone.
-    Picture2.setPicture(Picture3.Image());
-
-    // Every pixel of the die that is not exactly white takes the ink, however pale it is. With the tone
-    // "DEBIL" the ink is merged (ORed) into the die's own pixel, so dark die pixels keep their shade.
-    const bool debil = controles_->Option_Debil();
-    Picture2.setDrawMode(debil ? modos::MergePen : modos::CopyPen);
+    // A fresh copy of the die (whatever the postmark showed before is gone) in which every pixel that is not
+    // exactly white takes the ink, however pale it is. With the tone "DEBIL" the ink is merged (ORed) into the
+    // die's own pixel, so dark die pixels keep their shade. The copy is recoloured on the side and put on the
+    // canvas in one piece: the same pixels as setting them one by one, at a fraction of the cost.
+    const int modo = controles_->Option_Debil() ? modos::MergePen : modos::CopyPen;
+    Picture2.setDrawMode(modo);
     const QRgb tinta = aQRgb(Module1().Color_tinta) & 0xFFFFFF;
-    const QImage& cuño = Picture3.imagen();
-    QImage postal = Picture2.Image();
-    const int lado = std::min({121, cuño.width(), cuño.height(), postal.width(), postal.height()});
-    for (int y = 0; y < lado; ++y) {
-        const QRgb* origen = reinterpret_cast<const QRgb*>(cuño.constScanLine(y));
-        QRgb* destino = reinterpret_cast<QRgb*>(postal.scanLine(y));
-        for (int x = 0; x < lado; ++x) {
-            const QRgb p = origen[x] & 0xFFFFFF;
-            if (p != 0xFFFFFF) destino[x] = 0xFF000000u | combinarModo(Picture2.DrawMode(), tinta, destino[x] & 0xFFFFFF);
+    QImage cuño = Picture3.imagen().copy(0, 0, 121, 121);
+    for (int y = 0; y < cuño.height(); ++y) {
+        QRgb* fila = reinterpret_cast<QRgb*>(cuño.scanLine(y));
+        for (int x = 0; x < cuño.width(); ++x) {
+            const QRgb p = fila[x] & 0xFFFFFF;
+            if (p != 0xFFFFFF) fila[x] = 0xFF000000u | combinarModo(modo, tinta, p);
         }
     }
-    Picture2.ponerImagen(postal);
+    Picture2.ponerImagen(cuño);
 
     Picture2.setDrawMode(modos::CopyPen);
     Picture2.setDrawWidth(20);
@@ -120,32 +116,45 @@ void Matasellos::Carga_cuño() {
 void Matasellos::Solapar() {
     Picture1.Cls();
     Inserta_sello();
-    // White postmark pixels leave what lies under them; ink darkens it.
-    Picture1.BitBlt(X_cuño, Y_cuño, 121, 121, Picture2, 0, 0, rop::SRCAND);
-    if (controles_->CBrillo()) Pasada_brillo();
+    Estampar_cuño(controles_->CBrillo());
+}
+
+void Matasellos::Estampar_cuño(bool brillo) {
+    // The postmark goes on by a bitwise AND, so that white leaves the stamp and the background unchanged and
+    // ink darkens them. The brightness pass then puts every pixel that is exactly the ink back in the pure
+    // ink. Both are worked out on a copy of the 121 x 121 patch under the postmark, which goes back in one
+    // piece: the same pixels as the block copy followed by the pass, pixel by pixel.
+    const QRgb tinta = aQRgb(Module1().Color_tinta) & 0xFFFFFF;
+    const QImage& postal = Picture2.imagen();
+    QImage parche = Picture1.imagen().copy(X_cuño, Y_cuño, 121, 121);
+    const int filas = std::min(parche.height(), postal.height());
+    const int columnas = std::min(parche.width(), postal.width());
+    for (int y = 0; y < filas; ++y) {
+        const QRgb* origen = reinterpret_cast<const QRgb*>(postal.constScanLine(y));
+        QRgb* destino = reinterpret_cast<QRgb*>(parche.scanLine(y));
+        for (int x = 0; x < columnas; ++x) {
+            const QRgb p = origen[x] & 0xFFFFFF;
+            if (p == 0xFFFFFF) continue;
+            destino[x] = 0xFF000000u | ((brillo && p == tinta) ? tinta : (p & destino[x]));
+        }
+    }
+    // Pixels of the patch beyond the composite's edge (copy() fills them) are clipped by the copy back.
+    Picture1.PaintPicture(parche, X_cuño, Y_cuño);
 }
 
 void Matasellos::Pasada_brillo() {
     const QRgb tinta = aQRgb(Module1().Color_tinta) & 0xFFFFFF;
     const QImage& postal = Picture2.imagen();
-    QImage compuesta = Picture1.Image();
-    bool cambia = false;
-    const int ancho = compuesta.width(), alto = compuesta.height();
-    for (int y = 0; y <= 120 && y < postal.height(); ++y) {
-        const int yc = Y_cuño + y;
-        if (yc < 0 || yc >= alto) continue;
+    QImage parche = Picture1.imagen().copy(X_cuño, Y_cuño, 121, 121);
+    const int filas = std::min(parche.height(), postal.height());
+    const int columnas = std::min(parche.width(), postal.width());
+    for (int y = 0; y < filas; ++y) {
         const QRgb* origen = reinterpret_cast<const QRgb*>(postal.constScanLine(y));
-        QRgb* destino = nullptr;
-        for (int x = 0; x <= 120 && x < postal.width(); ++x) {
-            if ((origen[x] & 0xFFFFFF) != tinta) continue;
-            const int xc = X_cuño + x;
-            if (xc < 0 || xc >= ancho) continue;
-            if (!destino) destino = reinterpret_cast<QRgb*>(compuesta.scanLine(yc));
-            destino[xc] = 0xFF000000u | tinta;
-            cambia = true;
-        }
+        QRgb* destino = reinterpret_cast<QRgb*>(parche.scanLine(y));
+        for (int x = 0; x < columnas; ++x)
+            if ((origen[x] & 0xFFFFFF) == tinta) destino[x] = 0xFF000000u | tinta;
     }
-    if (cambia) Picture1.ponerImagen(compuesta);
+    Picture1.PaintPicture(parche, X_cuño, Y_cuño);
 }
 
 void Matasellos::Refrescar() {
@@ -433,11 +442,39 @@ ArcoTexto Matasellos::Disposicion_arco_superior() { return disponerArco(true); }
 
 ArcoTexto Matasellos::Disposicion_arco_inferior() { return disponerArco(false); }
 
+const std::vector<QPoint>& Matasellos::pixelesGlifo(const QString& glifo, const QString& cara, int altura,
+                                                    int escapement) {
+    const QString clave = cara + QChar(0x1F) + glifo + QChar(0x1F) + QString::number(altura) + QChar(0x1F) +
+                          QString::number(escapement);
+    auto it = glifos_.find(clave);
+    if (it != glifos_.end()) return it->second;
+    // A rotated glyph lands on whole pixels relative to its rounded anchor, so its pixels are drawn once on a
+    // scratch canvas and kept as offsets: every redraw of the same text (each designer action, each drag)
+    // then sets them directly instead of laying out the font again.
+    if (glifos_.size() > 4096) glifos_.clear();
+    constexpr int lado = 160, centro = lado / 2;
+    Lienzo borrador(lado, lado, Blanco);
+    borrador.setForeColor(Negro);
+    borrador.glifoGirado(centro, centro, glifo, cara, altura, escapement);
+    std::vector<QPoint> puntos;
+    const QImage& img = borrador.imagen();
+    for (int y = 0; y < lado; ++y) {
+        const QRgb* fila = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < lado; ++x)
+            if ((fila[x] & 0xFFFFFF) == 0) puntos.emplace_back(x - centro, y - centro);
+    }
+    return glifos_.emplace(clave, std::move(puntos)).first->second;
+}
+
 void Matasellos::dibujarArco(const ArcoTexto& arco) {
     // 8 points at 15 twips to the pixel, as the font record asks for it.
     const int altura = CInt(-(8.0 * 20.0) / 15.0);
-    for (const GlifoArco& g : arco.glifos)
-        Picture2.glifoGirado(g.x, g.y, g.caracter, arco.cara, altura, g.escapement);
+    for (const GlifoArco& g : arco.glifos) {
+        // The anchor is rounded to a whole pixel as the canvas rounds any position.
+        const int ax = static_cast<int>(redondeoPar(g.x)), ay = static_cast<int>(redondeoPar(g.y));
+        for (const QPoint& p : pixelesGlifo(g.caracter, arco.cara, altura, g.escapement))
+            Picture2.PSet(ax + p.x(), ay + p.y());
+    }
 }
 
 void Matasellos::Ver_arco_superior() {

@@ -15,10 +15,12 @@
 #include "platform/lienzo.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // The controls of the main window that the drawing reads at every redraw (and the two span boxes it may
@@ -166,8 +168,10 @@ public:
     void Solapar();
     void Calcula_tamaños();
     void Refrescar();
-    // The brightness pass of Solapar: every pixel of the postmark in the exact ink shows in the pure ink on
-    // the composite. The composite's mouse handlers run it on their own when the postmark is fixed again.
+    // Steps 3 and 5 of Solapar on their own, for the composite's mouse handlers: the postmark ANDed onto the
+    // composite at (X_cuño, Y_cuño) (with the brightness pass when `brillo`), and the brightness pass alone:
+    // every pixel of the postmark in the exact ink shows in the pure ink on the composite.
+    void Estampar_cuño(bool brillo);
     void Pasada_brillo();
 
     // ---- stamp, border, perforation and frames
@@ -204,6 +208,9 @@ private:
     ArcoTexto disponerArco(bool superior);
     void validarSpan(bool superior);
     void dibujarArco(const ArcoTexto& arco);
+    // The pixels of one rotated glyph relative to its anchor, drawn once per glyph, face, height and turn.
+    const std::vector<QPoint>& pixelesGlifo(const QString& glifo, const QString& cara, int altura, int escapement);
+    std::unordered_map<QString, std::vector<QPoint>> glifos_;
 
     ControlesEnMemoria propios_;
     ControlesMatasellos* controles_ = &propios_;

@@ -91,7 +91,7 @@ class Estilos : public Personalizado, public ::testing::WithParamInterface<CasoE
 
 // A (120,60) circle r 60; B (60,12) r 48 top; C (60,108) r 48 bottom; D (60,75) line y 75; E (60,77) line
 // y 77; F (105,85) the banner's right side; G (60,95) style 4's bottom line; I (60,113) thick ring;
-// J (60,100) style 9's lower box.
+// J (60,100) style 9's lower box. The thick ring of styles 8 and 9 covers radii 47 to 59, so B, C and F too.
 TEST_P(Estilos, DrawsItsPrimitivesAndNothingElse) {
     const auto caso = GetParam();
     m.Estilo_cuño = static_cast<uint8_t>(caso.estilo);
@@ -108,12 +108,12 @@ TEST_P(Estilos, DrawsItsPrimitivesAndNothingElse) {
         EXPECT_EQ(p2(p.x, p.y), tinta ? Rojo : Blanco) << "estilo " << caso.estilo << " punto " << p.letra;
     }
     EXPECT_EQ(p2(60, 60), Blanco);
-    EXPECT_EQ(m.Aro_grueso, caso.estilo >= 8);
+    EXPECT_EQ(m.Aro_grueso, caso.estilo == 8 || caso.estilo == 9);
 }
 INSTANTIATE_TEST_SUITE_P(Tabla, Estilos,
                          ::testing::Values(CasoEstilo{0, ""}, CasoEstilo{1, "ABC"}, CasoEstilo{2, "A"},
                                            CasoEstilo{3, "BC"}, CasoEstilo{4, "ABCDG"}, CasoEstilo{5, "ABCDEF"},
-                                           CasoEstilo{6, "BCDEF"}, CasoEstilo{7, "CDEF"}, CasoEstilo{8, "BCI"},
+                                           CasoEstilo{6, "BCDEF"}, CasoEstilo{7, "CDEF"}, CasoEstilo{8, "BCFI"},
                                            CasoEstilo{9, "BCDEFGIJ"}, CasoEstilo{10, ""}));
 
 TEST_F(Personalizado, StyleNineBoxesSpanRows75To108) {

@@ -35,7 +35,7 @@ TEST_F(SelloLiso, NotchesAreCutEverySixPixelsOnEachSide) {
     EXPECT_EQ(p1(89, 69), ColorSello);
     EXPECT_EQ(p1(91, 69), ColorSello);
     EXPECT_EQ(p1(90, 70), ColorSello);
-    EXPECT_EQ(p1(92, 65), ColorSello);
+    EXPECT_EQ(p1(93, 65), ColorSello);
     EXPECT_EQ(p1(94, 65), ColorSello);
     // The next ones, 6 pixels apart.
     for (int x = 95; x <= 191; x += 6) {

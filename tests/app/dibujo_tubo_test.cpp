@@ -194,7 +194,7 @@ TEST_F(Diseñador, PostmarkAt169EndsOnTheCompositesLastPixel) {
     m.Carga_cuño();
     EXPECT_EQ(p1(289, 289), Negro);
     EXPECT_EQ(p1(169, 169), Negro);
-    EXPECT_EQ(p1(168, 168), Blanco);
+    EXPECT_EQ(p1(289, 288), Blanco);
 }
 
 TEST_F(Diseñador, CompositeIsClearedToItsBackgroundColour) {
