@@ -56,3 +56,28 @@ static void BM_Solapar(benchmark::State& state) {
     reiniciarModule1();
 }
 BENCHMARK(BM_Solapar)->Unit(benchmark::kMicrosecond);
+
+// The same redraw with the two canvases shown on screen in their picture boxes, as on the main window: every
+// change of a canvas asks its box to repaint.
+#include "platform/cuadro_imagen.h"
+
+#include <QCoreApplication>
+
+static void BM_Carga_cuno_en_pantalla(benchmark::State& state) {
+    Matasellos m;
+    prepararCompleto(m);
+    QWidget ventana;
+    ventana.resize(516, 440);
+    auto* p1 = new plataforma::CuadroImagen(m.Picture1, &ventana);
+    auto* p2 = new plataforma::CuadroImagen(m.Picture2, &ventana);
+    p2->move(352, 16);
+    (void)p1;
+    ventana.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        m.Carga_cuño();
+        QCoreApplication::processEvents();
+    }
+    reiniciarModule1();
+}
+BENCHMARK(BM_Carga_cuno_en_pantalla)->Unit(benchmark::kMicrosecond);

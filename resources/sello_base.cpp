@@ -24,7 +24,8 @@ void digito(QPainter& p, int d, int x, int y, int ancho, int alto, int grueso) {
 
 QImage dibujarSello() {
     QImage img(112, 160, QImage::Format_RGB32);
-    img.fill(qRgb(255, 255, 255));
+    // A cream paper margin, so that the perforation's notches show on it.
+    img.fill(qRgb(246, 240, 222));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);

@@ -10,8 +10,11 @@
 //   picture files .................... form1_archivos.cpp   (load a die or a stamp, save, checklist pictures)
 //   marquee and web button ........... form1_marquesina.cpp
 // construir() builds the window and then calls each section's own construir_* for its controls.
+#include "app/matasellos.h"
+#include "platform/caja_imagen.h"
 #include "platform/color.h"
 #include "platform/controles.h"
+#include "platform/cuadro_imagen.h"
 #include "platform/dialogo_comun.h"
 #include "platform/ventana.h"
 
@@ -61,37 +64,71 @@ public:
 
     // ==== Drawing: postmark pipeline, stamp, ring styles and texts, picture hand-over (form1_dibujo.cpp) =======
 
-    // Designer state (Form_Load gives the start values).
-    int16_t X_sello = 0, Y_sello = 0, Ancho_sello = 0, Alto_sello = 0;
-    float Relacion_aspecto = 0;
-    bool Borde_color = false;
-    plataforma::Color Color_borde = 0;
-    int16_t Ancho_borde = 0;
-    bool Borde_perforado = false;
-    bool Marco_interior = false, Marco_exterior = false;
-    int16_t Ancho_marco_interior = 0, Ancho_marco_exterior = 0;
-    plataforma::Color Color_marco_interior = 0, Color_marco_exterior = 0;
-    bool Cuño_fijo = false;
-    int16_t X_cuño = 0, Y_cuño = 0;
-    bool Cuño_movido = false;
-    bool Redibujar = false;
-    uint8_t Estilo_cuño = 0;
-    bool Aro_grueso = false;
-    int16_t Altura_textos = 0;
-    int16_t Angulo_superior = 0, Angulo_inferior = 0;
-    QString Texto_superior, Texto_inferior;
-    int16_t Giro_superior = 0, Giro_inferior = 0;
+    // The drawing runs in `Dibujo` (app/matasellos.h), which holds the designer state and the canvases and works
+    // without the window; the window shows its canvases and forwards its procedures to it. The designer's values
+    // below are Dibujo's own fields under the window's names (Form_Load gives the start values).
+    Matasellos Dibujo;
+    int16_t &X_sello = Dibujo.X_sello, &Y_sello = Dibujo.Y_sello, &Ancho_sello = Dibujo.Ancho_sello,
+            &Alto_sello = Dibujo.Alto_sello;
+    float& Relacion_aspecto = Dibujo.Relacion_aspecto;
+    bool& Borde_color = Dibujo.Borde_color;
+    plataforma::Color& Color_borde = Dibujo.Color_borde;
+    int16_t& Ancho_borde = Dibujo.Ancho_borde;
+    bool& Borde_perforado = Dibujo.Borde_perforado;
+    bool &Marco_interior = Dibujo.Marco_interior, &Marco_exterior = Dibujo.Marco_exterior;
+    int16_t &Ancho_marco_interior = Dibujo.Ancho_marco_interior, &Ancho_marco_exterior = Dibujo.Ancho_marco_exterior;
+    plataforma::Color &Color_marco_interior = Dibujo.Color_marco_interior,
+                      &Color_marco_exterior = Dibujo.Color_marco_exterior;
+    bool& Cuño_fijo = Dibujo.Cuño_fijo;
+    int16_t &X_cuño = Dibujo.X_cuño, &Y_cuño = Dibujo.Y_cuño;
+    bool& Cuño_movido = Dibujo.Cuño_movido;
+    bool& Redibujar = Dibujo.Redibujar;
+    uint8_t& Estilo_cuño = Dibujo.Estilo_cuño;
+    bool& Aro_grueso = Dibujo.Aro_grueso;
+    int16_t& Altura_textos = Dibujo.Altura_textos;
+    int16_t &Angulo_superior = Dibujo.Angulo_superior, &Angulo_inferior = Dibujo.Angulo_inferior;
+    QString &Texto_superior = Dibujo.Texto_superior, &Texto_inferior = Dibujo.Texto_inferior;
+    int16_t &Giro_superior = Dibujo.Giro_superior, &Giro_inferior = Dibujo.Giro_inferior;
+    // Bounding box of the composite (Calcula_caja_total), and the box of the printed mission code, which the
+    // code printing writes and the bounding box reads while Texto_mision is not empty.
+    CajaTotal& Caja_total = Dibujo.Caja_total;
+    CajaCodigo& Caja_codigo = Dibujo.Caja_codigo;
 
-    // Rebuilds the postmark from the die template and lays it over the stamp picture.
+    // The canvases on the window: the composite, the postmark, and hidden, the die template and the save's
+    // crop buffer (each shows Dibujo's canvas of the same name); the stamp picture.
+    plataforma::Control<plataforma::CuadroImagen> Picture1{this}, Picture2{this}, Picture3{this}, Picture4{this};
+    plataforma::Control<plataforma::CajaImagen> Image_carga{this};
+    plataforma::Control<plataforma::Etiqueta> Label4{this}, Label5{this};
+
+    // The pipeline (see Matasellos for each step).
     void Carga_cuño();
-    // Fits the stamp picture into 160 pixels on its longer side (stretching on).
+    void Solapar();
+    void Calcula_tamaños();
+    void Refrescar();
     void Calcula_relacion();
+    void Inserta_sello();
+    void Ver_Marco_interior();
+    void Ver_Marco_exterior();
+    void Calcula_caja_total();
+    void Ver_arco_superior();
+    void Ver_arco_inferior();
+    void Ver_texto();
+    static float Radianes(float grados) { return Matasellos::Radianes(grados); }
+    static float Seno(float grados) { return Matasellos::Seno(grados); }
+    static float Coseno(float grados) { return Matasellos::Coseno(grados); }
+
     // Picture hand-over entry. The caller puts a die or a stamp picture in, then calls Carga_cuño:
     //   die:   Entrega_cuño(picture); Module1().Cuño_no_poseido = ...; Carga_cuño();
     //   stamp: Entrega_sello(picture); Carga_cuño();   (kept at its own size: not fitted into 160 pixels)
+    // Neither the frames nor the printed mission code come back until the next designer action.
     void Entrega_cuño(const QImage& cuño);
     void Entrega_sello(const QImage& sello);
 
+private:
+    // How Dibujo reads the window's designer controls (form1_dibujo.cpp).
+    std::unique_ptr<ControlesMatasellos> controlesDibujo_;
+
+public:
     // ==== Designer controls (form1_controles.cpp) ==================================================================
 
     // Centre texts, arc texts and the spans of the arc texts.

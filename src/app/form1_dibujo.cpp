@@ -1,8 +1,103 @@
-// Drawing section of Form1: start-up stand-ins until the postmark pipeline lands here.
+// Drawing section of Form1: the canvases on the window and the procedures of the postmark pipeline, which run in
+// the window's Matasellos (app/matasellos.h).
 #include "app/form1.h"
 
-void Form1::construir_dibujo() {}
-void Form1::Carga_cuño() {}
-void Form1::Calcula_relacion() {}
-void Form1::Entrega_cuño(const QImage&) {}
-void Form1::Entrega_sello(const QImage&) {}
+#include "platform/numeros.h"
+
+#include <QCursor>
+
+using namespace plataforma;
+
+namespace {
+
+// The designer's controls as the drawing reads them: the text boxes of the window while it is loaded. The tone,
+// the brightness and the frame panels are read from Dibujo's in-memory controls until the window's own
+// controls for them bind their reading here (Matasellos::usarControles).
+class ControlesForm1 : public ControlesMatasellos {
+public:
+    explicit ControlesForm1(Form1& f) : f_(f) {}
+
+    QString Text1() const override { return texto(f_.Text1.siCargada(), memoria().texto1); }
+    QString Text2() const override { return texto(f_.Text2.siCargada(), memoria().texto2); }
+    QString Text_A() const override { return texto(f_.Text_A.siCargada(), memoria().textoA); }
+    void setText_A(const QString& t) override { ponerTexto(f_.Text_A.siCargada(), memoria().textoA, t); }
+    QString Text_A_2() const override { return texto(f_.Text_A_2.siCargada(), memoria().textoA2); }
+    void setText_A_2(const QString& t) override { ponerTexto(f_.Text_A_2.siCargada(), memoria().textoA2, t); }
+    bool Option_Debil() const override { return memoria().debil; }
+    bool CBrillo() const override { return memoria().brillo; }
+    void Frame5_Visible(bool v) override { memoria().frame5 = v; }
+    void Frame6_Visible(bool v) override { memoria().frame6 = v; }
+
+private:
+    ControlesEnMemoria& memoria() const { return f_.Dibujo.controlesEnMemoria(); }
+    static QString texto(const CuadroTexto* caja, const QString& otro) { return caja ? caja->text() : otro; }
+    static void ponerTexto(CuadroTexto* caja, QString& otro, const QString& t) {
+        otro = t;
+        if (caja) caja->setText(t);  // runs the box's change handler, as setting it from code does
+    }
+
+    Form1& f_;
+};
+
+// Shows the stamp picture as the image box holds it: its own size unstretched, the fitted size stretched.
+void mostrarSello(CajaImagen* caja, const ImagenCarga& modelo) {
+    if (!caja) return;
+    caja->setStretch(modelo.Stretch());
+    caja->setPicture(modelo.Picture());
+    if (modelo.Stretch()) caja->redimensionar(static_cast<int>(redondeoPar(modelo.Width())),
+                                              static_cast<int>(redondeoPar(modelo.Height())));
+}
+
+// Keeps a canvas alive for as long as the widget that shows it: the widgets of an unloaded window are deleted
+// once no handler runs, which may be after the window object and its canvases are gone.
+class SostenLienzo : public QObject {
+public:
+    SostenLienzo(std::shared_ptr<Lienzo> lienzo, QObject* widget) : QObject(widget), lienzo_(std::move(lienzo)) {}
+
+private:
+    std::shared_ptr<Lienzo> lienzo_;
+};
+
+CuadroImagen* crearCuadro(Control<CuadroImagen>& control, Matasellos& dibujo, Lienzo& lienzo, QWidget* padre) {
+    CuadroImagen* cuadro = control.crear(lienzo, padre);
+    new SostenLienzo(dibujo.compartir(lienzo), cuadro);
+    return cuadro;
+}
+
+}  // namespace
+
+void Form1::construir_dibujo() {
+    if (!controlesDibujo_) controlesDibujo_ = std::make_unique<ControlesForm1>(*this);
+    Dibujo.usarControles(controlesDibujo_.get());
+
+    Label4.crear(cliente(), 48, 0, 113, 17, QStringLiteral("Botón izq fija cuño"))->fijarTransparente(true);
+    Label5.crear(cliente(), 200, 0, 137, 17, QStringLiteral("Botón drch mueve cuño"))->fijarTransparente(true);
+
+    crearCuadro(Picture1, Dibujo, Dibujo.Picture1, cliente())->move(48, 16);
+    Picture1->setCursor(Qt::CrossCursor);
+    crearCuadro(Picture2, Dibujo, Dibujo.Picture2, cliente())->move(352, 16);
+    Picture2->DblClick = [this] { ejecutarManejador([this] { menu_carga_matasellos_Click(); }); };
+    crearCuadro(Picture3, Dibujo, Dibujo.Picture3, cliente())->setVisible(false);
+    crearCuadro(Picture4, Dibujo, Dibujo.Picture4, cliente())->setVisible(false);
+
+    Image_carga.crear(cliente())->move(352, 144);
+    Image_carga->Click = [this] { ejecutarManejador([this] { menu_carga_sello_Click(); }); };
+    Dibujo.Image_carga.alCambiar([this] { mostrarSello(Image_carga.siCargada(), Dibujo.Image_carga); });
+    mostrarSello(Image_carga.siCargada(), Dibujo.Image_carga);
+}
+
+void Form1::Carga_cuño() { Dibujo.Carga_cuño(); }
+void Form1::Solapar() { Dibujo.Solapar(); }
+void Form1::Calcula_tamaños() { Dibujo.Calcula_tamaños(); }
+void Form1::Refrescar() { Dibujo.Refrescar(); }
+void Form1::Calcula_relacion() { Dibujo.Calcula_relacion(); }
+void Form1::Inserta_sello() { Dibujo.Inserta_sello(); }
+void Form1::Ver_Marco_interior() { Dibujo.Ver_Marco_interior(); }
+void Form1::Ver_Marco_exterior() { Dibujo.Ver_Marco_exterior(); }
+void Form1::Calcula_caja_total() { Dibujo.Calcula_caja_total(); }
+void Form1::Ver_arco_superior() { Dibujo.Ver_arco_superior(); }
+void Form1::Ver_arco_inferior() { Dibujo.Ver_arco_inferior(); }
+void Form1::Ver_texto() { Dibujo.Ver_texto(); }
+
+void Form1::Entrega_cuño(const QImage& cuño) { Dibujo.Poner_cuño(cuño); }
+void Form1::Entrega_sello(const QImage& sello) { Dibujo.Poner_sello(sello); }

@@ -50,6 +50,12 @@ Matasellos::Matasellos() {
     Poner_sello(recursos::sello_base());
 }
 
+std::shared_ptr<Lienzo> Matasellos::compartir(const Lienzo& lienzo) const {
+    for (const auto& l : {lienzo1_, lienzo2_, lienzo3_, lienzo4_})
+        if (l.get() == &lienzo) return l;
+    return nullptr;
+}
+
 void Matasellos::usarControles(ControlesMatasellos* controles) {
     controles_ = controles ? controles : &propios_;
 }

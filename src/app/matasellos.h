@@ -119,17 +119,28 @@ struct ArcoTexto {
 };
 
 class Matasellos {
+    // The canvases live apart, so that a widget showing one may keep it alive past this object (compartir()).
+    std::shared_ptr<plataforma::Lienzo> lienzo1_ = std::make_shared<plataforma::Lienzo>(290, 290);
+    std::shared_ptr<plataforma::Lienzo> lienzo2_ = std::make_shared<plataforma::Lienzo>(121, 121);
+    std::shared_ptr<plataforma::Lienzo> lienzo3_ = std::make_shared<plataforma::Lienzo>(121, 121);
+    std::shared_ptr<plataforma::Lienzo> lienzo4_ = std::make_shared<plataforma::Lienzo>(290, 290);
+
 public:
     // Start values of the main window's load, the built-in die in Picture3 and the built-in stamp (held
     // unstretched) in Image_carga. Nothing is drawn until the first Carga_cuño.
     Matasellos();
+    Matasellos(const Matasellos&) = delete;
+    Matasellos& operator=(const Matasellos&) = delete;
 
     // ---- canvases
-    plataforma::Lienzo Picture1{290, 290};  // the composite, what is saved
-    plataforma::Lienzo Picture2{121, 121};  // the postmark, centre (60, 60)
-    plataforma::Lienzo Picture3{121, 121};  // the die template
-    plataforma::Lienzo Picture4{290, 290};  // crop buffer of the save
-    ImagenCarga Image_carga;                // the stamp picture
+    plataforma::Lienzo& Picture1 = *lienzo1_;  // the composite, what is saved
+    plataforma::Lienzo& Picture2 = *lienzo2_;  // the postmark, centre (60, 60)
+    plataforma::Lienzo& Picture3 = *lienzo3_;  // the die template
+    plataforma::Lienzo& Picture4 = *lienzo4_;  // crop buffer of the save
+    ImagenCarga Image_carga;                   // the stamp picture
+    // Shared ownership of one of the four canvases (null for any other), for a widget that shows it and may be
+    // deleted after this object.
+    std::shared_ptr<plataforma::Lienzo> compartir(const plataforma::Lienzo& lienzo) const;
 
     // ---- designer state
     int16_t X_sello = 0, Y_sello = 0, Ancho_sello = 0, Alto_sello = 0;

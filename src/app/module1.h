@@ -3,6 +3,7 @@
 // starts at zero, False or the empty text, and the main window's start-up sets the designer's colours.
 #include "platform/color.h"
 
+#include <QImage>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -47,6 +48,12 @@ struct Module1_t {
     // Simulator.
     bool Modo_codigos = false;
     uint8_t Tipo_codigos = 0;
+
+    // ---- Collection windows: the loaded collections' whole pictures (I_coleccion of each window), kept here
+    // so that a collection window closed with its close box and opened again still shows its collection.
+    QImage Imagen_coleccion_cuños;
+    QImage Imagen_coleccion_cromos;
+    // ---- end of the collection windows' section
 
     enum class Mision { Ninguna, Detective, Destructor, Submarino };
     // Switches one mission flag on and the other two off (Ninguna: all off).

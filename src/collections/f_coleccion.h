@@ -1,16 +1,18 @@
 #pragma once
-// The die-stamp collection window. Stand-in: the window with its caption and size, and the prize mark that the
-// main window's collections menu hides; the collection itself comes later.
-#include "platform/controles.h"
-#include "platform/ventana.h"
+// The die-stamp collection window: fifteen die stamps (item 13 is never used) cut from one 480 x 480 picture.
+// Its item images are Imagen_cuño_C(0..15); a clicked die stamp becomes the postmark's die.
+#include "collections/ventana_coleccion.h"
 
-class F_Coleccion : public plataforma::Ventana {
+class F_Coleccion : public VentanaColeccion {
 public:
     F_Coleccion();
 
-    // Blue square placed around an item a game has just given; hidden at design.
-    plataforma::Control<plataforma::Figura> Marca_elegido{this};
+    plataforma::Controles<plataforma::CajaImagen>& Imagen_cuño_C = imagenes_;
 
-protected:
-    void construir() override;
+    void Imagen_cuño_C_Click(int Index) { Imagen_Click(Index); }
+    void Imagen_cuño_C_DblClick(int Index) { Imagen_DblClick(Index); }
+    void Imagen_cuño_C_MouseDown(int Index, int Button, int Shift, double X, double Y) {
+        Imagen_MouseDown(Index, Button, Shift, X, Y);
+    }
+    void Vista_cuños_poseidos() { Vista_poseidos(); }
 };

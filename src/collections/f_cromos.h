@@ -1,16 +1,21 @@
 #pragma once
-// The trading-card collection window. Stand-in: the window with its caption and size, and the prize mark that the
-// main window's collections menu hides; the collection itself comes later.
-#include "platform/controles.h"
-#include "platform/ventana.h"
+// The trading-card collection window: sixteen cards, 160 x 120 or 120 x 160, cut from one picture. Its item
+// images are Imagen_Cromo_C(0..15); a clicked card becomes the stamp picture at its own size.
+#include "collections/ventana_coleccion.h"
 
-class F_Cromos : public plataforma::Ventana {
+class F_Cromos : public VentanaColeccion {
 public:
     F_Cromos();
 
-    // Blue square placed around an item a game has just given; hidden at design.
-    plataforma::Control<plataforma::Figura> Marca_elegido{this};
+    plataforma::Controles<plataforma::CajaImagen>& Imagen_Cromo_C = imagenes_;
 
-protected:
-    void construir() override;
+    // The orientation of the loaded cards: 160 x 120 (true) or 120 x 160, set when the card file is read.
+    bool& Cromos_horizontales = horizontales_;
+
+    void Imagen_Cromo_C_Click(int Index) { Imagen_Click(Index); }
+    void Imagen_Cromo_C_DblClick(int Index) { Imagen_DblClick(Index); }
+    void Imagen_Cromo_C_MouseDown(int Index, int Button, int Shift, double X, double Y) {
+        Imagen_MouseDown(Index, Button, Shift, X, Y);
+    }
+    void Vista_cromos_poseidos() { Vista_poseidos(); }
 };

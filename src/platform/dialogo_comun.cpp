@@ -1,6 +1,7 @@
 #include "platform/dialogo_comun.h"
 
 #include "platform/error.h"
+#include "platform/ventana.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -110,7 +111,11 @@ void DialogoComun::mostrarArchivo(PeticionDialogo::Tipo tipo) {
     p.extensionDefecto = DefaultExt;
     p.flags = Flags;
     p.color = Color;
-    const std::optional<QString> elegido = selectorDialogo().elegirArchivo(p);
+    std::optional<QString> elegido;
+    {
+        BucleAnidado anidado;
+        elegido = selectorDialogo().elegirArchivo(p);
+    }
     if (!elegido) {
         if (CancelError) throw ErrorPlataforma(errores::DialogoCancelado, QStringLiteral("Cancel was selected."));
         return;
@@ -130,7 +135,11 @@ void DialogoComun::ShowColor() {
     p.titulo = DialogTitle;
     p.flags = Flags;
     p.color = Color;
-    const std::optional<TipoColor> elegido = selectorDialogo().elegirColor(p);
+    std::optional<TipoColor> elegido;
+    {
+        BucleAnidado anidado;
+        elegido = selectorDialogo().elegirColor(p);
+    }
     if (!elegido) {
         if (CancelError) throw ErrorPlataforma(errores::DialogoCancelado, QStringLiteral("Cancel was selected."));
         return;

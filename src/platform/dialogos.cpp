@@ -1,5 +1,7 @@
 #include "platform/dialogos.h"
 
+#include "platform/ventana.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -89,10 +91,12 @@ void fijarDialogos(std::shared_ptr<Dialogos> d) {
 }
 
 int MsgBox(const QString& texto, int estilo, const QString& titulo) {
+    BucleAnidado anidado;
     return dialogos().MsgBox(texto, estilo, titulo.isEmpty() ? QApplication::applicationDisplayName() : titulo);
 }
 
 QString InputBox(const QString& prompt, const QString& titulo, const QString& defecto) {
+    BucleAnidado anidado;
     return dialogos().InputBox(prompt, titulo.isEmpty() ? QApplication::applicationDisplayName() : titulo, defecto);
 }
 

@@ -26,6 +26,7 @@ bool EsperaTicks(int64_t ms, Ventana* dueña) {
         return Ventana::cierreEmpezado() || QCoreApplication::closingDown() || (dueña && !dueña->sigueCargada(carga));
     };
     if (interrumpida()) return false;
+    BucleAnidado anidado;
     while (reloj().ticks() - inicio < ms) {
         if (paso()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);

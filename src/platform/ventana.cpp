@@ -19,6 +19,7 @@ namespace plataforma {
 namespace {
 
 int profundidad = 0;
+int anidados = 0;
 // Widget trees of unloaded windows, waiting until no handler runs (one of them may be running in them).
 std::vector<QPointer<QObject>>& cementerio() {
     static std::vector<QPointer<QObject>> c;
@@ -45,7 +46,7 @@ void vaciarCementerio() {
 
 void enterrar(QObject* o) {
     cementerio().emplace_back(o);
-    if (profundidad == 0) vaciarCementerio();
+    if (profundidad == 0 && anidados == 0) vaciarCementerio();
 }
 
 bool cierre = false;
@@ -73,7 +74,14 @@ void ejecutarManejador(const std::function<void()>& f) {
         informar(QStringLiteral("excepción desconocida"));
     }
     --profundidad;
-    if (profundidad == 0 && !cementerio().empty()) vaciarCementerio();
+    if (profundidad == 0 && anidados == 0 && !cementerio().empty()) vaciarCementerio();
+}
+
+BucleAnidado::BucleAnidado() { ++anidados; }
+
+BucleAnidado::~BucleAnidado() {
+    --anidados;
+    if (profundidad == 0 && anidados == 0 && !cementerio().empty()) vaciarCementerio();
 }
 
 int manejadoresEnCurso() { return profundidad; }
@@ -210,6 +218,7 @@ void Ventana::mostrarModal() {
     marco_->raise();
     marco_->activateWindow();
     if (sigueCargada(esta) && marco_->isVisible()) {
+        BucleAnidado anidado;
         QEventLoop bucle;
         buclesModales_.push_back(&bucle);
         bucle.exec(QEventLoop::DialogExec);

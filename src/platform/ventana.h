@@ -73,6 +73,17 @@ using Manejador = std::function<void()>;
 void ejecutarManejador(const std::function<void()>& f);
 // How many handlers are running now (nested waits and modal windows stack them).
 int manejadoresEnCurso();
+// Marks a nested event loop (busy wait, modal window, message box, file dialog) for its lifetime. Discarded
+// controls are deleted only when no handler and no nested loop is running, so a widget whose own event code
+// waits in one (a picture box's handler that runs a busy wait, say) is never deleted under it.
+class BucleAnidado {
+public:
+    BucleAnidado();
+    ~BucleAnidado();
+    BucleAnidado(const BucleAnidado&) = delete;
+    BucleAnidado& operator=(const BucleAnidado&) = delete;
+};
+
 // True while a window's construir() runs: controls set to their design values there run no handler.
 bool enConstruccion();
 // Where an exception that escaped a handler is reported (default: qWarning). Tests install a hook that fails.

@@ -402,3 +402,22 @@ TEST_F(Personalizado, RotatedGlyphsHaveNoGreyPixels) {
             ASSERT_TRUE(p == Rojo || p == Blanco) << x << "," << y;
         }
 }
+
+TEST_F(Personalizado, ArcGlyphsAreThePixelsOfTheCanvasRotatedGlyphs) {
+    m.Texto_superior = QStringLiteral("Texto arco superior");
+    m.Texto_inferior = QStringLiteral("Áéñ ¿qué? 1234");
+    m.Giro_inferior = 15;
+    for (bool debil : {false, true}) {
+        c().debil = debil;
+        // Twice: the second redraw reuses what the first one drew.
+        for (int vez = 0; vez < 2; ++vez) {
+            m.Carga_cuño();
+            Lienzo referencia(121, 121, Blanco);
+            referencia.setForeColor(Negro);
+            for (const ArcoTexto& arco : {m.Disposicion_arco_superior(), m.Disposicion_arco_inferior()})
+                for (const GlifoArco& g : arco.glifos)
+                    referencia.glifoGirado(g.x, g.y, g.caracter, arco.cara, -11, g.escapement);
+            EXPECT_EQ(m.Picture2.Image(), referencia.imagen()) << debil << vez;
+        }
+    }
+}

@@ -265,3 +265,19 @@ TEST_F(Diseñador, HandedOverDieReplacesTheTemplate) {
     EXPECT_EQ(p2(60, 2), Blanco);  // the built-in die's outer ring is gone
     EXPECT_EQ(m.Picture3.Point(60, 60), RGB(1, 2, 3));
 }
+
+TEST_F(Diseñador, MouseHandlersStepsGiveTheSameCompositeAsSolapar) {
+    Module1().Color_tinta = Rojo;
+    Module1().Arco_personalizado = true;
+    m.Estilo_cuño = 5;
+    m.Carga_cuño();
+    const QImage entero = m.Picture1.Image();
+    // Clearing, stamp and AND while the postmark follows the mouse, the brightness pass once it is fixed.
+    m.Picture1.Cls();
+    m.Inserta_sello();
+    m.Estampar_cuño(false);
+    const QImage sinBrillo = m.Picture1.Image();
+    EXPECT_NE(sinBrillo, entero);
+    m.Pasada_brillo();
+    EXPECT_EQ(m.Picture1.Image(), entero);
+}

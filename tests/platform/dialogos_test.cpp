@@ -3,6 +3,7 @@
 #include "platform/dialogos.h"
 #include "platform/error.h"
 #include "support/dialogos_guion.h"
+#include "support/ventanas_entorno.h"
 #include "support/qt_printers.h"
 
 #include <QAbstractItemView>
@@ -24,20 +25,6 @@ using prueba::GuionDialogos;
 
 namespace {
 
-// Runs `f` on the modal dialog as soon as it is up.
-void alAbrirse(std::function<void(QWidget*)> f) {
-    auto* t = new QTimer;
-    t->setInterval(2);
-    QObject::connect(t, &QTimer::timeout, [t, f] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            t->stop();
-            t->deleteLater();
-            f(w);
-        }
-    });
-    t->start();
-}
-
 QStringList textosDeBotones(QWidget* w) {
     QStringList r;
     for (auto* b : w->findChildren<QPushButton*>())
@@ -56,7 +43,7 @@ QPushButton* botonConTexto(QWidget* w, const QString& texto) {
 TEST(DialogosQt, CajaDeMensajeEnEspanolDevuelveLaConstanteDelBoton) {
     QStringList botones;
     QString titulo, texto;
-    alAbrirse([&](QWidget* w) {
+    prueba::alAbrirseModal([&](QWidget* w) {
         botones = textosDeBotones(w);
         titulo = w->windowTitle();
         if (auto* m = qobject_cast<QMessageBox*>(w)) texto = m->text();
@@ -73,7 +60,7 @@ TEST(DialogosQt, CajaDeMensajeEnEspanolDevuelveLaConstanteDelBoton) {
 
 TEST(DialogosQt, AceptarYCancelar) {
     QStringList botones;
-    alAbrirse([&](QWidget* w) {
+    prueba::alAbrirseModal([&](QWidget* w) {
         botones = textosDeBotones(w);
         botonConTexto(w, QStringLiteral("Aceptar"))->click();
     });
@@ -81,12 +68,12 @@ TEST(DialogosQt, AceptarYCancelar) {
     botones.sort();
     EXPECT_EQ(botones, (QStringList{QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
     // Escape answers Cancel.
-    alAbrirse([&](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    prueba::alAbrirseModal([&](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(MsgBox(QStringLiteral("X"), vbOKCancel, QStringLiteral("T")), vbCancel);
 }
 
 TEST(DialogosQt, CajaDeEntradaDevuelveLoTecleadoOVacioAlCancelar) {
-    alAbrirse([&](QWidget* w) {
+    prueba::alAbrirseModal([&](QWidget* w) {
         auto* d = qobject_cast<QInputDialog*>(w);
         ASSERT_TRUE(d);
         EXPECT_EQ(d->textValue(), "5");
@@ -97,7 +84,7 @@ TEST(DialogosQt, CajaDeEntradaDevuelveLoTecleadoOVacioAlCancelar) {
     EXPECT_EQ(InputBox(QStringLiteral("INTRODUCE EL NUMERO DE ENEMIGOS (3-8)"), QStringLiteral("MISION"),
                        QStringLiteral("5")),
               "7");
-    alAbrirse([&](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    prueba::alAbrirseModal([&](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(InputBox(QStringLiteral("X"), QStringLiteral("T"), QStringLiteral("algo")), "");
 }
 
@@ -301,7 +288,7 @@ TEST(DialogoComun, ElDialogoDeQtMuestraLosArchivosConLaExtensionEnMayusculas) {
     cd.FileName = dir.filePath("a.jpg");
     QString titulo;
     QStringList visibles;
-    alAbrirse([&](QWidget* w) {
+    prueba::alAbrirseModal([&](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
         ASSERT_TRUE(d);
         titulo = d->windowTitle();

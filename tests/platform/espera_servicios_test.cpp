@@ -3,6 +3,7 @@
 #include "platform/reloj.h"
 #include "platform/servicios.h"
 #include "support/qt_printers.h"
+#include "support/ventanas_entorno.h"
 #include "ventana_prueba.h"
 
 #include <QCoreApplication>
@@ -159,6 +160,17 @@ TEST(Servicios, SoloSeAbrenDireccionesHttpYHttps) {
 TEST(Servicios, TamanoDePantalla) {
     EXPECT_GT(anchoPantalla(), 0);
     EXPECT_GT(altoPantalla(), 0);
+}
+
+TEST(RelojDePrueba, LasEsperasAvanzanElRelojYLasCitasSeCumplen) {
+    prueba::RelojDePrueba reloj(25);
+    VentanaPrueba v;
+    v.cargar();
+    reloj.alLlegarA(100, [&] { v.descargar(); });
+    EXPECT_TRUE(EsperaTicks(50, &v));
+    EXPECT_EQ(reloj.ticks(), 50);
+    EXPECT_FALSE(EsperaTicks(1000, &v));
+    EXPECT_EQ(reloj.ticks(), 100);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -293,6 +294,7 @@ TEST_F(CicloVentana, ManejadorSobreviveALaDescargaDuranteUnaEsperaDentroDelBucle
     juego.alPulsar = [&] {
         otra.Timer1.get();  // its timer starts ticking now
         terminoEntera = EsperaTicks(5000, &juego);
+        QCoreApplication::processEvents();  // would run a deletion posted from inside the wait
         botonVivoTrasLaEspera = !boton.isNull();
     };
     juego.mostrar();
@@ -308,6 +310,35 @@ TEST_F(CicloVentana, ManejadorSobreviveALaDescargaDuranteUnaEsperaDentroDelBucle
     otra.descargar();
     vaciarEventos();
     EXPECT_TRUE(boton.isNull());
+}
+
+TEST_F(CicloVentana, UnWidgetSinManejadorPropioTambienSobreviveSiEsperaEnSuEvento) {
+    // A widget of another part that calls its handler straight from its Qt event, outside ejecutarManejador:
+    // the nested loop of the wait alone keeps its window's discarded tree alive.
+    VentanaPrueba juego(QStringLiteral("F_Destructor"));
+    VentanaPrueba otra(QStringLiteral("Form1"));
+    otra.intervaloDiseño = 5;
+    otra.alTick = [&] { juego.descargar(); };
+    QPointer<QPushButton> crudo = new QPushButton(juego.cliente());
+    crudo->setGeometry(200, 8, 50, 20);
+    bool vivoTrasLaEspera = false;
+    QObject::connect(crudo, &QPushButton::clicked, [&] {
+        otra.Timer1.get();
+        EsperaTicks(5000, &juego);
+        QCoreApplication::processEvents();  // would run a deletion posted from inside the wait
+        vivoTrasLaEspera = !crudo.isNull();
+    });
+    juego.mostrar();
+    QEventLoop principal;
+    QTimer::singleShot(0, &principal, [&] {
+        QTest::mouseClick(crudo, Qt::LeftButton);
+        principal.quit();
+    });
+    principal.exec();
+    EXPECT_TRUE(vivoTrasLaEspera);
+    otra.descargar();
+    vaciarEventos();
+    EXPECT_TRUE(crudo.isNull());
 }
 
 }  // namespace

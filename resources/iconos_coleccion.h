@@ -1,0 +1,13 @@
+#pragma once
+// The two icons of the collection windows, drawn by our own code (no picture files ship with the program).
+#include <QImage>
+
+namespace recursos {
+
+// 32 x 32 icon of the earn-codes button: a submarine on the sea under three code boxes.
+QImage icono_codigos();
+
+// 32 x 32 window icon of the die-stamp collection window: a round postmark die with its wavy cancel lines.
+QImage icono_coleccion_cuños();
+
+}  // namespace recursos

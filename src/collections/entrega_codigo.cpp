@@ -1,0 +1,25 @@
+#include "collections/entrega_codigo.h"
+
+#include "app/module1.h"
+#include "app/ventanas.h"
+#include "collections/f_coleccion.h"
+#include "collections/f_cromos.h"
+#include "platform/texto.h"
+
+void Entrega_codigo(VentanaColeccion& ventana, const QString& codigo) {
+    // Once the program has begun to close, no window is loaded again: nothing can be handed over.
+    if (!ventana.asegurarCargada()) return;
+    ventana.estadoNormal();
+    ventana.mostrar();
+    ventana.traerAlFrente();
+    for (int i = 1; i <= 7; ++i) ventana.Text1[i - 1]->setText(plataforma::Mid(codigo, i, 1));
+    ventana.C_validar->pulsar();
+}
+
+void Entrega_codigo(colecciones::TipoColeccion tipo, int item) {
+    if (item < 0 || item > 16) return;
+    if (tipo == colecciones::TipoColeccion::Cuños)
+        Entrega_codigo(Ventanas::F_Coleccion(), Module1().Codigos_cuños[static_cast<size_t>(item)]);
+    else
+        Entrega_codigo(Ventanas::F_Cromos(), Module1().Codigos_cromos[static_cast<size_t>(item)]);
+}

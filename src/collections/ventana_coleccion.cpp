@@ -1,0 +1,406 @@
+#include "collections/ventana_coleccion.h"
+
+#include "app/f_vista_p.h"
+#include "app/form1.h"
+#include "app/module1.h"
+#include "app/ventanas.h"
+#include "collections/codigos.h"
+#include "collections/vista_poseidos.h"
+#include "games/parejas/f_parejas.h"
+#include "games/puzzle/f_puzzle.h"
+#include "platform/aleatorio.h"
+#include "platform/dialogos.h"
+#include "platform/error.h"
+#include "platform/fuentes.h"
+#include "platform/texto.h"
+#include "resources/iconos_coleccion.h"
+#include "simulator/f_k5193.h"
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QStringList>
+
+using namespace plataforma;
+using colecciones::TipoColeccion;
+
+namespace {
+
+// The puzzle takes the card's clean tile in its input picture box. Until the puzzle window has that box, the
+// tile stays in our work surface and the puzzle starts from its own state.
+template <class Puzzle>
+void entregarAlPuzzle(Puzzle& puzzle, const QImage& tesela) {
+    if constexpr (requires { puzzle.P_entrada->lienzo(); }) {
+        puzzle.P_entrada->lienzo().setPicture(tesela);
+    } else {
+        (void)puzzle;
+        (void)tesela;
+    }
+}
+
+// Design sizes, in pixels (twips / 15).
+constexpr int AnchoVentana = 526;           // 7890 twips
+constexpr int AltoVentana = 342;            // 5130 twips
+constexpr int LadoImagen = 73;              // 1095 twips
+constexpr int LadoCortoCromo = 55;          // 821 twips
+constexpr int Paso = 80;                    // 1200 twips
+
+}  // namespace
+
+VentanaColeccion::VentanaColeccion(const QString& nombre, TipoColeccion tipo) : Ventana(nombre), tipo_(tipo) {}
+
+// ---- The kind's values ---------------------------------------------------------------------------------------------
+
+bool VentanaColeccion::cargada() const {
+    return esCuños() ? Module1().Cuños_cargados : Module1().Cromos_cargados;
+}
+
+std::array<bool, 17>& VentanaColeccion::poseidos() const {
+    return esCuños() ? Module1().Cuños_poseidos : Module1().Cromos_poseidos;
+}
+
+const std::array<QString, 17>& VentanaColeccion::codigos() const {
+    return esCuños() ? Module1().Codigos_cuños : Module1().Codigos_cromos;
+}
+
+QImage& VentanaColeccion::imagenColeccion() const {
+    return esCuños() ? Module1().Imagen_coleccion_cuños : Module1().Imagen_coleccion_cromos;
+}
+
+bool VentanaColeccion::horizontales() const { return esCuños() || horizontales_; }
+
+// ---- Design ----------------------------------------------------------------------------------------------------------
+
+void VentanaColeccion::construir() {
+    const bool cuños = esCuños();
+    fijarTitulo(cuños ? QStringLiteral("COLECCIONES DE CUÑOS") : QStringLiteral("COLECCIONES DE CROMOS"));
+    fijarTamanoCliente(AnchoVentana, AltoVentana);
+    if (cuños) ventanaQt()->setWindowIcon(QIcon(QPixmap::fromImage(recursos::icono_coleccion_cuños())));
+    fijarFuente(cliente(), QStringLiteral("MS Sans Serif"), 8.25);
+
+    // The checklist picture: 145 x 153 with the sunken border, 141 x 149 to draw on, white at design.
+    Picture1.crear(141, 149, cliente(), Blanco);
+    Picture1->setBorde(true);
+    Picture1->move(16, 8);
+    Picture1->lienzo().setFontName(QStringLiteral("MS Sans Serif"));
+    Picture1->lienzo().setFontSize(8.25);
+    for (int i = 0; i < 16; ++i) {
+        const QPoint e = colecciones::esquinaCasilla(i);
+        // Inside the border: the squares are placed in the picture's drawing area.
+        Shape1.crear(i, Picture1.get(), e.x() + 2, e.y() + 2, 25, 25, Figura::Cuadrado);
+        Shape1[i]->setVisible(false);
+    }
+
+    // The captions wrap onto two lines, as the original buttons wrapped them; the accessible names keep the
+    // captions on one line.
+    C_carga.crear(cliente(), 8, 168, 89, 33, QStringLiteral("CARGA\nCOLECCION"));
+    C_carga->setAccessibleName(QStringLiteral("CARGA COLECCION"));
+    C_carga->fijarAyuda(QStringLiteral("CARGA UNA COLECCION DE CUÑOS EN CPW"));
+    C_carga->Click = [this] { C_carga_Click(); };
+
+    Command1.crear(cliente(), 104, 168, 73, 33, QStringLiteral("GUARDA\nIMAGEN"));
+    Command1->setAccessibleName(QStringLiteral("GUARDA IMAGEN"));
+    Command1->fijarAyuda(QStringLiteral("CREA LA IMAGEN PARA TUS AMIGOS Y QUE SEPAN LOS QUE TIENES"));
+    Command1->Click = [this] { Command1_Click(); };
+
+    Label1.crear(cliente(), 16, 208, 145, 16, QStringLiteral("INTRODUCE EL CODIGO"));
+    fijarFuente(Label1.get(), QStringLiteral("MS Sans Serif"), 8.25, true);
+
+    for (int i = 0; i < 7; ++i) {
+        CuadroTexto* t = Text1.crear(i, cliente(), 8 + 24 * i, 224, 25, 25);
+        t->fijarMaxLength(1);
+        fijarFuente(t, QStringLiteral("MS Sans Serif"), 9.75, true);
+        t->Change = [this, i] { Text1_Change(i); };
+    }
+
+    C_validar.crear(cliente(), 8, 256, 81, 33, QStringLiteral("VALIDAR"));
+    C_validar->fijarAyuda(QStringLiteral("VALIDA LOS CODIGOS INSERTADOS"));
+    C_validar->Click = [this] { C_validar_Click(); };
+
+    if (cuños)
+        C_borrar.crear(cliente(), 96, 256, 81, 33, QStringLiteral("BORRAR"));
+    else
+        C_borrar.crear(cliente(), 104, 256, 73, 33, QStringLiteral("BORRAR"));
+    C_borrar->fijarAyuda(QStringLiteral("BORRA LOS DATOS INSERTADOS"));
+    C_borrar->Click = [this] { C_borrar_Click(); };
+
+    C_regreso.crear(cliente(), 8, 296, 121, 41, QStringLiteral("REGRESAR"));
+    C_regreso->fijarAyuda(QStringLiteral("SALIR DE LAS COLECCIONES"));
+    C_regreso->Click = [this] { C_regreso_Click(); };
+
+    C_Codigos_K5193.crear(cliente(), 136, 296, 41, 41);
+    C_Codigos_K5193->fijarImagen(recursos::icono_codigos());
+    C_Codigos_K5193->fijarAyuda(QStringLiteral("JUEGA CON K5193 Y SACA 3 CODIGOS"));
+    C_Codigos_K5193->Click = [this] { C_Codigos_K5193_Click(); };
+
+    Frame1.crear(cliente(), 192, 0, 329, 337);
+
+    // Behind the item images, so that only its edge shows around the item it frames.
+    Marca_elegido.crear(Frame1.get(), 0, 0, 89, 89, Figura::Cuadrado);
+    Marca_elegido->fijarRelleno(true);
+    Marca_elegido->fijarColorRelleno(RGB(0, 0, 255));
+    Marca_elegido->fijarColorBorde(RGB(0, 0, 255));
+    Marca_elegido->setVisible(false);
+
+    for (int i = 0; i < 16; ++i) {
+        const int x = 8 + Paso * (i % 4), y = 16 + Paso * (i / 4);
+        CajaImagen* im = imagenes_.crear(i, Frame1.get());
+        im->setStretch(true);
+        im->move(x, y);
+        im->redimensionar(LadoImagen, cuños ? LadoImagen : LadoCortoCromo);
+        // The right button starts a game (MouseDown); only the left one puts the item on the postmark.
+        im->Click = [this, i] {
+            if (ultimoBoton_ == vbLeftButton) ejecutarManejador([this, i] { Imagen_Click(i); });
+        };
+        im->DblClick = [this, i] { ejecutarManejador([this, i] { Imagen_DblClick(i); }); };
+        im->MouseDown = [this, i](int b, int s, double x2, double y2) {
+            ultimoBoton_ = b;
+            ejecutarManejador([=, this] { Imagen_MouseDown(i, b, s, x2, y2); });
+        };
+        if (cuños && i == 12) im->setVisible(false);
+    }
+    for (int i = 0; i < 16; ++i) {
+        QString numero = QString::number(i + 1);
+        if (cuños && i > 12) numero = QString::number(i);
+        Etiqueta* l = Label2.crear(i, Frame1.get(), 64 + Paso * (i % 4), 72 + Paso * (i / 4), 17, 17, numero);
+        l->fijarTransparente(true);
+        l->fijarColorTexto(RGB(255, 0, 0));
+        if (cuños && i == 12) l->setVisible(false);
+    }
+
+    // Hidden work surface and the whole collection picture, outside the visible area.
+    P_Imagen_cuño.crear(colecciones::LadoTrabajoCuños, colecciones::LadoTrabajoCuños, cliente(), Blanco);
+    P_Imagen_cuño->move(AnchoVentana + 10, 0);
+    P_Imagen_cuño->setVisible(false);
+    I_coleccion.crear(cliente());
+    I_coleccion->move(AnchoVentana + 10, 0);
+    I_coleccion->setVisible(false);
+
+    centrar();
+}
+
+void VentanaColeccion::Form_Load() {
+    // A window closed with its close box and opened again shows the collection it had.
+    if (cargada()) {
+        I_coleccion->setPicture(imagenColeccion());
+        if (!esCuños()) ajustarImagenesCromos();
+        Vista_poseidos();
+    }
+}
+
+void VentanaColeccion::Form_Activate() {
+    // A colour changed in the main window while this window was hidden shows now.
+    if (cargada()) Vista_poseidos();
+}
+
+void VentanaColeccion::ajustarImagenesCromos() {
+    for (int i = 0; i < 16; ++i) {
+        if (horizontales_)
+            imagenes_[i]->redimensionar(LadoImagen, LadoCortoCromo);
+        else
+            imagenes_[i]->redimensionar(LadoCortoCromo, LadoImagen);
+    }
+}
+
+// ---- Loading -------------------------------------------------------------------------------------------------------
+
+void VentanaColeccion::C_carga_Click() {
+    const bool cuños = esCuños();
+    Frame1->setVisible(false);
+    C_borrar_Click();
+    DialogoComun& dialogo = Ventanas::Form1().CommonDialog1;
+    try {
+        dialogo.CancelError = true;
+        dialogo.DefaultExt = cuños ? QStringLiteral("cpw") : QStringLiteral("ppw");
+        dialogo.FileName = QString();
+        dialogo.Filter = cuños ? QStringLiteral("COLECCIONES DE CUÑOS cpw|*.cpw")
+                               : QStringLiteral("COLECCIONES DE CROMOS ppw|*.ppw");
+        dialogo.FilterIndex = 1;
+        dialogo.Flags = cdl::cdlOFNPathMustExist | cdl::cdlOFNOverwritePrompt;
+        dialogo.ShowOpen();
+    } catch (const ErrorPlataforma& e) {
+        if (e.numero() == errores::DialogoCancelado) {
+            // Cancelled: the loaded collection stays, with empty code boxes.
+            Frame1->setVisible(true);
+        } else {
+            MsgBox(QStringLiteral("ARCHIVO NO RECONOCIDO"), vbCritical, QStringLiteral("AVISO"));
+            if (estaCargada()) Frame1->setVisible(true);
+        }
+        return;
+    }
+
+    const QString ruta = dialogo.FileName;
+    try {
+        colecciones::ColeccionLeida leida = colecciones::leerColeccion(ruta, tipo_);
+        // A file name that cannot lose its extension would leave the checklist without a name: the original's
+        // view failed on it, and the load reported the file as not recognised. Refuse it before anything
+        // changes.
+        bool completo = false;
+        colecciones::nombreColeccion(ruta, &completo);
+        if (!completo) throw ErrorPlataforma(errores::ProcedimientoInvalido, ruta);
+
+        // Everything read: from here on the new collection replaces the old one.
+        if (!cuños) {
+            Ventanas::F_puzzle().ocultar();
+            horizontales_ = leida.Cromos_horizontales;
+            ajustarImagenesCromos();
+        }
+        imagenColeccion() = leida.imagen;
+        I_coleccion->setPicture(leida.imagen);
+        colecciones::confirmarColeccion(leida);
+        Vista_poseidos();
+        Frame1->update();
+        if (Ventanas::Form1().estaCargada()) Ventanas::Form1().cliente()->update();
+        (cuños ? Module1().Cuños_cargados : Module1().Cromos_cargados) = true;
+        Frame1->setVisible(true);
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("ARCHIVO NO RECONOCIDO"), vbCritical, QStringLiteral("AVISO"));
+        // Nothing was changed: the collection loaded before is still the one shown.
+        if (estaCargada()) Frame1->setVisible(true);
+    }
+}
+
+// ---- The checklist view ----------------------------------------------------------------------------------------------
+
+void VentanaColeccion::Vista_poseidos() {
+    colecciones::EntradaVista e;
+    e.tipo = tipo_;
+    e.horizontales = horizontales();
+    e.coleccion = imagenColeccion();
+    e.poseidos = poseidos();
+    e.tinta = Module1().Color_tinta;
+    e.ruta = colecciones::archivoDeColeccion(tipo_);
+    for (int i = 0; i < 16; ++i) {
+        const QPoint p = Shape1[i]->pos();
+        e.esquinas[i] = QPoint(p.x() - 2, p.y() - 2);   // squares sit inside the 2-pixel border
+    }
+    const colecciones::ResultadoVista r = colecciones::dibujarVistaPoseidos(e, Picture1->lienzo(), P_Imagen_cuño->lienzo());
+    for (int i = 0; i < 16; ++i) {
+        if (!colecciones::itemDibujado(tipo_, i + 1)) continue;
+        imagenes_[i]->setPicture(r.imagenes[i]);
+        imagenes_[i]->setToolTip(r.ayudas[i]);
+        imagenes_[i]->Refresh();
+    }
+    (esCuños() ? Module1().Nombre_coleccion_cuños : Module1().Nombre_coleccion_cromos) = r.nombre;
+    Picture1->Refresh();
+}
+
+// ---- Code boxes ----------------------------------------------------------------------------------------------------
+
+void VentanaColeccion::Text1_Change(int Index) {
+    // The focus can only move in a window on screen; in a hidden one the move is skipped.
+    if (!esVisible()) return;
+    if (Index < 6)
+        Text1[Index + 1]->setFocus();
+    else
+        C_validar->setFocus();
+}
+
+void VentanaColeccion::C_borrar_Click() {
+    for (int i = 0; i < 7; ++i) Text1[i]->setText(QString());
+}
+
+void VentanaColeccion::C_validar_Click() {
+    QStringList cajas;
+    for (int i = 0; i < 7; ++i) cajas << Text1[i]->text();
+    Module1().Codigo_tecleado = colecciones::Codigo_tecleado_de(cajas);
+    if (colecciones::codigoBienFormado(Module1().Codigo_tecleado)) Valida_datos();
+    if (esCuños()) Marca_elegido->setVisible(false);
+}
+
+void VentanaColeccion::Valida_datos() {
+    const int n = colecciones::itemValidado(Module1().Codigo_tecleado, codigos());
+    if (n == 0) return;   // a wrong code is ignored without a word
+    poseidos()[n] = true;
+    Vista_poseidos();
+    colecciones::escribirMarcaPoseido(tipo_, n);
+}
+
+// ---- Items ---------------------------------------------------------------------------------------------------------
+
+void VentanaColeccion::Imagen_Click(int Index) {
+    const QImage imagen = imagenes_[Index]->Picture();
+    if (imagen.isNull()) return;
+    Form1& form1 = Ventanas::Form1();
+    const bool poseido = poseidos()[Index + 1];
+    if (esCuños()) {
+        form1.Entrega_cuño(imagen);
+        Module1().Cuño_no_poseido = !poseido;
+    } else {
+        form1.Entrega_sello(imagen);
+    }
+    if (poseido) {
+        const QString codigo = codigos()[Index + 1];
+        for (int i = 0; i < 7; ++i) Text1[i]->setText(Mid(codigo, i + 1, 1));
+    }
+    form1.Carga_cuño();
+}
+
+void VentanaColeccion::Imagen_DblClick(int) { ocultar(); }
+
+void VentanaColeccion::C_regreso_Click() { ocultar(); }
+
+void VentanaColeccion::Imagen_MouseDown(int Index, int Button, int, double, double) {
+    const int16_t n = static_cast<int16_t>(Index + 1);
+    (esCuños() ? Module1().Numero_cuño : Module1().Numero_cromo) = n;
+    if (imagenes_[Index]->Picture().isNull() || Button != vbRightButton) return;
+
+    Randomize();
+    const QString crlf = QStringLiteral("\r\n");
+    const QString si = esCuños() ? QStringLiteral("(SI) DIFICIL, PARA VALIENTES - CUÑO DIRECTO EN 8 MINUTOS")
+                                 : QStringLiteral("(SI) DIFICIL, PARA VALIENTES - CROMO DIRECTO EN 10 MINUTOS");
+    const QString no = esCuños() ? QStringLiteral("(NO) FACIL, PARA INUTILES  - CUÑO ALEATORIO EN 15 MINUTOS")
+                                 : QStringLiteral("(NO) FACIL, PARA INUTILES  - CROMO ALEATORIO EN 20 MINUTOS");
+    const uint64_t carga = cargaActual();
+    const int respuesta = MsgBox(QStringLiteral("¿ QUIERES JUGAR EN MODO DIFICIL ?") + crlf + crlf + si + crlf + crlf + no,
+                                 vbYesNo + vbQuestion, QStringLiteral("JUGAR EN MODO DIFICIL"));
+    if (!sigueCargada(carga)) return;   // closed while the question was open
+    const int16_t modo = respuesta == vbYes ? 2 : 3;
+
+    if (esCuños()) {
+        Module1().Modo_parejas = modo;
+        F_parejas& parejas = Ventanas::F_parejas();
+        parejas.estadoNormal();
+        parejas.Inicializa_juego();
+        parejas.mostrar();
+        return;
+    }
+
+    Module1().Modo_cromo = modo;
+    Module1().Modo_puzzle = horizontales_ ? 3 : 4;
+    F_puzzle& puzzle = Ventanas::F_puzzle();
+    puzzle.estadoNormal();
+    // The card's clean tile, without the marks of a card not owned, cut from the whole collection picture.
+    const QSize t = colecciones::tamanoTesela(tipo_, horizontales_);
+    const QPoint o = colecciones::origenTesela(tipo_, horizontales_, n);
+    Lienzo& trabajo = P_Imagen_cuño->lienzo();
+    trabajo.redimensionar(t.width(), t.height());
+    trabajo.PaintPicture(imagenColeccion(), 0, 0, t.width(), t.height(), o.x(), o.y(), t.width(), t.height());
+    entregarAlPuzzle(puzzle, trabajo.Image());
+    puzzle.Inicializa_puzzle();
+    puzzle.estadoNormal();
+    puzzle.mostrar();
+}
+
+// ---- Earning codes, picture for friends ------------------------------------------------------------------------------
+
+void VentanaColeccion::C_Codigos_K5193_Click() {
+    // Only with a collection loaded: the second item image then holds a picture.
+    if (imagenes_[1]->Picture().isNull()) return;
+    Module1().Modo_codigos = true;
+    Module1().Tipo_codigos = esCuños() ? 2 : 1;
+    F_K5193& k = Ventanas::F_K5193();
+    k.estadoNormal();
+    k.Inicializa_programa();
+    k.Intermitencia->fijarEnabled(true);
+    k.Simulacion->fijarEnabled(true);
+    k.mostrar();
+}
+
+void VentanaColeccion::Command1_Click() {
+    Ventanas::F_vista_P().fijarTitulo(QStringLiteral("Manda la imagen y dile los que tienes"));
+    if (esCuños())
+        Ventanas::Form1().Imprimir_imagen_coleccion(Module1().Nombre_coleccion_cuños, 1);
+    else
+        Ventanas::Form1().Imprimir_imagen_coleccion(Module1().Nombre_coleccion_cromos, 2);
+}

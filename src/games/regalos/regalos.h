@@ -1,0 +1,34 @@
+#pragma once
+// Gift files: a BMP (gift die stamp, "rpw") or a JPEG (gift trading card, "spw") whose first 100 bytes are
+// combined with the keyed stream of the kind's gift key. Opening one turns it back into a plain picture file
+// next to it ("bmp" / "jpg"), which the player can then load in the main window. The program writes no gift
+// file; the openers F_puzzle.Coge_regalo and F_Logica.Coge_cromo_regalo ask for the file and call abrirRegalo.
+#include <QByteArray>
+#include <QString>
+
+namespace regalos {
+
+enum class TipoRegalo { Cuño, Cromo };
+
+// Dialog settings of the openers.
+QString extensionRegalo(TipoRegalo tipo);  // "rpw" / "spw"
+QString filtroRegalo(TipoRegalo tipo);     // "CUÑOS DE REGALO rpw|*.rpw" / "CROMOS DE REGALO spw|*.spw"
+QString extensionImagen(TipoRegalo tipo); // "bmp" / "jpg"
+
+// The name the opened picture gets: the chosen path with its suffix (after the last dot of the file name)
+// replaced by "bmp" / "jpg", or with ".bmp" / ".jpg" added when the name has none.
+QString nombreDestino(const QString& ruta, TipoRegalo tipo);
+
+// The picture bytes of a gift file's bytes: the first 100 combined with the kind's gift stream.
+// Raises ErrorPlataforma 481 when the data is not longer than 100 bytes.
+QByteArray descifrarRegalo(QByteArray datos, TipoRegalo tipo);
+
+// Opens the gift file at `ruta` (steps 4 to 7 of the openers): the file must exist and be longer than 100 bytes;
+// its unscrambled picture is written next to it under nombreDestino (through a temporary file renamed into
+// place, so an older file of that name is replaced only then) and the gift file is removed. When the target is
+// the chosen file itself, the file is rewritten in place and nothing is lost. Returns the new path.
+// Raises ErrorPlataforma (53 missing, 75 a folder, 481 too short, write errors) with nothing changed on disk;
+// the opener then shows "ARCHIVO NO RECONOCIDO" titled "AVISO" with the critical icon.
+QString abrirRegalo(const QString& ruta, TipoRegalo tipo);
+
+}  // namespace regalos

@@ -1,0 +1,148 @@
+#include "games/regalos/regalos.h"
+
+#include "platform/error.h"
+#include "platform/imagenes.h"
+#include "support/colecciones_fixtures.h"
+#include "support/qt_printers.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using regalos::TipoRegalo;
+using plataforma::ErrorPlataforma;
+
+namespace {
+
+QMap<QString, QByteArray> foto(const QString& carpeta) {
+    QMap<QString, QByteArray> m;
+    for (const QFileInfo& f : QDir(carpeta).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        m[f.fileName()] = f.isFile() ? fixtures::leer(f.filePath()) : QByteArray("<dir>");
+    return m;
+}
+
+int errorDe(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ErrorPlataforma& e) {
+        return e.numero();
+    }
+    return 0;
+}
+
+class Regalos : public ::testing::Test {
+protected:
+    QString ruta(const QString& nombre) const { return dir_.filePath(nombre); }
+    QString escribir(const QString& nombre, const QByteArray& datos) const {
+        fixtures::escribir(ruta(nombre), datos);
+        return ruta(nombre);
+    }
+    QTemporaryDir dir_;
+};
+
+}  // namespace
+
+TEST_F(Regalos, DieGiftBecomesItsBitmapAndReplacesAnOlderOne) {
+    const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(120, 120, 4));
+    const QByteArray regalo = fixtures::datosRegalo(bmp, TipoRegalo::Cuño);
+    ASSERT_NE(regalo.left(100), bmp.left(100));
+    ASSERT_EQ(regalo.mid(100), bmp.mid(100));
+    const QString p = escribir("regalo.rpw", regalo);
+    escribir("regalo.bmp", QByteArray("una imagen vieja"));
+
+    EXPECT_EQ(regalos::abrirRegalo(p, TipoRegalo::Cuño), ruta("regalo.bmp"));
+    const auto despues = foto(dir_.path());
+    EXPECT_EQ(despues.keys(), QStringList{"regalo.bmp"});
+    EXPECT_EQ(despues["regalo.bmp"], bmp);
+    EXPECT_EQ(plataforma::leerImagen(ruta("regalo.bmp")).size(), QSize(120, 120));
+}
+
+TEST_F(Regalos, CardGiftBecomesItsJpeg) {
+    const QByteArray jpg = plataforma::codificarJpg(fixtures::imagenPatron(160, 120, 8), 88);
+    const QString p = escribir("foto.spw", fixtures::datosRegalo(jpg, TipoRegalo::Cromo));
+    EXPECT_EQ(regalos::abrirRegalo(p, TipoRegalo::Cromo), ruta("foto.jpg"));
+    EXPECT_EQ(foto(dir_.path()).keys(), QStringList{"foto.jpg"});
+    EXPECT_EQ(fixtures::leer(ruta("foto.jpg")), jpg);
+}
+
+TEST_F(Regalos, TheWrongKindsKeyGivesNoPictureButTheFileIsStillRenamed) {
+    // The content is not examined; the main window reports it when it tries to load the picture.
+    const QByteArray jpg = plataforma::codificarJpg(fixtures::imagenPatron(160, 120, 8), 88);
+    const QString p = escribir("foto.spw", fixtures::datosRegalo(jpg, TipoRegalo::Cromo));
+    const QString n = regalos::abrirRegalo(p, TipoRegalo::Cuño);
+    EXPECT_EQ(n, ruta("foto.bmp"));
+    EXPECT_THROW(plataforma::leerImagen(n), ErrorPlataforma);
+}
+
+TEST(RegalosNombre, TheSuffixOfTheFileNameIsReplaced) {
+    struct Caso {
+        QString ruta;
+        TipoRegalo tipo;
+        QString destino;
+    } casos[] = {
+        {"/a/regalo.rpw", TipoRegalo::Cuño, "/a/regalo.bmp"},
+        {"/a/foto.spw", TipoRegalo::Cromo, "/a/foto.jpg"},
+        {"/a/x.abc", TipoRegalo::Cuño, "/a/x.bmp"},
+        {"/a/x.abc", TipoRegalo::Cromo, "/a/x.jpg"},
+        {"/a/x.jpeg", TipoRegalo::Cromo, "/a/x.jpg"},
+        {"/a/sin_extension", TipoRegalo::Cuño, "/a/sin_extension.bmp"},
+        {"/carpeta.con.puntos/regalo", TipoRegalo::Cromo, "/carpeta.con.puntos/regalo.jpg"},
+        {"C:\\Mis regalos.v2\\r", TipoRegalo::Cuño, "C:\\Mis regalos.v2\\r.bmp"},
+        {"/a/dos.puntos.rpw", TipoRegalo::Cuño, "/a/dos.puntos.bmp"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(regalos::nombreDestino(c.ruta, c.tipo), c.destino) << c.ruta.toStdString();
+}
+
+TEST(RegalosNombre, DialogSettings) {
+    EXPECT_EQ(regalos::extensionRegalo(TipoRegalo::Cuño), QStringLiteral("rpw"));
+    EXPECT_EQ(regalos::extensionRegalo(TipoRegalo::Cromo), QStringLiteral("spw"));
+    EXPECT_EQ(regalos::filtroRegalo(TipoRegalo::Cuño), QStringLiteral("CUÑOS DE REGALO rpw|*.rpw"));
+    EXPECT_EQ(regalos::filtroRegalo(TipoRegalo::Cromo), QStringLiteral("CROMOS DE REGALO spw|*.spw"));
+}
+
+TEST_F(Regalos, MissingShortOrFolderLeavesEverythingAsItWas) {
+    escribir("corto.rpw", QByteArray(100, 'a'));
+    escribir("vacio.spw", QByteArray());
+    escribir("corto.bmp", QByteArray("se queda"));
+    QDir(dir_.path()).mkdir("carpeta.rpw");
+    const auto antes = foto(dir_.path());
+    EXPECT_EQ(errorDe([&] { regalos::abrirRegalo(ruta("no_esta.rpw"), TipoRegalo::Cuño); }),
+              plataforma::errores::ArchivoNoEncontrado);
+    EXPECT_EQ(errorDe([&] { regalos::abrirRegalo(ruta("corto.rpw"), TipoRegalo::Cuño); }),
+              plataforma::errores::ImagenNoValida);
+    EXPECT_EQ(errorDe([&] { regalos::abrirRegalo(ruta("vacio.spw"), TipoRegalo::Cromo); }),
+              plataforma::errores::ImagenNoValida);
+    EXPECT_NE(errorDe([&] { regalos::abrirRegalo(ruta("carpeta.rpw"), TipoRegalo::Cuño); }), 0);
+    EXPECT_EQ(foto(dir_.path()), antes);
+}
+
+TEST_F(Regalos, ATargetThatIsTheChosenFileItselfIsRewrittenNotDestroyed) {
+    const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
+    const QString p = escribir("ya.bmp", fixtures::datosRegalo(bmp, TipoRegalo::Cuño));
+    EXPECT_EQ(regalos::abrirRegalo(p, TipoRegalo::Cuño), p);
+    EXPECT_EQ(foto(dir_.path()).keys(), QStringList{"ya.bmp"});
+    EXPECT_EQ(fixtures::leer(p), bmp);
+    // Opening it again scrambles it again: the operation is its own inverse.
+    regalos::abrirRegalo(p, TipoRegalo::Cuño);
+    EXPECT_EQ(fixtures::leer(p), fixtures::datosRegalo(bmp, TipoRegalo::Cuño));
+}
+
+TEST_F(Regalos, AFailedWriteKeepsTheGiftAndTheOlderPicture) {
+    // The target name is taken by a folder: nothing can be written there.
+    const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
+    const QString p = escribir("r.rpw", fixtures::datosRegalo(bmp, TipoRegalo::Cuño));
+    QDir(dir_.path()).mkdir("r.bmp");
+    const auto antes = foto(dir_.path());
+    EXPECT_NE(errorDe([&] { regalos::abrirRegalo(p, TipoRegalo::Cuño); }), 0);
+    EXPECT_EQ(foto(dir_.path()), antes);
+}
+
+TEST(RegalosDatos, DecodingIsTheGiftStreamOnTheFirst100Bytes) {
+    QByteArray datos(300, '\0');
+    for (int i = 0; i < datos.size(); ++i) datos[i] = static_cast<char>(i * 13);
+    const QByteArray d = regalos::descifrarRegalo(datos, TipoRegalo::Cromo);
+    EXPECT_EQ(d.mid(100), datos.mid(100));
+    EXPECT_EQ(regalos::descifrarRegalo(d, TipoRegalo::Cromo), datos);
+    EXPECT_NE(regalos::descifrarRegalo(datos, TipoRegalo::Cuño).left(100), d.left(100));
+    EXPECT_THROW(regalos::descifrarRegalo(QByteArray(100, 'q'), TipoRegalo::Cromo), ErrorPlataforma);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Helpers for tests that drive windows.
+//
+//     prueba::ErroresDeManejadorFallan errores;   // an exception escaping a handler fails the test
+//     prueba::RelojDePrueba reloj(10);            // manual clock; every turn of a busy wait adds 10 ms
+//     reloj.alLlegarA(500, [&] { ... });         // run something when the clock reaches 500 ms
+//     prueba::alAbrirseModal([](QWidget* w) { ... });  // act on the next real modal box or window
+//     prueba::vaciarEventos();                    // deletes the controls of unloaded windows now
+#include "platform/reloj.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace prueba {
+
+// Serves pending events and deletes the controls that unloaded windows left behind.
+void vaciarEventos();
+
+// While alive, an exception that escapes a window handler fails the current test.
+class ErroresDeManejadorFallan {
+public:
+    ErroresDeManejadorFallan();
+    ~ErroresDeManejadorFallan();
+};
+
+// While alive, the program's clock is a RelojManual, and every turn of a busy wait moves it on by `pasoMs`,
+// so waits take no real time.
+class RelojDePrueba {
+public:
+    explicit RelojDePrueba(int64_t pasoMs = 10);
+    ~RelojDePrueba();
+    plataforma::RelojManual& reloj() { return *reloj_; }
+    int64_t ticks() const { return reloj_->ticks(); }
+    void avanzar(int64_t ms) { reloj_->avanzar(ms); }
+    // Runs f once, at the first wait turn at or past `ticks`.
+    void alLlegarA(int64_t ticks, std::function<void()> f);
+
+private:
+    std::shared_ptr<plataforma::RelojManual> reloj_;
+    std::multimap<int64_t, std::function<void()>> pendientes_;
+};
+
+// Runs f on the next modal widget (a Qt message box, dialog or a window shown modal) as soon as it is up.
+void alAbrirseModal(std::function<void(QWidget*)> f);
+
+}  // namespace prueba
