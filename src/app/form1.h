@@ -204,7 +204,20 @@ public:
 
     // ==== Mission senders (form1_mision.cpp) ======================================================================
 
-    // Prints Texto_mision on the composite above or below the stamp.
+    // The three mission buttons: a detective, a destroyer or a simulator mission for a friend. Pressing the button
+    // of the game being sent ends the mission; another game's button switches to that game.
+    plataforma::Control<plataforma::BotonComando> C_Mision_Detec{this}, C_Mision_Destr{this}, C_Mision_K5193{this};
+    void C_Mision_Detec_Click();
+    void C_Mision_Destr_Click();
+    void C_Mision_K5193_Click();
+    // Where the code is printed: above (Situa1) or below (Situa2) the stamp; shown while a mission is sent.
+    plataforma::Control<plataforma::Marco> Frame4{this};
+    plataforma::Control<plataforma::BotonOpcion> Situa1{this}, Situa2{this};
+    void Situa1_Click();
+    void Situa2_Click();
+    // Asks the simulator mission (word, enemies, scenario) and writes its code into Texto_mision, or cancels it.
+    void Ver_Mision_K5193();
+    // Prints Texto_mision on the composite above or below the stamp and records its box in Caja_codigo.
     void Ver_palabra_escondida();
 
     // ==== Picture files (form1_archivos.cpp) =======================================================================

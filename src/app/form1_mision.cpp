@@ -1,5 +1,139 @@
-// Mission senders of Form1: stand-ins until the mission buttons land here.
+// Mission senders of Form1: the three mission buttons, the simulator mission's questions, the printing of the
+// code on the composite and the choice of printing it above or below the stamp.
 #include "app/form1.h"
 
-void Form1::construir_mision() {}
-void Form1::Ver_palabra_escondida() {}
+#include "app/matasellos.h"
+#include "app/mision/codigo_impreso.h"
+#include "app/mision/mision_k5193.h"
+#include "app/module1.h"
+#include "app/ventanas.h"
+#include "games/destructor/f_mision_destruc.h"
+#include "games/detective/f_mision_detec.h"
+#include "platform/dialogos.h"
+#include "resources/iconos_mision.h"
+
+using namespace plataforma;
+
+namespace {
+
+using Mision = Module1_t::Mision;
+
+bool& bandera(Mision juego) {
+    Module1_t& m = Module1();
+    switch (juego) {
+        case Mision::Detective: return m.Mision_detective;
+        case Mision::Destructor: return m.Mision_destructor;
+        default: return m.Mision_submarino;
+    }
+}
+
+void mostrarPosiciones(Form1& f, bool visibles) {
+    f.Situa1->setVisible(visibles);
+    f.Situa2->setVisible(visibles);
+}
+
+// The common redraw of the mission senders: the composite by flag, then the frames that are on.
+void redibujarConMarcos(Form1& f) {
+    f.Redibujar = true;
+    f.Refrescar();
+    if (f.Marco_interior) f.Ver_Marco_interior();
+    if (f.Marco_exterior) f.Ver_Marco_exterior();
+}
+
+// The three mission buttons share one body.
+void pulsarMision(Form1& f, Mision juego) {
+    const uint64_t carga = f.cargaActual();
+    Module1().Texto_mision.clear();
+    const bool enviar = !bandera(juego);
+    Module1().activarMision(enviar ? juego : Mision::Ninguna);
+    mostrarPosiciones(f, true);
+
+    if (enviar) {
+        switch (juego) {
+            case Mision::Detective: {
+                F_Mision_Detec& editor = Ventanas::F_Mision_Detec();
+                editor.Inicializa_Mision();
+                editor.mostrarModal();
+                break;
+            }
+            case Mision::Destructor: {
+                F_Mision_Destruc& editor = Ventanas::F_Mision_Destruc();
+                editor.Inicializa_Mision_D();
+                editor.mostrarModal();
+                break;
+            }
+            default:
+                f.Ver_Mision_K5193();
+                break;
+        }
+        // The program may have begun closing while the editor or a question box was up.
+        if (!f.sigueCargada(carga)) return;
+        f.Situa2->fijarValue(true);
+    } else {
+        mostrarPosiciones(f, false);
+    }
+
+    redibujarConMarcos(f);
+    // The editor may have switched its flag off; the code it left is printed all the same.
+    f.Ver_palabra_escondida();
+}
+
+}  // namespace
+
+void Form1::construir_mision() {
+    auto boton = [this](Control<BotonComando>& c, int x, const QImage& icono, const QString& ayuda) {
+        c.crear(cliente(), x, 312, 41, 41);
+        c->fijarImagen(icono);
+        c->fijarAyuda(ayuda);
+    };
+    boton(C_Mision_Detec, 272, recursos::icono_mision_detective(), QStringLiteral("MANDA UNA MISION A YO DETECTIVE"));
+    boton(C_Mision_Destr, 330, recursos::icono_mision_destructor(), QStringLiteral("MANDA UNA MISION A YO ALMIRANTE"));
+    boton(C_Mision_K5193, 376, recursos::icono_mision_k5193(), QStringLiteral("MANDA UNA MISION AL K5193"));
+    C_Mision_Detec->Click = [this] { C_Mision_Detec_Click(); };
+    C_Mision_Destr->Click = [this] { C_Mision_Destr_Click(); };
+    C_Mision_K5193->Click = [this] { C_Mision_K5193_Click(); };
+
+    Frame4.crear(cliente(), 315, 312, 21, 38);
+    Situa1.crear(Frame4.get(), 1, 4, 17, 13);
+    Situa2.crear(Frame4.get(), 1, 22, 17, 13);
+    Situa1->setToolTip(QStringLiteral("CODIGO ARRIBA"));
+    Situa2->setToolTip(QStringLiteral("CODIGO ABAJO"));
+    Situa1->setAccessibleName(QStringLiteral("CODIGO ARRIBA"));
+    Situa2->setAccessibleName(QStringLiteral("CODIGO ABAJO"));
+    Situa2->fijarValue(true);
+    mostrarPosiciones(*this, false);
+    Situa1->Click = [this] { Situa1_Click(); };
+    Situa2->Click = [this] { Situa2_Click(); };
+}
+
+void Form1::C_Mision_Detec_Click() { pulsarMision(*this, Mision::Detective); }
+void Form1::C_Mision_Destr_Click() { pulsarMision(*this, Mision::Destructor); }
+void Form1::C_Mision_K5193_Click() { pulsarMision(*this, Mision::Submarino); }
+
+void Form1::Situa1_Click() {
+    Redibujar = true;
+    Refrescar();
+    Ver_palabra_escondida();
+    if (Marco_interior) Ver_Marco_interior();
+    if (Marco_exterior) Ver_Marco_exterior();
+}
+
+void Form1::Situa2_Click() { Situa1_Click(); }
+
+void Form1::Ver_Mision_K5193() {
+    Module1().Texto_mision.clear();
+    const auto codigo = mision::Pregunta_mision_K5193(
+        [](const QString& pregunta, const QString& titulo, const QString& defecto) {
+            return InputBox(pregunta, titulo, defecto);
+        });
+    if (!codigo) {
+        Module1().Texto_mision.clear();
+        Module1().Mision_submarino = false;
+        mostrarPosiciones(*this, false);
+        return;
+    }
+    Module1().Texto_mision = *codigo;
+    Module1().activarMision(Mision::Submarino);
+}
+
+void Form1::Ver_palabra_escondida() { mision::Ver_palabra_escondida(Dibujo, Situa1->Value()); }

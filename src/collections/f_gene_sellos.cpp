@@ -1,14 +1,229 @@
 #include "collections/f_gene_sellos.h"
 
+#include "platform/dialogos.h"
+#include "platform/error.h"
+#include "platform/fuentes.h"
+#include "platform/imagenes.h"
 #include "resources/iconos_app.h"
 
+#include <QDir>
 #include <QMainWindow>
+
+using namespace plataforma;
+using colecciones::ClaseGenerada;
+
+namespace {
+
+// Design sizes in pixels (twips / 15).
+constexpr int AnchoVentana = 353;   // 5295 twips
+constexpr int AltoVentana = 545;    // 8175 twips
+constexpr int Paso = 80;            // 1200 twips between slots
+constexpr int LadoLargo = 73;       // 1095 twips
+constexpr int LadoCorto = 57;       // 855 twips
+
+const QString AyudaCasilla = QStringLiteral("Pulsa para buscar imagen");
+const QString TextoPulsar = QStringLiteral("PULSAR");
+
+bool cancelado(const ErrorPlataforma& e) { return e.numero() == errores::DialogoCancelado; }
+
+}  // namespace
 
 F_gene_Sellos::F_gene_Sellos() : Ventana(QStringLiteral("F_gene_Sellos")) {}
 
+ClaseGenerada F_gene_Sellos::clase() const {
+    if (Modo_cuños) return ClaseGenerada::Cuños;
+    if (Modo_cromos) return Cromos_horizontales ? ClaseGenerada::CromosHorizontales : ClaseGenerada::CromosVerticales;
+    return ClaseGenerada::Ninguna;
+}
+
+// ---- Design ---------------------------------------------------------------------------------------------------
+
 void F_gene_Sellos::construir() {
+    // The dialog is part of the window's design: a new load starts it afresh.
+    CommonDialog1 = DialogoComun{};
+
     fijarTitulo(QStringLiteral("GENERADORA"));
-    fijarTamanoCliente(347, 531);   // holds the slots' frame, 5055 x 6375 twips at 120, 1560
+    fijarTamanoCliente(AnchoVentana, AltoVentana);
     ventanaQt()->setWindowIcon(recursos::Icono_tarvelin());
+
+    Menu_que_hacer.crear(this, QStringLiteral("¿ QUE QUIERES HACER ?"));
+    Menu_crea_c_cuños.crear(Menu_que_hacer.get(), QStringLiteral("Colección de Cuños ( 120 X 120 PIXEL ) cpw"));
+    Menu_crea_c_cuños->Click = [this] { Menu_crea_c_cuños_Click(); };
+    Menu_crea_c_cromos_H.crear(Menu_que_hacer.get(),
+                               QStringLiteral("Colección de Cromos Horizontales ( 160 X 120 PIXEL )  ppw"));
+    Menu_crea_c_cromos_H->Click = [this] { Menu_crea_c_cromos_H_Click(); };
+    Menu_crea_c_cromos_V.crear(Menu_que_hacer.get(),
+                               QStringLiteral("Colección de Cromos Verticales ( 120 X 160 PIXEL ) ppw"));
+    Menu_crea_c_cromos_V->Click = [this] { Menu_crea_c_cromos_V_Click(); };
+
+    Frame_Cromos.crear(cliente(), 8, 104, 337, 425);
+    Frame_Cromos->setVisible(false);
+
+    Shape3.crear(Frame_Cromos.get(), 8, 16, 313, 73, Figura::Rectangulo);
+    Shape3->fijarRelleno(true);
+    Shape3->fijarColorRelleno(RGB(255, 128, 0));
+    Shape3->setVisible(false);
+
+    C_Crea_Cromos.crear(Frame_Cromos.get(), 16, 24, 297, 57, QStringLiteral("CREA COLECCION CROMOS EN PPW"));
+    fijarFuente(C_Crea_Cromos.get(), QStringLiteral("MS Sans Serif"), 8.25, true);
+    C_Crea_Cromos->Click = [this] { C_Crea_Cromos_Click(); };
+    C_Crea_Cromos->setVisible(false);
+
+    for (int i = 0; i < 16; ++i) {
+        CajaImagen* im = Imagen_Cromo_C.crear(i, Frame_Cromos.get());
+        im->setStretch(true);
+        im->move(8 + Paso * (i % 4), 104 + Paso * (i / 4));
+        im->redimensionar(LadoLargo, LadoLargo);
+        im->setToolTip(AyudaCasilla);
+        im->Click = [this, i] { ejecutarManejador([this, i] { Imagen_Cromo_C_Click(i); }); };
+    }
+    for (int i = 0; i < 16; ++i) {
+        Etiqueta* l = L_pulsar.crear(i, Frame_Cromos.get(), 16 + Paso * (i % 4), 112 + Paso * (i / 4), 47, 17,
+                                     TextoPulsar);
+        fijarFuente(l, QStringLiteral("Small Fonts"), 6, true);
+        l->fijarTransparente(true);
+        // The label lies on its slot: a click on it is a click on the slot.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    Imagen_coleccion.crear(480, 480, cliente(), Blanco);
+    Imagen_coleccion->move(592, -160);   // 8880, -2400 twips: off the visible area
+    Imagen_coleccion->setVisible(false);
+    Imagen_coleccion->lienzo().setFontName(QStringLiteral("Small Fonts"));
+
     centrar();
+}
+
+// ---- Choosing the kind ---------------------------------------------------------------------------------------
+
+void F_gene_Sellos::Menu_crea_c_cuños_Click() {
+    Modo_cuños = true;
+    Modo_cromos = false;
+    prepararClase(ClaseGenerada::Cuños);
+}
+
+void F_gene_Sellos::Menu_crea_c_cromos_H_Click() {
+    Modo_cromos = true;
+    Modo_cuños = false;
+    Cromos_horizontales = true;
+    Calidad_jpg = colecciones::CalidadCromos;
+    prepararClase(ClaseGenerada::CromosHorizontales);
+}
+
+void F_gene_Sellos::Menu_crea_c_cromos_V_Click() {
+    Modo_cromos = true;
+    Modo_cuños = false;
+    Cromos_horizontales = false;
+    Calidad_jpg = colecciones::CalidadCromos;
+    prepararClase(ClaseGenerada::CromosVerticales);
+}
+
+void F_gene_Sellos::prepararClase(ClaseGenerada c) {
+    // A new kind starts from a blank picture with the create button hidden: a file is never written from the
+    // tiles of the kind chosen before.
+    const QSize total = colecciones::tamañoColeccion(c);
+    Imagen_coleccion->redimensionar(total.width(), total.height());
+    Imagen_coleccion->lienzo().Cls();
+    C_Crea_Cromos->setVisible(false);
+    Shape3->setVisible(false);
+
+    const int ancho = c == ClaseGenerada::CromosVerticales ? LadoCorto : LadoLargo;
+    const int alto = c == ClaseGenerada::CromosHorizontales ? LadoCorto : LadoLargo;
+    for (int i = 0; i < 16; ++i) {
+        Imagen_Cromo_C[i]->setPicture(QImage());
+        Imagen_Cromo_C[i]->redimensionar(ancho, alto);
+        const bool usada = colecciones::casillaUsada(c, i);
+        Imagen_Cromo_C[i]->setVisible(usada);
+        L_pulsar[i]->setVisible(usada);
+    }
+    Frame_Cromos->setVisible(true);
+}
+
+// ---- Filling a slot ------------------------------------------------------------------------------------------------
+
+int F_gene_Sellos::casillasLlenas() {
+    int n = 0;
+    for (int i = 0; i < 16; ++i) n += !Imagen_Cromo_C[i]->Picture().isNull();
+    return n;
+}
+
+void F_gene_Sellos::Imagen_Cromo_C_Click(int Index) {
+    const ClaseGenerada c = clase();
+    if (!colecciones::casillaUsada(c, Index)) return;
+    const uint64_t carga = cargaActual();
+    try {
+        CommonDialog1.CancelError = true;
+        if (colecciones::esDeCromos(c)) {
+            // Default extension, file name and filter index stay as the dialog's last use left them.
+            CommonDialog1.Filter =
+                QStringLiteral("CROMOS PARA COLECCION EN BMP|*.bmp|CROMOS PARA COLECCION EN JPG |*.jpg");
+            CommonDialog1.Flags = cdl::cdlOFNPathMustExist | cdl::cdlOFNOverwritePrompt;
+        } else {
+            CommonDialog1.DefaultExt = QStringLiteral("bmp");
+            CommonDialog1.FileName = QString();
+            CommonDialog1.Filter = QStringLiteral("CUÑOS DE COLECCION EN BMP|*.bmp");
+            CommonDialog1.FilterIndex = 1;
+            CommonDialog1.Flags = cdl::cdlOFNPathMustExist | cdl::cdlOFNOverwritePrompt;
+        }
+        CommonDialog1.ShowOpen();
+    } catch (const ErrorPlataforma& e) {
+        if (cancelado(e)) return;
+        throw;
+    }
+    // The dialog waited in a nested loop: the window may have been closed meanwhile.
+    if (!sigueCargada(carga)) return;
+
+    QImage imagen;
+    try {
+        imagen = leerImagen(CommonDialog1.FileName);
+    } catch (const ErrorPlataforma&) {
+        MsgBox(QStringLiteral("ARCHIVO NO RECONOCIDO"), vbCritical, QStringLiteral("AVISO"));
+        return;   // the slot keeps what it had
+    }
+    if (!sigueCargada(carga)) return;
+
+    Imagen_Cromo_C[Index]->setPicture(imagen);
+    L_pulsar[Index]->setVisible(false);
+    colecciones::pintarCasilla(Imagen_coleccion->lienzo(), c, Index, imagen);
+    Imagen_coleccion->Refresh();
+    cliente()->update();
+
+    if (casillasLlenas() >= colecciones::casillasNecesarias(c)) {
+        C_Crea_Cromos->setText(colecciones::textoBotonCrear(c));
+        Shape3->setVisible(true);
+        C_Crea_Cromos->setVisible(true);
+        C_Crea_Cromos->raise();
+    }
+}
+
+// ---- Creating the file ---------------------------------------------------------------------------------------------
+
+void F_gene_Sellos::C_Crea_Cromos_Click() {
+    const ClaseGenerada c = clase();
+    if (c == ClaseGenerada::Ninguna) return;
+    const colecciones::AjustesGuardado ajustes = colecciones::ajustesGuardado(c);
+    const uint64_t carga = cargaActual();
+    try {
+        CommonDialog1.CancelError = true;
+        CommonDialog1.DialogTitle = colecciones::TituloGuardar;
+        CommonDialog1.DefaultExt = ajustes.DefaultExt;
+        // Proposed in the user's own pictures (or documents) folder, where a person keeps such files.
+        CommonDialog1.FileName = QDir(colecciones::carpetaPropuesta()).filePath(ajustes.nombre);
+        CommonDialog1.Filter = ajustes.Filter;
+        CommonDialog1.FilterIndex = 1;
+        CommonDialog1.Flags = cdl::cdlOFNPathMustExist | cdl::cdlOFNOverwritePrompt;
+        CommonDialog1.ShowSave();
+    } catch (const ErrorPlataforma& e) {
+        if (cancelado(e)) return;
+        throw;
+    }
+    if (!sigueCargada(carga)) return;
+
+    const Lienzo& coleccion = Imagen_coleccion->lienzo();
+    try {
+        colecciones::escribirColeccionGenerada(c, CommonDialog1.FileName, coleccion.Image(), Calidad_jpg);
+    } catch (const std::exception&) {
+        // Nothing was put under the chosen name; a save that fails must not look like one that worked.
+        MsgBox(QStringLiteral("NO SE HA PODIDO GUARDAR LA COLECCION"), vbCritical, QStringLiteral("AVISO"));
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/cuadro_imagen.h"
 
+#include "platform/ventana.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -62,20 +64,24 @@ void CajaImagen::paintEvent(QPaintEvent*) {
 
 void CajaImagen::mousePressEvent(QMouseEvent* e) {
     const int m = borde_ ? 2 : 0;
-    if (MouseDown)
-        MouseDown(botonOriginal(e->button()), shiftOriginal(e->modifiers()), e->position().x() - m,
-                  e->position().y() - m);
+    if (MouseDown) {
+        const double x = e->position().x() - m, y = e->position().y() - m;
+        const int b = botonOriginal(e->button()), s = shiftOriginal(e->modifiers());
+        ejecutarManejador([&] { MouseDown(b, s, x, y); });
+    }
 }
 
 void CajaImagen::mouseReleaseEvent(QMouseEvent* e) {
     const int m = borde_ ? 2 : 0;
-    if (MouseUp)
-        MouseUp(botonOriginal(e->button()), shiftOriginal(e->modifiers()), e->position().x() - m,
-                e->position().y() - m);
+    if (MouseUp) {
+        const double x = e->position().x() - m, y = e->position().y() - m;
+        const int b = botonOriginal(e->button()), s = shiftOriginal(e->modifiers());
+        ejecutarManejador([&] { MouseUp(b, s, x, y); });
+    }
     // The release that ends a double click gives no second Click (the original's order: MouseDown,
     // MouseUp, Click, DblClick, MouseUp).
     if (rect().contains(e->position().toPoint()) && !trasDobleClic_) {
-        if (Click) Click();
+        if (Click) ejecutarManejador(Click);
         emit pulsado();
     }
     trasDobleClic_ = false;
@@ -83,14 +89,16 @@ void CajaImagen::mouseReleaseEvent(QMouseEvent* e) {
 
 void CajaImagen::mouseMoveEvent(QMouseEvent* e) {
     const int m = borde_ ? 2 : 0;
-    if (MouseMove)
-        MouseMove(botonesOriginales(e->buttons()), shiftOriginal(e->modifiers()), e->position().x() - m,
-                  e->position().y() - m);
+    if (MouseMove) {
+        const double x = e->position().x() - m, y = e->position().y() - m;
+        const int b = botonesOriginales(e->buttons()), s = shiftOriginal(e->modifiers());
+        ejecutarManejador([&] { MouseMove(b, s, x, y); });
+    }
 }
 
 void CajaImagen::mouseDoubleClickEvent(QMouseEvent*) {
     trasDobleClic_ = true;
-    if (DblClick) DblClick();
+    if (DblClick) ejecutarManejador(DblClick);
     emit dobleClic();
 }
 

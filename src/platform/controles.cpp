@@ -114,6 +114,25 @@ void EventosRaton::vigilarRaton(QWidget* w, bool informarClick) {
     w->installEventFilter(filtroRaton());
 }
 
+// ---- Stacking -------------------------------------------------------------------------------------------------
+
+namespace {
+const char* const kLigero = "tarvelin_ligero";
+}
+
+void apilarComoLigero(QWidget* w) {
+    w->setProperty(kLigero, true);
+    QWidget* padre = w->parentWidget();
+    if (!padre) return;
+    // children() is in stacking order, bottom first: go under the lowest windowed sibling.
+    for (QObject* o : padre->children()) {
+        auto* hermano = qobject_cast<QWidget*>(o);
+        if (!hermano || hermano == w || hermano->isWindow() || hermano->property(kLigero).toBool()) continue;
+        w->stackUnder(hermano);
+        return;
+    }
+}
+
 // ---- Colours and fonts -----------------------------------------------------------------------------------------
 
 void fijarColorFondo(QWidget* w, Color c) {
@@ -304,6 +323,7 @@ Etiqueta::Etiqueta(QWidget* padre, int x, int y, int ancho, int alto, const QStr
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
     vigilarRaton(this, true);
+    apilarComoLigero(this);
 }
 
 void Etiqueta::fijarCaption(const QString& t) {
@@ -416,6 +436,7 @@ Marco::Marco(QWidget* padre, int x, int y, int ancho, int alto, const QString& t
 Figura::Figura(QWidget* padre, int x, int y, int ancho, int alto, Forma forma) : QWidget(padre), forma_(forma) {
     setGeometry(x, y, ancho, alto);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    apilarComoLigero(this);
 }
 
 void Figura::fijarForma(Forma f) { forma_ = f; update(); }
@@ -461,6 +482,7 @@ void Figura::paintEvent(QPaintEvent*) {
 
 Linea::Linea(QWidget* padre, int x1, int y1, int x2, int y2) : QWidget(padre), x1_(x1), y1_(y1), x2_(x2), y2_(y2) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    apilarComoLigero(this);
     recolocar();
 }
 

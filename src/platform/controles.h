@@ -64,6 +64,11 @@ protected:
     void vigilarRaton(QWidget* w, bool informarClick);
 };
 
+// Labels, shapes, lines and image boxes are drawn on their container's own surface in the original, so they stay
+// beneath every windowed control (buttons, text boxes, picture boxes, frames) of the same container whatever the
+// order of creation; among themselves the later one is on top. Called by their constructors.
+void apilarComoLigero(QWidget* w);
+
 // Colours and fonts as the original set them on any control.
 void fijarColorFondo(QWidget* w, Color c);
 void fijarColorTexto(QWidget* w, Color c);

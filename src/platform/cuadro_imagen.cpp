@@ -1,5 +1,7 @@
 #include "platform/cuadro_imagen.h"
 
+#include "platform/ventana.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -39,16 +41,19 @@ CuadroImagen::CuadroImagen(Lienzo& externo, QWidget* padre) : QWidget(padre), li
 
 CuadroImagen::~CuadroImagen() {
     // An outside surface must not call back into a widget that is gone.
-    if (!propio_) lienzo_->alCambiar(nullptr);
+    if (!propio_) lienzo_->dejarDeAvisar(this);
 }
 
 void CuadroImagen::enlazar() {
     setMouseTracking(true);  // moves are reported without a button held
     setAttribute(Qt::WA_OpaquePaintEvent);
-    lienzo_->alCambiar([this] {
-        if (width() != lienzo_->ancho() + 2 * margen() || height() != lienzo_->alto() + 2 * margen()) ajustarTamano();
-        update();
-    });
+    lienzo_->alCambiar(
+        [this] {
+            if (width() != lienzo_->ancho() + 2 * margen() || height() != lienzo_->alto() + 2 * margen())
+                ajustarTamano();
+            update();
+        },
+        this);
     ajustarTamano();
 }
 
@@ -95,19 +100,19 @@ void CuadroImagen::paintEvent(QPaintEvent*) {
 void CuadroImagen::mousePressEvent(QMouseEvent* e) {
     const int b = botonOriginal(e->button()), s = shiftOriginal(e->modifiers());
     const double x = e->position().x() - margen(), y = e->position().y() - margen();
-    if (MouseDown) MouseDown(b, s, x, y);
+    if (MouseDown) ejecutarManejador([&] { MouseDown(b, s, x, y); });
     emit ratonPulsado(b, s, x, y);
 }
 
 void CuadroImagen::mouseReleaseEvent(QMouseEvent* e) {
     const int b = botonOriginal(e->button()), s = shiftOriginal(e->modifiers());
     const double x = e->position().x() - margen(), y = e->position().y() - margen();
-    if (MouseUp) MouseUp(b, s, x, y);
+    if (MouseUp) ejecutarManejador([&] { MouseUp(b, s, x, y); });
     emit ratonSoltado(b, s, x, y);
     // The release that ends a double click gives no second Click (the original's order: MouseDown,
     // MouseUp, Click, DblClick, MouseUp).
     if (rect().contains(e->position().toPoint()) && !trasDobleClic_) {
-        if (Click) Click();
+        if (Click) ejecutarManejador(Click);
         emit pulsado();
     }
     trasDobleClic_ = false;
@@ -116,14 +121,14 @@ void CuadroImagen::mouseReleaseEvent(QMouseEvent* e) {
 void CuadroImagen::mouseMoveEvent(QMouseEvent* e) {
     const int b = botonesOriginales(e->buttons()), s = shiftOriginal(e->modifiers());
     const double x = e->position().x() - margen(), y = e->position().y() - margen();
-    if (MouseMove) MouseMove(b, s, x, y);
+    if (MouseMove) ejecutarManejador([&] { MouseMove(b, s, x, y); });
     emit ratonMovido(b, s, x, y);
 }
 
 void CuadroImagen::mouseDoubleClickEvent(QMouseEvent* e) {
     // The original reports a double click as DblClick followed by the button's release.
     trasDobleClic_ = true;
-    if (DblClick) DblClick();
+    if (DblClick) ejecutarManejador(DblClick);
     emit dobleClic();
     (void)e;
 }

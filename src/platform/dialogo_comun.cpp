@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace plataforma {
@@ -20,7 +21,8 @@ public:
         // Qt's own dialog, so it looks and behaves the same on every desktop and under a virtual display.
         d.setOption(QFileDialog::DontUseNativeDialog, true);
         d.setAcceptMode(p.tipo == PeticionDialogo::Guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        d.setFileMode(p.tipo == PeticionDialogo::Guardar ? QFileDialog::AnyFile : QFileDialog::AnyFile);
+        // A name that does not exist is accepted in both: the callers' own steps deal with a missing file.
+        d.setFileMode(QFileDialog::AnyFile);
         if (!(p.flags & cdl::cdlOFNOverwritePrompt)) d.setOption(QFileDialog::DontConfirmOverwrite, true);
         // Patterns match letters in either case, as on the original platform.
         d.setFilter(d.filter() & ~QDir::CaseSensitive);
@@ -36,8 +38,18 @@ public:
             if (f.isAbsolute() && f.dir().exists()) d.setDirectory(f.dir());
             d.selectFile(f.fileName());
         }
-        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-        return d.selectedFiles().constFirst();
+        for (;;) {
+            if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+            const QString elegido = d.selectedFiles().constFirst();
+            const QFileInfo info(elegido);
+            if (!(p.flags & cdl::cdlOFNPathMustExist) || info.dir().exists()) return elegido;
+            // The folder must exist: say so with Qt's own (translated) words and let the user choose again.
+            QMessageBox::warning(&d, d.windowTitle(),
+                                 QCoreApplication::translate("QFileDialog",
+                                                             "%1\nDirectory not found.\nPlease verify the "
+                                                             "correct directory name was given.")
+                                     .arg(info.path()));
+        }
     }
 
     std::optional<Color> elegirColor(const PeticionDialogo& p) override {

@@ -22,6 +22,13 @@ std::vector<int> botonesDeEstilo(int estilo) {
 
 namespace {
 
+// The callers join lines with carriage return and line feed, as the original did; Qt's labels want bare line feeds.
+QString lineas(QString t) {
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
 QMessageBox::StandardButton botonQt(int respuesta) {
     switch (respuesta) {
         case vbOK: return QMessageBox::Ok;
@@ -40,7 +47,7 @@ public:
     int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
         QMessageBox caja(QApplication::activeWindow());
         caja.setWindowTitle(titulo);
-        caja.setText(texto);
+        caja.setText(lineas(texto));
         switch (estilo & 0x70) {
             case vbCritical: caja.setIcon(QMessageBox::Critical); break;
             case vbQuestion: caja.setIcon(QMessageBox::Question); break;
@@ -67,7 +74,7 @@ public:
     QString InputBox(const QString& prompt, const QString& titulo, const QString& defecto) override {
         QInputDialog d(QApplication::activeWindow());
         d.setWindowTitle(titulo);
-        d.setLabelText(prompt);
+        d.setLabelText(lineas(prompt));
         d.setTextValue(defecto);
         d.setInputMode(QInputDialog::TextInput);
         if (d.exec() != QDialog::Accepted) return {};

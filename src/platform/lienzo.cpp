@@ -479,22 +479,35 @@ void Lienzo::PaintPicture(const QImage& origen, double dx, double dy, double dw,
     const int DW = dw < 0 ? SW : redondear(dw);
     const int DH = dh < 0 ? SH : redondear(dh);
     if (SW <= 0 || SH <= 0 || DW <= 0 || DH <= 0) return;
-    const bool copia = operacion == rop::SRCCOPY;
+    const int anchoDest = img_.width(), altoDest = img_.height();
+    const int anchoSrc = src.width(), altoSrc = src.height();
+    // Source column of every destination column that lands on the surface (-1: none), worked out once.
+    // Nearest neighbour: the source pixel under the destination pixel's centre.
+    const int i0 = std::max(0, -DX), i1 = std::min(DW, anchoDest - DX);
+    if (i0 >= i1) return;
+    std::vector<int> columnas(static_cast<size_t>(i1 - i0));
+    for (int i = i0; i < i1; ++i) {
+        const int fx = SW == DW ? SX + i
+                                : SX + static_cast<int>((static_cast<int64_t>(2 * i + 1) * SW) / (2 * static_cast<int64_t>(DW)));
+        columnas[static_cast<size_t>(i - i0)] = (fx < 0 || fx >= anchoSrc) ? -1 : fx;
+    }
     for (int j = 0; j < DH; ++j) {
         const int ty = DY + j;
-        if (ty < 0 || ty >= img_.height()) continue;
-        // Nearest neighbour: the source pixel under the destination pixel's centre.
-        const int fy = SY + static_cast<int>((static_cast<int64_t>(2 * j + 1) * SH) / (2 * static_cast<int64_t>(DH)));
-        if (fy < 0 || fy >= src.height()) continue;
+        if (ty < 0 || ty >= altoDest) continue;
+        const int fy = SH == DH ? SY + j
+                                : SY + static_cast<int>((static_cast<int64_t>(2 * j + 1) * SH) / (2 * static_cast<int64_t>(DH)));
+        if (fy < 0 || fy >= altoSrc) continue;
         const QRgb* fila = reinterpret_cast<const QRgb*>(src.constScanLine(fy));
-        QRgb* dest = reinterpret_cast<QRgb*>(img_.scanLine(ty));
-        for (int i = 0; i < DW; ++i) {
-            const int tx = DX + i;
-            if (tx < 0 || tx >= img_.width()) continue;
-            const int fx = SX + static_cast<int>((static_cast<int64_t>(2 * i + 1) * SW) / (2 * static_cast<int64_t>(DW)));
-            if (fx < 0 || fx >= src.width()) continue;
+        QRgb* dest = reinterpret_cast<QRgb*>(img_.scanLine(ty)) + DX;
+        for (int i = i0; i < i1; ++i) {
+            const int fx = columnas[static_cast<size_t>(i - i0)];
+            if (fx < 0) continue;
             const QRgb s = fila[fx];
-            dest[tx] = 0xFF000000u | (copia ? (s & 0x00FFFFFFu) : combinarRop(operacion, s, dest[tx]));
+            switch (operacion) {
+                case rop::SRCCOPY: dest[i] = 0xFF000000u | s; break;
+                case rop::SRCAND: dest[i] = 0xFF000000u | (s & dest[i]); break;
+                default: dest[i] = 0xFF000000u | combinarRop(operacion, s, dest[i]); break;
+            }
         }
     }
     cambiado();

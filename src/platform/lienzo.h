@@ -167,8 +167,15 @@ public:
     QImage Image() const { return img_; }       // snapshot of the drawn picture (a shared copy)
     const QImage& imagen() const { return img_; }
 
-    // Called after each change of the picture (the widget showing the surface repaints).
-    void alCambiar(std::function<void()> f) { alCambiar_ = std::move(f); }
+    // Called after each change of the picture (the widget showing the surface repaints). The owner tag lets a
+    // widget that goes away drop only its own callback, not the one of a newer widget showing the same surface.
+    void alCambiar(std::function<void()> f, const void* dueño = nullptr) {
+        alCambiar_ = std::move(f);
+        dueñoAviso_ = alCambiar_ ? dueño : nullptr;
+    }
+    void dejarDeAvisar(const void* dueño) {
+        if (dueñoAviso_ == dueño) alCambiar(nullptr);
+    }
 
     // The Qt font used for the current font settings (not "Small Fonts", which is our own bitmap font).
     QFont fuenteQt() const;
@@ -197,6 +204,7 @@ private:
     bool negrita_ = false;
     bool cursiva_ = false;
     std::function<void()> alCambiar_;
+    const void* dueñoAviso_ = nullptr;
 };
 
 // The hatch patterns of FillStyle 2..7: true where the hatch inks pixel (x, y) of the surface (8 x 8 cells

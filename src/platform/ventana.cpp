@@ -50,6 +50,9 @@ void enterrar(QObject* o) {
 }
 
 bool cierre = false;
+// The window of ours that was active last: Form_Activate runs when another one (or none) was, as the original's
+// Activate ran on moving between the program's windows, not on coming back from a message box or another program.
+Ventana* ultimaActiva = nullptr;
 int construyendo = 0;
 uint64_t contadorCargas = 0;
 
@@ -133,12 +136,14 @@ Ventana::Ventana(const QString& nombre) : nombre_(nombre) { registro().push_back
 Ventana::~Ventana() {
     auto& r = registro();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    if (ultimaActiva == this) ultimaActiva = nullptr;
     if (marco_) desmontar();
 }
 
 void Ventana::desmontar() {
     MarcoVentana* m = marco_;
     m->soltar();
+    if (ultimaActiva == this) ultimaActiva = nullptr;
     marco_ = nullptr;
     cliente_ = nullptr;
     carga_ = 0;
@@ -240,6 +245,7 @@ void Ventana::terminarBuclesModales() {
 void Ventana::ocultar() {
     if (!asegurarCargada()) return;
     marco_->hide();
+    if (ultimaActiva == this) ultimaActiva = nullptr;
     terminarBuclesModales();
 }
 
@@ -317,7 +323,11 @@ QMainWindow* Ventana::ventanaQt() { return asegurarCargada() ? marco_ : nullptr;
 QMenuBar* Ventana::barraMenus() { return asegurarCargada() ? marco_->menuBar() : nullptr; }
 QMainWindow* Ventana::ventanaQtSiCargada() const { return marco_; }
 
-void Ventana::activada() { ejecutarManejador([this] { Form_Activate(); }); }
+void Ventana::activada() {
+    if (ultimaActiva == this) return;
+    ultimaActiva = this;
+    ejecutarManejador([this] { Form_Activate(); });
+}
 
 void Ventana::cerradaPorUsuario() { descargar(); }
 

@@ -32,9 +32,15 @@
 //     };
 //
 // A handle's operator-> loads the window when it is not loaded, and every handle is cleared when the window
-// unloads, so a control pointer never dangles. Handlers run through ejecutarManejador(): an exception that escapes
-// one ends the handler silently (reported to the hook of fijarInformeErrores), and controls of a window unloaded
-// while a handler is still on the stack are deleted only once no handler is running.
+// unloads, so a control pointer never dangles. Values set inside construir() are design values: they run no
+// handler. Handlers run through ejecutarManejador(): an exception that escapes one ends the handler silently
+// (reported to the hook of fijarInformeErrores). Controls of a window unloaded while a handler or a nested loop
+// (busy wait, modal window, message box) is on the stack are deleted only once none is. A handler that waited in a
+// nested loop checks that its window is still the same load before it goes on:
+//
+//     const uint64_t carga = cargaActual();
+//     EsperaTicks(500, this);
+//     if (!sigueCargada(carga)) return;   // unloaded meanwhile: touching a control now would load it afresh
 #include "platform/color.h"
 #include "platform/error.h"
 

@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include "support/utiles_prueba.h"
+
 #include <gtest/gtest.h>
 
 using namespace colecciones;
@@ -40,23 +42,6 @@ QPoint centro(TipoColeccion tipo, bool horizontales, int n) {
     const int tw = tipo == Cuños ? 120 : (horizontales ? 160 : 120);
     const int th = tipo == Cuños ? 120 : (horizontales ? 120 : 160);
     return {tw * ((n - 1) % 4) + tw / 2, th * ((n - 1) / 4) + th / 2};
-}
-
-// Names and contents of every file in a folder: what "no change on disk" means.
-QMap<QString, QByteArray> foto(const QString& carpeta) {
-    QMap<QString, QByteArray> m;
-    for (const QFileInfo& f : QDir(carpeta).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-        m[f.fileName()] = f.isFile() ? fixtures::leer(f.filePath()) : QByteArray("<dir>");
-    return m;
-}
-
-int erroresDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErrorPlataforma& e) {
-        return e.numero();
-    }
-    return 0;
 }
 
 class ArchivoColeccion : public ::testing::Test {
@@ -174,12 +159,12 @@ TEST_F(ArchivoColeccion, LoadingNeverChangesTheChosenFileAndMakesNoOtherFile) {
     const QString t = escribir("cartas.ppw", fixtures::datosCromos(fixtures::imagenColeccion(Cromos)));
     const QString dt = escribir("cuños.tmp", fixtures::datosCuños(fixtures::imagenColeccion(Cuños)));
     const QString tt = escribir("cromostmp", fixtures::datosCromos(fixtures::imagenColeccion(Cromos)));
-    const auto antes = foto(dir_.path());
+    const auto antes = prueba::fotoCarpeta(dir_.path());
     leerColeccion(d, Cuños);
     leerColeccion(t, Cromos);
     leerColeccion(dt, Cuños);
     leerColeccion(tt, Cromos);
-    EXPECT_EQ(foto(dir_.path()), antes);
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
 TEST_F(ArchivoColeccion, UnrecognisedFilesAreRefusedWithoutAnyChangeOnDisk) {
@@ -209,21 +194,21 @@ TEST_F(ArchivoColeccion, UnrecognisedFilesAreRefusedWithoutAnyChangeOnDisk) {
     };
     for (const Caso& c : casos) escribir(QString::fromLatin1(c.nombre), c.datos);
     QDir(dir_.path()).mkdir("carpeta.cpw");
-    const auto antes = foto(dir_.path());
+    const auto antes = prueba::fotoCarpeta(dir_.path());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        EXPECT_NE(erroresDe([&] { leerColeccion(ruta(QString::fromLatin1(c.nombre)), c.tipo); }), 0);
+        EXPECT_NE(prueba::numeroDeError([&] { leerColeccion(ruta(QString::fromLatin1(c.nombre)), c.tipo); }), 0);
     }
-    EXPECT_EQ(erroresDe([&] { leerColeccion(ruta("carpeta.cpw"), Cuños); }), plataforma::errores::AccesoRutaArchivo);
-    EXPECT_EQ(erroresDe([&] { leerColeccion(ruta("no_esta.ppw"), Cromos); }),
+    EXPECT_EQ(prueba::numeroDeError([&] { leerColeccion(ruta("carpeta.cpw"), Cuños); }), plataforma::errores::AccesoRutaArchivo);
+    EXPECT_EQ(prueba::numeroDeError([&] { leerColeccion(ruta("no_esta.ppw"), Cromos); }),
               plataforma::errores::ArchivoNoEncontrado);
-    EXPECT_EQ(foto(dir_.path()), antes);
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
 TEST_F(ArchivoColeccion, AWrongKeyIsNotRecognised) {
     fixtures::Coleccion ajena;
     ajena.clave = claves::Cromos_personal;  // the other kind's key
-    EXPECT_EQ(erroresDe([&] {
+    EXPECT_EQ(prueba::numeroDeError([&] {
                   leerColeccionDeDatos(fixtures::datosCuños(fixtures::imagenColeccion(Cuños), ajena), Cuños);
               }),
               plataforma::errores::ImagenNoValida);
@@ -233,7 +218,7 @@ TEST_F(ArchivoColeccion, ADieFileOfAnotherSizeIsNotADieCollection) {
     QImage pequeña = fixtures::imagenPatron(240, 240);
     QByteArray d = plataforma::codificarBmp(pequeña);
     d = fixtures::cifrar(d, claves::Cuños_personal);
-    EXPECT_EQ(erroresDe([&] { leerColeccionDeDatos(d, Cuños); }), plataforma::errores::ImagenNoValida);
+    EXPECT_EQ(prueba::numeroDeError([&] { leerColeccionDeDatos(d, Cuños); }), plataforma::errores::ImagenNoValida);
 }
 
 // ---- Committing ----
@@ -304,13 +289,13 @@ TEST_F(ArchivoColeccion, MarkingRefusesBadItemsAndShortFilesWithoutWriting) {
     const QString d = escribir("corto.cpw", QByteArray(133, 'x'));
     const QString t = escribir("corto.ppw", QByteArray(132, 'x'));
     const QString bueno = escribir("bueno.cpw", fixtures::datosCuños(fixtures::imagenColeccion(Cuños)));
-    const auto antes = foto(dir_.path());
-    EXPECT_EQ(erroresDe([&] { marcarPoseidoEnArchivo(d, Cuños, 1); }), plataforma::errores::ImagenNoValida);
-    EXPECT_EQ(erroresDe([&] { marcarPoseidoEnArchivo(t, Cromos, 1); }), plataforma::errores::ImagenNoValida);
-    EXPECT_NE(erroresDe([&] { marcarPoseidoEnArchivo(bueno, Cuños, 0); }), 0);
-    EXPECT_NE(erroresDe([&] { marcarPoseidoEnArchivo(bueno, Cuños, 17); }), 0);
-    EXPECT_NE(erroresDe([&] { marcarPoseidoEnArchivo(ruta("no_esta.cpw"), Cuños, 1); }), 0);
-    EXPECT_EQ(foto(dir_.path()), antes);
+    const auto antes = prueba::fotoCarpeta(dir_.path());
+    EXPECT_EQ(prueba::numeroDeError([&] { marcarPoseidoEnArchivo(d, Cuños, 1); }), plataforma::errores::ImagenNoValida);
+    EXPECT_EQ(prueba::numeroDeError([&] { marcarPoseidoEnArchivo(t, Cromos, 1); }), plataforma::errores::ImagenNoValida);
+    EXPECT_NE(prueba::numeroDeError([&] { marcarPoseidoEnArchivo(bueno, Cuños, 0); }), 0);
+    EXPECT_NE(prueba::numeroDeError([&] { marcarPoseidoEnArchivo(bueno, Cuños, 17); }), 0);
+    EXPECT_NE(prueba::numeroDeError([&] { marcarPoseidoEnArchivo(ruta("no_esta.cpw"), Cuños, 1); }), 0);
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
 TEST_F(ArchivoColeccion, AValidationWritesOnlyIntoItsOwnKindsLoadedFile) {
@@ -318,10 +303,10 @@ TEST_F(ArchivoColeccion, AValidationWritesOnlyIntoItsOwnKindsLoadedFile) {
     const QString t = escribir("cards.ppw", fixtures::datosCromos(fixtures::imagenColeccion(Cromos)));
     const QString malo = escribir("malo.cpw", QByteArray(5000, 'z'));
     // Nothing loaded yet: nothing is written anywhere.
-    auto antes = foto(dir_.path());
+    auto antes = prueba::fotoCarpeta(dir_.path());
     escribirMarcaPoseido(Cuños, 3);
     escribirMarcaPoseido(Cromos, 3);
-    EXPECT_EQ(foto(dir_.path()), antes);
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 
     confirmarColeccion(leerColeccion(d, Cuños));
     confirmarColeccion(leerColeccion(t, Cromos));  // Archivo_coleccion now names the card file
@@ -472,19 +457,19 @@ TEST_F(ArchivoColeccion, WriterStepsOnBytes) {
 }
 
 TEST_F(ArchivoColeccion, WriterRefusesAWrongDiePictureAndAFailedJpegWritesNothing) {
-    EXPECT_EQ(erroresDe([&] { escribirColeccionCuños(ruta("x.cpw"), fixtures::imagenPatron(640, 480)); }),
+    EXPECT_EQ(prueba::numeroDeError([&] { escribirColeccionCuños(ruta("x.cpw"), fixtures::imagenPatron(640, 480)); }),
               plataforma::errores::ProcedimientoInvalido);
     EXPECT_EQ(escribirColeccionCromos(ruta("x.ppw"), QImage(), true), ResultadoEscritura::JpgFallido);
-    EXPECT_TRUE(foto(dir_.path()).isEmpty());
+    EXPECT_TRUE(prueba::fotoCarpeta(dir_.path()).isEmpty());
 }
 
 TEST_F(ArchivoColeccion, WriterReplacesAnOlderFileAndFailsCleanlyInAMissingFolder) {
     const QString p = escribir("vieja.cpw", QByteArray("old"));
     escribirColeccionCuños(p, fixtures::imagenColeccion(Cuños));
     EXPECT_NO_THROW(leerColeccion(p, Cuños));
-    EXPECT_EQ(erroresDe([&] {
+    EXPECT_EQ(prueba::numeroDeError([&] {
                   escribirColeccionCromos(ruta("no/esta/x.ppw"), fixtures::imagenColeccion(Cromos), true);
               }),
               plataforma::errores::RutaNoEncontrada);
-    EXPECT_EQ(foto(dir_.path()).size(), 1);
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()).size(), 1);
 }

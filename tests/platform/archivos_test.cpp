@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/utiles_prueba.h"
+
 #include <gtest/gtest.h>
 
 using namespace plataforma;
@@ -15,14 +17,6 @@ QString crear(const QTemporaryDir& d, const char* nombre, const QByteArray& dato
     f.open(QIODevice::WriteOnly);
     f.write(datos);
     return ruta;
-}
-int numeroDe(auto&& accion) {
-    try {
-        accion();
-    } catch (const ErrorPlataforma& e) {
-        return e.numero();
-    }
-    return 0;
 }
 }  // namespace
 
@@ -43,17 +37,17 @@ TEST(ArchivoBinario, ReadsAndWritesSingleBytesInPlace) {
 TEST(ArchivoBinario, NeverCreatesOrExtendsAFile) {
     QTemporaryDir d;
     const QString falta = d.filePath("falta.bin");
-    EXPECT_EQ(numeroDe([&] { ArchivoBinario f(falta); }), 53);
+    EXPECT_EQ(prueba::numeroDeError([&] { ArchivoBinario f(falta); }), 53);
     EXPECT_FALSE(QFile::exists(falta));
-    EXPECT_EQ(numeroDe([&] { ArchivoBinario f(d.filePath("no/existe.bin")); }), 76);
-    EXPECT_EQ(numeroDe([&] { ArchivoBinario f(d.path()); }), 75);
+    EXPECT_EQ(prueba::numeroDeError([&] { ArchivoBinario f(d.filePath("no/existe.bin")); }), 76);
+    EXPECT_EQ(prueba::numeroDeError([&] { ArchivoBinario f(d.path()); }), 75);
 
     const QString ruta = crear(d, "b.bin", QByteArray("AB"));
     ArchivoBinario f(ruta);
-    EXPECT_EQ(numeroDe([&] { f.escribir(3, 'C'); }), 63);
-    EXPECT_EQ(numeroDe([&] { f.escribir(0, 'C'); }), 63);
-    EXPECT_EQ(numeroDe([&] { f.leer(3); }), 62);
-    EXPECT_EQ(numeroDe([&] { f.leer(2, 2); }), 62);
+    EXPECT_EQ(prueba::numeroDeError([&] { f.escribir(3, 'C'); }), 63);
+    EXPECT_EQ(prueba::numeroDeError([&] { f.escribir(0, 'C'); }), 63);
+    EXPECT_EQ(prueba::numeroDeError([&] { f.leer(3); }), 62);
+    EXPECT_EQ(prueba::numeroDeError([&] { f.leer(2, 2); }), 62);
     EXPECT_EQ(f.longitud(), 2);
 }
 
@@ -62,7 +56,7 @@ TEST(Archivos, SafeWriteReplacesWholeOrNothing) {
     const QString ruta = crear(d, "c.bin", QByteArray("viejo"));
     escribirArchivoSeguro(ruta, QByteArray("nuevo contenido"));
     EXPECT_EQ(leerArchivo(ruta), QByteArray("nuevo contenido"));
-    EXPECT_EQ(numeroDe([&] { escribirArchivoSeguro(d.filePath("no/hay/x.bin"), "x"); }), 76);
+    EXPECT_EQ(prueba::numeroDeError([&] { escribirArchivoSeguro(d.filePath("no/hay/x.bin"), "x"); }), 76);
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files), QStringList{"c.bin"});
 }
 
@@ -71,11 +65,11 @@ TEST(Archivos, RenameCopyDeleteAndLength) {
     const QString a = crear(d, "a.bin", QByteArray(150, 'z'));
     EXPECT_EQ(longitudArchivo(a), 150);
     copiarArchivo(a, d.filePath("b.bin"));
-    EXPECT_EQ(numeroDe([&] { renombrarArchivo(a, d.filePath("b.bin")); }), 58);
+    EXPECT_EQ(prueba::numeroDeError([&] { renombrarArchivo(a, d.filePath("b.bin")); }), 58);
     borrarArchivo(d.filePath("b.bin"));
     renombrarArchivo(a, d.filePath("b.bin"));
     EXPECT_FALSE(existeArchivo(a));
     EXPECT_TRUE(existeArchivo(d.filePath("b.bin")));
-    EXPECT_EQ(numeroDe([&] { borrarArchivo(a); }), 53);
-    EXPECT_EQ(numeroDe([&] { longitudArchivo(a); }), 53);
+    EXPECT_EQ(prueba::numeroDeError([&] { borrarArchivo(a); }), 53);
+    EXPECT_EQ(prueba::numeroDeError([&] { longitudArchivo(a); }), 53);
 }

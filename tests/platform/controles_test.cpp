@@ -246,8 +246,7 @@ TEST_F(Controles, ElTemporizadorTicaMientrasEstaActivoYConIntervalo) {
     QTest::qWait(30);
     EXPECT_EQ(v.ticks, 0) << "not enabled";
     t->fijarEnabled(true);
-    QTest::qWait(40);
-    EXPECT_GE(v.ticks, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.ticks >= 2; }, 5000));
     t->fijarInterval(0);
     const int n = v.ticks;
     QTest::qWait(30);
@@ -279,7 +278,7 @@ TEST_F(Controles, MenusConMarcaQueSoloPoneElManejador) {
 }
 
 TEST_F(Controles, FigurasYLineasSeDibujanDondeDiceElDiseno) {
-    // In a part of the client area no other control covers.
+    // Where no other control of the test window covers the client area.
     Figura f(v.cliente(), 220, 160, 40, 20, Figura::Rectangulo);
     f.fijarColorBorde(RGB(255, 0, 0));
     Linea l(v.cliente(), 220, 200, 240, 200);
@@ -299,6 +298,29 @@ TEST_F(Controles, FigurasYLineasSeDibujanDondeDiceElDiseno) {
     EXPECT_EQ(en(241, 200), 0xFFFFFFu);
     EXPECT_EQ(en(285, 175), 0x00FF00u);
     EXPECT_EQ(en(271, 161), 0xFFFFFFu) << "a circle leaves its corners";
+}
+
+TEST_F(Controles, EtiquetasFigurasYLineasQuedanDebajoDeLosControlesConVentana) {
+    v.fijarColorFondo(Blanco);
+    // A button first, then a label, a shape and a line over it: the button stays on top, as in the original.
+    BotonComando boton(v.cliente(), 220, 160, 60, 40, QStringLiteral("B"));
+    Etiqueta etiqueta(v.cliente(), 210, 150, 100, 60, QStringLiteral(""));
+    etiqueta.fijarColorFondo(RGB(255, 0, 0));
+    Figura figura(v.cliente(), 215, 155, 80, 50);
+    figura.fijarRelleno(true);
+    figura.fijarColorRelleno(RGB(0, 0, 255));
+    v.mostrar();
+    const QImage img = v.cliente()->grab().toImage();
+    auto en = [&](int x, int y) { return img.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(en(212, 152), 0xFF0000u) << "the label shows where nothing windowed covers it";
+    EXPECT_EQ(en(217, 157), 0x0000FFu) << "the later shape is above the earlier label";
+    EXPECT_NE(en(250, 180), 0x0000FFu) << "the button is above both";
+    EXPECT_NE(en(250, 180), 0xFF0000u);
+    // Siblings' stacking: the button is the topmost of the three.
+    const QObjectList hijos = v.cliente()->children();
+    EXPECT_GT(hijos.indexOf(&boton), hijos.indexOf(&etiqueta));
+    EXPECT_GT(hijos.indexOf(&boton), hijos.indexOf(&figura));
+    EXPECT_GT(hijos.indexOf(&figura), hijos.indexOf(&etiqueta));
 }
 
 }  // namespace

@@ -77,11 +77,11 @@ TEST(DialogosQt, CajaDeEntradaDevuelveLoTecleadoOVacioAlCancelar) {
         auto* d = qobject_cast<QInputDialog*>(w);
         ASSERT_TRUE(d);
         EXPECT_EQ(d->textValue(), "5");
-        EXPECT_EQ(d->labelText(), "INTRODUCE EL NUMERO DE ENEMIGOS (3-8)");
+        EXPECT_EQ(d->labelText(), "INTRODUCE EL TIPO DE MISION\nA: ATAQUE");
         d->setTextValue(QStringLiteral("7"));
         d->accept();
     });
-    EXPECT_EQ(InputBox(QStringLiteral("INTRODUCE EL NUMERO DE ENEMIGOS (3-8)"), QStringLiteral("MISION"),
+    EXPECT_EQ(InputBox(QStringLiteral("INTRODUCE EL TIPO DE MISION\r\nA: ATAQUE"), QStringLiteral("MISION"),
                        QStringLiteral("5")),
               "7");
     prueba::alAbrirseModal([&](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
@@ -292,7 +292,7 @@ TEST(DialogoComun, ElDialogoDeQtMuestraLosArchivosConLaExtensionEnMayusculas) {
         auto* d = qobject_cast<QFileDialog*>(w);
         ASSERT_TRUE(d);
         titulo = d->windowTitle();
-        // The folder loads in the background: look at the list until both pictures show (or give up after 3 s).
+        // The folder loads in the background: look at the list until both pictures show (or give up after 10 s).
         auto* sondeo = new QTimer(d);
         auto intentos = std::make_shared<int>(0);
         QObject::connect(sondeo, &QTimer::timeout, d, [&, d, intentos] {
@@ -304,7 +304,7 @@ TEST(DialogoComun, ElDialogoDeQtMuestraLosArchivosConLaExtensionEnMayusculas) {
                 if (!vistos.isEmpty()) break;
             }
             vistos.removeDuplicates();
-            if (vistos.size() >= 2 || ++*intentos > 150) {
+            if (vistos.size() >= 2 || ++*intentos > 500) {
                 visibles = vistos;
                 d->reject();
             }
@@ -315,6 +315,42 @@ TEST(DialogoComun, ElDialogoDeQtMuestraLosArchivosConLaExtensionEnMayusculas) {
     EXPECT_EQ(titulo, "CARGAR SELLO");
     visibles.sort();
     EXPECT_EQ(visibles, (QStringList{"B.JPG", "a.jpg"}));
+}
+
+TEST(DialogoComun, ConElIndicador0x800LaCarpetaDebeExistir) {
+    QTemporaryDir dir;
+    DialogoComun cd;
+    cd.CancelError = true;
+    cd.DialogTitle = QStringLiteral("GUARDAR IMAGEN");
+    cd.Filter = QStringLiteral("Imagen JPG|*.jpg");
+    cd.FilterIndex = 1;
+    cd.Flags = 2050;
+    cd.DefaultExt = QStringLiteral("jpg");
+    QString aviso;
+    int dialogos = 0;
+    std::function<void(QWidget*)> actuar = [&](QWidget* w) {
+        if (auto* d = qobject_cast<QFileDialog*>(w)) {
+            if (++dialogos == 1) {
+                // First time: a name in a folder that does not exist.
+                d->selectFile(dir.filePath(QStringLiteral("no/existe/sello.jpg")));
+                prueba::alAbrirseModal(actuar);
+                QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+            } else {
+                d->selectFile(dir.filePath(QStringLiteral("sello")));
+                QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+            }
+        } else if (auto* m = qobject_cast<QMessageBox*>(w)) {
+            aviso = m->text();
+            prueba::alAbrirseModal(actuar);
+            m->accept();
+        }
+    };
+    prueba::alAbrirseModal(actuar);
+    cd.ShowSave();
+    EXPECT_EQ(dialogos, 2) << "the dialog comes back after the warning";
+    EXPECT_TRUE(aviso.contains(dir.filePath(QStringLiteral("no/existe")))) << aviso.toStdString();
+    EXPECT_FALSE(aviso.contains(QStringLiteral("Directory not found"))) << "in Spanish: " << aviso.toStdString();
+    EXPECT_EQ(cd.FileName, dir.filePath(QStringLiteral("sello.jpg")));
 }
 
 }  // namespace

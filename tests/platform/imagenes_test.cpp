@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/utiles_prueba.h"
+
 #include <gtest/gtest.h>
 
 using namespace plataforma;
@@ -22,15 +24,6 @@ void escribir(const QString& ruta, const QByteArray& datos) {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(datos);
-}
-
-int numeroDe(auto&& accion) {
-    try {
-        accion();
-    } catch (const ErrorPlataforma& e) {
-        return e.numero();
-    }
-    return 0;
 }
 
 uint32_t le32(const QByteArray& d, int i) {
@@ -79,7 +72,7 @@ TEST(ImagenesBmp, RoundTripsExactlyAndSavesSafely) {
     EXPECT_EQ(leida.format(), QImage::Format_RGB32);
     EXPECT_EQ(leida, img);
     EXPECT_EQ(contenido(d), QStringList{QStringLiteral("a.bmp")});  // no temporary left behind
-    EXPECT_EQ(numeroDe([&] { guardarBmp(img, d.filePath(QStringLiteral("no/hay/a.bmp"))); }), errores::RutaNoEncontrada);
+    EXPECT_EQ(prueba::numeroDeError([&] { guardarBmp(img, d.filePath(QStringLiteral("no/hay/a.bmp"))); }), errores::RutaNoEncontrada);
 }
 
 // ---------------------------------------------------------------- JPEG writer
@@ -164,13 +157,13 @@ TEST(ImagenesLectura, BadInputRaisesANumberedErrorAndCreatesNothing) {
     for (const Caso& c : casos) {
         const QString ruta = d.filePath(QString::fromLatin1(c.nombre));
         escribir(ruta, c.datos);
-        EXPECT_EQ(numeroDe([&] { leerImagen(ruta); }), errores::ImagenNoValida) << c.nombre;
-        EXPECT_EQ(numeroDe([&] { leerImagenDeDatos(c.datos); }), errores::ImagenNoValida) << c.nombre;
+        EXPECT_EQ(prueba::numeroDeError([&] { leerImagen(ruta); }), errores::ImagenNoValida) << c.nombre;
+        EXPECT_EQ(prueba::numeroDeError([&] { leerImagenDeDatos(c.datos); }), errores::ImagenNoValida) << c.nombre;
     }
     const QStringList antes = contenido(d);
     QDir(d.path()).mkdir(QStringLiteral("carpeta.bmp"));
-    EXPECT_EQ(numeroDe([&] { leerImagen(d.filePath(QStringLiteral("carpeta.bmp"))); }), errores::AccesoRutaArchivo);
-    EXPECT_EQ(numeroDe([&] { leerImagen(d.filePath(QStringLiteral("no_existe.jpg"))); }), errores::ArchivoNoEncontrado);
+    EXPECT_EQ(prueba::numeroDeError([&] { leerImagen(d.filePath(QStringLiteral("carpeta.bmp"))); }), errores::AccesoRutaArchivo);
+    EXPECT_EQ(prueba::numeroDeError([&] { leerImagen(d.filePath(QStringLiteral("no_existe.jpg"))); }), errores::ArchivoNoEncontrado);
     EXPECT_FALSE(QFile::exists(d.filePath(QStringLiteral("no_existe.jpg"))));
     QStringList despues = contenido(d);
     despues.removeAll(QStringLiteral("carpeta.bmp"));

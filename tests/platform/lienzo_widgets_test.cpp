@@ -126,3 +126,15 @@ TEST(CajaImagen, TakesThePicturesSizeUnlessStretched) {
     QTest::mouseClick(&c, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
     EXPECT_EQ(clics, 1);
 }
+
+TEST(CuadroImagen, AnOldWidgetGoingAwayLeavesTheNewOneFollowingTheSurface) {
+    // A window that is unloaded and loaded again shows the same surface in a new widget, while the old one is
+    // deleted later: the old widget must not silence the new one.
+    Lienzo compartido(40, 30);
+    auto* viejo = new CuadroImagen(compartido, nullptr);
+    CuadroImagen nuevo(compartido, nullptr);
+    delete viejo;
+    compartido.redimensionar(50, 60);
+    EXPECT_EQ(nuevo.width(), 50);
+    EXPECT_EQ(nuevo.height(), 60);
+}

@@ -146,11 +146,33 @@ TEST_F(CicloVentana, EstadoNormalRestauraUnaVentanaMinimizada) {
     EXPECT_EQ(v.estado(), EstadoVentana::Normal);
 }
 
-TEST_F(CicloVentana, FormActivateAlMostrarse) {
-    VentanaPrueba v;
-    v.mostrar();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(v.ventanaQt(), 1000));
-    EXPECT_GE(v.activaciones, 1);
+TEST_F(CicloVentana, FormActivateAlPasarDeOtraVentanaDelPrograma) {
+    VentanaPrueba a(QStringLiteral("Form1")), b(QStringLiteral("F_Coleccion"));
+    auto activar = [](VentanaPrueba& v) {
+        v.mostrar();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(v.ventanaQt(), 1000));
+        QApplication::processEvents();
+    };
+    activar(a);
+    EXPECT_EQ(a.activaciones, 1);
+    activar(b);
+    EXPECT_EQ(b.activaciones, 1);
+    activar(a);
+    EXPECT_EQ(a.activaciones, 2);
+    // Coming back from a message box (not one of the windows) runs nothing.
+    {
+        QWidget caja;
+        caja.show();
+        caja.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&caja, 1000));
+    }
+    activar(a);
+    EXPECT_EQ(a.activaciones, 2);
+    // Hidden (the other window comes to the front) and shown again: activated again.
+    a.ocultar();
+    activar(b);
+    activar(a);
+    EXPECT_EQ(a.activaciones, 3);
 }
 
 TEST_F(CicloVentana, TrasEmpezarElCierreNoSeCargaNada) {
@@ -313,7 +335,7 @@ TEST_F(CicloVentana, ManejadorSobreviveALaDescargaDuranteUnaEsperaDentroDelBucle
 }
 
 TEST_F(CicloVentana, UnWidgetSinManejadorPropioTambienSobreviveSiEsperaEnSuEvento) {
-    // A widget of another part that calls its handler straight from its Qt event, outside ejecutarManejador:
+    // A widget from elsewhere in the program that calls its handler straight from its Qt event, outside ejecutarManejador:
     // the nested loop of the wait alone keeps its window's discarded tree alive.
     VentanaPrueba juego(QStringLiteral("F_Destructor"));
     VentanaPrueba otra(QStringLiteral("Form1"));

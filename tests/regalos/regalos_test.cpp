@@ -7,28 +7,14 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include "support/utiles_prueba.h"
+
 #include <gtest/gtest.h>
 
 using regalos::TipoRegalo;
 using plataforma::ErrorPlataforma;
 
 namespace {
-
-QMap<QString, QByteArray> foto(const QString& carpeta) {
-    QMap<QString, QByteArray> m;
-    for (const QFileInfo& f : QDir(carpeta).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-        m[f.fileName()] = f.isFile() ? fixtures::leer(f.filePath()) : QByteArray("<dir>");
-    return m;
-}
-
-int errorDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErrorPlataforma& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 class Regalos : public ::testing::Test {
 protected:
@@ -51,7 +37,7 @@ TEST_F(Regalos, DieGiftBecomesItsBitmapAndReplacesAnOlderOne) {
     escribir("regalo.bmp", QByteArray("una imagen vieja"));
 
     EXPECT_EQ(regalos::abrirRegalo(p, TipoRegalo::Cuño), ruta("regalo.bmp"));
-    const auto despues = foto(dir_.path());
+    const auto despues = prueba::fotoCarpeta(dir_.path());
     EXPECT_EQ(despues.keys(), QStringList{"regalo.bmp"});
     EXPECT_EQ(despues["regalo.bmp"], bmp);
     EXPECT_EQ(plataforma::leerImagen(ruta("regalo.bmp")).size(), QSize(120, 120));
@@ -61,7 +47,7 @@ TEST_F(Regalos, CardGiftBecomesItsJpeg) {
     const QByteArray jpg = plataforma::codificarJpg(fixtures::imagenPatron(160, 120, 8), 88);
     const QString p = escribir("foto.spw", fixtures::datosRegalo(jpg, TipoRegalo::Cromo));
     EXPECT_EQ(regalos::abrirRegalo(p, TipoRegalo::Cromo), ruta("foto.jpg"));
-    EXPECT_EQ(foto(dir_.path()).keys(), QStringList{"foto.jpg"});
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()).keys(), QStringList{"foto.jpg"});
     EXPECT_EQ(fixtures::leer(ruta("foto.jpg")), jpg);
 }
 
@@ -105,22 +91,22 @@ TEST_F(Regalos, MissingShortOrFolderLeavesEverythingAsItWas) {
     escribir("vacio.spw", QByteArray());
     escribir("corto.bmp", QByteArray("se queda"));
     QDir(dir_.path()).mkdir("carpeta.rpw");
-    const auto antes = foto(dir_.path());
-    EXPECT_EQ(errorDe([&] { regalos::abrirRegalo(ruta("no_esta.rpw"), TipoRegalo::Cuño); }),
+    const auto antes = prueba::fotoCarpeta(dir_.path());
+    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(ruta("no_esta.rpw"), TipoRegalo::Cuño); }),
               plataforma::errores::ArchivoNoEncontrado);
-    EXPECT_EQ(errorDe([&] { regalos::abrirRegalo(ruta("corto.rpw"), TipoRegalo::Cuño); }),
+    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(ruta("corto.rpw"), TipoRegalo::Cuño); }),
               plataforma::errores::ImagenNoValida);
-    EXPECT_EQ(errorDe([&] { regalos::abrirRegalo(ruta("vacio.spw"), TipoRegalo::Cromo); }),
+    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(ruta("vacio.spw"), TipoRegalo::Cromo); }),
               plataforma::errores::ImagenNoValida);
-    EXPECT_NE(errorDe([&] { regalos::abrirRegalo(ruta("carpeta.rpw"), TipoRegalo::Cuño); }), 0);
-    EXPECT_EQ(foto(dir_.path()), antes);
+    EXPECT_NE(prueba::numeroDeError([&] { regalos::abrirRegalo(ruta("carpeta.rpw"), TipoRegalo::Cuño); }), 0);
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
 TEST_F(Regalos, ATargetThatIsTheChosenFileItselfIsRewrittenNotDestroyed) {
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
     const QString p = escribir("ya.bmp", fixtures::datosRegalo(bmp, TipoRegalo::Cuño));
     EXPECT_EQ(regalos::abrirRegalo(p, TipoRegalo::Cuño), p);
-    EXPECT_EQ(foto(dir_.path()).keys(), QStringList{"ya.bmp"});
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()).keys(), QStringList{"ya.bmp"});
     EXPECT_EQ(fixtures::leer(p), bmp);
     // Opening it again scrambles it again: the operation is its own inverse.
     regalos::abrirRegalo(p, TipoRegalo::Cuño);
@@ -132,9 +118,9 @@ TEST_F(Regalos, AFailedWriteKeepsTheGiftAndTheOlderPicture) {
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
     const QString p = escribir("r.rpw", fixtures::datosRegalo(bmp, TipoRegalo::Cuño));
     QDir(dir_.path()).mkdir("r.bmp");
-    const auto antes = foto(dir_.path());
-    EXPECT_NE(errorDe([&] { regalos::abrirRegalo(p, TipoRegalo::Cuño); }), 0);
-    EXPECT_EQ(foto(dir_.path()), antes);
+    const auto antes = prueba::fotoCarpeta(dir_.path());
+    EXPECT_NE(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoRegalo::Cuño); }), 0);
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
 TEST(RegalosDatos, DecodingIsTheGiftStreamOnTheFirst100Bytes) {

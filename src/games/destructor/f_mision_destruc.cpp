@@ -9,3 +9,5 @@ void F_Mision_Destruc::construir() {
     fijarTamanoCliente(298, 378);
     centrar();
 }
+
+void F_Mision_Destruc::Inicializa_Mision_D() {}

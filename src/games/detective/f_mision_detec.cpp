@@ -9,3 +9,5 @@ void F_Mision_Detec::construir() {
     fijarTamanoCliente(340, 443);
     centrar();
 }
+
+void F_Mision_Detec::Inicializa_Mision() {}
