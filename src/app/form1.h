@@ -178,9 +178,6 @@ public:
     void Command2_Click();
     // PERSONALIZAR ARCO: switches arc personalisation on or off (forced off while the die is not owned).
     void Command4_Click();
-    // CODIGO ARRIBA / CODIGO ABAJO: the code printed again where chosen, then the frames.
-    void Situa1_Click();
-    void Situa2_Click();
     void Text1_Change();
     void Text2_Change();
     void Text3_Change();

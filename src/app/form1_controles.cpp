@@ -549,17 +549,6 @@ void Form1::Command4_Click() {
     porBandera(*this);
 }
 
-// ---- position of the printed code ----------------------------------------------------------------------------------
-
-void Form1::Situa1_Click() {
-    Redibujar = true;
-    Refrescar();
-    Ver_palabra_escondida();
-    Marcos_de_la_cola();
-}
-
-void Form1::Situa2_Click() { Situa1_Click(); }
-
 // ---- text boxes: the typed text shows at the next redraw -----------------------------------------------------------
 
 void Form1::Text1_Change() { Redibujar = true; }

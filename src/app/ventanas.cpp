@@ -129,9 +129,6 @@ void liberar() {
     // Unload first, all of them, so that no unload handler meets a window already gone.
     for (auto it = c.rbegin(); it != c.rend(); ++it)
         if ((*it)->estaCargada()) (*it)->descargar();
-    // The discarded controls go now, while the window objects still exist: a picture box may show a canvas
-    // that belongs to its window object and lets go of it as it is destroyed.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::vector<plataforma::Ventana*> restos;
     restos.swap(c);
     tabla().clear();

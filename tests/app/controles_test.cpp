@@ -509,3 +509,41 @@ TEST_F(DiseñoTest, OtrosBotonesDelRatonNoSueltanNiFijanElCuño) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ink pixels inside the printed code's box.
+int tintaEnCodigo(Form1& f) {
+    const CajaCodigo& c = f.Caja_codigo;
+    int n = 0;
+    for (int y = c.y; y < c.y + c.alto; ++y)
+        for (int x = c.x; x < c.x + c.ancho; ++x) n += f.Dibujo.Picture1.Point(x, y) == Module1().Color_tinta;
+    return n;
+}
+
+TEST_F(DiseñoTest, ConUnaMisionCadaMovimientoDelRatonVuelveAImprimirElCodigo) {
+    Module1().Texto_mision = QStringLiteral("ABCDEFGHIJKLMNOPQRST1530");
+    Module1().activarMision(Module1_t::Mision::Detective);
+    f().Command2->click();
+    ASSERT_GT(f().Caja_codigo.ancho, 0);
+    ASSERT_GT(tintaEnCodigo(f()), 20);
+    f().Carga_cuño();  // a redraw from elsewhere leaves the code out
+    ASSERT_EQ(tintaEnCodigo(f()), 0);
+    mover(200, 200);
+    EXPECT_GT(tintaEnCodigo(f()), 20);
+}
+
+TEST_F(DiseñoTest, UnRedibujoPendienteSeHaceAntesDeImprimirCodigoYMarcos) {
+    Module1().Texto_mision = QStringLiteral("ABCDEFGHIJKLMNOPQRST1530");
+    Module1().activarMision(Module1_t::Mision::Destructor);
+    f().C_Marco_E->click();
+    ASSERT_GT(tintaEnCodigo(f()), 20);
+    f().Text2->setText(QStringLiteral("MADRID"));
+    f().B_F_color[8]->click();  // a direct redraw: the typed text is still pending when the ending starts
+    EXPECT_FALSE(f().Redibujar);
+    EXPECT_GT(tintaEnCodigo(f()), 20);
+    const CajaTotal& caja = f().Caja_total;
+    EXPECT_EQ(p1(caja.izquierda - 3, caja.arriba + 20), Negro);  // the outer frame around it all
+}
+
+}  // namespace
