@@ -127,6 +127,9 @@ void Form1::construir_controles() {
     for (int i = 0; i < 16; ++i) {
         BotonComando* b = B_F_color.crear(i, w, px(120), px(240 + 280 * i), px(375), px(195));
         plataforma::fijarColorFondo(b, ColoresFondo[i].color);
+        // The colour itself, flat, rather than the style's shaded face.
+        b->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;")
+                             .arg(aQColor(ColoresFondo[i].color).name()));
         b->fijarAyuda(QString::fromUtf8(ColoresFondo[i].ayuda));
         b->Click = [this, i] { B_F_color_Click(i); };
     }
