@@ -129,7 +129,7 @@ TEST_F(ShellTest, DesignerStartValues) {
     EXPECT_EQ(f.Text_A_2->text(), "170");
 }
 
-TEST_F(ShellTest, StartUpSeedsTheGeneratorFromTheClock) {
+TEST_F(ShellTest, StartUpLeavesTheGeneratorWhereTheMarqueeStreamEnds) {
     auto estadoTrasArranque = [this](double segundos) {
         Ventanas::reiniciar();
         reiniciarModule1();
