@@ -124,11 +124,6 @@ public:
     void Entrega_cuño(const QImage& cuño);
     void Entrega_sello(const QImage& sello);
 
-private:
-    // How Dibujo reads the window's designer controls (form1_dibujo.cpp).
-    std::unique_ptr<ControlesMatasellos> controlesDibujo_;
-
-public:
     // ==== Designer controls (form1_controles.cpp) ==================================================================
 
     // Background colours of the composite (their own colour is the colour).

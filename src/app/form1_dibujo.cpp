@@ -10,35 +10,6 @@ using namespace plataforma;
 
 namespace {
 
-// The designer's controls as the drawing reads them: the text boxes of the window while it is loaded. The tone,
-// the brightness and the frame panels are read from Dibujo's in-memory controls until the window's own
-// controls for them bind their reading here (Matasellos::usarControles).
-class ControlesForm1 : public ControlesMatasellos {
-public:
-    explicit ControlesForm1(Form1& f) : f_(f) {}
-
-    QString Text1() const override { return texto(f_.Text1.siCargada(), memoria().texto1); }
-    QString Text2() const override { return texto(f_.Text2.siCargada(), memoria().texto2); }
-    QString Text_A() const override { return texto(f_.Text_A.siCargada(), memoria().textoA); }
-    void setText_A(const QString& t) override { ponerTexto(f_.Text_A.siCargada(), memoria().textoA, t); }
-    QString Text_A_2() const override { return texto(f_.Text_A_2.siCargada(), memoria().textoA2); }
-    void setText_A_2(const QString& t) override { ponerTexto(f_.Text_A_2.siCargada(), memoria().textoA2, t); }
-    bool Option_Debil() const override { return memoria().debil; }
-    bool CBrillo() const override { return memoria().brillo; }
-    void Frame5_Visible(bool v) override { memoria().frame5 = v; }
-    void Frame6_Visible(bool v) override { memoria().frame6 = v; }
-
-private:
-    ControlesEnMemoria& memoria() const { return f_.Dibujo.controlesEnMemoria(); }
-    static QString texto(const CuadroTexto* caja, const QString& otro) { return caja ? caja->text() : otro; }
-    static void ponerTexto(CuadroTexto* caja, QString& otro, const QString& t) {
-        otro = t;
-        if (caja) caja->setText(t);  // runs the box's change handler, as setting it from code does
-    }
-
-    Form1& f_;
-};
-
 // Shows the stamp picture as the image box holds it: its own size unstretched, the fitted size stretched.
 void mostrarSello(CajaImagen* caja, const ImagenCarga& modelo) {
     if (!caja) return;
@@ -67,9 +38,6 @@ CuadroImagen* crearCuadro(Control<CuadroImagen>& control, Matasellos& dibujo, Li
 }  // namespace
 
 void Form1::construir_dibujo() {
-    if (!controlesDibujo_) controlesDibujo_ = std::make_unique<ControlesForm1>(*this);
-    Dibujo.usarControles(controlesDibujo_.get());
-
     Label4.crear(cliente(), 48, 0, 113, 17, QStringLiteral("Botón izq fija cuño"))->fijarTransparente(true);
     Label5.crear(cliente(), 200, 0, 137, 17, QStringLiteral("Botón drch mueve cuño"))->fijarTransparente(true);
 
