@@ -50,8 +50,7 @@ Form1::~Form1() = default;
 void Form1::fijarCarpetaCopiaUnica(const QString& carpeta) { carpetaCopiaUnica() = carpeta; }
 
 void Form1::construir() {
-    // The design caption; the marquee replaces it from its first tick on.
-    fijarTitulo(QStringLiteral("TARVELIN DE CORREOS   www.tarvelin.example"));
+    // The design caption (the program's name and web address) is set with the marquee.
     fijarTamanoCliente(516, 440);
     ventanaQt()->setWindowIcon(recursos::Icono_tarvelin());
 
