@@ -50,6 +50,10 @@ protected:
     Form1& arrancar() {
         Form1& f = Ventanas::Form1();
         f.mostrar();
+        // On a busy machine the start-up can outlast the marquee's 100 ms: restart its timer so that serving the
+        // pending events does not already run a tick into the state the tests read as the start-up's.
+        f.Timer1->fijarEnabled(false);
+        f.Timer1->fijarEnabled(true);
         QCoreApplication::processEvents();
         return f;
     }
