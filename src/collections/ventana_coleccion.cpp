@@ -309,9 +309,8 @@ void VentanaColeccion::C_validar_Click() {
 }
 
 void VentanaColeccion::Valida_datos() {
-    const int n = colecciones::itemValidado(Module1().Codigo_tecleado, codigos());
+    const int n = colecciones::Valida_datos_marca(tipo_);
     if (n == 0) return;   // a wrong code is ignored without a word
-    poseidos()[n] = true;
     Vista_poseidos();
     colecciones::escribirMarcaPoseido(tipo_, n);
 }
