@@ -157,15 +157,14 @@ void VentanaColeccion::construir() {
             ultimoBoton_ = b;
             ejecutarManejador([=, this] { Imagen_MouseDown(i, b, s, x2, y2); });
         };
-        if (cuños && i == 12) im->setVisible(false);
+        if (!colecciones::itemDibujado(tipo_, i + 1)) im->setVisible(false);
     }
     for (int i = 0; i < 16; ++i) {
-        QString numero = QString::number(i + 1);
-        if (cuños && i > 12) numero = QString::number(i);
+        const QString numero = QString::number(colecciones::numeroImpreso(tipo_, i + 1));
         Etiqueta* l = Label2.crear(i, Frame1.get(), 64 + Paso * (i % 4), 72 + Paso * (i / 4), 17, 17, numero);
         l->fijarTransparente(true);
         l->fijarColorTexto(RGB(255, 0, 0));
-        if (cuños && i == 12) l->setVisible(false);
+        if (!colecciones::itemDibujado(tipo_, i + 1)) l->setVisible(false);
     }
 
     // Hidden work surface and the whole collection picture, outside the visible area.
