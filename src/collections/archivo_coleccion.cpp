@@ -15,7 +15,7 @@ namespace {
 using plataforma::ErrorPlataforma;
 namespace errores = plataforma::errores;
 
-constexpr int LadoCuños = 480;
+constexpr int LadoCuños = 4 * 120;   // four die-stamp tiles a side
 constexpr int PosMarcasCuños = 100;   // mark of item n at 100 + n
 constexpr int PosSemillasCuños = 118; // seed of item n at 118 + n
 constexpr int MinimoCuños = PosSemillasCuños + 16;
@@ -155,6 +155,18 @@ ColeccionLeida leerDe(QByteArray&& datos, TipoColeccion tipo, const QString& rut
     return tipo == TipoColeccion::Cuños ? leerCuños(std::move(datos), ruta) : leerCromos(std::move(datos), ruta);
 }
 }  // namespace
+
+QSize tamanoTesela(TipoColeccion tipo, bool horizontales) {
+    if (tipo == TipoColeccion::Cuños) return QSize(120, 120);
+    return horizontales ? QSize(160, 120) : QSize(120, 160);
+}
+
+QPoint origenTesela(TipoColeccion tipo, bool horizontales, int item) {
+    const QSize t = tamanoTesela(tipo, horizontales);
+    return QPoint(t.width() * ((item - 1) % 4), t.height() * ((item - 1) / 4));
+}
+
+bool itemDibujado(TipoColeccion tipo, int item) { return !(tipo == TipoColeccion::Cuños && item == 13); }
 
 ColeccionLeida leerColeccionDeDatos(const QByteArray& datos, TipoColeccion tipo, const QString& ruta) {
     QByteArray copia = datos;

@@ -14,6 +14,8 @@
 // silently (generator). Cancelled dialogs never reach this code.
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -24,6 +26,15 @@ enum class TipoColeccion { Cuños = 1, Cromos = 2 };
 
 // Which head key a loaded file carried.
 enum class ClaveCabecera { Personal, Nueva };
+
+// ---- Tile geometry: item n (1..16) is the tile at column (n-1) mod 4, row (n-1) div 4 of the picture ----
+
+// One tile: die stamps 120 x 120; cards 160 x 120 (horizontal) or 120 x 160.
+QSize tamanoTesela(TipoColeccion tipo, bool horizontales);
+// Top-left corner of item n's tile in the collection picture.
+QPoint origenTesela(TipoColeccion tipo, bool horizontales, int item);
+// Whether item n holds an item: die stamp 13 never does (its mark and seed are stored all the same).
+bool itemDibujado(TipoColeccion tipo, int item);
 
 // Everything a load reads from a collection file. Elements 1..16 belong to items 1..16; element 0 is unused.
 struct ColeccionLeida {

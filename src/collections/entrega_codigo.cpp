@@ -17,7 +17,8 @@ void Entrega_codigo(VentanaColeccion& ventana, const QString& codigo) {
 }
 
 void Entrega_codigo(colecciones::TipoColeccion tipo, int item) {
-    if (item < 0 || item > 16) return;
+    // Only items 1..16 have a code: nothing else is handed over (the window is not even shown).
+    if (item < 1 || item > 16) return;
     if (tipo == colecciones::TipoColeccion::Cuños)
         Entrega_codigo(Ventanas::F_Coleccion(), Module1().Codigos_cuños[static_cast<size_t>(item)]);
     else

@@ -153,17 +153,16 @@ void F_gene_Sellos::Imagen_Cromo_C_Click(int Index) {
     const uint64_t carga = cargaActual();
     try {
         CommonDialog1.CancelError = true;
+        CommonDialog1.Flags = cdl::cdlOFNPathMustExist | cdl::cdlOFNOverwritePrompt;
         if (colecciones::esDeCromos(c)) {
             // Default extension, file name and filter index stay as the dialog's last use left them.
             CommonDialog1.Filter =
                 QStringLiteral("CROMOS PARA COLECCION EN BMP|*.bmp|CROMOS PARA COLECCION EN JPG |*.jpg");
-            CommonDialog1.Flags = cdl::cdlOFNPathMustExist | cdl::cdlOFNOverwritePrompt;
         } else {
             CommonDialog1.DefaultExt = QStringLiteral("bmp");
             CommonDialog1.FileName = QString();
             CommonDialog1.Filter = QStringLiteral("CUÑOS DE COLECCION EN BMP|*.bmp");
             CommonDialog1.FilterIndex = 1;
-            CommonDialog1.Flags = cdl::cdlOFNPathMustExist | cdl::cdlOFNOverwritePrompt;
         }
         CommonDialog1.ShowOpen();
     } catch (const ErrorPlataforma& e) {

@@ -68,12 +68,9 @@ namespace {
 // Combines positions desde..desde+cuantos-1 (1-based) of the file in place, byte by byte.
 void cifrarEnArchivo(plataforma::ArchivoBinario& f, const QString& clave, int64_t desde, int cuantos) {
     // One read of the range first: a file too short fails here, before any byte is written.
-    const QByteArray antes = f.leer(desde, cuantos);
-    const std::vector<uint8_t> flujo = flujoClave(clave, cuantos);
-    QByteArray despues = antes;
-    for (int k = 0; k < cuantos; ++k)
-        despues[k] = static_cast<char>(static_cast<uint8_t>(antes[k]) ^ flujo[static_cast<size_t>(k)]);
-    f.escribir(desde, despues);
+    QByteArray bytes = f.leer(desde, cuantos);
+    cifrarDatos(bytes, clave, 0, cuantos);
+    f.escribir(desde, bytes);
 }
 }  // namespace
 

@@ -45,26 +45,22 @@ TipoColeccion tipoDeClase(ClaseGenerada clase) {
     return esDeCromos(clase) ? TipoColeccion::Cromos : TipoColeccion::Cuños;
 }
 
+// The tiles are those the collection windows cut the picture into.
 QSize tamañoTesela(ClaseGenerada clase) {
-    switch (clase) {
-    case ClaseGenerada::Cuños: return {120, 120};
-    case ClaseGenerada::CromosHorizontales: return {160, 120};
-    case ClaseGenerada::CromosVerticales: return {120, 160};
-    case ClaseGenerada::Ninguna: break;
-    }
-    return {};
+    if (clase == ClaseGenerada::Ninguna) return {};
+    return tamanoTesela(tipoDeClase(clase), clase == ClaseGenerada::CromosHorizontales);
 }
 
 QSize tamañoColeccion(ClaseGenerada clase) { return tamañoTesela(clase) * 4; }
 
 QPoint esquinaTesela(ClaseGenerada clase, int indice) {
-    const QSize t = tamañoTesela(clase);
-    return {t.width() * (indice % 4), t.height() * (indice / 4)};
+    if (clase == ClaseGenerada::Ninguna) return {};
+    return origenTesela(tipoDeClase(clase), clase == ClaseGenerada::CromosHorizontales, indice + 1);
 }
 
 bool casillaUsada(ClaseGenerada clase, int indice) {
     if (indice < 0 || indice > 15 || clase == ClaseGenerada::Ninguna) return false;
-    return esDeCromos(clase) || indice != 12;
+    return itemDibujado(tipoDeClase(clase), indice + 1);
 }
 
 int casillasNecesarias(ClaseGenerada clase) {

@@ -45,14 +45,41 @@ constexpr int LadoImagen = 73;              // 1095 twips
 constexpr int LadoCortoCromo = 55;          // 821 twips
 constexpr int Paso = 80;                    // 1200 twips
 
+// The texts in which the two windows differ.
+struct TextosDeClase {
+    QString titulo;       // the window's caption
+    QString extension;    // the open dialog's default extension
+    QString filtro;       // and its filter
+    QString dificil;      // the two answers of the question that starts a game
+    QString facil;
+};
+
+const TextosDeClase& textos(TipoColeccion tipo) {
+    static const TextosDeClase cuños{
+        QStringLiteral("COLECCIONES DE CUÑOS"), QStringLiteral("cpw"), QStringLiteral("COLECCIONES DE CUÑOS cpw|*.cpw"),
+        QStringLiteral("(SI) DIFICIL, PARA VALIENTES - CUÑO DIRECTO EN 8 MINUTOS"),
+        QStringLiteral("(NO) FACIL, PARA INUTILES  - CUÑO ALEATORIO EN 15 MINUTOS")};
+    static const TextosDeClase cromos{
+        QStringLiteral("COLECCIONES DE CROMOS"), QStringLiteral("ppw"), QStringLiteral("COLECCIONES DE CROMOS ppw|*.ppw"),
+        QStringLiteral("(SI) DIFICIL, PARA VALIENTES - CROMO DIRECTO EN 10 MINUTOS"),
+        QStringLiteral("(NO) FACIL, PARA INUTILES  - CROMO ALEATORIO EN 20 MINUTOS")};
+    return tipo == TipoColeccion::Cuños ? cuños : cromos;
+}
+
 }  // namespace
 
 VentanaColeccion::VentanaColeccion(const QString& nombre, TipoColeccion tipo) : Ventana(nombre), tipo_(tipo) {}
 
 // ---- The kind's values ---------------------------------------------------------------------------------------------
 
-bool VentanaColeccion::cargada() const {
+bool& VentanaColeccion::cargadaEnModule1() const {
     return esCuños() ? Module1().Cuños_cargados : Module1().Cromos_cargados;
+}
+
+bool VentanaColeccion::cargada() const { return cargadaEnModule1(); }
+
+QString& VentanaColeccion::nombreColeccion() const {
+    return esCuños() ? Module1().Nombre_coleccion_cuños : Module1().Nombre_coleccion_cromos;
 }
 
 std::array<bool, 17>& VentanaColeccion::poseidos() const {
@@ -73,7 +100,7 @@ bool VentanaColeccion::horizontales() const { return esCuños() || horizontales_
 
 void VentanaColeccion::construir() {
     const bool cuños = esCuños();
-    fijarTitulo(cuños ? QStringLiteral("COLECCIONES DE CUÑOS") : QStringLiteral("COLECCIONES DE CROMOS"));
+    fijarTitulo(textos(tipo_).titulo);
     fijarTamanoCliente(AnchoVentana, AltoVentana);
     if (cuños) ventanaQt()->setWindowIcon(QIcon(QPixmap::fromImage(recursos::icono_coleccion_cuños())));
     fijarFuente(cliente(), QStringLiteral("MS Sans Serif"), 8.25);
@@ -157,15 +184,14 @@ void VentanaColeccion::construir() {
             ultimoBoton_ = b;
             ejecutarManejador([=, this] { Imagen_MouseDown(i, b, s, x2, y2); });
         };
-        if (cuños && i == 12) im->setVisible(false);
+        if (!colecciones::itemDibujado(tipo_, i + 1)) im->setVisible(false);
     }
     for (int i = 0; i < 16; ++i) {
-        QString numero = QString::number(i + 1);
-        if (cuños && i > 12) numero = QString::number(i);
+        const QString numero = QString::number(colecciones::numeroImpreso(tipo_, i + 1));
         Etiqueta* l = Label2.crear(i, Frame1.get(), 64 + Paso * (i % 4), 72 + Paso * (i / 4), 17, 17, numero);
         l->fijarTransparente(true);
         l->fijarColorTexto(RGB(255, 0, 0));
-        if (cuños && i == 12) l->setVisible(false);
+        if (!colecciones::itemDibujado(tipo_, i + 1)) l->setVisible(false);
     }
 
     // Hidden work surface and the whole collection picture, outside the visible area.
@@ -211,10 +237,9 @@ void VentanaColeccion::C_carga_Click() {
     DialogoComun& dialogo = Ventanas::Form1().CommonDialog1;
     try {
         dialogo.CancelError = true;
-        dialogo.DefaultExt = cuños ? QStringLiteral("cpw") : QStringLiteral("ppw");
+        dialogo.DefaultExt = textos(tipo_).extension;
         dialogo.FileName = QString();
-        dialogo.Filter = cuños ? QStringLiteral("COLECCIONES DE CUÑOS cpw|*.cpw")
-                               : QStringLiteral("COLECCIONES DE CROMOS ppw|*.ppw");
+        dialogo.Filter = textos(tipo_).filtro;
         dialogo.FilterIndex = 1;
         dialogo.Flags = cdl::cdlOFNPathMustExist | cdl::cdlOFNOverwritePrompt;
         dialogo.ShowOpen();
@@ -251,7 +276,7 @@ void VentanaColeccion::C_carga_Click() {
         Vista_poseidos();
         Frame1->update();
         if (Ventanas::Form1().estaCargada()) Ventanas::Form1().cliente()->update();
-        (cuños ? Module1().Cuños_cargados : Module1().Cromos_cargados) = true;
+        cargadaEnModule1() = true;
         Frame1->setVisible(true);
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("ARCHIVO NO RECONOCIDO"), vbCritical, QStringLiteral("AVISO"));
@@ -281,7 +306,7 @@ void VentanaColeccion::Vista_poseidos() {
         imagenes_[i]->setToolTip(r.ayudas[i]);
         imagenes_[i]->Refresh();
     }
-    (esCuños() ? Module1().Nombre_coleccion_cuños : Module1().Nombre_coleccion_cromos) = r.nombre;
+    nombreColeccion() = r.nombre;
     Picture1->Refresh();
 }
 
@@ -309,9 +334,8 @@ void VentanaColeccion::C_validar_Click() {
 }
 
 void VentanaColeccion::Valida_datos() {
-    const int n = colecciones::itemValidado(Module1().Codigo_tecleado, codigos());
+    const int n = colecciones::Valida_datos_marca(tipo_);
     if (n == 0) return;   // a wrong code is ignored without a word
-    poseidos()[n] = true;
     Vista_poseidos();
     colecciones::escribirMarcaPoseido(tipo_, n);
 }
@@ -347,13 +371,11 @@ void VentanaColeccion::Imagen_MouseDown(int Index, int Button, int, double, doub
 
     Randomize();
     const QString crlf = QStringLiteral("\r\n");
-    const QString si = esCuños() ? QStringLiteral("(SI) DIFICIL, PARA VALIENTES - CUÑO DIRECTO EN 8 MINUTOS")
-                                 : QStringLiteral("(SI) DIFICIL, PARA VALIENTES - CROMO DIRECTO EN 10 MINUTOS");
-    const QString no = esCuños() ? QStringLiteral("(NO) FACIL, PARA INUTILES  - CUÑO ALEATORIO EN 15 MINUTOS")
-                                 : QStringLiteral("(NO) FACIL, PARA INUTILES  - CROMO ALEATORIO EN 20 MINUTOS");
+    const TextosDeClase& texto = textos(tipo_);
     const uint64_t carga = cargaActual();
-    const int respuesta = MsgBox(QStringLiteral("¿ QUIERES JUGAR EN MODO DIFICIL ?") + crlf + crlf + si + crlf + crlf + no,
-                                 vbYesNo + vbQuestion, QStringLiteral("JUGAR EN MODO DIFICIL"));
+    const int respuesta =
+        MsgBox(QStringLiteral("¿ QUIERES JUGAR EN MODO DIFICIL ?") + crlf + crlf + texto.dificil + crlf + crlf + texto.facil,
+               vbYesNo + vbQuestion, QStringLiteral("JUGAR EN MODO DIFICIL"));
     if (!sigueCargada(carga)) return;   // closed while the question was open
     const int16_t modo = respuesta == vbYes ? 2 : 3;
 
@@ -399,8 +421,5 @@ void VentanaColeccion::C_Codigos_K5193_Click() {
 
 void VentanaColeccion::Command1_Click() {
     Ventanas::F_vista_P().fijarTitulo(QStringLiteral("Manda la imagen y dile los que tienes"));
-    if (esCuños())
-        Ventanas::Form1().Imprimir_imagen_coleccion(Module1().Nombre_coleccion_cuños, 1);
-    else
-        Ventanas::Form1().Imprimir_imagen_coleccion(Module1().Nombre_coleccion_cromos, 2);
+    Ventanas::Form1().Imprimir_imagen_coleccion(nombreColeccion(), esCuños() ? 1 : 2);
 }

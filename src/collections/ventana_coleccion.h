@@ -64,6 +64,7 @@ public:
     std::array<bool, 17>& poseidos() const;                 // Cuños_poseidos / Cromos_poseidos
     const std::array<QString, 17>& codigos() const;         // Codigos_cuños / Codigos_cromos
     QImage& imagenColeccion() const;                        // the collection picture kept for the window
+    QString& nombreColeccion() const;                       // Nombre_coleccion_cuños / Nombre_coleccion_cromos
     // Whether the cards are 160 x 120 (always true for die stamps).
     bool horizontales() const;
     // Item image `Index` (element of Imagen_cuño_C / Imagen_Cromo_C); loads the window.
@@ -83,6 +84,7 @@ protected:
     void ajustarImagenesCromos();
 
 private:
+    bool& cargadaEnModule1() const;
     colecciones::TipoColeccion tipo_;
     int ultimoBoton_ = 0;   // the button of the last press on an item (its Click acts on the left one only)
 };

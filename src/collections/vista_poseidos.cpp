@@ -18,21 +18,9 @@ constexpr Color Blanco = RGB(255, 255, 255);
 
 QPoint esquinaCasilla(int indice) { return QPoint(8 + 32 * (indice % 4), 8 + 32 * (indice / 4)); }
 
-QSize tamanoTesela(TipoColeccion tipo, bool horizontales) {
-    if (tipo == TipoColeccion::Cuños) return QSize(120, 120);
-    return horizontales ? QSize(160, 120) : QSize(120, 160);
-}
-
-QPoint origenTesela(TipoColeccion tipo, bool horizontales, int item) {
-    const QSize t = tamanoTesela(tipo, horizontales);
-    return QPoint(t.width() * ((item - 1) % 4), t.height() * ((item - 1) / 4));
-}
-
 int numeroImpreso(TipoColeccion tipo, int item) {
     return (tipo == TipoColeccion::Cuños && item > 13) ? item - 1 : item;
 }
-
-bool itemDibujado(TipoColeccion tipo, int item) { return !(tipo == TipoColeccion::Cuños && item == 13); }
 
 QString nombreColeccion(const QString& ruta, bool* completo) {
     const int p = std::max(ruta.lastIndexOf(QLatin1Char('\\')), ruta.lastIndexOf(QLatin1Char('/')));

@@ -27,13 +27,8 @@ QPoint esquinaCasilla(int indice);
 // Size of the work surface of the die-stamp window (P_Imagen_cuño at its design size).
 constexpr int LadoTrabajoCuños = 125;
 
-// Tile geometry of item n (1..16) in the collection picture.
-QSize tamanoTesela(TipoColeccion tipo, bool horizontales);
-QPoint origenTesela(TipoColeccion tipo, bool horizontales, int item);
 // The number printed in the box of item n: dies skip 13 (items 14..16 read 13..15); cards are n.
 int numeroImpreso(TipoColeccion tipo, int item);
-// Whether the view draws item n (die stamp 13 never).
-bool itemDibujado(TipoColeccion tipo, int item);
 
 // The collection's name from a collection path: the file name after the last folder separator ("\" as the
 // original's paths had it, or "/"), less its last four characters (the dot and the extension).

@@ -320,6 +320,16 @@ TEST_F(VentanaColeccionTest, LaEntregaEnUnaVentanaOcultaMarcaRedibujaYEscribe) {
     EXPECT_TRUE(v.esVisible()) << "the giver shows the window to hand over the prize";
 }
 
+TEST_F(VentanaColeccionTest, LaEntregaDeUnNumeroSinCodigoNoTocaLaVentana) {
+    cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw")));
+    F_Coleccion& v = Ventanas::F_Coleccion();
+    for (int i = 0; i < 7; ++i) v.Text1[i]->setText(QStringLiteral("c"));
+    v.C_regreso->pulsar();
+    for (const int item : {0, -1, 17}) Entrega_codigo(TipoColeccion::Cuños, item);
+    EXPECT_FALSE(v.esVisible());
+    EXPECT_EQ(cajas(v), QStringLiteral("ccccccc")) << "the typed letters stay";
+}
+
 TEST_F(VentanaColeccionTest, LaEntregaEnUnaVentanaCerradaLaCargaYMarca) {
     const QString archivo = escribirCromos(QStringLiteral("Mar.ppw"), false);
     cargar(Cromos, archivo);
