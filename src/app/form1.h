@@ -189,6 +189,8 @@ public:
 private:
     // The designer's colour dialog on CommonDialog1, starting from black; a cancel raises error 32755.
     plataforma::Color Elige_color();
+    // The common ending's two steps: the mission code printed again for each flag that is on, and the frames.
+    void Codigo_de_la_cola();
     void Marcos_de_la_cola();
     std::unique_ptr<ControlesMatasellos> controlesDiseño_;
 

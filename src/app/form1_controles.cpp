@@ -264,10 +264,15 @@ void Form1::Cola_diseño() {
     // are drawn (the outer frame redraws first), so it is done before them.
     if (m.Mision_detective || m.Mision_destructor || m.Mision_submarino || Marco_interior || Marco_exterior)
         Refrescar();
+    Codigo_de_la_cola();
+    Marcos_de_la_cola();
+}
+
+void Form1::Codigo_de_la_cola() {
+    const Module1_t& m = Module1();
     if (m.Mision_detective) Ver_palabra_escondida();
     if (m.Mision_destructor) Ver_palabra_escondida();
     if (m.Mision_submarino) Ver_palabra_escondida();
-    Marcos_de_la_cola();
 }
 
 void Form1::Marcos_de_la_cola() {
@@ -377,15 +382,6 @@ void Form1::Command3_Click() {
     Cola_diseño();
 }
 
-namespace {
-void codigoDeLaCola(Form1& f) {
-    const Module1_t& m = Module1();
-    if (m.Mision_detective) f.Ver_palabra_escondida();
-    if (m.Mision_destructor) f.Ver_palabra_escondida();
-    if (m.Mision_submarino) f.Ver_palabra_escondida();
-}
-}  // namespace
-
 void Form1::C_Marco_E_Click() {
     Marco_exterior = !Marco_exterior;
     Redibujar = true;
@@ -393,7 +389,7 @@ void Form1::C_Marco_E_Click() {
     // Always: it also hides the panel when the frame goes off.
     Ver_Marco_exterior();
     if (Marco_interior) Ver_Marco_interior();
-    codigoDeLaCola(*this);
+    Codigo_de_la_cola();
 }
 
 void Form1::C_Marco_I_Click() {
@@ -402,7 +398,7 @@ void Form1::C_Marco_I_Click() {
     Refrescar();
     Ver_Marco_interior();
     if (Marco_exterior) Ver_Marco_exterior();
-    codigoDeLaCola(*this);
+    Codigo_de_la_cola();
 }
 
 // ---- spans, heights and turns -----------------------------------------------------------------------------------
