@@ -280,6 +280,15 @@ void Form1::Marcos_de_la_cola() {
     if (Marco_exterior) Ver_Marco_exterior();
 }
 
+namespace {
+// A redraw by flag followed by the common ending.
+void porBandera(Form1& f) {
+    f.Redibujar = true;
+    f.Refrescar();
+    f.Cola_diseño();
+}
+}  // namespace
+
 // ---- colours ---------------------------------------------------------------------------------------------------
 
 Color Form1::Elige_color() {
@@ -306,44 +315,23 @@ void sinErrores(F&& f) {
 void Form1::C_color_Click() {
     sinErrores([this] {
         Module1().Color_tinta = Elige_color();
-        Redibujar = true;
-        Refrescar();
-        Cola_diseño();
+        porBandera(*this);
     });
 }
 
-void Form1::P_Color_B_DblClick() {
-    sinErrores([this] {
+// A swatch's double click: the chosen colour goes to the designer value and to the swatch.
+void Form1::Cambia_muestra(Color& destino, Control<CuadroImagen>& muestra) {
+    sinErrores([&] {
         const Color c = Elige_color();
-        Color_borde = c;
-        P_Color_B->lienzo().setBackColor(c);
-        Redibujar = true;
-        Refrescar();
-        Cola_diseño();
+        destino = c;
+        muestra->lienzo().setBackColor(c);
+        porBandera(*this);
     });
 }
 
-void Form1::P_color_Me_DblClick() {
-    sinErrores([this] {
-        const Color c = Elige_color();
-        Color_marco_exterior = c;
-        P_color_Me->lienzo().setBackColor(c);
-        Redibujar = true;
-        Refrescar();
-        Cola_diseño();
-    });
-}
-
-void Form1::P_color_Mi_DblClick() {
-    sinErrores([this] {
-        const Color c = Elige_color();
-        Color_marco_interior = c;
-        P_color_Mi->lienzo().setBackColor(c);
-        Redibujar = true;
-        Refrescar();
-        Cola_diseño();
-    });
-}
+void Form1::P_Color_B_DblClick() { Cambia_muestra(Color_borde, P_Color_B); }
+void Form1::P_color_Me_DblClick() { Cambia_muestra(Color_marco_exterior, P_color_Me); }
+void Form1::P_color_Mi_DblClick() { Cambia_muestra(Color_marco_interior, P_color_Mi); }
 
 void Form1::B_F_color_Click(int Index) {
     const Color c = ColoresFondo[Index].color;
@@ -402,15 +390,6 @@ void Form1::C_Marco_I_Click() {
 }
 
 // ---- spans, heights and turns -----------------------------------------------------------------------------------
-
-namespace {
-// A redraw by flag followed by the common ending.
-void porBandera(Form1& f) {
-    f.Redibujar = true;
-    f.Refrescar();
-    f.Cola_diseño();
-}
-}  // namespace
 
 void Form1::C_Mas_Click() {
     Angulo_superior = std::min<int16_t>(360, static_cast<int16_t>(Angulo_superior + 1));
