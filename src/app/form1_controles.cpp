@@ -564,18 +564,14 @@ void Form1::Picture1_MouseMove(int, int, double X, double Y) {
     if (!Cuño_fijo) {
         // The postmark follows the mouse one movement behind: it is drawn where the last movement left it.
         Cuño_movido = true;
-        Dibujo.Picture1.Cls();
-        Inserta_sello();
-        Dibujo.Estampar_cuño(false);
+        Dibujo.Solapar(false);
         X_cuño = x;
         Y_cuño = y;
         Picture1->Refresh();
     } else if (Cuño_movido) {
         // The first movement after the left click puts it down where it was last drawn, brightness and all.
         Cuño_movido = false;
-        Dibujo.Picture1.Cls();
-        Inserta_sello();
-        Dibujo.Estampar_cuño(CBrillo->Value() != vbUnchecked);
+        Solapar();
         Picture1->Refresh();
     }
     Cola_diseño();

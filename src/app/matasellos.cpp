@@ -119,10 +119,12 @@ void Matasellos::Carga_cuño() {
     Solapar();
 }
 
-void Matasellos::Solapar() {
+void Matasellos::Solapar() { Solapar(controles_->CBrillo()); }
+
+void Matasellos::Solapar(bool brillo) {
     Picture1.Cls();
     Inserta_sello();
-    Estampar_cuño(controles_->CBrillo());
+    Estampar_cuño(brillo);
 }
 
 void Matasellos::Estampar_cuño(bool brillo) {

@@ -177,6 +177,8 @@ public:
     // ---- the pipeline
     void Carga_cuño();
     void Solapar();
+    // The composite rebuilt with the brightness pass given rather than read from "BRILLO" (the drag's frames).
+    void Solapar(bool brillo);
     void Calcula_tamaños();
     void Refrescar();
     // Steps 3 and 5 of Solapar on their own, for the composite's mouse handlers: the postmark ANDed onto the
