@@ -485,24 +485,19 @@ void Matasellos::dibujarArco(const ArcoTexto& arco) {
     }
 }
 
-void Matasellos::Ver_arco_superior() {
+void Matasellos::verArco(bool superior) {
     // Any failure ends the text quietly; the glyphs drawn so far stay.
     try {
-        validarSpan(true);
+        validarSpan(superior);
         Picture2.setForeColor(Aro_grueso ? Blanco : Module1().Color_tinta);
-        dibujarArco(disponerArco(true));
+        dibujarArco(disponerArco(superior));
     } catch (const ErrorPlataforma&) {
     }
 }
 
-void Matasellos::Ver_arco_inferior() {
-    try {
-        validarSpan(false);
-        Picture2.setForeColor(Aro_grueso ? Blanco : Module1().Color_tinta);
-        dibujarArco(disponerArco(false));
-    } catch (const ErrorPlataforma&) {
-    }
-}
+void Matasellos::Ver_arco_superior() { verArco(true); }
+
+void Matasellos::Ver_arco_inferior() { verArco(false); }
 
 void Matasellos::Ver_texto() {
     Picture2.setForeColor(Estilo_cuño == 9 ? Blanco : Module1().Color_tinta);

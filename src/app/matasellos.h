@@ -221,6 +221,7 @@ private:
     ArcoTexto disponerArco(bool superior);
     void validarSpan(bool superior);
     void dibujarArco(const ArcoTexto& arco);
+    void verArco(bool superior);
     // The pixels of one rotated glyph relative to its anchor, drawn once per glyph, face, height and turn.
     const std::vector<QPoint>& pixelesGlifo(const QString& glifo, const QString& cara, int altura, int escapement);
     std::unordered_map<QString, std::vector<QPoint>> glifos_;
