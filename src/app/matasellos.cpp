@@ -213,21 +213,17 @@ void Matasellos::Inserta_sello() {
         // those past its far edge fall on the background and change nothing.
         const Color hueco = Picture1.BackColor();
         const int X = X_sello, Y = Y_sello, W = Ancho_sello, H = Alto_sello;
+        // All in the one colour, so the order of the four edges does not matter.
         for (int i = 0; i <= 40; ++i) {
-            Picture1.BoxF(X + 6 * i, Y, X + 6 * i + 2, Y + 3, hueco);
-            Picture1.PSet(X + 6 * i + 1, Y + 4, hueco);
-        }
-        for (int i = 0; i <= 40; ++i) {
-            Picture1.BoxF(X + 6 * i, Y + H - 4, X + 6 * i + 2, Y + H - 1, hueco);
-            Picture1.PSet(X + 6 * i + 1, Y + H - 5, hueco);
-        }
-        for (int i = 0; i <= 40; ++i) {
-            Picture1.BoxF(X, Y + 6 * i, X + 3, Y + 6 * i + 2, hueco);
-            Picture1.PSet(X + 4, Y + 6 * i + 1, hueco);
-        }
-        for (int i = 0; i <= 40; ++i) {
-            Picture1.BoxF(X + W - 4, Y + 6 * i, X + W - 1, Y + 6 * i + 2, hueco);
-            Picture1.PSet(X + W - 5, Y + 6 * i + 1, hueco);
+            const int d = 6 * i;
+            Picture1.BoxF(X + d, Y, X + d + 2, Y + 3, hueco);                  // top
+            Picture1.PSet(X + d + 1, Y + 4, hueco);
+            Picture1.BoxF(X + d, Y + H - 4, X + d + 2, Y + H - 1, hueco);      // bottom
+            Picture1.PSet(X + d + 1, Y + H - 5, hueco);
+            Picture1.BoxF(X, Y + d, X + 3, Y + d + 2, hueco);                  // left
+            Picture1.PSet(X + 4, Y + d + 1, hueco);
+            Picture1.BoxF(X + W - 4, Y + d, X + W - 1, Y + d + 2, hueco);      // right
+            Picture1.PSet(X + W - 5, Y + d + 1, hueco);
         }
     }
 }
