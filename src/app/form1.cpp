@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/archivos_imagen.h"
 #include "app/f_acerca.h"
 #include "app/f_vista_p.h"
 #include "app/module1.h"
@@ -113,38 +114,16 @@ void Form1::Form_Load() {
     Text1->setText(QStringLiteral("NOMBRE o CORREO"));
     Text2->setText(QStringLiteral("CIUDAD o FECHA"));
 
-    // 6.
-    Cuño_fijo = true;
-    X_cuño = 30;
-    Y_cuño = 30;
+    // 6. to 9. The designer's start values.
+    Dibujo.Valores_iniciales();
     Module1().Arco_personalizado = false;
-
-    // 7.
-    Texto_superior = QStringLiteral("Texto arco superior");
-    Texto_inferior = QStringLiteral("Texto arco inferior");
+    Module1().Color_fondo = Blanco;
+    Module1().Color_tinta = Negro;
+    Calidad_jpg = archivos_imagen::Calidad_jpg;
     Text3->setText(Texto_superior);
     Text4->setText(Texto_inferior);
-
-    // 8.
-    Angulo_superior = 170;
-    Angulo_inferior = 170;
-    Calidad_jpg = 88;
-    Altura_textos = 76;
-    Giro_superior = 0;
-    Giro_inferior = 0;
     Text_A->setText(QString::number(Angulo_superior));
     Text_A_2->setText(QString::number(Angulo_inferior));
-
-    // 9.
-    Module1().Color_fondo = Blanco;
-    Color_borde = Negro;
-    Module1().Color_tinta = Negro;
-    Ancho_marco_exterior = 3;
-    Color_marco_exterior = Negro;
-    Ancho_marco_interior = 4;
-    Color_marco_interior = Negro;
-    // Not 4, although the width option for 4 shows selected.
-    Ancho_borde = 3;
 
     // 10.
     Posicion_marquesina = 0;

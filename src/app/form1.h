@@ -189,6 +189,9 @@ public:
 private:
     // The designer's colour dialog on CommonDialog1, starting from black; a cancel raises error 32755.
     plataforma::Color Elige_color();
+    void Cambia_muestra(plataforma::Color& destino, plataforma::Control<plataforma::CuadroImagen>& muestra);
+    // The common ending's two steps: the mission code printed again for each flag that is on, and the frames.
+    void Codigo_de_la_cola();
     void Marcos_de_la_cola();
     std::unique_ptr<ControlesMatasellos> controlesDiseño_;
 

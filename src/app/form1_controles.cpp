@@ -264,16 +264,30 @@ void Form1::Cola_diseño() {
     // are drawn (the outer frame redraws first), so it is done before them.
     if (m.Mision_detective || m.Mision_destructor || m.Mision_submarino || Marco_interior || Marco_exterior)
         Refrescar();
+    Codigo_de_la_cola();
+    Marcos_de_la_cola();
+}
+
+void Form1::Codigo_de_la_cola() {
+    const Module1_t& m = Module1();
     if (m.Mision_detective) Ver_palabra_escondida();
     if (m.Mision_destructor) Ver_palabra_escondida();
     if (m.Mision_submarino) Ver_palabra_escondida();
-    Marcos_de_la_cola();
 }
 
 void Form1::Marcos_de_la_cola() {
     if (Marco_interior) Ver_Marco_interior();
     if (Marco_exterior) Ver_Marco_exterior();
 }
+
+namespace {
+// A redraw by flag followed by the common ending.
+void porBandera(Form1& f) {
+    f.Redibujar = true;
+    f.Refrescar();
+    f.Cola_diseño();
+}
+}  // namespace
 
 // ---- colours ---------------------------------------------------------------------------------------------------
 
@@ -301,44 +315,23 @@ void sinErrores(F&& f) {
 void Form1::C_color_Click() {
     sinErrores([this] {
         Module1().Color_tinta = Elige_color();
-        Redibujar = true;
-        Refrescar();
-        Cola_diseño();
+        porBandera(*this);
     });
 }
 
-void Form1::P_Color_B_DblClick() {
-    sinErrores([this] {
+// A swatch's double click: the chosen colour goes to the designer value and to the swatch.
+void Form1::Cambia_muestra(Color& destino, Control<CuadroImagen>& muestra) {
+    sinErrores([&] {
         const Color c = Elige_color();
-        Color_borde = c;
-        P_Color_B->lienzo().setBackColor(c);
-        Redibujar = true;
-        Refrescar();
-        Cola_diseño();
+        destino = c;
+        muestra->lienzo().setBackColor(c);
+        porBandera(*this);
     });
 }
 
-void Form1::P_color_Me_DblClick() {
-    sinErrores([this] {
-        const Color c = Elige_color();
-        Color_marco_exterior = c;
-        P_color_Me->lienzo().setBackColor(c);
-        Redibujar = true;
-        Refrescar();
-        Cola_diseño();
-    });
-}
-
-void Form1::P_color_Mi_DblClick() {
-    sinErrores([this] {
-        const Color c = Elige_color();
-        Color_marco_interior = c;
-        P_color_Mi->lienzo().setBackColor(c);
-        Redibujar = true;
-        Refrescar();
-        Cola_diseño();
-    });
-}
+void Form1::P_Color_B_DblClick() { Cambia_muestra(Color_borde, P_Color_B); }
+void Form1::P_color_Me_DblClick() { Cambia_muestra(Color_marco_exterior, P_color_Me); }
+void Form1::P_color_Mi_DblClick() { Cambia_muestra(Color_marco_interior, P_color_Mi); }
 
 void Form1::B_F_color_Click(int Index) {
     const Color c = ColoresFondo[Index].color;
@@ -377,15 +370,6 @@ void Form1::Command3_Click() {
     Cola_diseño();
 }
 
-namespace {
-void codigoDeLaCola(Form1& f) {
-    const Module1_t& m = Module1();
-    if (m.Mision_detective) f.Ver_palabra_escondida();
-    if (m.Mision_destructor) f.Ver_palabra_escondida();
-    if (m.Mision_submarino) f.Ver_palabra_escondida();
-}
-}  // namespace
-
 void Form1::C_Marco_E_Click() {
     Marco_exterior = !Marco_exterior;
     Redibujar = true;
@@ -393,7 +377,7 @@ void Form1::C_Marco_E_Click() {
     // Always: it also hides the panel when the frame goes off.
     Ver_Marco_exterior();
     if (Marco_interior) Ver_Marco_interior();
-    codigoDeLaCola(*this);
+    Codigo_de_la_cola();
 }
 
 void Form1::C_Marco_I_Click() {
@@ -402,19 +386,10 @@ void Form1::C_Marco_I_Click() {
     Refrescar();
     Ver_Marco_interior();
     if (Marco_exterior) Ver_Marco_exterior();
-    codigoDeLaCola(*this);
+    Codigo_de_la_cola();
 }
 
 // ---- spans, heights and turns -----------------------------------------------------------------------------------
-
-namespace {
-// A redraw by flag followed by the common ending.
-void porBandera(Form1& f) {
-    f.Redibujar = true;
-    f.Refrescar();
-    f.Cola_diseño();
-}
-}  // namespace
 
 void Form1::C_Mas_Click() {
     Angulo_superior = std::min<int16_t>(360, static_cast<int16_t>(Angulo_superior + 1));
@@ -589,18 +564,14 @@ void Form1::Picture1_MouseMove(int, int, double X, double Y) {
     if (!Cuño_fijo) {
         // The postmark follows the mouse one movement behind: it is drawn where the last movement left it.
         Cuño_movido = true;
-        Dibujo.Picture1.Cls();
-        Inserta_sello();
-        Dibujo.Estampar_cuño(false);
+        Dibujo.Solapar(false);
         X_cuño = x;
         Y_cuño = y;
         Picture1->Refresh();
     } else if (Cuño_movido) {
         // The first movement after the left click puts it down where it was last drawn, brightness and all.
         Cuño_movido = false;
-        Dibujo.Picture1.Cls();
-        Inserta_sello();
-        Dibujo.Estampar_cuño(CBrillo->Value() != vbUnchecked);
+        Solapar();
         Picture1->Refresh();
     }
     Cola_diseño();

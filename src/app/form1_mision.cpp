@@ -114,8 +114,7 @@ void Form1::Situa1_Click() {
     Redibujar = true;
     Refrescar();
     Ver_palabra_escondida();
-    if (Marco_interior) Ver_Marco_interior();
-    if (Marco_exterior) Ver_Marco_exterior();
+    Marcos_de_la_cola();
 }
 
 void Form1::Situa2_Click() { Situa1_Click(); }

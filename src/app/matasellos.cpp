@@ -119,10 +119,12 @@ void Matasellos::Carga_cuño() {
     Solapar();
 }
 
-void Matasellos::Solapar() {
+void Matasellos::Solapar() { Solapar(controles_->CBrillo()); }
+
+void Matasellos::Solapar(bool brillo) {
     Picture1.Cls();
     Inserta_sello();
-    Estampar_cuño(controles_->CBrillo());
+    Estampar_cuño(brillo);
 }
 
 void Matasellos::Estampar_cuño(bool brillo) {
@@ -211,21 +213,17 @@ void Matasellos::Inserta_sello() {
         // those past its far edge fall on the background and change nothing.
         const Color hueco = Picture1.BackColor();
         const int X = X_sello, Y = Y_sello, W = Ancho_sello, H = Alto_sello;
+        // All in the one colour, so the order of the four edges does not matter.
         for (int i = 0; i <= 40; ++i) {
-            Picture1.BoxF(X + 6 * i, Y, X + 6 * i + 2, Y + 3, hueco);
-            Picture1.PSet(X + 6 * i + 1, Y + 4, hueco);
-        }
-        for (int i = 0; i <= 40; ++i) {
-            Picture1.BoxF(X + 6 * i, Y + H - 4, X + 6 * i + 2, Y + H - 1, hueco);
-            Picture1.PSet(X + 6 * i + 1, Y + H - 5, hueco);
-        }
-        for (int i = 0; i <= 40; ++i) {
-            Picture1.BoxF(X, Y + 6 * i, X + 3, Y + 6 * i + 2, hueco);
-            Picture1.PSet(X + 4, Y + 6 * i + 1, hueco);
-        }
-        for (int i = 0; i <= 40; ++i) {
-            Picture1.BoxF(X + W - 4, Y + 6 * i, X + W - 1, Y + 6 * i + 2, hueco);
-            Picture1.PSet(X + W - 5, Y + 6 * i + 1, hueco);
+            const int d = 6 * i;
+            Picture1.BoxF(X + d, Y, X + d + 2, Y + 3, hueco);                  // top
+            Picture1.PSet(X + d + 1, Y + 4, hueco);
+            Picture1.BoxF(X + d, Y + H - 4, X + d + 2, Y + H - 1, hueco);      // bottom
+            Picture1.PSet(X + d + 1, Y + H - 5, hueco);
+            Picture1.BoxF(X, Y + d, X + 3, Y + d + 2, hueco);                  // left
+            Picture1.PSet(X + 4, Y + d + 1, hueco);
+            Picture1.BoxF(X + W - 4, Y + d, X + W - 1, Y + d + 2, hueco);      // right
+            Picture1.PSet(X + W - 5, Y + d + 1, hueco);
         }
     }
 }
@@ -483,24 +481,19 @@ void Matasellos::dibujarArco(const ArcoTexto& arco) {
     }
 }
 
-void Matasellos::Ver_arco_superior() {
+void Matasellos::verArco(bool superior) {
     // Any failure ends the text quietly; the glyphs drawn so far stay.
     try {
-        validarSpan(true);
+        validarSpan(superior);
         Picture2.setForeColor(Aro_grueso ? Blanco : Module1().Color_tinta);
-        dibujarArco(disponerArco(true));
+        dibujarArco(disponerArco(superior));
     } catch (const ErrorPlataforma&) {
     }
 }
 
-void Matasellos::Ver_arco_inferior() {
-    try {
-        validarSpan(false);
-        Picture2.setForeColor(Aro_grueso ? Blanco : Module1().Color_tinta);
-        dibujarArco(disponerArco(false));
-    } catch (const ErrorPlataforma&) {
-    }
-}
+void Matasellos::Ver_arco_superior() { verArco(true); }
+
+void Matasellos::Ver_arco_inferior() { verArco(false); }
 
 void Matasellos::Ver_texto() {
     Picture2.setForeColor(Estilo_cuño == 9 ? Blanco : Module1().Color_tinta);

@@ -177,6 +177,8 @@ public:
     // ---- the pipeline
     void Carga_cuño();
     void Solapar();
+    // The composite rebuilt with the brightness pass given rather than read from "BRILLO" (the drag's frames).
+    void Solapar(bool brillo);
     void Calcula_tamaños();
     void Refrescar();
     // Steps 3 and 5 of Solapar on their own, for the composite's mouse handlers: the postmark ANDed onto the
@@ -219,6 +221,7 @@ private:
     ArcoTexto disponerArco(bool superior);
     void validarSpan(bool superior);
     void dibujarArco(const ArcoTexto& arco);
+    void verArco(bool superior);
     // The pixels of one rotated glyph relative to its anchor, drawn once per glyph, face, height and turn.
     const std::vector<QPoint>& pixelesGlifo(const QString& glifo, const QString& cara, int altura, int escapement);
     std::unordered_map<QString, std::vector<QPoint>> glifos_;

@@ -50,11 +50,13 @@ protected:
     Form1& arrancar() {
         Form1& f = Ventanas::Form1();
         f.mostrar();
-        // On a busy machine the start-up can outlast the marquee's 100 ms: restart its timer so that serving the
-        // pending events does not already run a tick into the state the tests read as the start-up's.
-        f.Timer1->fijarEnabled(false);
-        f.Timer1->fijarEnabled(true);
+        // On a busy machine the load can outlast the marquee's real 100 ms interval, and its tick would then run
+        // in the events below: the timer is held while they run and starts a full interval afterwards.
+        plataforma::Temporizador* marquesina = f.Timer1.siCargada();
+        const bool enMarcha = marquesina && marquesina->Enabled();
+        if (marquesina) marquesina->fijarEnabled(false);
         QCoreApplication::processEvents();
+        if (marquesina && f.Timer1.siCargada() == marquesina) marquesina->fijarEnabled(enMarcha);
         return f;
     }
 
