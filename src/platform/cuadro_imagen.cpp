@@ -11,31 +11,36 @@ SuperficieRaton::SuperficieRaton(QWidget* padre) : QWidget(padre) {
     setMouseTracking(true);  // moves are reported without a button held
 }
 
-void SuperficieRaton::mousePressEvent(QMouseEvent* e) {
-    const int b = botonOriginal(e->button()), s = shiftOriginal(e->modifiers());
-    const double x = e->position().x() - margen(), y = e->position().y() - margen();
-    if (MouseDown) ejecutarManejador([&] { MouseDown(b, s, x, y); });
+bool SuperficieRaton::atiende() const {
+    // A discarded widget (its window unloaded, its signals blocked) runs nothing more, even within the same event.
+    return !signalsBlocked() && !enConstruccion();
 }
 
-void SuperficieRaton::mouseReleaseEvent(QMouseEvent* e) {
-    const int b = botonOriginal(e->button()), s = shiftOriginal(e->modifiers());
+void SuperficieRaton::avisar(const ManejadorRaton& manejador, int boton, QMouseEvent* e) {
+    if (!manejador || !atiende()) return;
+    // A copy: the handler may replace itself while it runs.
+    auto f = manejador;
+    const int s = shiftOriginal(e->modifiers());
     const double x = e->position().x() - margen(), y = e->position().y() - margen();
-    if (MouseUp) ejecutarManejador([&] { MouseUp(b, s, x, y); });
+    ejecutarManejador([&] { f(boton, s, x, y); });
+}
+
+void SuperficieRaton::mousePressEvent(QMouseEvent* e) { avisar(MouseDown, botonOriginal(e->button()), e); }
+
+void SuperficieRaton::mouseReleaseEvent(QMouseEvent* e) {
+    const bool dentro = rect().contains(e->position().toPoint());
+    avisar(MouseUp, botonOriginal(e->button()), e);
     // The release that ends a double click gives no second Click.
-    if (rect().contains(e->position().toPoint()) && !trasDobleClic_ && Click) ejecutarManejador(Click);
+    if (dentro && !trasDobleClic_ && atiende()) ejecutarManejador(Click);
     trasDobleClic_ = false;
 }
 
-void SuperficieRaton::mouseMoveEvent(QMouseEvent* e) {
-    const int b = botonesOriginales(e->buttons()), s = shiftOriginal(e->modifiers());
-    const double x = e->position().x() - margen(), y = e->position().y() - margen();
-    if (MouseMove) ejecutarManejador([&] { MouseMove(b, s, x, y); });
-}
+void SuperficieRaton::mouseMoveEvent(QMouseEvent* e) { avisar(MouseMove, botonesOriginales(e->buttons()), e); }
 
 void SuperficieRaton::mouseDoubleClickEvent(QMouseEvent*) {
     // The original reports a double click as DblClick followed by the button's release.
     trasDobleClic_ = true;
-    if (DblClick) ejecutarManejador(DblClick);
+    if (atiende()) ejecutarManejador(DblClick);
 }
 
 CuadroImagen::CuadroImagen(int ancho, int alto, QWidget* padre, Color fondo)

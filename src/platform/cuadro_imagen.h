@@ -35,6 +35,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
+    bool atiende() const;
+    void avisar(const ManejadorRaton& manejador, int boton, QMouseEvent* e);
+
     bool trasDobleClic_ = false;
 };
 
