@@ -1,17 +1,16 @@
 #pragma once
 // The image-box control: shows a picture; it is not drawn on. Not stretched (the default), the box takes the
 // picture's own size; stretched, the picture is scaled to the box's size (nearest neighbour, no smoothing).
+#include "platform/cuadro_imagen.h"
+
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 namespace plataforma {
 
-class CajaImagen : public QWidget {
+class CajaImagen : public SuperficieRaton {
     Q_OBJECT
 public:
-    using ManejadorRaton = std::function<void(int boton, int shift, double x, double y)>;
-
     explicit CajaImagen(QWidget* padre = nullptr);
 
     const QImage& Picture() const { return imagen_; }
@@ -25,22 +24,9 @@ public:
     bool borde() const { return borde_; }
     void Refresh() { update(); }
 
-    ManejadorRaton MouseDown;
-    ManejadorRaton MouseUp;
-    ManejadorRaton MouseMove;
-    std::function<void()> Click;
-    std::function<void()> DblClick;
-
-signals:
-    void pulsado();
-    void dobleClic();
-
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void mouseDoubleClickEvent(QMouseEvent*) override;
+    int margen() const override { return borde_ ? 2 : 0; }
 
 private:
     void ajustarTamano();
@@ -48,7 +34,6 @@ private:
     QImage imagen_;
     bool estirar_ = false;
     bool borde_ = false;
-    bool trasDobleClic_ = false;
 };
 
 }  // namespace plataforma

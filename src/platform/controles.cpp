@@ -17,9 +17,7 @@ namespace plataforma {
 
 // ---- Mouse ------------------------------------------------------------------------------------------------------
 
-namespace {
-
-int botonDe(Qt::MouseButton b) {
+int botonOriginal(Qt::MouseButton b) {
     switch (b) {
         case Qt::LeftButton: return vbLeftButton;
         case Qt::RightButton: return vbRightButton;
@@ -28,7 +26,7 @@ int botonDe(Qt::MouseButton b) {
     }
 }
 
-int botonesDe(Qt::MouseButtons bs) {
+int botonesOriginales(Qt::MouseButtons bs) {
     int r = 0;
     if (bs & Qt::LeftButton) r |= vbLeftButton;
     if (bs & Qt::RightButton) r |= vbRightButton;
@@ -36,13 +34,15 @@ int botonesDe(Qt::MouseButtons bs) {
     return r;
 }
 
-int mayusculasDe(Qt::KeyboardModifiers m) {
+int shiftOriginal(Qt::KeyboardModifiers m) {
     int r = 0;
     if (m & Qt::ShiftModifier) r |= vbShiftMask;
     if (m & Qt::ControlModifier) r |= vbCtrlMask;
     if (m & Qt::AltModifier) r |= vbAltMask;
     return r;
 }
+
+namespace {
 
 const char* const kInformarClick = "tarvelin_click";
 
@@ -59,17 +59,17 @@ public:
         auto* m = static_cast<QMouseEvent*>(e);
         const double x = m->position().x();
         const double y = m->position().y();
-        const int mayus = mayusculasDe(m->modifiers());
+        const int mayus = shiftOriginal(m->modifiers());
         switch (t) {
             case QEvent::MouseButtonPress:
                 if (ev->MouseDown) {
-                    const int b = botonDe(m->button());
+                    const int b = botonOriginal(m->button());
                     auto f = ev->MouseDown;
                     ejecutarManejador([=] { f(b, mayus, x, y); });
                 }
                 break;
             case QEvent::MouseButtonRelease: {
-                const int b = botonDe(m->button());
+                const int b = botonOriginal(m->button());
                 const bool dentro = w->rect().contains(m->position().toPoint());
                 const bool click = w->property(kInformarClick).toBool() && b == vbLeftButton && dentro;
                 QPointer<QWidget> vivo(w);
@@ -82,7 +82,7 @@ public:
             }
             case QEvent::MouseMove:
                 if (ev->MouseMove) {
-                    const int b = botonesDe(m->buttons());
+                    const int b = botonesOriginales(m->buttons());
                     auto f = ev->MouseMove;
                     ejecutarManejador([=] { f(b, mayus, x, y); });
                 }

@@ -7,37 +7,50 @@
 
 namespace plataforma {
 
-int botonOriginal(Qt::MouseButton boton) {
-    switch (boton) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
+SuperficieRaton::SuperficieRaton(QWidget* padre) : QWidget(padre) {
+    setMouseTracking(true);  // moves are reported without a button held
 }
 
-int botonesOriginales(Qt::MouseButtons botones) {
-    int b = 0;
-    if (botones & Qt::LeftButton) b |= 1;
-    if (botones & Qt::RightButton) b |= 2;
-    if (botones & Qt::MiddleButton) b |= 4;
-    return b;
+bool SuperficieRaton::atiende() const {
+    // A discarded widget (its window unloaded, its signals blocked) runs nothing more, even within the same event.
+    return !signalsBlocked() && !enConstruccion();
 }
 
-int shiftOriginal(Qt::KeyboardModifiers mods) {
-    int s = 0;
-    if (mods & Qt::ShiftModifier) s |= 1;
-    if (mods & Qt::ControlModifier) s |= 2;
-    if (mods & Qt::AltModifier) s |= 4;
-    return s;
+void SuperficieRaton::avisar(const ManejadorRaton& manejador, int boton, QMouseEvent* e) {
+    if (!manejador || !atiende()) return;
+    // A copy: the handler may replace itself while it runs.
+    auto f = manejador;
+    const int s = shiftOriginal(e->modifiers());
+    const double x = e->position().x() - margen(), y = e->position().y() - margen();
+    ejecutarManejador([&] { f(boton, s, x, y); });
+}
+
+void SuperficieRaton::mousePressEvent(QMouseEvent* e) { avisar(MouseDown, botonOriginal(e->button()), e); }
+
+void SuperficieRaton::mouseReleaseEvent(QMouseEvent* e) {
+    const bool dentro = rect().contains(e->position().toPoint());
+    avisar(MouseUp, botonOriginal(e->button()), e);
+    // The release that ends a double click gives no second Click.
+    if (dentro && !trasDobleClic_ && atiende()) ejecutarManejador(Click);
+    trasDobleClic_ = false;
+}
+
+void SuperficieRaton::mouseMoveEvent(QMouseEvent* e) { avisar(MouseMove, botonesOriginales(e->buttons()), e); }
+
+void SuperficieRaton::mouseDoubleClickEvent(QMouseEvent*) {
+    // The original reports a double click as DblClick followed by the button's release.
+    trasDobleClic_ = true;
+    if (atiende()) ejecutarManejador(DblClick);
 }
 
 CuadroImagen::CuadroImagen(int ancho, int alto, QWidget* padre, Color fondo)
-    : QWidget(padre), propio_(std::make_unique<Lienzo>(ancho, alto, fondo)), lienzo_(propio_.get()) {
+    : SuperficieRaton(padre), propio_(std::make_unique<Lienzo>(ancho, alto, fondo)), lienzo_(propio_.get()) {
     enlazar();
 }
 
-CuadroImagen::CuadroImagen(Lienzo& externo, QWidget* padre) : QWidget(padre), lienzo_(&externo) { enlazar(); }
+CuadroImagen::CuadroImagen(Lienzo& externo, QWidget* padre) : SuperficieRaton(padre), lienzo_(&externo) {
+    enlazar();
+}
 
 CuadroImagen::~CuadroImagen() {
     // An outside surface must not call back into a widget that is gone.
@@ -45,7 +58,6 @@ CuadroImagen::~CuadroImagen() {
 }
 
 void CuadroImagen::enlazar() {
-    setMouseTracking(true);  // moves are reported without a button held
     setAttribute(Qt::WA_OpaquePaintEvent);
     lienzo_->alCambiar(
         [this] {
@@ -95,42 +107,6 @@ void CuadroImagen::paintEvent(QPaintEvent*) {
         p.drawLine(w - 2, 1, w - 2, h - 2);
     }
     p.drawImage(m, m, lienzo_->imagen());
-}
-
-void CuadroImagen::mousePressEvent(QMouseEvent* e) {
-    const int b = botonOriginal(e->button()), s = shiftOriginal(e->modifiers());
-    const double x = e->position().x() - margen(), y = e->position().y() - margen();
-    if (MouseDown) ejecutarManejador([&] { MouseDown(b, s, x, y); });
-    emit ratonPulsado(b, s, x, y);
-}
-
-void CuadroImagen::mouseReleaseEvent(QMouseEvent* e) {
-    const int b = botonOriginal(e->button()), s = shiftOriginal(e->modifiers());
-    const double x = e->position().x() - margen(), y = e->position().y() - margen();
-    if (MouseUp) ejecutarManejador([&] { MouseUp(b, s, x, y); });
-    emit ratonSoltado(b, s, x, y);
-    // The release that ends a double click gives no second Click (the original's order: MouseDown,
-    // MouseUp, Click, DblClick, MouseUp).
-    if (rect().contains(e->position().toPoint()) && !trasDobleClic_) {
-        if (Click) ejecutarManejador(Click);
-        emit pulsado();
-    }
-    trasDobleClic_ = false;
-}
-
-void CuadroImagen::mouseMoveEvent(QMouseEvent* e) {
-    const int b = botonesOriginales(e->buttons()), s = shiftOriginal(e->modifiers());
-    const double x = e->position().x() - margen(), y = e->position().y() - margen();
-    if (MouseMove) ejecutarManejador([&] { MouseMove(b, s, x, y); });
-    emit ratonMovido(b, s, x, y);
-}
-
-void CuadroImagen::mouseDoubleClickEvent(QMouseEvent* e) {
-    // The original reports a double click as DblClick followed by the button's release.
-    trasDobleClic_ = true;
-    if (DblClick) ejecutarManejador(DblClick);
-    emit dobleClic();
-    (void)e;
 }
 
 }  // namespace plataforma

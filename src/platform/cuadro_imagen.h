@@ -4,6 +4,7 @@
 // surface's size (plus the border when it has one). Mouse buttons and moves are reported with the original's
 // values: button 1 left, 2 right, 4 middle (0 for a move with no button held); shift 1 Shift, 2 Ctrl, 4 Alt;
 // x, y in surface pixels.
+#include "platform/controles.h"
 #include "platform/lienzo.h"
 
 #include <QWidget>
@@ -12,11 +13,37 @@
 
 namespace plataforma {
 
-class CuadroImagen : public QWidget {
+// The mouse events of the two picture widgets, with x, y measured inside their border. A double click gives
+// the original's order: MouseDown, MouseUp, Click, DblClick, MouseUp (no second Click).
+class SuperficieRaton : public QWidget {
     Q_OBJECT
 public:
-    using ManejadorRaton = std::function<void(int boton, int shift, double x, double y)>;
+    ManejadorRaton MouseDown;
+    ManejadorRaton MouseUp;
+    ManejadorRaton MouseMove;
+    Manejador Click;
+    Manejador DblClick;
 
+protected:
+    explicit SuperficieRaton(QWidget* padre);
+    // Width of the border around the picture (0 without one).
+    virtual int margen() const = 0;
+
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+
+private:
+    bool atiende() const;
+    void avisar(const ManejadorRaton& manejador, int boton, QMouseEvent* e);
+
+    bool trasDobleClic_ = false;
+};
+
+class CuadroImagen : public SuperficieRaton {
+    Q_OBJECT
+public:
     // Owns a surface of the given size.
     explicit CuadroImagen(int ancho, int alto, QWidget* padre = nullptr, Color fondo = Blanco);
     // Shows a surface that lives elsewhere (it must outlive the widget).
@@ -34,41 +61,17 @@ public:
     // Puts the drawn picture on the screen (the original's Refresh); changes also show on their own.
     void Refresh();
 
-    // Handlers (the original's events); any may be empty.
-    ManejadorRaton MouseDown;
-    ManejadorRaton MouseUp;
-    ManejadorRaton MouseMove;
-    std::function<void()> Click;
-    std::function<void()> DblClick;
-
-signals:
-    void ratonPulsado(int boton, int shift, double x, double y);
-    void ratonSoltado(int boton, int shift, double x, double y);
-    void ratonMovido(int boton, int shift, double x, double y);
-    void pulsado();
-    void dobleClic();
-
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void mouseDoubleClickEvent(QMouseEvent*) override;
+    int margen() const override { return borde_ ? 2 : 0; }
 
 private:
     void ajustarTamano();
     void enlazar();
-    int margen() const { return borde_ ? 2 : 0; }
 
     std::unique_ptr<Lienzo> propio_;
     Lienzo* lienzo_;
     bool borde_ = false;
-    bool trasDobleClic_ = false;
 };
-
-// Button and shift values of a Qt mouse event, as the original reported them.
-int botonOriginal(Qt::MouseButton boton);
-int botonesOriginales(Qt::MouseButtons botones);
-int shiftOriginal(Qt::KeyboardModifiers mods);
 
 }  // namespace plataforma

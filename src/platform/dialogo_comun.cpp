@@ -113,7 +113,7 @@ QString DialogoComun::conExtension(const QString& ruta, const QString& extension
     return ruta + QLatin1Char('.') + ext;
 }
 
-void DialogoComun::mostrarArchivo(PeticionDialogo::Tipo tipo) {
+PeticionDialogo DialogoComun::peticion(PeticionDialogo::Tipo tipo) const {
     PeticionDialogo p;
     p.tipo = tipo;
     p.titulo = DialogTitle;
@@ -123,15 +123,27 @@ void DialogoComun::mostrarArchivo(PeticionDialogo::Tipo tipo) {
     p.extensionDefecto = DefaultExt;
     p.flags = Flags;
     p.color = Color;
-    std::optional<QString> elegido;
+    return p;
+}
+
+// Runs the chooser as a nested loop; a cancel raises the original's error when CancelError asks for it.
+template <class F>
+static auto elegirConCancelacion(bool cancelError, F&& elegir) {
+    decltype(elegir()) elegido;
     {
         BucleAnidado anidado;
-        elegido = selectorDialogo().elegirArchivo(p);
+        elegido = elegir();
     }
-    if (!elegido) {
-        if (CancelError) throw ErrorPlataforma(errores::DialogoCancelado, QStringLiteral("Cancel was selected."));
-        return;
-    }
+    if (!elegido && cancelError)
+        throw ErrorPlataforma(errores::DialogoCancelado, QStringLiteral("Cancel was selected."));
+    return elegido;
+}
+
+void DialogoComun::mostrarArchivo(PeticionDialogo::Tipo tipo) {
+    const PeticionDialogo p = peticion(tipo);
+    const std::optional<QString> elegido =
+        elegirConCancelacion(CancelError, [&] { return selectorDialogo().elegirArchivo(p); });
+    if (!elegido) return;
     QString ruta = *elegido;
     // A typed name without extension gets the default one; an existing file of that bare name is opened as is.
     if (!(tipo == PeticionDialogo::Abrir && QFileInfo::exists(ruta))) ruta = conExtension(ruta, DefaultExt);
@@ -142,21 +154,10 @@ void DialogoComun::ShowOpen() { mostrarArchivo(PeticionDialogo::Abrir); }
 void DialogoComun::ShowSave() { mostrarArchivo(PeticionDialogo::Guardar); }
 
 void DialogoComun::ShowColor() {
-    PeticionDialogo p;
-    p.tipo = PeticionDialogo::ElegirColor;
-    p.titulo = DialogTitle;
-    p.flags = Flags;
-    p.color = Color;
-    std::optional<TipoColor> elegido;
-    {
-        BucleAnidado anidado;
-        elegido = selectorDialogo().elegirColor(p);
-    }
-    if (!elegido) {
-        if (CancelError) throw ErrorPlataforma(errores::DialogoCancelado, QStringLiteral("Cancel was selected."));
-        return;
-    }
-    Color = *elegido;
+    const PeticionDialogo p = peticion(PeticionDialogo::ElegirColor);
+    const std::optional<TipoColor> elegido =
+        elegirConCancelacion(CancelError, [&] { return selectorDialogo().elegirColor(p); });
+    if (elegido) Color = *elegido;
 }
 
 }  // namespace plataforma

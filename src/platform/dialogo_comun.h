@@ -69,6 +69,8 @@ public:
     static QString conExtension(const QString& ruta, const QString& extension);
 
 private:
+    // What the chooser is shown with: the current properties.
+    PeticionDialogo peticion(PeticionDialogo::Tipo tipo) const;
     void mostrarArchivo(PeticionDialogo::Tipo tipo);
 };
 

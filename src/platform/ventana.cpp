@@ -180,6 +180,8 @@ void Ventana::cargar() {
     } catch (...) {
         --construyendo;
         cargando_ = false;
+        // A half-built window is not loaded: its controls go, and the next use tries the load again.
+        if (sigueCargada(esta)) desmontar();
         throw;
     }
     --construyendo;

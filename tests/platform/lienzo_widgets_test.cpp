@@ -1,8 +1,10 @@
 #include "platform/caja_imagen.h"
 #include "platform/cuadro_imagen.h"
+#include "platform/ventana.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,4 +139,52 @@ TEST(CuadroImagen, AnOldWidgetGoingAwayLeavesTheNewOneFollowingTheSurface) {
     compartido.redimensionar(50, 60);
     EXPECT_EQ(nuevo.width(), 50);
     EXPECT_EQ(nuevo.height(), 60);
+}
+
+namespace {
+class VentanaConCuadro : public Ventana {
+public:
+    VentanaConCuadro() : Ventana(QStringLiteral("F_cuadro")) {}
+    Control<CuadroImagen> Picture1{this};
+    int cargas = 0, clics = 0;
+
+protected:
+    void construir() override {
+        fijarTamanoCliente(60, 60);
+        Picture1.crear(40, 40, cliente());
+        Picture1->MouseUp = [this](int, int, double, double) { descargar(); };
+        Picture1->Click = [this] { ++clics; };
+    }
+    void Form_Load() override { ++cargas; }
+};
+}  // namespace
+
+TEST(CuadroImagen, AHandlerThatReplacesItselfRunsToItsEnd) {
+    CuadroImagen c(40, 40);
+    auto dato = std::make_shared<std::string>("capturado por el manejador");
+    const std::weak_ptr<std::string> debil = dato;
+    std::string leido;
+    c.MouseDown = [&c, &leido, dato](int, int, double, double) {
+        c.MouseDown = nullptr;  // a handler may switch itself off; what it captured must live until it returns
+        leido = *dato;
+    };
+    dato.reset();
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(leido, "capturado por el manejador");
+    EXPECT_TRUE(debil.expired());  // and goes once it has
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+}
+
+TEST(CuadroImagen, AWindowUnloadedByMouseUpGetsNoClickAndIsNotLoadedAgain) {
+    VentanaConCuadro v;
+    v.mostrar();
+    CuadroImagen* c = v.Picture1.get();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+    QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_FALSE(v.estaCargada());
+    EXPECT_EQ(v.cargas, 1);
+    EXPECT_EQ(v.clics, 0);
 }

@@ -364,3 +364,33 @@ TEST_F(CicloVentana, UnWidgetSinManejadorPropioTambienSobreviveSiEsperaEnSuEvent
 }
 
 }  // namespace
+
+namespace {
+// A window whose building fails the first time (a missing picture, say).
+class VentanaQueFallaAlConstruir : public Ventana {
+public:
+    VentanaQueFallaAlConstruir() : Ventana(QStringLiteral("F_falla")) {}
+    bool fallar = true;
+    int cargas = 0;
+    Control<CuadroTexto> Text1{this};
+
+protected:
+    void construir() override {
+        Text1.crear(cliente(), 0, 0, 50, 20);
+        if (fallar) throw ErrorPlataforma(errores::ArchivoNoEncontrado);
+    }
+    void Form_Load() override { ++cargas; }
+};
+}  // namespace
+
+TEST(CicloVentanaFallida, UnaCargaQueFallaNoDejaLaVentanaAMedioConstruirYSePuedeReintentar) {
+    VentanaQueFallaAlConstruir v;
+    EXPECT_THROW(v.cargar(), ErrorPlataforma);
+    EXPECT_FALSE(v.estaCargada());
+    EXPECT_EQ(v.Text1.siCargada(), nullptr);
+    v.fallar = false;
+    v.cargar();
+    EXPECT_TRUE(v.estaCargada());
+    EXPECT_EQ(v.cargas, 1);
+    EXPECT_NE(v.Text1.siCargada(), nullptr);
+}
