@@ -15,15 +15,15 @@ using namespace plataforma;
 
 void ImagenCarga::setPicture(const QImage& imagen) {
     imagen_ = imagen;
-    if (!estirar_) {
-        ancho_ = imagen_.width();
-        alto_ = imagen_.height();
-    }
-    cambiado();
+    tomarTamañoSinEstirar();
 }
 
 void ImagenCarga::setStretch(bool estirar) {
     estirar_ = estirar;
+    tomarTamañoSinEstirar();
+}
+
+void ImagenCarga::tomarTamañoSinEstirar() {
     if (!estirar_) {
         ancho_ = imagen_.width();
         alto_ = imagen_.height();

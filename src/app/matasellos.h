@@ -82,6 +82,8 @@ public:
     void alCambiar(std::function<void()> f) { alCambiar_ = std::move(f); }
 
 private:
+    // An unstretched box takes its picture's size; then the change is announced.
+    void tomarTamañoSinEstirar();
     void cambiado() {
         if (alCambiar_) alCambiar_();
     }
