@@ -19,7 +19,7 @@
 #include "platform/aleatorio.h"
 #include "platform/servicios.h"
 #include "resources/iconos_app.h"
-#include "simulator/f_k5193.h"
+#include "simulator/displays/f_k5193.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,10 @@
 #pragma once
 // The program-wide values the windows pass to one another. One record for the whole process; every value
 // starts at zero, False or the empty text, and the main window's start-up sets the designer's colours.
+//
+// The record is made of one part per subsystem, so that logic which needs only one part (a collection's owned
+// flags, a game's selectors) can be handed that part alone; the windows keep reaching every value through
+// Module1() by its own name.
 #include "platform/color.h"
 
 #include <QImage>
@@ -8,8 +12,8 @@
 #include <array>
 #include <cstdint>
 
-struct Module1_t {
-    // Designer.
+// The designer and the mission code it prints.
+struct EstadoDiseno {
     bool Arco_personalizado = false;
     plataforma::Color Color_fondo = 0;
     plataforma::Color Color_tinta = 0;
@@ -22,7 +26,17 @@ struct Module1_t {
     bool Mision_submarino = false;
     QString Texto_mision_D;
 
-    // Collections; elements 1..16 belong to items 1..16, element 0 stays at its start value.
+    enum class Mision { Ninguna, Detective, Destructor, Submarino };
+    // Switches one mission flag on and the other two off (Ninguna: all off).
+    void activarMision(Mision m) {
+        Mision_detective = m == Mision::Detective;
+        Mision_destructor = m == Mision::Destructor;
+        Mision_submarino = m == Mision::Submarino;
+    }
+};
+
+// The loaded collections; elements 1..16 belong to items 1..16, element 0 stays at its start value.
+struct EstadoColecciones {
     std::array<bool, 17> Cuños_poseidos{};
     std::array<bool, 17> Cromos_poseidos{};
     std::array<QString, 17> Codigos_cuños{};
@@ -36,7 +50,14 @@ struct Module1_t {
     QString Nombre_coleccion_cuños;
     QString Nombre_coleccion_cromos;
 
-    // Game selectors.
+    // The loaded collections' whole pictures (I_coleccion of each window), kept here so that a collection
+    // window closed with its close box and opened again still shows its collection.
+    QImage Imagen_coleccion_cuños;
+    QImage Imagen_coleccion_cromos;
+};
+
+// The games' selectors, set by the window that starts a game and read by the game.
+struct EstadoJuegos {
     int16_t Modo_puzzle = 0;
     int16_t Modo_cromo = 0;
     int16_t Numero_cromo = 0;
@@ -44,25 +65,15 @@ struct Module1_t {
     int16_t Modo_parejas = 0;
     int16_t Numero_cuño = 0;
     int16_t Nivel_destructor = 0;
+};
 
-    // Simulator.
+// The simulator's earn-codes mode, set by a collection window.
+struct EstadoSimulador {
     bool Modo_codigos = false;
     uint8_t Tipo_codigos = 0;
-
-    // ---- Collection windows: the loaded collections' whole pictures (I_coleccion of each window), kept here
-    // so that a collection window closed with its close box and opened again still shows its collection.
-    QImage Imagen_coleccion_cuños;
-    QImage Imagen_coleccion_cromos;
-    // ---- end of the collection windows' section
-
-    enum class Mision { Ninguna, Detective, Destructor, Submarino };
-    // Switches one mission flag on and the other two off (Ninguna: all off).
-    void activarMision(Mision m) {
-        Mision_detective = m == Mision::Detective;
-        Mision_destructor = m == Mision::Destructor;
-        Mision_submarino = m == Mision::Submarino;
-    }
 };
+
+struct Module1_t : EstadoDiseno, EstadoColecciones, EstadoJuegos, EstadoSimulador {};
 
 // The one record, reachable from every window.
 Module1_t& Module1();

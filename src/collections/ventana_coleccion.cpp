@@ -14,7 +14,7 @@
 #include "platform/fuentes.h"
 #include "platform/texto.h"
 #include "resources/iconos_coleccion.h"
-#include "simulator/f_k5193.h"
+#include "simulator/displays/f_k5193.h"
 
 #include <QIcon>
 #include <QMainWindow>

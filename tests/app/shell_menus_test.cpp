@@ -9,7 +9,7 @@
 #include "games/parejas/f_parejas.h"
 #include "games/puzzle/f_puzzle.h"
 #include "shell_fixture.h"
-#include "simulator/f_k5193.h"
+#include "simulator/displays/f_k5193.h"
 #include "support/qt_printers.h"
 
 #include <QPointer>

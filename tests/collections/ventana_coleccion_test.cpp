@@ -5,7 +5,7 @@
 #include "app/f_vista_p.h"
 #include "games/parejas/f_parejas.h"
 #include "games/puzzle/f_puzzle.h"
-#include "simulator/f_k5193.h"
+#include "simulator/displays/f_k5193.h"
 #include "ventana_coleccion_fixture.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "games/logica/f_logica.h"
 
+#include "games/premios/premios.h"
 #include "platform/color.h"
 
 F_Logica::F_Logica() : Ventana(QStringLiteral("F_Logica")) {}
@@ -11,3 +12,8 @@ void F_Logica::construir() {
 }
 
 void F_Logica::Inicializa_juego() {}
+
+void F_Logica::Coge_cromo_regalo() {
+    cargar();
+    premios::Coge_regalo(regalos::TipoRegalo::Cromo);
+}

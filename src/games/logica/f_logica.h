@@ -7,6 +7,8 @@ public:
     F_Logica();
     // A new game.
     void Inicializa_juego();
+    // Opens a gift trading-card file chosen by the player (also called by the pairs game and the detective).
+    void Coge_cromo_regalo();
 
 protected:
     void construir() override;

@@ -7,6 +7,8 @@ public:
     F_parejas();
     // A new game in the mode of Modo_parejas.
     void Inicializa_juego();
+    // The die stamp won by a timed game started from the die-stamp window.
+    void Dile_codigo();
 
 protected:
     void construir() override;

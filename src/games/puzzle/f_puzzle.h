@@ -7,6 +7,10 @@ public:
     F_puzzle();
     // A new game from the program-wide state (Modo_puzzle).
     void Inicializa_puzzle();
+    // The trading card won by an 11 x 11 card puzzle.
+    void Dile_codigo();
+    // Opens a gift die-stamp file chosen by the player (also called by the destroyer game).
+    void Coge_regalo();
 
 protected:
     void construir() override;

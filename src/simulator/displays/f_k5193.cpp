@@ -1,4 +1,4 @@
-#include "simulator/f_k5193.h"
+#include "simulator/displays/f_k5193.h"
 
 #include "app/module1.h"
 #include "platform/aleatorio.h"
