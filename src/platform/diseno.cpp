@@ -1,0 +1,39 @@
+#include "platform/diseno.h"
+
+#include "platform/controles.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace plataforma {
+
+QRect rectanguloTwips(int izquierda, int arriba, int ancho, int alto) {
+    return QRect(pixelesDeTwips(izquierda), pixelesDeTwips(arriba), pixelesDeTwips(ancho), pixelesDeTwips(alto));
+}
+
+void aplicarDiseno(QWidget* control, const Diseno& d) {
+    control->setGeometry(rectanguloTwips(d.izquierda, d.arriba, d.ancho, d.alto));
+    if (d.fuente) fijarFuente(control, d.fuente->familia, d.fuente->puntos, d.fuente->negrita, d.fuente->cursiva);
+    if (!d.titulo.isNull()) {
+        if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+            b->setText(d.titulo);
+        } else if (auto* l = qobject_cast<QLabel*>(control)) {
+            l->setText(d.titulo);
+        } else if (auto* g = qobject_cast<QGroupBox*>(control)) {
+            g->setTitle(d.titulo);
+        } else if (auto* t = qobject_cast<QLineEdit*>(control)) {
+            t->setText(d.titulo);
+        }
+    }
+    if (!d.ayuda.isNull()) {
+        if (auto* b = dynamic_cast<BotonComando*>(control)) {
+            b->fijarAyuda(d.ayuda);  // a picture button's tooltip is also its accessible name
+        } else {
+            control->setToolTip(d.ayuda);
+        }
+    }
+}
+
+}  // namespace plataforma

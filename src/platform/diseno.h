@@ -1,0 +1,55 @@
+#pragma once
+// A window's design as data. The original laid its controls out in twips (15 to a pixel) with a caption, a
+// tooltip and a font each; a window writes one `Diseno` per control, in the order and with the numbers of its
+// design, and applies it to the control it has just made:
+//
+//     C_validar.crear(cliente(), 0, 0, 0, 0);
+//     aplicarDiseno(C_validar.get(), {4560, 3240, 1215, 495, QStringLiteral("VALIDAR"), {}, fuentes::Negrita});
+#include <QRect>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace plataforma {
+
+// Twips to pixels (the original's 15 twips a pixel on a 96 dpi screen), rounded to the nearest pixel.
+constexpr int pixelesDeTwips(int twips) { return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15); }
+// A design rectangle in twips as pixels.
+QRect rectanguloTwips(int izquierda, int arriba, int ancho, int alto);
+
+// A font as a design names it: face, size in points, weight and slant.
+struct Fuente {
+    QString familia;
+    double puntos = 8.25;
+    bool negrita = false;
+    bool cursiva = false;
+};
+
+// The fonts the original's designs use over and over.
+namespace fuentes {
+inline const Fuente Normal{QStringLiteral("MS Sans Serif"), 8.25, false};
+inline const Fuente Negrita{QStringLiteral("MS Sans Serif"), 8.25, true};
+inline const Fuente GrandeNegrita{QStringLiteral("MS Sans Serif"), 9.75, true};
+inline const Fuente Arial{QStringLiteral("Arial"), 8.25, false};
+inline const Fuente ArialNegrita{QStringLiteral("Arial"), 8.25, true};
+}  // namespace fuentes
+
+// One control of a design: its rectangle in twips, in its container's coordinates; its caption (buttons,
+// labels, option buttons, check boxes, frames, text boxes; ignored by the rest), its tooltip and its font
+// (none: the container's).
+struct Diseno {
+    int izquierda = 0;
+    int arriba = 0;
+    int ancho = 0;
+    int alto = 0;
+    QString titulo;
+    QString ayuda;
+    std::optional<Fuente> fuente;
+};
+
+// Places and dresses the control as the design says. A text box gets its text before any Change handler is set
+// by the caller, as the original's design-time text ran none.
+void aplicarDiseno(QWidget* control, const Diseno& d);
+
+}  // namespace plataforma
