@@ -1,0 +1,39 @@
+#pragma once
+// The countdown bar of the timed photo games: the picture box P_barra holding the line Linea_segundos, 7 pixels
+// thick, from x = 0 to the seconds left, on a horizontal scale as wide as the whole countdown.
+#include "platform/color.h"
+
+class QWidget;
+
+namespace plataforma {
+class CuadroImagen;
+}
+
+namespace premios {
+
+class BarraTiempo {
+public:
+    // Builds the bar on `padre` at (x, y), ancho x alto pixels; the line starts full and pure green.
+    void crear(QWidget* padre, int x, int y, int ancho, int alto);
+    plataforma::CuadroImagen* widget() const { return caja_; }
+
+    // The scale's width in seconds (the countdown's full length): ScaleWidth of P_barra.
+    void fijarEscala(int unidades);
+    int escala() const { return escala_; }
+    // Linea_segundos from 0 to x (in the scale) in the colour given.
+    void fijarLinea(int x, plataforma::Color color);
+    int finLinea() const { return fin_; }
+    plataforma::Color colorLinea() const { return color_; }
+
+    void setVisible(bool visible);
+
+private:
+    void dibujar();
+
+    plataforma::CuadroImagen* caja_ = nullptr;
+    int escala_ = 1;
+    int fin_ = 1;
+    plataforma::Color color_ = plataforma::RGB(0, 255, 0);
+};
+
+}  // namespace premios
