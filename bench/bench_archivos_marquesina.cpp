@@ -17,7 +17,7 @@ BENCHMARK(BM_Construye_marquesina)->Unit(benchmark::kMicrosecond);
 static void BM_Guardar_compuesto_jpg(benchmark::State& state) {
     reiniciarModule1();
     Module1().Color_fondo = plataforma::Blanco;
-    Matasellos m;
+    Matasellos m{Module1()};
     m.Valores_iniciales();
     m.Calcula_relacion();
     m.Carga_cuño();

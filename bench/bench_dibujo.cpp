@@ -20,7 +20,7 @@ void prepararCompleto(Matasellos& m) {
 }  // namespace
 
 static void BM_Carga_cuno_completo(benchmark::State& state) {
-    Matasellos m;
+    Matasellos m{Module1()};
     prepararCompleto(m);
     for (auto _ : state) {
         m.Carga_cuño();
@@ -31,7 +31,7 @@ static void BM_Carga_cuno_completo(benchmark::State& state) {
 BENCHMARK(BM_Carga_cuno_completo)->Unit(benchmark::kMicrosecond);
 
 static void BM_Carga_cuno_inicio(benchmark::State& state) {
-    Matasellos m;
+    Matasellos m{Module1()};
     reiniciarModule1();
     Module1().Color_fondo = plataforma::Blanco;
     m.Valores_iniciales();
@@ -45,7 +45,7 @@ static void BM_Carga_cuno_inicio(benchmark::State& state) {
 BENCHMARK(BM_Carga_cuno_inicio)->Unit(benchmark::kMicrosecond);
 
 static void BM_Solapar(benchmark::State& state) {
-    Matasellos m;
+    Matasellos m{Module1()};
     prepararCompleto(m);
     m.Borde_color = true;
     m.Borde_perforado = true;
@@ -64,7 +64,7 @@ BENCHMARK(BM_Solapar)->Unit(benchmark::kMicrosecond);
 #include <QCoreApplication>
 
 static void BM_Carga_cuno_en_pantalla(benchmark::State& state) {
-    Matasellos m;
+    Matasellos m{Module1()};
     prepararCompleto(m);
     QWidget ventana;
     ventana.resize(516, 440);

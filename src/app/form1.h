@@ -10,7 +10,9 @@
 //   picture files .................... form1_archivos.cpp   (load a die or a stamp, save, checklist pictures)
 //   marquee and web button ........... form1_marquesina.cpp
 // construir() builds the window and then calls each section's own construir_* for its controls.
+#include "app/entrada_form1.h"
 #include "app/matasellos.h"
+#include "app/module1.h"
 #include "platform/caja_imagen.h"
 #include "platform/color.h"
 #include "platform/controles.h"
@@ -28,7 +30,7 @@ namespace plataforma {
 class CopiaUnica;
 }
 
-class Form1 : public plataforma::Ventana {
+class Form1 : public plataforma::Ventana, public EntradaForm1 {
 public:
     Form1();
     ~Form1() override;
@@ -67,7 +69,7 @@ public:
     // The drawing runs in `Dibujo` (app/matasellos.h), which holds the designer state and the canvases and works
     // without the window; the window shows its canvases and forwards its procedures to it. The designer's values
     // below are Dibujo's own fields under the window's names (Form_Load gives the start values).
-    Matasellos Dibujo;
+    Matasellos Dibujo{Module1()};
     int16_t &X_sello = Dibujo.X_sello, &Y_sello = Dibujo.Y_sello, &Ancho_sello = Dibujo.Ancho_sello,
             &Alto_sello = Dibujo.Alto_sello;
     float& Relacion_aspecto = Dibujo.Relacion_aspecto;
@@ -101,7 +103,7 @@ public:
     plataforma::Control<plataforma::Etiqueta> Label4{this}, Label5{this};
 
     // The pipeline (see Matasellos for each step).
-    void Carga_cuño();
+    void Carga_cuño() override;
     void Solapar();
     void Calcula_tamaños();
     void Refrescar();
@@ -117,12 +119,12 @@ public:
     static float Seno(float grados) { return Matasellos::Seno(grados); }
     static float Coseno(float grados) { return Matasellos::Coseno(grados); }
 
-    // Picture hand-over entry. The caller puts a die or a stamp picture in, then calls Carga_cuño:
-    //   die:   Entrega_cuño(picture); Module1().Cuño_no_poseido = ...; Carga_cuño();
-    //   stamp: Entrega_sello(picture); Carga_cuño();   (kept at its own size: not fitted into 160 pixels)
-    // Neither the frames nor the printed mission code come back until the next designer action.
-    void Entrega_cuño(const QImage& cuño);
-    void Entrega_sello(const QImage& sello);
+    // Picture hand-over entry (app/entrada_form1.h). Neither the frames nor the printed mission code come back
+    // until the next designer action.
+    void Entrega_cuño(const QImage& cuño) override;
+    void Entrega_sello(const QImage& sello) override;
+    plataforma::DialogoComun& Dialogo_comun() override { return CommonDialog1; }
+    void Repintar() override;
 
     // ==== Designer controls (form1_controles.cpp) ==================================================================
 
@@ -225,7 +227,7 @@ public:
     void menu_carga_matasellos_Click();
     void menu_carga_sello_Click();
     // Saves a collection window's checklist picture: kind 1 the die stamps', any other the trading cards'.
-    void Imprimir_imagen_coleccion(const QString& nombre, int16_t tipo);
+    void Imprimir_imagen_coleccion(const QString& nombre, int16_t tipo) override;
 
 private:
     // Save dialog, JPEG or fallback BMP, preview. Raises the errors of each step (32755 on a cancel).

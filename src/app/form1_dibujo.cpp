@@ -69,3 +69,7 @@ void Form1::Ver_texto() { Dibujo.Ver_texto(); }
 
 void Form1::Entrega_cuño(const QImage& cuño) { Dibujo.Poner_cuño(cuño); }
 void Form1::Entrega_sello(const QImage& sello) { Dibujo.Poner_sello(sello); }
+
+void Form1::Repintar() {
+    if (estaCargada()) cliente()->update();
+}

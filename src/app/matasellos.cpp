@@ -1,6 +1,5 @@
 #include "app/matasellos.h"
 
-#include "app/module1.h"
 #include "platform/error.h"
 #include "platform/numeros.h"
 #include "resources/cuno_base.h"
@@ -43,7 +42,7 @@ void ImagenCarga::setHeight(double alto) {
 
 // ----------------------------------------------------------------------------------------------- Matasellos
 
-Matasellos::Matasellos() {
+Matasellos::Matasellos(EstadoDiseno& estado) : estado_(estado) {
     Picture2.setFontName(QStringLiteral("Small Fonts"));
     Picture2.setFontSize(6);
     Poner_cuño(recursos::cuno_base());
@@ -99,7 +98,7 @@ void Matasellos::Carga_cuño() {
     // canvas in one piece: the same pixels as setting them one by one, at a fraction of the cost.
     const int modo = controles_->Option_Debil() ? modos::MergePen : modos::CopyPen;
     Picture2.setDrawMode(modo);
-    const QRgb tinta = aQRgb(Module1().Color_tinta) & 0xFFFFFF;
+    const QRgb tinta = aQRgb(estado_.Color_tinta) & 0xFFFFFF;
     QImage cuño = Picture3.imagen().copy(0, 0, 121, 121);
     for (int y = 0; y < cuño.height(); ++y) {
         QRgb* fila = reinterpret_cast<QRgb*>(cuño.scanLine(y));
@@ -113,7 +112,7 @@ void Matasellos::Carga_cuño() {
     Picture2.setDrawMode(modos::CopyPen);
     Picture2.setDrawWidth(20);
     Aro_grueso = false;
-    if (Module1().Arco_personalizado) Ver_estilo_cuño();
+    if (estado_.Arco_personalizado) Ver_estilo_cuño();
     Picture2.setDrawWidth(1);
     Ver_texto();
     Solapar();
@@ -132,7 +131,7 @@ void Matasellos::Estampar_cuño(bool brillo) {
     // ink darkens them. The brightness pass then puts every pixel that is exactly the ink back in the pure
     // ink. Both are worked out on a copy of the 121 x 121 patch under the postmark, which goes back in one
     // piece: the same pixels as the block copy followed by the pass, pixel by pixel.
-    const QRgb tinta = aQRgb(Module1().Color_tinta) & 0xFFFFFF;
+    const QRgb tinta = aQRgb(estado_.Color_tinta) & 0xFFFFFF;
     const QImage& postal = Picture2.imagen();
     QImage parche = Picture1.imagen().copy(X_cuño, Y_cuño, 121, 121);
     const int filas = std::min(parche.height(), postal.height());
@@ -151,7 +150,7 @@ void Matasellos::Estampar_cuño(bool brillo) {
 }
 
 void Matasellos::Pasada_brillo() {
-    const QRgb tinta = aQRgb(Module1().Color_tinta) & 0xFFFFFF;
+    const QRgb tinta = aQRgb(estado_.Color_tinta) & 0xFFFFFF;
     const QImage& postal = Picture2.imagen();
     QImage parche = Picture1.imagen().copy(X_cuño, Y_cuño, 121, 121);
     const int filas = std::min(parche.height(), postal.height());
@@ -271,7 +270,7 @@ const CajaTotal& Matasellos::Calcula_caja_total() {
     }
     int izquierda = X_cuño < izquierdaSello ? X_cuño : izquierdaSello;
     int arriba = Y_cuño < arribaSello ? Y_cuño : arribaSello;
-    const bool conCodigo = !Module1().Texto_mision.isEmpty();
+    const bool conCodigo = !estado_.Texto_mision.isEmpty();
     if (conCodigo) {
         if (Caja_codigo.x < izquierda) izquierda = Caja_codigo.x;
         if (Caja_codigo.y < arriba) arriba = Caja_codigo.y;
@@ -301,7 +300,7 @@ void Matasellos::Ver_estilo_cuño() {
     // A white ring of pen 20 at radius 55 whitens radii 45 to 65: whatever ring the die had is gone.
     Picture2.Circle(60, 60, 55, Blanco);
     Picture2.setDrawWidth(1);
-    const Color tinta = Module1().Color_tinta;
+    const Color tinta = estado_.Color_tinta;
     Picture2.setForeColor(tinta);
 
     auto bandaEstilo5 = [&] {
@@ -485,7 +484,7 @@ void Matasellos::verArco(bool superior) {
     // Any failure ends the text quietly; the glyphs drawn so far stay.
     try {
         validarSpan(superior);
-        Picture2.setForeColor(Aro_grueso ? Blanco : Module1().Color_tinta);
+        Picture2.setForeColor(Aro_grueso ? Blanco : estado_.Color_tinta);
         dibujarArco(disponerArco(superior));
     } catch (const ErrorPlataforma&) {
     }
@@ -496,7 +495,7 @@ void Matasellos::Ver_arco_superior() { verArco(true); }
 void Matasellos::Ver_arco_inferior() { verArco(false); }
 
 void Matasellos::Ver_texto() {
-    Picture2.setForeColor(Estilo_cuño == 9 ? Blanco : Module1().Color_tinta);
+    Picture2.setForeColor(Estilo_cuño == 9 ? Blanco : estado_.Color_tinta);
     Picture2.setFontName(QStringLiteral("Small Fonts"));
     Picture2.setFontSize(6);
     const QString texto1 = controles_->Text1();

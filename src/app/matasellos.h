@@ -11,6 +11,7 @@
 //      postmark ANDed over it (white is transparent), and the brightness pass.
 //   3. Frames and the printed mission code, which the designer's handlers add after a redraw (never
 //      Carga_cuño itself).
+#include "app/estado_programa.h"
 #include "platform/color.h"
 #include "platform/lienzo.h"
 
@@ -129,8 +130,9 @@ class Matasellos {
 
 public:
     // Start values of the main window's load, the built-in die in Picture3 and the built-in stamp (held
-    // unstretched) in Image_carga. Nothing is drawn until the first Carga_cuño.
-    Matasellos();
+    // unstretched) in Image_carga. Nothing is drawn until the first Carga_cuño. The designer's program-wide
+    // values (ink, arc switch, the mission code printed) are read from `estado` at every redraw.
+    explicit Matasellos(EstadoDiseno& estado);
     Matasellos(const Matasellos&) = delete;
     Matasellos& operator=(const Matasellos&) = delete;
 
@@ -173,7 +175,10 @@ public:
     ControlesMatasellos& controles() { return *controles_; }
     ControlesEnMemoria& controlesEnMemoria() { return propios_; }
 
-    // The designer fields set by the main window's load (the program-wide colours and switch are Module1's).
+    // The program-wide designer values this drawing reads.
+    EstadoDiseno& estado() const { return estado_; }
+
+    // The designer fields set by the main window's load (the program-wide colours and switch are the caller's).
     void Valores_iniciales();
 
     // ---- the pipeline
@@ -228,6 +233,7 @@ private:
     const std::vector<QPoint>& pixelesGlifo(const QString& glifo, const QString& cara, int altura, int escapement);
     std::unordered_map<QString, std::vector<QPoint>> glifos_;
 
+    EstadoDiseno& estado_;
     ControlesEnMemoria propios_;
     ControlesMatasellos* controles_ = &propios_;
 };

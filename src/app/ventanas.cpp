@@ -56,51 +56,25 @@ std::function<void(int)>& terminador() {
 
 }  // namespace
 
-::Form1& Form1() { return obtener<::Form1>(QStringLiteral("Form1")); }
-::F_acerca& F_acerca() { return obtener<::F_acerca>(QStringLiteral("F_acerca")); }
-::F_Coleccion& F_Coleccion() { return obtener<::F_Coleccion>(QStringLiteral("F_Coleccion")); }
-::F_Cromos& F_Cromos() { return obtener<::F_Cromos>(QStringLiteral("F_Cromos")); }
-::F_vista_P& F_vista_P() { return obtener<::F_vista_P>(QStringLiteral("F_vista_P")); }
-::F_puzzle& F_puzzle() { return obtener<::F_puzzle>(QStringLiteral("F_puzzle")); }
-::F_muestra& F_muestra() { return obtener<::F_muestra>(QStringLiteral("F_muestra")); }
-::F_parejas& F_parejas() { return obtener<::F_parejas>(QStringLiteral("F_parejas")); }
-::F_Logica& F_Logica() { return obtener<::F_Logica>(QStringLiteral("F_Logica")); }
-::F_Detective& F_Detective() { return obtener<::F_Detective>(QStringLiteral("F_Detective")); }
-::F_Mision_Detec& F_Mision_Detec() { return obtener<::F_Mision_Detec>(QStringLiteral("F_Mision_Detec")); }
-::F_Destructor& F_Destructor() { return obtener<::F_Destructor>(QStringLiteral("F_Destructor")); }
-::F_Mision_Destruc& F_Mision_Destruc() { return obtener<::F_Mision_Destruc>(QStringLiteral("F_Mision_Destruc")); }
-::F_K5193& F_K5193() { return obtener<::F_K5193>(QStringLiteral("F_K5193")); }
-::F_gene_Sellos& F_gene_Sellos() { return obtener<::F_gene_Sellos>(QStringLiteral("F_gene_Sellos")); }
+#define TARVELIN_DEFINE_ACCESO(clase) \
+    ::clase& clase() { return obtener<::clase>(QStringLiteral(#clase)); }
+TARVELIN_VENTANAS(TARVELIN_DEFINE_ACCESO)
+#undef TARVELIN_DEFINE_ACCESO
+
+EntradaForm1& Form1_entrada() { return Form1(); }
 
 const QStringList& nombres() {
-    static const QStringList n = {
-        QStringLiteral("Form1"),          QStringLiteral("F_acerca"),     QStringLiteral("F_Coleccion"),
-        QStringLiteral("F_vista_P"),      QStringLiteral("F_puzzle"),     QStringLiteral("F_muestra"),
-        QStringLiteral("F_parejas"),      QStringLiteral("F_Logica"),     QStringLiteral("F_Detective"),
-        QStringLiteral("F_Mision_Detec"), QStringLiteral("F_Destructor"), QStringLiteral("F_K5193"),
-        QStringLiteral("F_gene_Sellos"),  QStringLiteral("F_Cromos"),     QStringLiteral("F_Mision_Destruc")};
+#define TARVELIN_NOMBRE(clase) QStringLiteral(#clase),
+    static const QStringList n = {TARVELIN_VENTANAS(TARVELIN_NOMBRE)};
+#undef TARVELIN_NOMBRE
     return n;
 }
 
 plataforma::Ventana* porNombre(const QString& nombre) {
     using Acceso = plataforma::Ventana& (*)();
-    static const std::map<QString, Acceso> accesos = {
-        {QStringLiteral("Form1"), [] () -> plataforma::Ventana& { return Form1(); }},
-        {QStringLiteral("F_acerca"), [] () -> plataforma::Ventana& { return F_acerca(); }},
-        {QStringLiteral("F_Coleccion"), [] () -> plataforma::Ventana& { return F_Coleccion(); }},
-        {QStringLiteral("F_Cromos"), [] () -> plataforma::Ventana& { return F_Cromos(); }},
-        {QStringLiteral("F_vista_P"), [] () -> plataforma::Ventana& { return F_vista_P(); }},
-        {QStringLiteral("F_puzzle"), [] () -> plataforma::Ventana& { return F_puzzle(); }},
-        {QStringLiteral("F_muestra"), [] () -> plataforma::Ventana& { return F_muestra(); }},
-        {QStringLiteral("F_parejas"), [] () -> plataforma::Ventana& { return F_parejas(); }},
-        {QStringLiteral("F_Logica"), [] () -> plataforma::Ventana& { return F_Logica(); }},
-        {QStringLiteral("F_Detective"), [] () -> plataforma::Ventana& { return F_Detective(); }},
-        {QStringLiteral("F_Mision_Detec"), [] () -> plataforma::Ventana& { return F_Mision_Detec(); }},
-        {QStringLiteral("F_Destructor"), [] () -> plataforma::Ventana& { return F_Destructor(); }},
-        {QStringLiteral("F_Mision_Destruc"), [] () -> plataforma::Ventana& { return F_Mision_Destruc(); }},
-        {QStringLiteral("F_K5193"), [] () -> plataforma::Ventana& { return F_K5193(); }},
-        {QStringLiteral("F_gene_Sellos"), [] () -> plataforma::Ventana& { return F_gene_Sellos(); }},
-    };
+#define TARVELIN_ACCESO(clase) {QStringLiteral(#clase), []() -> plataforma::Ventana& { return clase(); }},
+    static const std::map<QString, Acceso> accesos = {TARVELIN_VENTANAS(TARVELIN_ACCESO)};
+#undef TARVELIN_ACCESO
     auto it = accesos.find(nombre);
     return it == accesos.end() ? nullptr : &it->second();
 }

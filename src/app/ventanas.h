@@ -8,21 +8,29 @@
 #include <QString>
 #include <functional>
 
-class Form1;
-class F_acerca;
-class F_Coleccion;
-class F_Cromos;
-class F_vista_P;
-class F_puzzle;
-class F_muestra;
-class F_parejas;
-class F_Logica;
-class F_Detective;
-class F_Mision_Detec;
-class F_Destructor;
-class F_Mision_Destruc;
-class F_K5193;
-class F_gene_Sellos;
+// The registry's table: one line per window, in the order the registry lists them (start-up loads follow
+// the main window's own order). Each line gives the window's class, its accessor Ventanas::<class>(), its name
+// for porNombre() and its place in nombres(); ventanas.cpp includes the window's header.
+#define TARVELIN_VENTANAS(VENTANA) \
+    VENTANA(Form1)                 \
+    VENTANA(F_acerca)              \
+    VENTANA(F_Coleccion)           \
+    VENTANA(F_vista_P)             \
+    VENTANA(F_puzzle)              \
+    VENTANA(F_muestra)             \
+    VENTANA(F_parejas)             \
+    VENTANA(F_Logica)              \
+    VENTANA(F_Detective)           \
+    VENTANA(F_Mision_Detec)        \
+    VENTANA(F_Destructor)          \
+    VENTANA(F_K5193)               \
+    VENTANA(F_gene_Sellos)         \
+    VENTANA(F_Cromos)              \
+    VENTANA(F_Mision_Destruc)
+
+#define TARVELIN_DECLARA_CLASE(clase) class clase;
+TARVELIN_VENTANAS(TARVELIN_DECLARA_CLASE)
+#undef TARVELIN_DECLARA_CLASE
 
 namespace plataforma {
 class Ventana;
@@ -30,27 +38,15 @@ class Ventana;
 
 namespace Ventanas {
 
-::Form1& Form1();
-::F_acerca& F_acerca();
-::F_Coleccion& F_Coleccion();
-::F_Cromos& F_Cromos();
-::F_vista_P& F_vista_P();
-::F_puzzle& F_puzzle();
-::F_muestra& F_muestra();
-::F_parejas& F_parejas();
-::F_Logica& F_Logica();
-::F_Detective& F_Detective();
-::F_Mision_Detec& F_Mision_Detec();
-::F_Destructor& F_Destructor();
-::F_Mision_Destruc& F_Mision_Destruc();
-::F_K5193& F_K5193();
-::F_gene_Sellos& F_gene_Sellos();
+#define TARVELIN_DECLARA_ACCESO(clase) ::clase& clase();
+TARVELIN_VENTANAS(TARVELIN_DECLARA_ACCESO)
+#undef TARVELIN_DECLARA_ACCESO
 
 // The window of that name ("F_Coleccion"), created when needed; nullptr for a name that is no window.
 plataforma::Ventana* porNombre(const QString& nombre);
 // Whether the window object exists already (without creating it).
 bool creada(const QString& nombre);
-// The fifteen names, in the registry's order.
+// The windows' names, in the registry's order.
 const QStringList& nombres();
 
 // From here on no window is loaded again (the main window calls it when it begins to close).

@@ -1,6 +1,5 @@
 #include "collections/archivo_coleccion.h"
 
-#include "app/module1.h"
 #include "collections/codigos.h"
 #include "collections/flujo_clave.h"
 #include "platform/aleatorio.h"
@@ -177,8 +176,7 @@ ColeccionLeida leerColeccion(const QString& ruta, TipoColeccion tipo) {
     return leerDe(plataforma::leerArchivo(ruta), tipo, ruta);
 }
 
-void confirmarColeccion(const ColeccionLeida& c) {
-    Module1_t& m = Module1();
+void confirmarColeccion(const ColeccionLeida& c, EstadoColecciones& m) {
     if (c.tipo == TipoColeccion::Cuños) {
         m.Cuños_poseidos = c.poseidos;
         m.Codigos_cuños = c.codigos;

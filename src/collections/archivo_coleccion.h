@@ -12,6 +12,8 @@
 //
 // Every failure raises plataforma::ErrorPlataforma; the windows show "ARCHIVO NO RECONOCIDO" (loading) or end
 // silently (generator). Cancelled dialogs never reach this code.
+#include "app/estado_programa.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
@@ -64,7 +66,7 @@ ColeccionLeida leerColeccionDeDatos(const QByteArray& datos, TipoColeccion tipo,
 // Archivo_coleccion := its path, and the kind's own loaded file (archivoDeColeccion). The kind's loaded flag
 // (Cuños_cargados / Cromos_cargados) is left to the window, which sets it after it has drawn its view.
 // Call it only after leerColeccion returned: a failed load leaves everything as it was.
-void confirmarColeccion(const ColeccionLeida& coleccion);
+void confirmarColeccion(const ColeccionLeida& coleccion, EstadoColecciones& estado);
 
 // The file whose flags and codes are in memory for the kind: the path of the kind's last successful load
 // (empty while none). Archivo_coleccion names the file of either kind loaded last; a validation and a view

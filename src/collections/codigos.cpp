@@ -1,6 +1,5 @@
 #include "collections/codigos.h"
 
-#include "app/module1.h"
 #include "platform/numeros.h"
 #include "platform/texto.h"
 
@@ -49,8 +48,7 @@ int itemValidado(const QString& codigoTecleado, const std::array<QString, 17>& c
     return codigoTecleado == codigos[static_cast<size_t>(n)] ? n : 0;
 }
 
-int Valida_datos_marca(TipoColeccion tipo) {
-    Module1_t& m = Module1();
+int Valida_datos_marca(TipoColeccion tipo, EstadoColecciones& m) {
     const bool cuños = tipo == TipoColeccion::Cuños;
     const int n = itemValidado(m.Codigo_tecleado, cuños ? m.Codigos_cuños : m.Codigos_cromos);
     if (n == 0) return 0;

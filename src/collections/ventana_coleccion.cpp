@@ -1,7 +1,8 @@
 #include "collections/ventana_coleccion.h"
 
 #include "app/f_vista_p.h"
-#include "app/form1.h"
+#include "app/entrada_form1.h"
+#include "platform/dialogo_comun.h"
 #include "app/module1.h"
 #include "app/ventanas.h"
 #include "collections/codigos.h"
@@ -234,7 +235,7 @@ void VentanaColeccion::C_carga_Click() {
     const bool cuños = esCuños();
     Frame1->setVisible(false);
     C_borrar_Click();
-    DialogoComun& dialogo = Ventanas::Form1().CommonDialog1;
+    DialogoComun& dialogo = Ventanas::Form1_entrada().Dialogo_comun();
     try {
         dialogo.CancelError = true;
         dialogo.DefaultExt = textos(tipo_).extension;
@@ -272,10 +273,10 @@ void VentanaColeccion::C_carga_Click() {
         }
         imagenColeccion() = leida.imagen;
         I_coleccion->setPicture(leida.imagen);
-        colecciones::confirmarColeccion(leida);
+        colecciones::confirmarColeccion(leida, Module1());
         Vista_poseidos();
         Frame1->update();
-        if (Ventanas::Form1().estaCargada()) Ventanas::Form1().cliente()->update();
+        Ventanas::Form1_entrada().Repintar();
         cargadaEnModule1() = true;
         Frame1->setVisible(true);
     } catch (const std::exception&) {
@@ -334,7 +335,7 @@ void VentanaColeccion::C_validar_Click() {
 }
 
 void VentanaColeccion::Valida_datos() {
-    const int n = colecciones::Valida_datos_marca(tipo_);
+    const int n = colecciones::Valida_datos_marca(tipo_, Module1());
     if (n == 0) return;   // a wrong code is ignored without a word
     Vista_poseidos();
     colecciones::escribirMarcaPoseido(tipo_, n);
@@ -345,7 +346,7 @@ void VentanaColeccion::Valida_datos() {
 void VentanaColeccion::Imagen_Click(int Index) {
     const QImage imagen = imagenes_[Index]->Picture();
     if (imagen.isNull()) return;
-    Form1& form1 = Ventanas::Form1();
+    EntradaForm1& form1 = Ventanas::Form1_entrada();
     const bool poseido = poseidos()[Index + 1];
     if (esCuños()) {
         form1.Entrega_cuño(imagen);
@@ -421,5 +422,5 @@ void VentanaColeccion::C_Codigos_K5193_Click() {
 
 void VentanaColeccion::Command1_Click() {
     Ventanas::F_vista_P().fijarTitulo(QStringLiteral("Manda la imagen y dile los que tienes"));
-    Ventanas::Form1().Imprimir_imagen_coleccion(nombreColeccion(), esCuños() ? 1 : 2);
+    Ventanas::Form1_entrada().Imprimir_imagen_coleccion(nombreColeccion(), esCuños() ? 1 : 2);
 }

@@ -49,7 +49,7 @@ protected:
         c().texto2.clear();
     }
 
-    Matasellos m;
+    Matasellos m{Module1()};
 };
 
 }  // namespace dibujo_pruebas

@@ -228,7 +228,7 @@ TEST_F(ArchivoColeccion, ConfirmCommitsTheKindsStateAndItsOwnPath) {
     c.marcas[5] = 254;
     const QString d = escribir("a.cpw", fixtures::datosCuños(fixtures::imagenColeccion(Cuños), c));
     const QString t = escribir("b.ppw", fixtures::datosCromos(fixtures::imagenColeccion(Cromos)));
-    confirmarColeccion(leerColeccion(d, Cuños));
+    confirmarColeccion(leerColeccion(d, Cuños), Module1());
     Module1_t& m = Module1();
     EXPECT_EQ(m.Archivo_coleccion, d);
     EXPECT_TRUE(m.Cuños_poseidos[5]);
@@ -237,7 +237,7 @@ TEST_F(ArchivoColeccion, ConfirmCommitsTheKindsStateAndItsOwnPath) {
     EXPECT_FALSE(m.Cuños_cargados);  // the window sets it after drawing its view
     EXPECT_TRUE(m.Codigos_cromos[3].isEmpty());
 
-    confirmarColeccion(leerColeccion(t, Cromos));
+    confirmarColeccion(leerColeccion(t, Cromos), Module1());
     EXPECT_EQ(m.Archivo_coleccion, t);
     EXPECT_EQ(archivoDeColeccion(Cuños), d);
     EXPECT_EQ(archivoDeColeccion(Cromos), t);
@@ -308,9 +308,9 @@ TEST_F(ArchivoColeccion, AValidationWritesOnlyIntoItsOwnKindsLoadedFile) {
     escribirMarcaPoseido(Cromos, 3);
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 
-    confirmarColeccion(leerColeccion(d, Cuños));
-    confirmarColeccion(leerColeccion(t, Cromos));  // Archivo_coleccion now names the card file
-    EXPECT_THROW(confirmarColeccion(leerColeccion(malo, Cuños)), ErrorPlataforma);
+    confirmarColeccion(leerColeccion(d, Cuños), Module1());
+    confirmarColeccion(leerColeccion(t, Cromos), Module1());  // Archivo_coleccion now names the card file
+    EXPECT_THROW(confirmarColeccion(leerColeccion(malo, Cuños), Module1()), ErrorPlataforma);
     EXPECT_EQ(archivoDeColeccion(Cuños), d);
 
     const QByteArray tAntes = fixtures::leer(t), maloAntes = fixtures::leer(malo);
@@ -329,11 +329,11 @@ TEST_F(ArchivoColeccion, AFailedLoadLeavesTheProgramWideStateAsItWas) {
     fixtures::Coleccion c;
     c.marcas[2] = 254;
     const QString d = escribir("dies.cpw", fixtures::datosCuños(fixtures::imagenColeccion(Cuños), c));
-    confirmarColeccion(leerColeccion(d, Cuños));
+    confirmarColeccion(leerColeccion(d, Cuños), Module1());
     const Module1_t antes = Module1();
     const QString malo = escribir("malo.cpw", fixtures::datosCromos(fixtures::imagenColeccion(Cromos)));
     try {
-        confirmarColeccion(leerColeccion(malo, Cuños));
+        confirmarColeccion(leerColeccion(malo, Cuños), Module1());
         ADD_FAILURE();
     } catch (const ErrorPlataforma&) {
     }

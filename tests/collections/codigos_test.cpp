@@ -114,20 +114,20 @@ TEST(ValidaDatos, MarksTheOwnedFlagOfItsOwnKindOnly) {
     m.Codigos_cromos = codigosDeSemillas(100);
 
     m.Codigo_tecleado = m.Codigos_cuños[13];  // die stamp 13 validates though no die shows it
-    EXPECT_EQ(Valida_datos_marca(TipoColeccion::Cuños), 13);
+    EXPECT_EQ(Valida_datos_marca(TipoColeccion::Cuños, Module1()), 13);
     EXPECT_TRUE(m.Cuños_poseidos[13]);
     EXPECT_FALSE(m.Cromos_poseidos[13]);
 
     // A die code typed into the card window is ignored.
     m.Codigo_tecleado = m.Codigos_cuños[4];
-    EXPECT_EQ(Valida_datos_marca(TipoColeccion::Cromos), 0);
+    EXPECT_EQ(Valida_datos_marca(TipoColeccion::Cromos, Module1()), 0);
     EXPECT_FALSE(m.Cromos_poseidos[4]);
 
     m.Codigo_tecleado = m.Codigos_cromos[16];
-    EXPECT_EQ(Valida_datos_marca(TipoColeccion::Cromos), 16);
+    EXPECT_EQ(Valida_datos_marca(TipoColeccion::Cromos, Module1()), 16);
     EXPECT_TRUE(m.Cromos_poseidos[16]);
     // Again: already owned, stays owned.
-    EXPECT_EQ(Valida_datos_marca(TipoColeccion::Cromos), 16);
+    EXPECT_EQ(Valida_datos_marca(TipoColeccion::Cromos, Module1()), 16);
     EXPECT_TRUE(m.Cromos_poseidos[16]);
     int poseidos = 0;
     for (bool b : m.Cromos_poseidos) poseidos += b;

@@ -1,17 +1,16 @@
 #include "app/mision/codigo_impreso.h"
 
 #include "app/matasellos.h"
-#include "app/module1.h"
 #include "platform/numeros.h"
 
 namespace mision {
 
 void Ver_palabra_escondida(Matasellos& m, bool arriba) {
     using plataforma::redondeoPar;
-    const QString& texto = Module1().Texto_mision;
+    const QString& texto = m.estado().Texto_mision;
     plataforma::Lienzo& p = m.Picture1;
 
-    p.setForeColor(Module1().Color_tinta);
+    p.setForeColor(m.estado().Color_tinta);
     p.setFontName(QStringLiteral("Courier"));
     p.setFontSize(7);
     p.setFontBold(false);

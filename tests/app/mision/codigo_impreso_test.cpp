@@ -38,7 +38,7 @@ protected:
         return caja;
     }
 
-    Matasellos m;
+    Matasellos m{Module1()};
     QImage antes;
 };
 

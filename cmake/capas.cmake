@@ -1,0 +1,57 @@
+# The program's libraries are layered and linked one way only:
+#
+#   tarvelin_base      src/platform services with no widget            -> QtCore, QtGui
+#   tarvelin_recursos  the pictures the program draws for itself       -> QtGui
+#   tarvelin_logic     rules, file formats, codes, the postmark drawing -> base, recursos
+#   tarvelin_engine    the simulator's state and step                  -> base
+#   tarvelin_widgets   src/platform windows, controls and dialogs      -> base, QtWidgets
+#   tarvelin_windows   every window of the program                     -> logic, engine, widgets
+#   tarvelin           the program                                     -> windows
+#
+# tarvelin_sin_widgets() marks a library that must never see a widget: a Qt Widgets include in it fails to
+# build, and tarvelin_comprobar_sin_widgets() (called once every library exists) fails the configuration when
+# anything it links, directly or not, is Qt Widgets or a library that uses it.
+
+set(TARVELIN_SIN_WIDGETS_INCLUDE ${CMAKE_SOURCE_DIR}/cmake/sin_widgets)
+
+function(tarvelin_sin_widgets objetivo)
+  target_include_directories(${objetivo} BEFORE PRIVATE ${TARVELIN_SIN_WIDGETS_INCLUDE})
+  set_property(GLOBAL APPEND PROPERTY TARVELIN_OBJETIVOS_SIN_WIDGETS ${objetivo})
+endfunction()
+
+# Everything `objetivo` links, transitively, into `salida`.
+function(_tarvelin_enlaces objetivo salida)
+  set(vistos "")
+  set(pendientes ${objetivo})
+  while(pendientes)
+    list(POP_FRONT pendientes actual)
+    if(actual IN_LIST vistos OR NOT TARGET ${actual})
+      continue()
+    endif()
+    list(APPEND vistos ${actual})
+    get_target_property(tipo ${actual} TYPE)
+    set(directos "")
+    if(NOT tipo STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(directos ${actual} LINK_LIBRARIES)
+    endif()
+    get_target_property(interfaz ${actual} INTERFACE_LINK_LIBRARIES)
+    foreach(d IN LISTS directos interfaz)
+      if(d AND NOT d MATCHES "NOTFOUND$" AND NOT d MATCHES "^\\$<")
+        list(APPEND pendientes ${d})
+      endif()
+    endforeach()
+  endwhile()
+  set(${salida} ${vistos} PARENT_SCOPE)
+endfunction()
+
+function(tarvelin_comprobar_sin_widgets)
+  get_property(objetivos GLOBAL PROPERTY TARVELIN_OBJETIVOS_SIN_WIDGETS)
+  foreach(objetivo IN LISTS objetivos)
+    _tarvelin_enlaces(${objetivo} enlaces)
+    foreach(prohibido Qt6::Widgets Qt::Widgets tarvelin_widgets tarvelin_windows)
+      if(prohibido IN_LIST enlaces)
+        message(FATAL_ERROR "${objetivo} no puede enlazar ${prohibido}: las reglas y el motor no usan widgets")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
