@@ -124,7 +124,8 @@ void Form1::Ver_Mision_K5193() {
     const auto codigo = mision::Pregunta_mision_K5193(
         [](const QString& pregunta, const QString& titulo, const QString& defecto) {
             return InputBox(pregunta, titulo, defecto);
-        });
+        },
+        plataforma::generador());
     if (!codigo) {
         Module1().Texto_mision.clear();
         Module1().Mision_submarino = false;

@@ -188,7 +188,7 @@ public:
     void Solapar(bool brillo);
     void Calcula_tamaños();
     void Refrescar();
-    // Steps 3 and 5 of Solapar on their own, for the composite's mouse handlers: the postmark ANDed onto the
+    // The last two stages of Solapar on their own, for the composite's mouse handlers: the postmark ANDed onto the
     // composite at (X_cuño, Y_cuño) (with the brightness pass when `brillo`), and the brightness pass alone:
     // every pixel of the postmark in the exact ink shows in the pure ink on the composite.
     void Estampar_cuño(bool brillo);

@@ -35,7 +35,8 @@ int itemValidado(const QString& codigoTecleado, const std::array<QString, 17>& c
 //   2. Module1().<kind>_poseidos[n] = true;
 //   3. the window redraws its checklist view;
 //   4. escribirMarcaPoseido(tipo, n);   // into the kind's own loaded file only (see archivo_coleccion.h)
-// Convenience for steps 1 and 2 on the collections' program-wide values: returns n (0 when the code is ignored) and sets the owned flag.
+// Convenience for steps 1 and 2 on the collections' program-wide values: returns n (0 when the code is
+// ignored) and sets the owned flag.
 int Valida_datos_marca(TipoColeccion tipo, EstadoColecciones& estado);
 
 }  // namespace colecciones

@@ -43,7 +43,7 @@ bool Palabra_valida(const QString& palabra) {
     return true;
 }
 
-std::optional<QString> Pregunta_mision_K5193(const Caja_entrada& caja) {
+std::optional<QString> Pregunta_mision_K5193(const Caja_entrada& caja, plataforma::Generador& g) {
     const QString titulo = QString::fromLatin1(Titulo_datos_mision);
 
     QString palabra;
@@ -61,7 +61,7 @@ std::optional<QString> Pregunta_mision_K5193(const Caja_entrada& caja) {
 
     const int F1 = *enemigos;
     const int F2 = *tipo + 1;
-    const int F3 = static_cast<int>(plataforma::Int(plataforma::Rnd() * 10)) + 1;
+    const int F3 = static_cast<int>(plataforma::Int(g.Rnd() * 10)) + 1;
     return Escribe_codigo(palabra, F1, F2, F3, Juego::Submarino);
 }
 

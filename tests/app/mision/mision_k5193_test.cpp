@@ -61,7 +61,7 @@ TEST_F(MisionK5193, PromptsAreTheExactTexts) {
 
 TEST_F(MisionK5193, ThreeAnswersMakeTheSimulatorCode) {
     Guion g{palabra(QStringLiteral("hola mundo")), enemigos(QStringLiteral("5")), escenario(QStringLiteral("1"))};
-    const auto codigo = Pregunta_mision_K5193(g.caja());
+    const auto codigo = Pregunta_mision_K5193(g.caja(), plataforma::generador());
     ASSERT_TRUE(codigo);
     EXPECT_TRUE(g.terminado());
     EXPECT_EQ(*codigo, QStringLiteral("@@V@K@@STI@@HBVH@OLU4782"));
@@ -83,7 +83,7 @@ TEST_F(MisionK5193, UnusableAnswersAreAskedAgain) {
         escenario(QStringLiteral("0")),
         escenario(QStringLiteral("2.5")),                  // rounds to 2
     };
-    const auto codigo = Pregunta_mision_K5193(g.caja());
+    const auto codigo = Pregunta_mision_K5193(g.caja(), plataforma::generador());
     ASSERT_TRUE(codigo);
     EXPECT_TRUE(g.terminado());
     const Codigo_leido l = Lee_codigo(*codigo, Juego::Submarino);
@@ -97,17 +97,17 @@ TEST_F(MisionK5193, UnusableAnswersAreAskedAgain) {
 TEST_F(MisionK5193, AnyEmptyAnswerCancels) {
     {
         Guion g{palabra(QStringLiteral("CASA")), palabra(QString())};
-        EXPECT_FALSE(Pregunta_mision_K5193(g.caja()));
+        EXPECT_FALSE(Pregunta_mision_K5193(g.caja(), plataforma::generador()));
         EXPECT_TRUE(g.terminado());
     }
     {
         Guion g{palabra(QStringLiteral("BARCO")), enemigos(QStringLiteral("1")), enemigos(QString())};
-        EXPECT_FALSE(Pregunta_mision_K5193(g.caja()));
+        EXPECT_FALSE(Pregunta_mision_K5193(g.caja(), plataforma::generador()));
         EXPECT_TRUE(g.terminado());
     }
     {
         Guion g{palabra(QStringLiteral("BARCO")), enemigos(QStringLiteral("4")), escenario(QString())};
-        EXPECT_FALSE(Pregunta_mision_K5193(g.caja()));
+        EXPECT_FALSE(Pregunta_mision_K5193(g.caja(), plataforma::generador()));
         EXPECT_TRUE(g.terminado());
     }
 }
@@ -116,7 +116,7 @@ TEST_F(MisionK5193, FillerLetterComesFromTheGenerator) {
     for (auto [r, letra] : {std::pair{0.0f, 1}, std::pair{0.5f, 6}, std::pair{0.99999994f, 10}}) {
         plataforma::generador().fijarFuentePrueba([r = r] { return r; });
         Guion g{palabra(QStringLiteral("BARCO")), enemigos(QStringLiteral("3")), escenario(QStringLiteral("2"))};
-        const auto codigo = Pregunta_mision_K5193(g.caja());
+        const auto codigo = Pregunta_mision_K5193(g.caja(), plataforma::generador());
         ASSERT_TRUE(codigo);
         EXPECT_EQ(Lee_codigo(*codigo, Juego::Submarino).F3, letra);
     }
