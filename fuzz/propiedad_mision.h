@@ -1,7 +1,8 @@
 #pragma once
 // The mission-code reader on any typed text, for the three games. An accepted code whose word is made of the
 // letters and blanks a sender can type must come out of the writer the same: writing its word and fields again
-// gives a code that reads back to them. (Other characters are shifted without wrapping, so they need not.)
+// gives a code that reads back to them. (Other characters are shifted without wrapping, so they need not.) The
+// round trip compares what the code carries: the simulator's third field is a filler letter (F3_es_dato).
 #include "app/mision/codigo_mision.h"
 #include "fuzz_comun.h"
 #include "platform/error.h"
@@ -40,7 +41,7 @@ inline void propiedad(const uint8_t* datos, size_t tamaño) {
             if (!tecleable) continue;
             const QString otra = Escribe_codigo(l.Palabra_secreta, l.F1, l.F2, l.F3, juego);
             const Codigo_leido r = Lee_codigo(otra, juego);
-            fuzz::comprobar(r.aceptado() && r.F1 == l.F1 && r.F2 == l.F2 && r.F3 == l.F3 &&
+            fuzz::comprobar(r.aceptado() && r.F1 == l.F1 && r.F2 == l.F2 && (!F3_es_dato(juego) || r.F3 == l.F3) &&
                                 r.Palabra_secreta == l.Palabra_secreta,
                             "un código aceptado se vuelve a escribir igual");
         } catch (const plataforma::ErrorPlataforma&) {
