@@ -1,106 +1,13 @@
-// The collection loader on any bytes. First input byte: bit 0 the kind (die stamps / cards); bits 1-2 how the
-// rest is taken: 0 as the file itself; 1 and 2 as the file's clear content, which the harness scrambles with the
-// personal or the new-collection key (and the tail pass for cards) so that the fuzzer reaches the picture
-// decoding and the marks instead of stopping at the head check.
-#include "collections/archivo_coleccion.h"
-#include "collections/codigos.h"
-#include "collections/flujo_clave.h"
-#include "fuzz_comun.h"
-#include "platform/error.h"
-#include "platform/imagenes.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <QTransform>
-#include <cstdint>
-
-using namespace colecciones;
-
-namespace {
-
-QByteArray cifrarComoColeccion(QByteArray d, TipoColeccion tipo, bool personal) {
-    const bool cuños = tipo == TipoColeccion::Cuños;
-    const QString clave = cuños ? (personal ? claves::Cuños_personal : claves::Cuños_nueva)
-                                : (personal ? claves::Cromos_personal : claves::Cromos_nueva);
-    if (d.size() >= BytesCabecera) Cifra_principio_datos(d, clave);
-    if (!cuños && d.size() > BytesCola) Cifra_final_datos(d);
-    return d;
-}
-
-QByteArray claroDeCromos(const QImage& img, bool horizontales) {
-    QByteArray d = plataforma::codificarJpg(img, 88);
-    d.append(static_cast<char>(horizontales ? 253 : 252));
-    d.append(8, static_cast<char>(255));
-    d.append(8, static_cast<char>(254));
-    for (int n = 1; n <= 16; ++n) d.append(static_cast<char>(n * 13));
-    return d;
-}
-
-QByteArray claroDeCuños(QImage img) {
-    QByteArray d = plataforma::codificarBmp(img);
-    for (int n = 1; n <= 16; ++n) {
-        d[100 + n - 1] = static_cast<char>(n % 3 ? 255 : 254);
-        d[118 + n - 1] = static_cast<char>(n * 15);
-    }
-    return d;
-}
-
-void escribirSemillas(const QDir& dir) {
-    QImage mono(480, 480, QImage::Format_Mono);
-    mono.fill(0);
-    for (int y = 0; y < 480; y += 3)
-        for (int x = (y * 7) % 5; x < 480; x += 5) mono.setPixel(x, y, 1);
-    QByteArray mapaMono;
-    {
-        QBuffer b(&mapaMono);
-        b.open(QIODevice::WriteOnly);
-        mono.save(&b, "BMP");
-    }
-    for (int n = 1; n <= 16; ++n) {
-        mapaMono[100 + n - 1] = static_cast<char>(255);
-        mapaMono[118 + n - 1] = static_cast<char>(n);
-    }
-    fuzz::guardar(dir, "cuños_mono_personal", QByteArray(1, char(0 | 2)) + mapaMono);
-    fuzz::guardar(dir, "cuños_mono_nueva", QByteArray(1, char(0 | 4)) + mapaMono);
-    QImage pequeña(64, 48, QImage::Format_RGB32);
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x) pequeña.setPixel(x, y, qRgb(x * 4, y * 5, (x ^ y) * 4));
-    fuzz::guardar(dir, "cromos_personal", QByteArray(1, char(1 | 2)) + claroDeCromos(pequeña, true));
-    fuzz::guardar(dir, "cromos_nueva", QByteArray(1, char(1 | 4)) + claroDeCromos(pequeña.transformed(QTransform().rotate(90)), false));
-    fuzz::guardar(dir, "cromos_archivo", QByteArray(1, char(1)) + componerColeccionCromos(plataforma::codificarJpg(pequeña, 88), true));
-    if (qEnvironmentVariableIsSet("TARVELIN_FUZZ_GRANDES")) {
-        QImage grande(480, 480, QImage::Format_RGB32);
-        grande.fill(qRgb(200, 100, 50));
-        fuzz::guardar(dir, "cuños_color_personal", QByteArray(1, char(0 | 2)) + claroDeCuños(grande));
-        fuzz::guardar(dir, "cuños_archivo", QByteArray(1, char(0)) + componerColeccionCuños(grande));
-    }
-}
-
-}  // namespace
+// libFuzzer's entry for the collection loader; the property is in propiedad_coleccion.h.
+#include "propiedad_coleccion.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::iniciarQt(argc, argv);
-    fuzz::semillasSiSePiden(escribirSemillas);
+    fuzz::semillasSiSePiden(fuzz::coleccion::escribirSemillas);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamaño) {
-    if (tamaño < 1) return 0;
-    const uint8_t modo = datos[0];
-    const TipoColeccion tipo = (modo & 1) ? TipoColeccion::Cromos : TipoColeccion::Cuños;
-    QByteArray d(reinterpret_cast<const char*>(datos + 1), static_cast<qsizetype>(tamaño - 1));
-    const int clave = (modo >> 1) & 3;
-    if (clave == 1 || clave == 2) d = cifrarComoColeccion(d, tipo, clave == 1);
-    try {
-        const ColeccionLeida c = leerColeccionDeDatos(d, tipo);
-        fuzz::comprobar(!c.imagen.isNull(), "una colección aceptada tiene imagen");
-        if (tipo == TipoColeccion::Cuños) fuzz::comprobar(c.imagen.size() == QSize(480, 480), "cuños 480 x 480");
-        for (int n = 1; n <= 16; ++n) {
-            fuzz::comprobar(codigoBienFormado(c.codigos[static_cast<size_t>(n)]), "código de siete letras A-J");
-            fuzz::comprobar(c.numeros[static_cast<size_t>(n)] == Numero_regalo(c.semillas[static_cast<size_t>(n)], n),
-                            "número del código");
-        }
-    } catch (const plataforma::ErrorPlataforma&) {
-    }
+    fuzz::coleccion::propiedad(datos, tamaño);
     return 0;
 }

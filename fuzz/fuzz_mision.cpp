@@ -1,50 +1,13 @@
-// The mission-code reader on any typed text, for the three games. An accepted code whose word is made of the
-// letters and blanks a sender can type must come out of the writer the same: writing its word and fields again
-// gives a code that reads back to them. (Other characters are shifted without wrapping, so they need not.)
-#include "app/mision/codigo_mision.h"
-#include "fuzz_comun.h"
-#include "platform/error.h"
-#include "platform/texto.h"
-
-#include <cstdint>
-
-namespace {
-void escribirSemillas(const QDir& dir) {
-    fuzz::guardar(dir, "detective", plataforma::aCp1252(mision::Escribe_codigo(QStringLiteral("EL MAYORDOMO"), 3, 5, 9,
-                                                                               mision::Juego::Detective)));
-    fuzz::guardar(dir, "destructor", plataforma::aCp1252(mision::Escribe_codigo(QStringLiteral("ATAQUE AL AMANECER"),
-                                                                                4, 3, 8, mision::Juego::Destructor)));
-    fuzz::guardar(dir, "submarino", plataforma::aCp1252(mision::Escribe_codigo(QStringLiteral("TORPEDO"), 6, 2, 1,
-                                                                               mision::Juego::Submarino)));
-}
-}  // namespace
+// libFuzzer's entry for the mission-code reader; the property is in propiedad_mision.h.
+#include "propiedad_mision.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::iniciarQt(argc, argv);
-    fuzz::semillasSiSePiden(escribirSemillas);
+    fuzz::semillasSiSePiden(fuzz::mision::escribirSemillas);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamaño) {
-    const QString texto = plataforma::desdeCp1252(QByteArray(reinterpret_cast<const char*>(datos),
-                                                             static_cast<qsizetype>(tamaño)));
-    for (const mision::Juego juego : {mision::Juego::Detective, mision::Juego::Destructor, mision::Juego::Submarino}) {
-        try {
-            const mision::Codigo_leido l = mision::Lee_codigo(texto, juego);
-            if (!l.aceptado()) continue;
-            fuzz::comprobar(mision::Campos_validos(juego, l.F1, l.F2, l.F3), "campos aceptados válidos");
-            fuzz::comprobar(l.Palabra_secreta.size() == 17, "palabra de 17 caracteres");
-            bool tecleable = true;
-            for (const QChar c : l.Palabra_secreta) tecleable = tecleable && (c == u' ' || (c >= u'A' && c <= u'Z'));
-            if (!tecleable) continue;
-            const QString otra = mision::Escribe_codigo(l.Palabra_secreta, l.F1, l.F2, l.F3, juego);
-            const mision::Codigo_leido r = mision::Lee_codigo(otra, juego);
-            fuzz::comprobar(r.aceptado() && r.F1 == l.F1 && r.F2 == l.F2 && r.F3 == l.F3 &&
-                                r.Palabra_secreta == l.Palabra_secreta,
-                            "un código aceptado se vuelve a escribir igual");
-        } catch (const plataforma::ErrorPlataforma&) {
-            // A reader that raises a numbered error is a fault of its own kind, but not a crash.
-        }
-    }
+    fuzz::mision::propiedad(datos, tamaño);
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "app/arranque.h"
 #include "app/form1.h"
 #include "app/ventanas.h"
 #include "platform/aplicacion.h"
@@ -13,11 +14,5 @@ int main(int argc, char** argv) {
     // The program ends when the main window closes (its unload ends the event loop), not when the last
     // window happens to be hidden.
     app.setQuitOnLastWindowClosed(false);
-
-    // Loading the main window runs its start-up, which may end the program at once (a second copy).
-    Ventanas::Form1().mostrar();
-    int codigo = Ventanas::programaTerminado() ? Ventanas::codigoSalida() : app.exec();
-    if (Ventanas::programaTerminado()) codigo = Ventanas::codigoSalida();
-    Ventanas::liberar();
-    return codigo;
+    return arranque::ejecutarPrograma(app, [] { Ventanas::Form1().mostrar(); });
 }

@@ -1,6 +1,6 @@
 #include "app/archivos_imagen.h"
 
-#include <QFileInfo>
+#include "platform/archivos.h"
 
 namespace archivos_imagen {
 
@@ -20,13 +20,6 @@ void Recorta(const plataforma::Lienzo& origen, const QRect& rect, plataforma::Li
     destino.BitBlt(0, 0, rect.width(), rect.height(), origen, rect.x(), rect.y());
 }
 
-QString Ruta_bmp(const QString& ruta) {
-    const QFileInfo info(ruta);
-    const QString nombre = info.fileName();
-    const qsizetype punto = nombre.lastIndexOf(QLatin1Char('.'));
-    // A name that is all extension (".jpg") or has none keeps its whole name and gets ".bmp".
-    if (punto <= 0) return ruta + QStringLiteral(".bmp");
-    return ruta.left(ruta.size() - (nombre.size() - punto)) + QStringLiteral(".bmp");
-}
+QString Ruta_bmp(const QString& ruta) { return plataforma::conSufijo(ruta, QStringLiteral("bmp")); }
 
 }  // namespace archivos_imagen

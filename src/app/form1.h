@@ -230,7 +230,8 @@ public:
     void Imprimir_imagen_coleccion(const QString& nombre, int16_t tipo) override;
 
 private:
-    // Save dialog, JPEG or fallback BMP, preview. Raises the errors of each step (32755 on a cancel).
+    // Save dialog, JPEG or fallback BMP (which replaces an older file of its name only when the user agrees),
+    // preview. Raises the errors of each step (32755 on a cancel).
     void Guarda_imagen(const QImage& fuente, const QString& nombrePropuesto);
     // Open dialog for a die or a stamp; the chosen path ("" when none). Raises 32755 on a cancel.
     QString Elige_imagen(const QString& extension, const QString& filtro);

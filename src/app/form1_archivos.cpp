@@ -8,6 +8,8 @@
 #include "app/ventanas.h"
 #include "collections/f_coleccion.h"
 #include "collections/f_cromos.h"
+#include "platform/archivos.h"
+#include "platform/dialogo_comun.h"
 #include "platform/dialogos.h"
 #include "platform/error.h"
 #include "platform/imagenes.h"
@@ -91,6 +93,9 @@ void Form1::Guarda_imagen(const QImage& fuente, const QString& nombrePropuesto) 
     if (DIWriteJpg(fuente, ruta, Calidad_jpg, 0) != 1) {
         MsgBox(QStringLiteral("Sucedio un error al grabar en jpg, se grabará en bmp"), vbOKOnly);
         escrita = archivos_imagen::Ruta_bmp(ruta);
+        // The dialog asked about the name chosen, not about this one: an older file of this name is replaced
+        // only when the user says so, as the dialog would have asked.
+        if (existeArchivo(escrita) && !confirmarReemplazo(escrita, CommonDialog1.DialogTitle)) return;
         guardarBmp(fuente, escrita);
     }
 

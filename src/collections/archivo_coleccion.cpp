@@ -8,6 +8,8 @@
 #include "platform/imagenes.h"
 #include "platform/numeros.h"
 
+#include <QCryptographicHash>
+
 namespace colecciones {
 
 namespace {
@@ -29,43 +31,11 @@ constexpr uint8_t Vertical = 252;
 
 uint8_t byteEn(const QByteArray& d, int64_t posicion) { return static_cast<uint8_t>(d.at(posicion - 1)); }
 
-int32_t enteroLE(const QByteArray& d, int desde) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(d.at(desde + i));
-    return static_cast<int32_t>(v);
-}
-
 bool cabeceraDeCuños(const QByteArray& d) {
-    return d.size() >= 26 && d.at(0) == 'B' && d.at(1) == 'M' && enteroLE(d, 18) == LadoCuños &&
-           enteroLE(d, 22) == LadoCuños;
+    return plataforma::tamañoBmp(d) == QSize(LadoCuños, LadoCuños);
 }
 
-// A decoder fills a cut picture with grey and calls it a success: a collection whose picture data stops
-// short is refused here. Uncompressed bitmaps must hold all their rows.
-bool mapaCompleto(const QByteArray& d) {
-    if (d.size() < 54) return false;
-    const int32_t inicio = enteroLE(d, 10);
-    const uint16_t bits = static_cast<uint16_t>(static_cast<uint8_t>(d.at(28)) | static_cast<uint8_t>(d.at(29)) << 8);
-    const int32_t compresion = enteroLE(d, 30);
-    if (compresion != 0 && compresion != 3) return true;  // run-length data: the decoder judges it
-    if (bits == 0 || bits > 32 || inicio < 0) return false;
-    const int64_t fila = (int64_t(LadoCuños) * bits + 31) / 32 * 4;
-    return int64_t(inicio) + fila * LadoCuños <= d.size();
-}
-
-// A JPEG ends with its end-of-image marker; in the entropy-coded data a 0xFF is always stuffed, so a JPEG cut
-// short has none near its end. A little padding after the marker is tolerated.
-bool jpgCompleto(const QByteArray& d) {
-    constexpr qsizetype Holgura = 64;
-    for (qsizetype i = d.size() - 2; i >= 0 && i >= d.size() - 2 - Holgura; --i)
-        if (static_cast<uint8_t>(d.at(i)) == 0xFF && static_cast<uint8_t>(d.at(i + 1)) == 0xD9) return true;
-    return false;
-}
-
-bool cabeceraDeCromos(const QByteArray& d) {
-    return d.size() >= 3 && static_cast<uint8_t>(d.at(0)) == 0xFF && static_cast<uint8_t>(d.at(1)) == 0xD8 &&
-           static_cast<uint8_t>(d.at(2)) == 0xFF;
-}
+bool cabeceraDeCromos(const QByteArray& d) { return plataforma::claseImagen(d) == plataforma::ClaseImagen::Jpg; }
 
 // Unscrambles the head with the personal key, or else the new-collection key; the head is kept only when it
 // becomes a picture head of the kind.
@@ -102,14 +72,49 @@ QImage leerImagenColeccion(const QByteArray& datos, const QString& ruta) {
     }
 }
 
+// Unscrambles a collection file's bytes in place and checks them as a collection of the kind: long enough for
+// its layout, its head a picture head of the kind under one of the kind's keys, the whole picture present (cards:
+// the JPEG before the 33-byte block, which stays at the end).
+ClaveCabecera abrirDatos(QByteArray& datos, TipoColeccion tipo, const QString& ruta) {
+    if (tipo == TipoColeccion::Cuños) {
+        if (datos.size() < MinimoCuños) noReconocido(ruta);
+        const ClaveCabecera clave = descifrarCabecera(datos, tipo, ruta);
+        if (!plataforma::imagenCompleta(datos)) noReconocido(ruta);
+        return clave;
+    }
+    if (datos.size() < MinimoCromos) noReconocido(ruta);
+    // The tail first, then the head, the reverse of the writer's order.
+    Cifra_final_datos(datos);
+    const ClaveCabecera clave = descifrarCabecera(datos, tipo, ruta);
+    if (!plataforma::imagenCompleta(QByteArray::fromRawData(datos.constData(), datos.size() - BloqueCromos)))
+        noReconocido(ruta);
+    return clave;
+}
+
+// Index (from 0) of item n's owned mark in the file's bytes.
+int64_t indiceMarca(TipoColeccion tipo, int64_t longitud, int item) {
+    return tipo == TipoColeccion::Cuños ? PosMarcasCuños + item - 1 : longitud - 32 + item - 1;
+}
+
+HuellaColeccion huellaDe(const QByteArray& datos, TipoColeccion tipo) {
+    // The sixteen marks lie together: everything before the first and after the last.
+    const int64_t desde = indiceMarca(tipo, datos.size(), 1), hasta = indiceMarca(tipo, datos.size(), 16) + 1;
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (desde < 0 || hasta > datos.size()) {
+        h.addData(datos);  // too short to be a collection: no marks to leave out
+    } else {
+        h.addData(QByteArrayView(datos).first(desde));
+        h.addData(QByteArrayView(datos).sliced(hasta));
+    }
+    return {datos.size(), h.result()};
+}
+
 // The data is worked on in place (the caller hands its only copy over): no second copy of the picture.
 ColeccionLeida leerCuños(QByteArray&& datos, const QString& ruta) {
-    if (datos.size() < MinimoCuños) noReconocido(ruta);
     ColeccionLeida c;
     c.tipo = TipoColeccion::Cuños;
     c.ruta = ruta;
-    c.clave = descifrarCabecera(datos, TipoColeccion::Cuños, ruta);
-    if (!mapaCompleto(datos)) noReconocido(ruta);
+    c.clave = abrirDatos(datos, TipoColeccion::Cuños, ruta);
     c.imagen = leerImagenColeccion(datos, ruta);
     if (c.imagen.width() != LadoCuños || c.imagen.height() != LadoCuños) noReconocido(ruta);
     // The original reader reseeded the generator from the clock before it read the marks.
@@ -123,13 +128,10 @@ ColeccionLeida leerCuños(QByteArray&& datos, const QString& ruta) {
 }
 
 ColeccionLeida leerCromos(QByteArray&& datos, const QString& ruta) {
-    if (datos.size() < MinimoCromos) noReconocido(ruta);
     ColeccionLeida c;
     c.tipo = TipoColeccion::Cromos;
     c.ruta = ruta;
-    // The tail first, then the head, the reverse of the writer's order.
-    Cifra_final_datos(datos);
-    c.clave = descifrarCabecera(datos, TipoColeccion::Cromos, ruta);
+    c.clave = abrirDatos(datos, TipoColeccion::Cromos, ruta);
     const int64_t L = datos.size();
     c.Cromos_horizontales = byteEn(datos, L - 32) == Horizontal;
     for (int n = 1; n <= 16; ++n) {
@@ -137,31 +139,62 @@ ColeccionLeida leerCromos(QByteArray&& datos, const QString& ruta) {
         c.semillas[static_cast<size_t>(n)] = byteEn(datos, L - 16 + n);
     }
     datos.truncate(L - BloqueCromos);  // the JPEG alone
-    if (!jpgCompleto(datos)) noReconocido(ruta);
     c.imagen = leerImagenColeccion(datos, ruta);
     llenarCodigos(c);
     return c;
 }
 
-QString& archivoDe(TipoColeccion tipo) {
-    static QString cuños, cromos;
+// The file whose flags and codes are in memory for a kind, and what makes it that collection.
+struct ArchivoCargado {
+    QString ruta;
+    HuellaColeccion huella;
+};
+
+ArchivoCargado& archivoDe(TipoColeccion tipo) {
+    static ArchivoCargado cuños, cromos;
     return tipo == TipoColeccion::Cuños ? cuños : cromos;
 }
 }  // namespace
 
 namespace {
 ColeccionLeida leerDe(QByteArray&& datos, TipoColeccion tipo, const QString& ruta) {
-    return tipo == TipoColeccion::Cuños ? leerCuños(std::move(datos), ruta) : leerCromos(std::move(datos), ruta);
+    const HuellaColeccion huella = huellaDe(datos, tipo);
+    ColeccionLeida c =
+        tipo == TipoColeccion::Cuños ? leerCuños(std::move(datos), ruta) : leerCromos(std::move(datos), ruta);
+    c.huella = huella;
+    return c;
+}
+
+// Marks item n owned in the file at `ruta`, read and written through one opening: the file must be a collection
+// of the kind, and `esperada`'s collection when given. Nothing is written otherwise.
+void marcar(const QString& ruta, TipoColeccion tipo, int item, const HuellaColeccion* esperada) {
+    if (item < 1 || item > 16) throw ErrorPlataforma(errores::ProcedimientoInvalido, ruta);
+    plataforma::ArchivoBinario f(ruta);
+    const int64_t L = f.longitud();
+    if (L > plataforma::LimiteLectura || L < (tipo == TipoColeccion::Cuños ? MinimoCuños : MinimoCromos))
+        noReconocido(ruta);
+    if (esperada && L != esperada->longitud) noReconocido(ruta);
+    QByteArray datos = f.leer(1, L);
+    if (esperada && huellaDe(datos, tipo) != *esperada) noReconocido(ruta);
+    abrirDatos(datos, tipo, ruta);
+    const int64_t posicion = indiceMarca(tipo, L, item) + 1;
+    if (tipo == TipoColeccion::Cuños) {
+        f.escribir(posicion, Poseido);
+        return;
+    }
+    // Position L-32+n is the (67+n)-th byte of the tail pass, which starts at L-99.
+    const std::vector<uint8_t> cola = flujoClave(claves::Cola_cromos, BytesCola);
+    f.escribir(posicion, static_cast<uint8_t>(Poseido ^ cola[static_cast<size_t>(posicion - (L - BytesCola))]));
 }
 }  // namespace
 
-QSize tamanoTesela(TipoColeccion tipo, bool horizontales) {
+QSize tamañoTeselaDeTipo(TipoColeccion tipo, bool horizontales) {
     if (tipo == TipoColeccion::Cuños) return QSize(120, 120);
     return horizontales ? QSize(160, 120) : QSize(120, 160);
 }
 
 QPoint origenTesela(TipoColeccion tipo, bool horizontales, int item) {
-    const QSize t = tamanoTesela(tipo, horizontales);
+    const QSize t = tamañoTeselaDeTipo(tipo, horizontales);
     return QPoint(t.width() * ((item - 1) % 4), t.height() * ((item - 1) / 4));
 }
 
@@ -187,36 +220,22 @@ void confirmarColeccion(const ColeccionLeida& c, EstadoColecciones& m) {
         m.Numeros_cromos = c.numeros;
     }
     m.Archivo_coleccion = c.ruta;
-    archivoDe(c.tipo) = c.ruta;
+    archivoDe(c.tipo) = {c.ruta, c.huella};
 }
 
-QString archivoDeColeccion(TipoColeccion tipo) { return archivoDe(tipo); }
+QString archivoDeColeccion(TipoColeccion tipo) { return archivoDe(tipo).ruta; }
 
 void olvidarColecciones() {
-    archivoDe(TipoColeccion::Cuños).clear();
-    archivoDe(TipoColeccion::Cromos).clear();
+    archivoDe(TipoColeccion::Cuños) = {};
+    archivoDe(TipoColeccion::Cromos) = {};
 }
 
-void marcarPoseidoEnArchivo(const QString& ruta, TipoColeccion tipo, int item) {
-    if (item < 1 || item > 16) throw ErrorPlataforma(errores::ProcedimientoInvalido, ruta);
-    plataforma::ArchivoBinario f(ruta);
-    const int64_t L = f.longitud();
-    if (tipo == TipoColeccion::Cuños) {
-        if (L < MinimoCuños) noReconocido(ruta);
-        f.escribir(PosMarcasCuños + item, Poseido);
-        return;
-    }
-    if (L < MinimoCromos) noReconocido(ruta);
-    // Position L-32+n is the (67+n)-th byte of the tail pass, which starts at L-99.
-    const std::vector<uint8_t> cola = flujoClave(claves::Cola_cromos, BytesCola);
-    const int64_t posicion = L - 32 + item;
-    f.escribir(posicion, static_cast<uint8_t>(Poseido ^ cola[static_cast<size_t>(posicion - (L - BytesCola))]));
-}
+void marcarPoseidoEnArchivo(const QString& ruta, TipoColeccion tipo, int item) { marcar(ruta, tipo, item, nullptr); }
 
 void escribirMarcaPoseido(TipoColeccion tipo, int item) {
-    const QString ruta = archivoDe(tipo);
-    if (ruta.isEmpty()) return;
-    marcarPoseidoEnArchivo(ruta, tipo, item);
+    const ArchivoCargado& cargado = archivoDe(tipo);
+    if (cargado.ruta.isEmpty()) return;
+    marcar(cargado.ruta, tipo, item, &cargado.huella);
 }
 
 std::array<uint8_t, 17> semillasNuevas() {

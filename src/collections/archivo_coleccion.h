@@ -31,12 +31,20 @@ enum class ClaveCabecera { Personal, Nueva };
 
 // ---- Tile geometry: item n (1..16) is the tile at column (n-1) mod 4, row (n-1) div 4 of the picture ----
 
-// One tile: die stamps 120 x 120; cards 160 x 120 (horizontal) or 120 x 160.
-QSize tamanoTesela(TipoColeccion tipo, bool horizontales);
+// One tile of a collection of the kind: die stamps 120 x 120; cards 160 x 120 (horizontal) or 120 x 160.
+QSize tamañoTeselaDeTipo(TipoColeccion tipo, bool horizontales);
 // Top-left corner of item n's tile in the collection picture.
 QPoint origenTesela(TipoColeccion tipo, bool horizontales, int item);
 // Whether item n holds an item: die stamp 13 never does (its mark and seed are stored all the same).
 bool itemDibujado(TipoColeccion tipo, int item);
+
+// What makes a file the collection that was loaded from it: its length and a digest of every byte but the
+// sixteen owned marks, the only bytes the program changes in it.
+struct HuellaColeccion {
+    int64_t longitud = -1;
+    QByteArray resumen;
+    bool operator==(const HuellaColeccion&) const = default;
+};
 
 // Everything a load reads from a collection file. Elements 1..16 belong to items 1..16; element 0 is unused.
 struct ColeccionLeida {
@@ -49,6 +57,7 @@ struct ColeccionLeida {
     std::array<int32_t, 17> numeros{};  // the numbers V of each item (Numeros_cuños / Numeros_cromos)
     bool Cromos_horizontales = false;   // cards only: orientation byte 253
     ClaveCabecera clave = ClaveCabecera::Personal;
+    HuellaColeccion huella;             // of the bytes as read
 };
 
 // Loads a collection file of the kind. Reads the file once into memory and unscrambles it there: the file on
@@ -77,10 +86,14 @@ void olvidarColecciones();
 
 // Marks item n (1..16) owned in a collection file of the kind, in place, changing one byte:
 // die stamps 254 at 100 + n; cards the byte at L-32+n := 254 combined with its tail-stream byte (the tail is
-// never left in the clear). Raises ErrorPlataforma: 5 for n outside 1..16, 481 for a file shorter than the
-// kind's layout (nothing written), file errors as usual.
+// never left in the clear). The file is read and written through one opening and must still be a collection of
+// the kind: its head a picture head of the kind under one of the kind's keys, its length that of its layout,
+// its picture whole. Raises ErrorPlataforma, having written nothing: 5 for n outside 1..16, 481 for a file that
+// is not a collection of the kind, file errors as usual (53 gone, 70 read-only, ...).
 void marcarPoseidoEnArchivo(const QString& ruta, TipoColeccion tipo, int item);
-// Valida_datos's file step: marks item n in the kind's own loaded file (archivoDeColeccion(tipo)); does
+// Valida_datos's file step: marks item n in the kind's own loaded file (archivoDeColeccion(tipo)), which must
+// still be the collection loaded from it (the same length and bytes, the marks aside): a file moved away,
+// replaced by another one or made read-only since the load raises, and nothing is written anywhere. Does
 // nothing while no collection of the kind has been loaded.
 void escribirMarcaPoseido(TipoColeccion tipo, int item);
 

@@ -52,6 +52,8 @@ int Valida_datos_marca(TipoColeccion tipo, EstadoColecciones& m) {
     const bool cuños = tipo == TipoColeccion::Cuños;
     const int n = itemValidado(m.Codigo_tecleado, cuños ? m.Codigos_cuños : m.Codigos_cromos);
     if (n == 0) return 0;
+    // The file first: an item is owned in memory only once its file holds it.
+    escribirMarcaPoseido(tipo, n);
     (cuños ? m.Cuños_poseidos : m.Cromos_poseidos)[static_cast<size_t>(n)] = true;
     return n;
 }

@@ -32,11 +32,13 @@ int itemValidado(const QString& codigoTecleado, const std::array<QString, 17>& c
 
 // Valida_datos of a collection window, in the order the window must follow:
 //   1. int n = itemValidado(Module1().Codigo_tecleado, <kind's codes>)   // 0: nothing at all happens
-//   2. Module1().<kind>_poseidos[n] = true;
-//   3. the window redraws its checklist view;
-//   4. escribirMarcaPoseido(tipo, n);   // into the kind's own loaded file only (see archivo_coleccion.h)
-// Convenience for steps 1 and 2 on the collections' program-wide values: returns n (0 when the code is
-// ignored) and sets the owned flag.
+//   2. escribirMarcaPoseido(tipo, n);   // into the kind's own loaded file only (see archivo_coleccion.h)
+//   3. Module1().<kind>_poseidos[n] = true;
+//   4. the window redraws its checklist view.
+// The mark is written before the flag is set, so that no item shows as owned that its file does not hold: when
+// step 2 raises, nothing has changed in memory or on disk, and the window tells the player.
+// Steps 1 to 3 on the collections' program-wide values: returns n (0 when the code is ignored) having set the owned flag; raises what step 2
+// raises, with the flag unchanged.
 int Valida_datos_marca(TipoColeccion tipo, EstadoColecciones& estado);
 
 }  // namespace colecciones

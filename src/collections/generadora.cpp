@@ -46,12 +46,12 @@ TipoColeccion tipoDeClase(ClaseGenerada clase) {
 }
 
 // The tiles are those the collection windows cut the picture into.
-QSize tamañoTesela(ClaseGenerada clase) {
+QSize tamañoTeselaDeClase(ClaseGenerada clase) {
     if (clase == ClaseGenerada::Ninguna) return {};
-    return tamanoTesela(tipoDeClase(clase), clase == ClaseGenerada::CromosHorizontales);
+    return tamañoTeselaDeTipo(tipoDeClase(clase), clase == ClaseGenerada::CromosHorizontales);
 }
 
-QSize tamañoColeccion(ClaseGenerada clase) { return tamañoTesela(clase) * 4; }
+QSize tamañoColeccion(ClaseGenerada clase) { return tamañoTeselaDeClase(clase) * 4; }
 
 QPoint esquinaTesela(ClaseGenerada clase, int indice) {
     if (clase == ClaseGenerada::Ninguna) return {};
@@ -76,7 +76,7 @@ QPoint posicionMarca(ClaseGenerada clase) {
     int ancho = 0;
     plataforma::fuente_pequena::dibujar(textoMarca(clase), 0, 0, m.puntos, false,
                                         [&](int x, int) { ancho = std::max(ancho, x + 1); });
-    const int derecha = tamañoTesela(clase).width();
+    const int derecha = tamañoTeselaDeClase(clase).width();
     return {std::max(0, std::min(m.desplazamiento.x(), derecha - ancho)), m.desplazamiento.y()};
 }
 
@@ -98,7 +98,7 @@ Color colorMarcaCromo(const Lienzo& coleccion, ClaseGenerada clase, int indice) 
 void pintarCasilla(Lienzo& coleccion, ClaseGenerada clase, int indice, const QImage& imagen) {
     comprobarCasilla(clase, indice);
     const QPoint e = esquinaTesela(clase, indice);
-    const QSize t = tamañoTesela(clase);
+    const QSize t = tamañoTeselaDeClase(clase);
     if (esDeCromos(clase)) {
         coleccion.PaintPicture(imagen, e.x(), e.y(), t.width(), t.height());
     } else {

@@ -27,7 +27,7 @@ TipoColeccion tipoDeClase(ClaseGenerada clase);
 // The whole collection picture: 480 x 480, 640 x 480 or 480 x 640 (an empty size for Ninguna).
 QSize tamañoColeccion(ClaseGenerada clase);
 // One tile: 120 x 120, 160 x 120 or 120 x 160.
-QSize tamañoTesela(ClaseGenerada clase);
+QSize tamañoTeselaDeClase(ClaseGenerada clase);
 // Top-left corner of slot `indice`'s tile (slot 0..15 is item indice + 1, four to a row from the top left).
 QPoint esquinaTesela(ClaseGenerada clase, int indice);
 // Die-stamp collections never use item 13 (slot 12); cards use all sixteen.

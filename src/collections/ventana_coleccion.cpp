@@ -330,15 +330,25 @@ void VentanaColeccion::C_validar_Click() {
     QStringList cajas;
     for (int i = 0; i < 7; ++i) cajas << Text1[i]->text();
     Module1().Codigo_tecleado = colecciones::Codigo_tecleado_de(cajas);
+    const uint64_t carga = cargaActual();
     if (colecciones::codigoBienFormado(Module1().Codigo_tecleado)) Valida_datos();
+    // The window may have been closed while the failure's message was up.
+    if (!sigueCargada(carga)) return;
     if (esCuños()) Marca_elegido->setVisible(false);
 }
 
 void VentanaColeccion::Valida_datos() {
-    const int n = colecciones::Valida_datos_marca(tipo_, Module1());
+    // The mark goes into the file before the item shows as owned: a file moved, deleted, replaced or made
+    // read-only since the load leaves the item as it was, in memory, in the view and on disk.
+    int n = 0;
+    try {
+        n = colecciones::Valida_datos_marca(tipo_, Module1());
+    } catch (const std::exception&) {
+        MsgBox(QStringLiteral("NO SE HA PODIDO GUARDAR EL CODIGO EN LA COLECCION"), vbCritical, QStringLiteral("AVISO"));
+        return;
+    }
     if (n == 0) return;   // a wrong code is ignored without a word
     Vista_poseidos();
-    colecciones::escribirMarcaPoseido(tipo_, n);
 }
 
 // ---- Items ---------------------------------------------------------------------------------------------------------
@@ -394,7 +404,7 @@ void VentanaColeccion::Imagen_MouseDown(int Index, int Button, int, double, doub
     F_puzzle& puzzle = Ventanas::F_puzzle();
     puzzle.estadoNormal();
     // The card's clean tile, without the marks of a card not owned, cut from the whole collection picture.
-    const QSize t = colecciones::tamanoTesela(tipo_, horizontales_);
+    const QSize t = colecciones::tamañoTeselaDeTipo(tipo_, horizontales_);
     const QPoint o = colecciones::origenTesela(tipo_, horizontales_, n);
     Lienzo& trabajo = P_Imagen_cuño->lienzo();
     trabajo.redimensionar(t.width(), t.height());

@@ -74,7 +74,7 @@ void marcarNoPoseido(Lienzo& t, TipoColeccion tipo, bool horizontales) {
 ResultadoVista dibujarVistaPoseidos(const EntradaVista& e, Lienzo& Picture1, Lienzo& trabajo) {
     ResultadoVista r;
     const bool cuños = e.tipo == TipoColeccion::Cuños;
-    const QSize tesela = tamanoTesela(e.tipo, e.horizontales);
+    const QSize tesela = tamañoTeselaDeTipo(e.tipo, e.horizontales);
 
     Picture1.setForeColor(e.tinta);
     Picture1.Cls();

@@ -14,6 +14,16 @@ namespace {
     throw ErrorPlataforma(numero, ruta);
 }
 
+std::function<int(OperacionArchivo, const QString&)>& fallosPrueba() {
+    static std::function<int(OperacionArchivo, const QString&)> f;
+    return f;
+}
+
+void antesDe(OperacionArchivo operacion, const QString& ruta) {
+    if (!fallosPrueba()) return;
+    if (const int numero = fallosPrueba()(operacion, ruta)) fallo(numero, ruta);
+}
+
 void comprobarArchivo(const QString& ruta) {
     const QFileInfo info(ruta);
     if (ruta.isEmpty()) fallo(errores::NombreArchivoIncorrecto, ruta);
@@ -59,6 +69,7 @@ void ArchivoBinario::escribir(int64_t posicion, uint8_t valor) {
 
 void ArchivoBinario::escribir(int64_t posicion, const QByteArray& bytes) {
     if (!archivo_->isWritable()) fallo(errores::AccesoRutaArchivo, archivo_->fileName());
+    antesDe(OperacionArchivo::Escritura, archivo_->fileName());
     if (posicion < 1 || posicion - 1 + bytes.size() > archivo_->size())
         fallo(errores::NumeroRegistroIncorrecto, archivo_->fileName());
     if (!archivo_->seek(posicion - 1) || archivo_->write(bytes) != bytes.size() || !archivo_->flush())
@@ -72,21 +83,27 @@ int64_t longitudArchivo(const QString& ruta) {
     return QFileInfo(ruta).size();
 }
 
-QByteArray leerArchivo(const QString& ruta) {
+QByteArray leerArchivo(const QString& ruta, int64_t limite) {
     comprobarArchivo(ruta);
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) fallo(errores::PermisoDenegado, ruta);
-    return f.readAll();
+    if (f.size() > limite) fallo(errores::SinMemoria, ruta);
+    // One byte more than the limit at most: a file that grew since its size was taken is refused all the same.
+    QByteArray datos = f.read(limite + 1);
+    if (datos.size() > limite) fallo(errores::SinMemoria, ruta);
+    return datos;
 }
 
 void borrarArchivo(const QString& ruta) {
     comprobarArchivo(ruta);
+    antesDe(OperacionArchivo::Borrado, ruta);
     if (!QFile::remove(ruta)) fallo(errores::PermisoDenegado, ruta);
 }
 
 void renombrarArchivo(const QString& desde, const QString& hacia) {
     comprobarArchivo(desde);
     if (QFileInfo::exists(hacia)) fallo(errores::ArchivoYaExiste, hacia);
+    antesDe(OperacionArchivo::Renombrado, desde);
     if (!QFile::rename(desde, hacia)) fallo(errores::AccesoRutaArchivo, hacia);
 }
 
@@ -94,11 +111,30 @@ void copiarArchivo(const QString& desde, const QString& hacia) {
     escribirArchivoSeguro(hacia, leerArchivo(desde));
 }
 
+namespace {
+// Where the suffix's dot is in the path, or -1 when the file name has none.
+qsizetype puntoDelSufijo(const QString& ruta) {
+    const qsizetype inicioNombre = std::max(ruta.lastIndexOf(u'/'), ruta.lastIndexOf(u'\\')) + 1;
+    const qsizetype punto = ruta.lastIndexOf(u'.');
+    return punto > inicioNombre ? punto : -1;
+}
+}  // namespace
+
+void fijarFallosPrueba(std::function<int(OperacionArchivo, const QString&)> f) { fallosPrueba() = std::move(f); }
+
+QString conSufijo(const QString& ruta, const QString& sufijo) {
+    const qsizetype punto = puntoDelSufijo(ruta);
+    return (punto < 0 ? ruta : ruta.left(punto)) + u'.' + sufijo;
+}
+
+bool tieneSufijo(const QString& ruta) { return puntoDelSufijo(ruta) >= 0; }
+
 void escribirArchivoSeguro(const QString& ruta, const QByteArray& datos) {
     if (ruta.isEmpty()) fallo(errores::NombreArchivoIncorrecto, ruta);
     const QFileInfo info(ruta);
     if (!info.dir().exists()) fallo(errores::RutaNoEncontrada, ruta);
     if (info.isDir()) fallo(errores::AccesoRutaArchivo, ruta);
+    antesDe(OperacionArchivo::Escritura, ruta);
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly)) fallo(errores::AccesoRutaArchivo, ruta);
     if (f.write(datos) != datos.size()) {

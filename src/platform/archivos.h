@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -30,16 +31,36 @@ private:
     std::unique_ptr<QFile> archivo_;
 };
 
+// The largest file a loader reads whole (collections, gifts, pictures): far above any file of the program,
+// far below what would exhaust memory.
+inline constexpr int64_t LimiteLectura = 64 * 1024 * 1024;
+
 bool existeArchivo(const QString& ruta);       // a regular file
 int64_t longitudArchivo(const QString& ruta);  // FileLen: error 53 when missing
-QByteArray leerArchivo(const QString& ruta);   // whole file: error 53 missing, 75 a folder or unreadable
+// The whole file: error 53 missing, 75 a folder or unreadable, 7 (out of memory) when it is longer than
+// `limite`; then nothing beyond the limit is read, not even a file that grows while it is read.
+QByteArray leerArchivo(const QString& ruta, int64_t limite = LimiteLectura);
 void borrarArchivo(const QString& ruta);       // Kill: error 53 when missing
 void renombrarArchivo(const QString& desde, const QString& hacia);  // Name: error 58 when the target exists
 void copiarArchivo(const QString& desde, const QString& hacia);     // FileCopy: replaces the target
+
+// The path with the suffix of its file name (what follows the last dot of the name; "/" and "\\" both end a
+// folder) replaced by `sufijo` ("x.jpeg", "bmp" -> "x.bmp"), or "." + `sufijo` added when the name has none.
+// A dot that starts the name (".jpg") begins no suffix.
+QString conSufijo(const QString& ruta, const QString& sufijo);
+// Whether the file name of the path has a suffix, by the same rule.
+bool tieneSufijo(const QString& ruta);
 
 // Writes a whole file safely: into a private temporary file in the target's folder, then renamed over the
 // target, so a failure never leaves a half-written file under the user's name. Raises the error of the
 // failure (76 folder missing, 75 not writable, 61 disk full).
 void escribirArchivoSeguro(const QString& ruta, const QByteArray& datos);
+
+// Tests: a failure on demand in the operations that change the disk, to check what a caller promises when one
+// of its steps fails. Before each such operation the function is asked with the operation and its path (a
+// rename: its source); a non-zero answer is raised as that error number before anything is done. nullptr
+// removes it.
+enum class OperacionArchivo { Escritura, Borrado, Renombrado };
+void fijarFallosPrueba(std::function<int(OperacionArchivo operacion, const QString& ruta)> fallo);
 
 }  // namespace plataforma

@@ -1,43 +1,60 @@
 #include "platform/dialogo_comun.h"
 
+#include "platform/archivos.h"
+#include "platform/dialogos.h"
 #include "platform/error.h"
 #include "platform/ventana.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace plataforma {
 
 namespace {
 
+// The detail view's dates and sizes come from the machine's own locale; the program speaks Spanish whatever the
+// machine's, so they are written again in the program's locale (Spanish, the default set at start-up).
+class VistaEnEspañol : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& indice, int rol) const override {
+        auto* modelo = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (rol != Qt::DisplayRole || !modelo || !indice.isValid()) return QIdentityProxyModel::data(indice, rol);
+        const QModelIndex fuente = mapToSource(indice);
+        switch (indice.column()) {
+            case ColumnaTamaño:
+                if (modelo->isDir(fuente)) break;
+                return QLocale().formattedDataSize(modelo->size(fuente));
+            case ColumnaFecha: {
+                const QDateTime fecha = modelo->lastModified(fuente);
+                if (!fecha.isValid()) break;
+                return QLocale().toString(fecha, QLocale::ShortFormat);
+            }
+            default: break;
+        }
+        return QIdentityProxyModel::data(indice, rol);
+    }
+
+private:
+    static constexpr int ColumnaTamaño = 1;  // QFileSystemModel's columns: name, size, type, date
+    static constexpr int ColumnaFecha = 3;
+};
+
 class SelectorQt : public SelectorDialogo {
 public:
     std::optional<QString> elegirArchivo(const PeticionDialogo& p) override {
         QFileDialog d(QApplication::activeWindow(), p.titulo);
-        // Qt's own dialog, so it looks and behaves the same on every desktop and under a virtual display.
-        d.setOption(QFileDialog::DontUseNativeDialog, true);
-        d.setAcceptMode(p.tipo == PeticionDialogo::Guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        // A name that does not exist is accepted in both: the callers' own steps deal with a missing file.
-        d.setFileMode(QFileDialog::AnyFile);
-        if (!(p.flags & cdl::cdlOFNOverwritePrompt)) d.setOption(QFileDialog::DontConfirmOverwrite, true);
-        // Patterns match letters in either case, as on the original platform.
-        d.setFilter(d.filter() & ~QDir::CaseSensitive);
-        const QStringList filtros = DialogoComun::filtrosQt(p.filtro);
-        if (!filtros.isEmpty()) {
-            d.setNameFilters(filtros);
-            const int i = std::clamp(p.indiceFiltro, 1, static_cast<int>(filtros.size())) - 1;
-            d.selectNameFilter(filtros.at(i));
-        }
-        if (!p.extensionDefecto.isEmpty()) d.setDefaultSuffix(p.extensionDefecto);
-        if (!p.nombreArchivo.isEmpty()) {
-            const QFileInfo f(p.nombreArchivo);
-            if (f.isAbsolute() && f.dir().exists()) d.setDirectory(f.dir());
-            d.selectFile(f.fileName());
-        }
+        prepararDialogoArchivo(d, p);
         for (;;) {
             if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
             const QString elegido = d.selectedFiles().constFirst();
@@ -68,6 +85,45 @@ std::shared_ptr<SelectorDialogo>& actual() {
 }
 
 }  // namespace
+
+void prepararDialogoArchivo(QFileDialog& d, const PeticionDialogo& p) {
+    // Qt's own dialog, so it looks and behaves the same on every desktop and under a virtual display.
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setProxyModel(new VistaEnEspañol(&d));
+    d.setAcceptMode(p.tipo == PeticionDialogo::Guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A name that does not exist is accepted in both: the callers' own steps deal with a missing file.
+    d.setFileMode(QFileDialog::AnyFile);
+    if (!(p.flags & cdl::cdlOFNOverwritePrompt)) d.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // Patterns match letters in either case, as on the original platform.
+    d.setFilter(d.filter() & ~QDir::CaseSensitive);
+    const QStringList filtros = DialogoComun::filtrosQt(p.filtro);
+    if (!filtros.isEmpty()) {
+        d.setNameFilters(filtros);
+        const int i = std::clamp(p.indiceFiltro, 1, static_cast<int>(filtros.size())) - 1;
+        d.selectNameFilter(filtros.at(i));
+    }
+    if (!p.extensionDefecto.isEmpty()) d.setDefaultSuffix(p.extensionDefecto);
+    // Without a folder of its own the dialog would open in the folder the program was started from.
+    const QFileInfo f(p.nombreArchivo);
+    if (!p.nombreArchivo.isEmpty() && f.isAbsolute() && f.dir().exists())
+        d.setDirectory(f.dir());
+    else
+        d.setDirectory(carpetaInicialDialogo());
+    if (!p.nombreArchivo.isEmpty()) d.selectFile(f.fileName());
+}
+
+bool confirmarReemplazo(const QString& ruta, const QString& titulo) {
+    // Qt's own words for its dialog's question, in the program's language.
+    const QString texto = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                              .arg(QFileInfo(ruta).fileName());
+    return MsgBox(texto, vbYesNo + vbExclamation + vbDefaultButton2, titulo) == vbYes;
+}
+
+QString carpetaInicialDialogo() {
+    const QString imagenes = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!imagenes.isEmpty() && QFileInfo(imagenes).isDir()) return imagenes;
+    return QDir::homePath();
+}
 
 SelectorDialogo& selectorDialogo() { return *actual(); }
 
@@ -108,9 +164,8 @@ QStringList DialogoComun::filtrosQt(const QString& filtro) {
 QString DialogoComun::conExtension(const QString& ruta, const QString& extension) {
     QString ext = extension;
     while (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
-    if (ext.isEmpty() || ruta.isEmpty()) return ruta;
-    if (QFileInfo(ruta).fileName().contains(QLatin1Char('.'))) return ruta;
-    return ruta + QLatin1Char('.') + ext;
+    if (ext.isEmpty() || ruta.isEmpty() || tieneSufijo(ruta)) return ruta;
+    return conSufijo(ruta, ext);
 }
 
 PeticionDialogo DialogoComun::peticion(PeticionDialogo::Tipo tipo) const {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+class QFileDialog;
+
 namespace plataforma {
 
 namespace cdl {
@@ -38,6 +40,17 @@ public:
 };
 
 SelectorDialogo& selectorDialogo();
+
+// The folder a file dialog opens in when its file name names no folder of its own: the user's pictures folder,
+// or the home folder when there is none.
+QString carpetaInicialDialogo();
+// The question the save dialog asks before it replaces an existing file (with the overwrite prompt flag), for a
+// file that the program itself is about to replace: "<name> ya existe. ¿Quiere reemplazarlo?" with Sí and No
+// (No the default) and the exclamation icon, under `titulo`, through the message boxes of dialogos.h. True: Sí.
+bool confirmarReemplazo(const QString& ruta, const QString& titulo);
+// Sets Qt's file dialog up for a request, as the chooser shows it: filters, default extension, start folder and
+// selected name, the overwrite prompt, and its detail view in Spanish (the tests look at what the user sees).
+void prepararDialogoArchivo(QFileDialog& d, const PeticionDialogo& p);
 // Installs s (tests); nullptr puts Qt's back.
 void fijarSelectorDialogo(std::shared_ptr<SelectorDialogo> s);
 

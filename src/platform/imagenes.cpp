@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace plataforma {
 
@@ -30,18 +32,12 @@ uint16_t le16(const QByteArray& d, int i) {
     return static_cast<uint16_t>(static_cast<uint8_t>(d[i]) | (static_cast<uint8_t>(d[i + 1]) << 8));
 }
 
-bool esBmp(const QByteArray& d) { return d.size() >= 2 && d[0] == 'B' && d[1] == 'M'; }
-bool esJpg(const QByteArray& d) {
-    return d.size() >= 3 && static_cast<uint8_t>(d[0]) == 0xFF && static_cast<uint8_t>(d[1]) == 0xD8 &&
-           static_cast<uint8_t>(d[2]) == 0xFF;
-}
-
 // An uncompressed BMP must hold all the rows its head announces; the decoder would otherwise invent them.
-void comprobarBmp(const QByteArray& d) {
-    if (d.size() < 26) noValida();
+bool bmpCompleto(const QByteArray& d) {
+    if (d.size() < 26) return false;
     const uint32_t desplazamiento = le32(d, 10);
     const uint32_t tamCabecera = le32(d, 14);
-    if (tamCabecera < 12 || 14 + int64_t(tamCabecera) > d.size()) noValida();
+    if (tamCabecera < 12 || 14 + int64_t(tamCabecera) > d.size()) return false;
     int64_t ancho, alto;
     int bits;
     uint32_t compresion = 0;
@@ -50,42 +46,75 @@ void comprobarBmp(const QByteArray& d) {
         alto = static_cast<int16_t>(le16(d, 20));
         bits = le16(d, 24);
     } else {
-        if (d.size() < 34) noValida();
+        if (d.size() < 34) return false;
         ancho = static_cast<int32_t>(le32(d, 18));
         alto = static_cast<int32_t>(le32(d, 22));
         bits = le16(d, 28);
         compresion = le32(d, 30);
     }
     if (alto < 0) alto = -alto;
-    if (ancho <= 0 || alto <= 0 || ancho * alto > MaxPixeles) noValida();
+    if (ancho <= 0 || alto <= 0 || ancho * alto > MaxPixeles) return false;
     if (compresion == 0 || compresion == 3) {  // BI_RGB, BI_BITFIELDS: rows of fixed length
-        if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) noValida();
+        if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
         const int64_t fila = ((ancho * bits + 31) / 32) * 4;
-        if (int64_t(desplazamiento) + fila * alto > d.size()) noValida();
+        if (int64_t(desplazamiento) + fila * alto > d.size()) return false;
     }
+    return true;
 }
 
-// A JPEG cut short decodes with grey rows and only a warning: insist on the end marker after the scan.
-void comprobarJpg(const QByteArray& d) {
-    const int sos = d.indexOf("\xFF\xDA");
-    if (sos < 0) noValida();
-    const int eoi = d.lastIndexOf("\xFF\xD9");
-    if (eoi < sos) noValida();
+uint8_t byteEn(const QByteArray& d, qsizetype i) { return static_cast<uint8_t>(d[i]); }
+
+// Walks the JPEG's segments from the start-of-image marker to the first scan (an embedded thumbnail lies inside
+// an application segment and is skipped whole), then looks for the end-of-image marker after it.
+bool jpgCompleto(const QByteArray& d) {
+    qsizetype i = 2;
+    for (;;) {
+        if (i + 1 >= d.size() || byteEn(d, i) != 0xFF) return false;
+        while (i + 1 < d.size() && byteEn(d, i + 1) == 0xFF) ++i;  // fill bytes before a marker
+        if (i + 1 >= d.size()) return false;
+        const uint8_t marca = byteEn(d, i + 1);
+        if (marca == 0xD9 || marca == 0x00) return false;            // the end, or no marker, before any scan
+        if (marca == 0x01 || (marca >= 0xD0 && marca <= 0xD8)) {     // markers without a length
+            i += 2;
+            continue;
+        }
+        if (i + 3 >= d.size()) return false;
+        const int longitud = (byteEn(d, i + 2) << 8) | byteEn(d, i + 3);
+        if (longitud < 2) return false;
+        i += 2 + longitud;
+        if (marca == 0xDA) return d.indexOf("\xFF\xD9", i) >= 0;  // start of scan
+    }
 }
 
 }  // namespace
 
-QImage leerImagenDeDatos(const QByteArray& datos) {
-    const char* formato;
-    if (esBmp(datos)) {
-        comprobarBmp(datos);
-        formato = "bmp";
-    } else if (esJpg(datos)) {
-        comprobarJpg(datos);
-        formato = "jpeg";
-    } else {
-        noValida();
+ClaseImagen claseImagen(const QByteArray& d) {
+    if (d.size() >= 2 && d[0] == 'B' && d[1] == 'M') return ClaseImagen::Bmp;
+    if (d.size() >= 3 && byteEn(d, 0) == 0xFF && byteEn(d, 1) == 0xD8 && byteEn(d, 2) == 0xFF) return ClaseImagen::Jpg;
+    return ClaseImagen::Ninguna;
+}
+
+QSize tamañoBmp(const QByteArray& d) {
+    if (claseImagen(d) != ClaseImagen::Bmp || d.size() < 26) return {};
+    const uint32_t tamCabecera = le32(d, 14);
+    if (tamCabecera == 12) return QSize(le16(d, 18), std::abs(static_cast<int16_t>(le16(d, 20))));
+    const int32_t alto = static_cast<int32_t>(le32(d, 22));
+    if (alto == std::numeric_limits<int32_t>::min()) return {};
+    return QSize(static_cast<int32_t>(le32(d, 18)), std::abs(alto));
+}
+
+bool imagenCompleta(const QByteArray& datos) {
+    switch (claseImagen(datos)) {
+        case ClaseImagen::Bmp: return bmpCompleto(datos);
+        case ClaseImagen::Jpg: return jpgCompleto(datos);
+        case ClaseImagen::Ninguna: break;
     }
+    return false;
+}
+
+QImage leerImagenDeDatos(const QByteArray& datos) {
+    if (!imagenCompleta(datos)) noValida();
+    const char* formato = claseImagen(datos) == ClaseImagen::Bmp ? "bmp" : "jpeg";
     QByteArray copia(datos);
     QBuffer buf(&copia);
     buf.open(QIODevice::ReadOnly);

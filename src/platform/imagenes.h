@@ -3,9 +3,26 @@
 // writing a 24-bit BMP with the plain 54-byte head, and the JPEG writer (result 1 on success).
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace plataforma {
+
+// ---- The one head and completeness check of the pictures the program reads (main window, collections, gifts) ----
+
+enum class ClaseImagen { Ninguna, Bmp, Jpg };
+
+// The kind of picture its first bytes announce: BMP "BM"; JPEG FF D8 FF.
+ClaseImagen claseImagen(const QByteArray& cabeza);
+// The width and height a BMP head announces (bottom-up or top-down alike), read from its first 26 bytes; an
+// invalid size when the bytes are no BMP head.
+QSize tamañoBmp(const QByteArray& cabeza);
+// Whether a BMP or JPEG picture's data is whole, before a decoder sees it (a decoder fills a cut picture with
+// grey and calls it a success). A BMP: a sane head (at most 40 million pixels) and, uncompressed, every row it
+// announces; run-length data is left to the decoder. A JPEG: its segments lead to a scan, and an end-of-image
+// marker follows the scan (in the scan's data a 0xFF is always stuffed, so only the real end carries it;
+// bytes after it are tolerated). Anything else is not a complete picture.
+bool imagenCompleta(const QByteArray& datos);
 
 // Decodes a BMP or JPEG picture held in memory. Raises ErrorPlataforma 481 for anything that is not a
 // complete picture of those kinds. The result is Format_RGB32.

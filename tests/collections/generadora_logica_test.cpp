@@ -49,7 +49,7 @@ void llenar(Lienzo& l, Color c) {
 
 // The box the mark text may ink, within the tile: from its corner to the tile's right and bottom edges.
 QRect cajaMarca(ClaseGenerada clase) {
-    const QSize t = tamañoTesela(clase);
+    const QSize t = tamañoTeselaDeClase(clase);
     return QRect(posicionMarca(clase), QPoint(t.width() - 1, t.height() - 1));
 }
 
@@ -129,7 +129,7 @@ TEST(GeneradoraTeselas, CromoDeCualquierTamañoSeEstiraASuTesela) {
         llenar(l, plataforma::Blanco);
         pintarCasilla(l, c.clase, c.indice, foto);
         const QPoint e = esquinaTesela(c.clase, c.indice);
-        const QSize t = tamañoTesela(c.clase);
+        const QSize t = tamañoTeselaDeClase(c.clase);
         const int w = t.width(), h = t.height();
         EXPECT_EQ(l.Point(e.x() + 2, e.y() + 2), RGB(255, 0, 0));
         EXPECT_EQ(l.Point(e.x() + w / 2 - 2, e.y() + h / 2 - 2), RGB(255, 0, 0));
@@ -161,7 +161,7 @@ void PrintTo(const CasoColor& c, std::ostream* os) { *os << c.nombre; }
 // where the card has the other colour, and the other mark colour appears nowhere it was not already.
 void comprobarMarca(ClaseGenerada clase, Color izquierda, Color derecha, Color texto, const char* nombre,
                     std::optional<std::pair<int, Color>> retoque = std::nullopt) {
-    const QSize t = tamañoTesela(clase);
+    const QSize t = tamañoTeselaDeClase(clase);
     const int x0 = clase == CromosH ? 92 : 52;  // first sampled column within the tile
     const int y0 = clase == CromosH ? 115 : 155;
     QImage foto(t, QImage::Format_RGB32);
@@ -252,7 +252,7 @@ TEST(GeneradoraMarcas, LaMarcaNuncaPasaALaTeselaVecina) {
     // A neighbour painted first keeps every pixel when the tile on its left gets its mark.
     for (const ClaseGenerada clase : {Cuños, CromosH, CromosV}) {
         const QSize total = tamañoColeccion(clase);
-        const QSize t = tamañoTesela(clase);
+        const QSize t = tamañoTeselaDeClase(clase);
         Lienzo l(total.width(), total.height());
         pintarCasilla(l, clase, 1, lisa(t.width(), t.height(), RGB(0, 0, 200)));
         pintarCasilla(l, clase, 4, lisa(t.width(), t.height(), RGB(0, 0, 200)));
@@ -267,7 +267,7 @@ TEST(GeneradoraMarcas, LaMarcaNuncaPasaALaTeselaVecina) {
 TEST(GeneradoraMarcas, ElTextoEmpiezaDondeSeIndicaYCabeEnSuTesela) {
     struct Caso { ClaseGenerada clase; QPoint lugar; };
     for (const Caso& c : {Caso{Cuños, {85, 110}}, Caso{CromosH, {92, 113}}, Caso{CromosV, {52, 153}}}) {
-        const QSize t = tamañoTesela(c.clase);
+        const QSize t = tamañoTeselaDeClase(c.clase);
         const QPoint p = posicionMarca(c.clase);
         EXPECT_EQ(p.y(), c.lugar.y());
         EXPECT_LE(p.x(), c.lugar.x());
@@ -346,7 +346,7 @@ TEST(GeneradoraEscritura, ColeccionDeCromosEsJpgCalidad88MasElBloqueDe33) {
     for (const ClaseGenerada clase : {CromosH, CromosV}) {
         QTemporaryDir dir;
         const QSize total = tamañoColeccion(clase);
-        const QSize t = tamañoTesela(clase);
+        const QSize t = tamañoTeselaDeClase(clase);
         Lienzo l(total.width(), total.height());
         for (int i = 0; i < 16; ++i) pintarCasilla(l, clase, i, lisa(t.width(), t.height(), fixtures::colorDeItem(i + 1)));
         const QString ruta = dir.filePath("Coleccion_prueba.ppw");

@@ -79,7 +79,7 @@ protected:
     }
     // Every slot of the kind, each with its own colour; returns how many were filled.
     int llenarTodas(ClaseGenerada clase, int hasta = 16) {
-        const QSize t = tamañoTesela(clase);
+        const QSize t = tamañoTeselaDeClase(clase);
         int n = 0;
         for (int i = 0; i < 16 && n < hasta; ++i) {
             if (!casillaUsada(clase, i)) continue;

@@ -73,3 +73,75 @@ TEST(Archivos, RenameCopyDeleteAndLength) {
     EXPECT_EQ(prueba::numeroDeError([&] { borrarArchivo(a); }), 53);
     EXPECT_EQ(prueba::numeroDeError([&] { longitudArchivo(a); }), 53);
 }
+
+// ---- Bounded reads ----
+
+TEST(Archivos, AWholeFileReadRefusesAFileAboveTheCapBeforeReadingIt) {
+    QTemporaryDir d;
+    // Sparse: it takes no room on disk, but a reader that took it whole would need 16 GiB of memory.
+    const QString enorme = d.filePath("enorme.cpw");
+    {
+        QFile f(enorme);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(int64_t(16) << 30));
+    }
+    EXPECT_EQ(prueba::numeroDeError([&] { leerArchivo(enorme); }), errores::SinMemoria);
+
+    // Just above and at the cap: the cap is the only difference.
+    const QString encima = d.filePath("encima.jpg"), justo = d.filePath("justo.jpg");
+    for (const auto& [ruta, tamaño] : {std::pair{encima, LimiteLectura + 1}, std::pair{justo, LimiteLectura}}) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(tamaño));
+    }
+    EXPECT_EQ(prueba::numeroDeError([&] { leerArchivo(encima); }), errores::SinMemoria);
+    EXPECT_EQ(leerArchivo(justo).size(), LimiteLectura);
+
+    // Any limit: at most one byte past it is ever taken in.
+    const QString pequeño = crear(d, "p.bin", QByteArray(100, 'p'));
+    EXPECT_EQ(prueba::numeroDeError([&] { leerArchivo(pequeño, 99); }), errores::SinMemoria);
+    EXPECT_EQ(leerArchivo(pequeño, 100), QByteArray(100, 'p'));
+}
+
+// ---- Suffixes ----
+
+TEST(Archivos, OneRuleReplacesOrAddsTheSuffixOfTheFileName) {
+    struct Caso {
+        QString ruta, sufijo, resultado;
+        bool tenia;
+    } casos[] = {
+        {"/a/x.jpg", "bmp", "/a/x.bmp", true},
+        {"/a/x.JPEG", "bmp", "/a/x.bmp", true},
+        {"/a/b.c.rpw", "bmp", "/a/b.c.bmp", true},
+        {"/a/sello de hoy", "jpg", "/a/sello de hoy.jpg", false},
+        {"/a.d/x", "bmp", "/a.d/x.bmp", false},               // a dot in a folder is no suffix
+        {"C:\\Mis regalos.v2\\r", "bmp", "C:\\Mis regalos.v2\\r.bmp", false},
+        {"/a/.jpg", "bmp", "/a/.jpg.bmp", false},             // a name that starts with its only dot
+        {"/a/x.", "jpg", "/a/x.jpg", true},
+        {"x.spw", "jpg", "x.jpg", true},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(conSufijo(c.ruta, c.sufijo), c.resultado) << c.ruta.toStdString();
+        EXPECT_EQ(tieneSufijo(c.ruta), c.tenia) << c.ruta.toStdString();
+    }
+}
+
+// ---- Failures on demand (tests of the callers' promises) ----
+
+TEST(Archivos, AFailureOnDemandStopsTheOperationBeforeItChangesAnything) {
+    QTemporaryDir d;
+    const QString a = crear(d, "a.bin", QByteArray("AAAA"));
+    fijarFallosPrueba([&](OperacionArchivo op, const QString& ruta) {
+        return ruta == a && op != OperacionArchivo::Escritura ? errores::PermisoDenegado : 0;
+    });
+    const auto antes = prueba::fotoCarpeta(d.path());
+    EXPECT_EQ(prueba::numeroDeError([&] { borrarArchivo(a); }), errores::PermisoDenegado);
+    EXPECT_EQ(prueba::numeroDeError([&] { renombrarArchivo(a, d.filePath("b.bin")); }), errores::PermisoDenegado);
+    EXPECT_EQ(prueba::fotoCarpeta(d.path()), antes);
+    escribirArchivoSeguro(a, QByteArray("BB"));  // writing was not asked to fail
+    fijarFallosPrueba([](OperacionArchivo op, const QString&) { return op == OperacionArchivo::Escritura ? 61 : 0; });
+    EXPECT_EQ(prueba::numeroDeError([&] { escribirArchivoSeguro(a, QByteArray("CC")); }), 61);
+    EXPECT_EQ(prueba::numeroDeError([&] { ArchivoBinario(a).escribir(1, uint8_t('x')); }), 61);
+    fijarFallosPrueba(nullptr);
+    EXPECT_EQ(leerArchivo(a), QByteArray("BB"));
+}

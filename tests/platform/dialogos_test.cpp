@@ -10,12 +10,15 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -354,3 +357,126 @@ TEST(DialogoComun, ConElIndicador0x800LaCarpetaDebeExistir) {
 }
 
 }  // namespace
+
+// ---- What a new user meets in the file dialogs ----
+
+namespace {
+
+// HOME and the XDG folders of a fresh user, for the length of a test.
+class UsuarioNuevo {
+public:
+    UsuarioNuevo() {
+        for (const char* v : {"HOME", "XDG_CONFIG_HOME"}) antes_.push_back({v, qgetenv(v), qEnvironmentVariableIsSet(v)});
+        qputenv("HOME", casa.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", QDir(casa.path()).filePath(".config").toLocal8Bit());
+    }
+    ~UsuarioNuevo() {
+        for (const auto& a : antes_) a.habia ? qputenv(a.nombre, a.valor) : qunsetenv(a.nombre);
+    }
+    QTemporaryDir casa;
+
+private:
+    struct Anterior {
+        const char* nombre;
+        QByteArray valor;
+        bool habia;
+    };
+    std::vector<Anterior> antes_;
+};
+
+QString carpetaDe(const QFileDialog& d) { return QDir(d.directory()).canonicalPath(); }
+
+}  // namespace
+
+TEST(DialogoComun, SinCarpetaPropiaElDialogoEmpiezaEnImagenesOEnLaCarpetaPersonal) {
+    UsuarioNuevo usuario;
+    const QString casa = QDir(usuario.casa.path()).canonicalPath();
+    PeticionDialogo p;
+    p.tipo = PeticionDialogo::Guardar;
+    p.nombreArchivo = QStringLiteral("sello de hoy");
+    // Never the folder the program was started from.
+    ASSERT_NE(QDir::currentPath(), casa);
+    {
+        QFileDialog d;
+        prepararDialogoArchivo(d, p);
+        EXPECT_EQ(carpetaDe(d), casa) << "no pictures folder: home";
+    }
+    ASSERT_TRUE(QDir(casa).mkdir(QStringLiteral("Pictures")));
+    {
+        QFileDialog d;
+        prepararDialogoArchivo(d, p);
+        EXPECT_EQ(carpetaDe(d), QDir(casa).filePath(QStringLiteral("Pictures")));
+        EXPECT_EQ(carpetaInicialDialogo(), QDir(casa).filePath(QStringLiteral("Pictures")));
+    }
+    {
+        // An empty name too.
+        QFileDialog d;
+        p.nombreArchivo.clear();
+        prepararDialogoArchivo(d, p);
+        EXPECT_EQ(carpetaDe(d), QDir(casa).filePath(QStringLiteral("Pictures")));
+    }
+    {
+        // A name with its own folder opens there.
+        QTemporaryDir otra;
+        QFileDialog d;
+        p.nombreArchivo = QDir(otra.path()).filePath(QStringLiteral("a.jpg"));
+        prepararDialogoArchivo(d, p);
+        EXPECT_EQ(carpetaDe(d), QDir(otra.path()).canonicalPath());
+    }
+}
+
+TEST(DialogoComun, LaVistaDeDetallesDelDialogoEstaEnEspañolConSusFechasYTamaños) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("sello.jpg"));
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(7086, 's'));
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(9, 7)), QFileDevice::FileModificationTime));
+    }
+    PeticionDialogo p;
+    p.tipo = PeticionDialogo::Abrir;
+    p.filtro = QStringLiteral("SELLOS JPG |*.jpg");
+    p.indiceFiltro = 1;
+    p.nombreArchivo = ruta;
+    QFileDialog d;
+    prepararDialogoArchivo(d, p);
+    d.setViewMode(QFileDialog::Detail);
+    d.show();
+    QAbstractItemView* detalles = nullptr;
+    for (auto* v : d.findChildren<QAbstractItemView*>())
+        if (v->objectName() == QStringLiteral("treeView")) detalles = v;
+    ASSERT_TRUE(detalles);
+    QAbstractItemModel* m = detalles->model();
+    // The folder loads in the background.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m->rowCount(detalles->rootIndex()) > 0; }, 10000));
+    QModelIndex fila;
+    for (int i = 0; i < m->rowCount(detalles->rootIndex()); ++i)
+        if (m->index(i, 0, detalles->rootIndex()).data().toString() == QStringLiteral("sello.jpg"))
+            fila = m->index(i, 0, detalles->rootIndex());
+    ASSERT_TRUE(fila.isValid());
+
+    const QLocale español(QLocale::Spanish, QLocale::Spain);
+    QStringList cabeceras;
+    for (int c = 0; c < m->columnCount(detalles->rootIndex()); ++c)
+        cabeceras << m->headerData(c, Qt::Horizontal).toString();
+    ASSERT_EQ(cabeceras.size(), 4);
+    for (const QString& ingles : {"Name", "Size", "Type", "Kind", "Date Modified"}) EXPECT_FALSE(cabeceras.contains(ingles));
+    EXPECT_EQ(cabeceras[0], QStringLiteral("Nombre"));
+    EXPECT_EQ(m->index(fila.row(), 1, fila.parent()).data().toString(), español.formattedDataSize(7086));
+    EXPECT_EQ(m->index(fila.row(), 3, fila.parent()).data().toString(), QStringLiteral("5/3/26 9:07"));
+    d.close();
+}
+
+TEST(DialogoComun, ReemplazarUnArchivoSePreguntaComoLoPreguntaElDialogoDeGuardar) {
+    GuionDialogos guion;
+    const QString pregunta =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?").arg("foto.bmp");
+    EXPECT_TRUE(pregunta.contains(QStringLiteral("ya existe"))) << "in Spanish: " << pregunta.toStdString();
+    guion.msgBox(pregunta, vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("GUARDAR IMAGEN"), vbNo);
+    EXPECT_FALSE(confirmarReemplazo(QStringLiteral("/a/foto.bmp"), QStringLiteral("GUARDAR IMAGEN")));
+    guion.msgBox(pregunta, vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("GUARDAR IMAGEN"), vbYes);
+    EXPECT_TRUE(confirmarReemplazo(QStringLiteral("/a/foto.bmp"), QStringLiteral("GUARDAR IMAGEN")));
+}

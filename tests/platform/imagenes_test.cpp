@@ -169,3 +169,62 @@ TEST(ImagenesLectura, BadInputRaisesANumberedErrorAndCreatesNothing) {
     despues.removeAll(QStringLiteral("carpeta.bmp"));
     EXPECT_EQ(despues, antes);
 }
+
+// ---------------------------------------------------------------- the one head and completeness rule
+
+namespace {
+// A JPEG segment: marker, length, payload.
+QByteArray segmento(uint8_t marca, const QByteArray& carga) {
+    QByteArray s;
+    s.append(char(0xFF)).append(char(marca));
+    const int n = carga.size() + 2;
+    s.append(char(n >> 8)).append(char(n & 0xFF));
+    return s + carga;
+}
+}  // namespace
+
+TEST(ImagenesCabecera, KindAndBmpSizeComeFromTheFirstBytes) {
+    const QByteArray bmp = codificarBmp(degradado(480, 480));
+    const QByteArray jpg = codificarJpg(degradado(20, 10), 88);
+    EXPECT_EQ(claseImagen(bmp), ClaseImagen::Bmp);
+    EXPECT_EQ(claseImagen(jpg.left(3)), ClaseImagen::Jpg);
+    EXPECT_EQ(claseImagen(QByteArray("\xFF\xD8", 2)), ClaseImagen::Ninguna);
+    EXPECT_EQ(claseImagen(QByteArray("GIF89a")), ClaseImagen::Ninguna);
+    EXPECT_EQ(tamañoBmp(bmp.left(26)), QSize(480, 480));
+    EXPECT_FALSE(tamañoBmp(bmp.left(25)).isValid());
+    EXPECT_FALSE(tamañoBmp(jpg).isValid());
+    QByteArray arribaAbajo = bmp;  // a top-down bitmap announces a negative height
+    arribaAbajo[22] = char(0x20), arribaAbajo[23] = char(0xFE), arribaAbajo[24] = char(0xFF), arribaAbajo[25] = char(0xFF);
+    EXPECT_EQ(tamañoBmp(arribaAbajo), QSize(480, 480));
+}
+
+TEST(ImagenesCabecera, AJpegIsCompleteWhenItsScanEndsWithTheEndMarker) {
+    const QByteArray jpg = codificarJpg(degradado(64, 48), 88);
+    ASSERT_TRUE(jpg.endsWith("\xFF\xD9"));
+    EXPECT_TRUE(imagenCompleta(jpg));
+    EXPECT_TRUE(imagenCompleta(jpg + QByteArray(500, 'x')));  // bytes after the end, as some cameras add
+    EXPECT_FALSE(imagenCompleta(jpg.left(jpg.size() - 2)));
+    EXPECT_FALSE(imagenCompleta(jpg.left(jpg.size() / 2)));
+    EXPECT_FALSE(imagenCompleta(jpg.left(2)));
+    // A thumbnail inside an application segment carries its own scan and end marker: they do not make the main
+    // picture complete once it is cut.
+    const QByteArray miniatura = codificarJpg(degradado(8, 8), 50);
+    const QByteArray conMiniatura = jpg.left(2) + segmento(0xE1, QByteArray("Exif\0\0", 6) + miniatura) + jpg.mid(2);
+    EXPECT_TRUE(imagenCompleta(conMiniatura));
+    EXPECT_FALSE(imagenCompleta(conMiniatura.left(conMiniatura.size() - 40)));
+    EXPECT_NO_THROW(leerImagenDeDatos(conMiniatura));
+    EXPECT_THROW(leerImagenDeDatos(conMiniatura.left(conMiniatura.size() - 40)), ErrorPlataforma);
+    // A segment whose length runs past the data.
+    EXPECT_FALSE(imagenCompleta(QByteArray("\xFF\xD8\xFF\xE0\x7F\xFF", 6)));
+}
+
+TEST(ImagenesCabecera, ABmpIsCompleteWhenItHoldsEveryRowItAnnounces) {
+    const QByteArray bmp = codificarBmp(degradado(480, 480));
+    EXPECT_TRUE(imagenCompleta(bmp));
+    EXPECT_FALSE(imagenCompleta(bmp.left(bmp.size() - 1)));
+    EXPECT_FALSE(imagenCompleta(bmp.left(54)));
+    QByteArray ancho = bmp;  // 60000 x 60000 announced in a few bytes
+    ancho[18] = char(0x60), ancho[19] = char(0xEA), ancho[22] = char(0x60), ancho[23] = char(0xEA);
+    EXPECT_FALSE(imagenCompleta(ancho));
+    EXPECT_FALSE(imagenCompleta(QByteArray("no es una imagen")));
+}

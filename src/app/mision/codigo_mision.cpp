@@ -59,6 +59,8 @@ bool Campos_validos(Juego juego, int F1, int F2, int F3) {
     return false;
 }
 
+bool F3_es_dato(Juego juego) { return juego != Juego::Submarino; }
+
 QString Transpone(const QString& registro) {
     // Character 5(c - 1) + r of the result is character 4(r - 1) + c of the record (row r, column c).
     QString t(Largo_registro, QChar(u' '));

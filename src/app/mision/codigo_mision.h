@@ -33,6 +33,13 @@ int Sumando(Juego juego);
 //   simulator: enemy ships F1 3..8, scenario F2 2 or 3, F3 not looked at.
 bool Campos_validos(Juego juego, int F1, int F2, int F3);
 
+// Whether the game's code carries its third field. The simulator's F3 is a filler letter: its writer puts a
+// random letter A to J there and its reader reads the code whatever the letter. A filler outside A..J (a code
+// typed by hand or made elsewhere) is read all the same and F3 holds what it decodes to, a value with no
+// meaning that the writer need not reproduce (letters are shifted with wrap-around within A..Z only), so
+// nothing compares it.
+bool F3_es_dato(Juego juego);
+
 // Writes a code: the word (blank-padded or cut to 17 characters), the three fields (each becomes the
 // character of code 64 + value) and the game's addend. The result is 20 characters plus the digits of the
 // checksum; the caller stores it in `Texto_mision` and sets the flags.

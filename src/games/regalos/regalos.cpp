@@ -4,6 +4,7 @@
 #include "platform/archivos.h"
 #include "platform/error.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace regalos {
@@ -14,6 +15,23 @@ namespace errores = plataforma::errores;
 
 const QString& claveRegalo(TipoRegalo tipo) {
     return tipo == TipoRegalo::Cuño ? colecciones::claves::Regalo_cuño : colecciones::claves::Regalo_cromo;
+}
+
+// A free hidden name beside the gift file, for the moment between the picture's writing and the gift's removal.
+QString nombreApartado(const QString& ruta) {
+    const QFileInfo info(ruta);
+    for (int n = 0;; ++n) {
+        const QString nombre = info.dir().filePath(QStringLiteral(".%1.abriendo%2").arg(info.fileName()).arg(n));
+        if (!QFileInfo::exists(nombre)) return nombre;
+    }
+}
+
+// Undoing the step aside; should even that fail, the gift stays whole under the hidden name.
+void volverASuNombre(const QString& apartado, const QString& ruta) {
+    try {
+        plataforma::renombrarArchivo(apartado, ruta);
+    } catch (const ErrorPlataforma&) {
+    }
 }
 
 bool mismoArchivo(const QString& a, const QString& b) {
@@ -33,11 +51,7 @@ QString filtroRegalo(TipoRegalo tipo) {
 QString extensionImagen(TipoRegalo tipo) { return tipo == TipoRegalo::Cuño ? QStringLiteral("bmp") : QStringLiteral("jpg"); }
 
 QString nombreDestino(const QString& ruta, TipoRegalo tipo) {
-    // The suffix is looked for in the file name only: a dot in a folder name is not a suffix.
-    const int barra = std::max(ruta.lastIndexOf(u'/'), ruta.lastIndexOf(u'\\'));
-    const int punto = ruta.lastIndexOf(u'.');
-    const QString base = punto > barra ? ruta.left(punto) : ruta;
-    return base + u'.' + extensionImagen(tipo);
+    return plataforma::conSufijo(ruta, extensionImagen(tipo));
 }
 
 QByteArray descifrarRegalo(QByteArray datos, TipoRegalo tipo) {
@@ -49,9 +63,28 @@ QByteArray descifrarRegalo(QByteArray datos, TipoRegalo tipo) {
 QString abrirRegalo(const QString& ruta, TipoRegalo tipo) {
     const QByteArray imagen = descifrarRegalo(plataforma::leerArchivo(ruta), tipo);
     const QString destino = nombreDestino(ruta, tipo);
-    // Written beside the target and renamed into place: an older picture of that name goes only now.
-    plataforma::escribirArchivoSeguro(destino, imagen);
-    if (!mismoArchivo(ruta, destino)) plataforma::borrarArchivo(ruta);
+    if (mismoArchivo(ruta, destino)) {
+        // Rewritten in place through a temporary file: the chosen file is whole before and after.
+        plataforma::escribirArchivoSeguro(destino, imagen);
+        return destino;
+    }
+    // The gift file steps aside before the picture goes in, so that a failure of either step can be undone;
+    // after the picture has replaced an older one of its name, only a removal is left, which loses nothing.
+    const QString apartado = nombreApartado(ruta);
+    plataforma::renombrarArchivo(ruta, apartado);
+    try {
+        plataforma::escribirArchivoSeguro(destino, imagen);
+    } catch (const ErrorPlataforma&) {
+        volverASuNombre(apartado, ruta);
+        throw;
+    }
+    try {
+        plataforma::borrarArchivo(apartado);
+    } catch (const ErrorPlataforma&) {
+        // The picture is in place: the gift is opened. Its file, which could not go, is not left under a
+        // hidden name either.
+        volverASuNombre(apartado, ruta);
+    }
     return destino;
 }
 

@@ -24,11 +24,18 @@ QString nombreDestino(const QString& ruta, TipoRegalo tipo);
 QByteArray descifrarRegalo(QByteArray datos, TipoRegalo tipo);
 
 // Opens the gift file at `ruta` (steps 4 to 7 of the openers): the file must exist and be longer than 100 bytes;
-// its unscrambled picture is written next to it under nombreDestino (through a temporary file renamed into
-// place, so an older file of that name is replaced only then) and the gift file is removed. When the target is
-// the chosen file itself, the file is rewritten in place and nothing is lost. Returns the new path.
-// Raises ErrorPlataforma (53 missing, 75 a folder, 481 too short, write errors) with nothing changed on disk;
-// the opener then shows "ARCHIVO NO RECONOCIDO" titled "AVISO" with the critical icon.
+// its unscrambled picture is written next to it under nombreDestino and the gift file is removed. Returns the
+// new path. The steps keep the disk whole whichever of them fails:
+//   - the gift file first steps aside under a hidden name beside it (a failure: nothing has changed);
+//   - the picture is written through a temporary file renamed into place, replacing an older file of that
+//     name only then (a failure: the gift file goes back to its name, and nothing has changed);
+//   - the gift file is removed (a failure: the gift is opened all the same and its file goes back to its name;
+//     no error, since the picture the player asked for is there).
+// When the target is the chosen file itself, the file is rewritten in place through a temporary file and
+// nothing is lost.
+// Raises ErrorPlataforma (53 missing, 75 a folder, 481 too short, 7 longer than the loaders' cap, file errors
+// of the steps) with nothing changed on disk; the opener then shows "ARCHIVO NO RECONOCIDO" titled "AVISO"
+// with the critical icon.
 QString abrirRegalo(const QString& ruta, TipoRegalo tipo);
 
 }  // namespace regalos

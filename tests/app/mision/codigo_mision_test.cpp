@@ -194,3 +194,22 @@ TEST(CodigoMision, AnyTextWithAMatchingChecksumDecodesWithoutFailing) {
     EXPECT_TRUE(l.descifrado());
     EXPECT_EQ(l.Registro.size(), 20);
 }
+
+TEST(CodigoMision, ASimulatorCodeWithAFillerOutsideAToJIsReadAndRewrittenWithWhatItCarries) {
+    // Found by the mission fuzz target: the filler letter is a comma, which decodes to a value below "A" that the
+    // writer cannot reproduce. The code is read all the same; the word and the two data fields survive a rewrite,
+    // the filler is no data.
+    const Codigo_leido l = Lee_codigo(QStringLiteral("@LvYY@@@@@@KII@VWH,@4759"), Juego::Submarino);
+    ASSERT_TRUE(l.aceptado());
+    EXPECT_EQ(l.F1, 5);
+    EXPECT_EQ(l.F2, 2);
+    EXPECT_FALSE(F3_es_dato(Juego::Submarino));
+    EXPECT_TRUE(F3_es_dato(Juego::Detective));
+    EXPECT_TRUE(F3_es_dato(Juego::Destructor));
+    const QString otra = Escribe_codigo(l.Palabra_secreta, l.F1, l.F2, l.F3, Juego::Submarino);
+    const Codigo_leido r = Lee_codigo(otra, Juego::Submarino);
+    ASSERT_TRUE(r.aceptado());
+    EXPECT_EQ(r.F1, l.F1);
+    EXPECT_EQ(r.F2, l.F2);
+    EXPECT_EQ(r.Palabra_secreta, l.Palabra_secreta);
+}
