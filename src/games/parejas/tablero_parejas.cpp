@@ -9,6 +9,12 @@
 
 namespace parejas {
 
+namespace {
+// Draws of a taken cell before giving up on the draw source (the platform generator needs a few hundred at
+// most for the last cells).
+constexpr int MaxIntentos = 100000;
+}  // namespace
+
 int16_t segundosDelModo(int16_t modo) {
     if (modo == 2) return 480;
     if (modo == 3) return 900;
@@ -34,12 +40,21 @@ void Prepara_juego(EstadoParejas& e, int16_t modo, plataforma::Generador& g) {
 void Reparte(EstadoParejas& e, plataforma::Generador& g) {
     for (int pasada = 0; pasada < 2; ++pasada) {
         for (int k = 0; k < Fichas; ++k) {
-            for (;;) {
+            bool puesta = false;
+            for (int intento = 0; intento < MaxIntentos && !puesta; ++intento) {
                 const int x = static_cast<int>(plataforma::Int(g.Rnd() * 10));
                 const int y = static_cast<int>(plataforma::Int(g.Rnd() * 10));
                 if (e.Casillas[x][y] == Nada) {
                     e.Casillas[x][y] = static_cast<int16_t>(k);
-                    break;
+                    puesta = true;
+                }
+            }
+            // Only a draw source that keeps repeating itself gets here: the first free cell, rather than a hang.
+            for (int i = 0; i < Lado * Lado && !puesta; ++i) {
+                int16_t& c = e.Casillas[i % Lado][i / Lado];
+                if (c == Nada) {
+                    c = static_cast<int16_t>(k);
+                    puesta = true;
                 }
             }
         }

@@ -1,5 +1,8 @@
 #include "games/juegos_fixture.h"
 
+#include <QTest>
+#include <set>
+
 using namespace plataforma;
 using juegos::colorFicha;
 
@@ -167,4 +170,34 @@ TEST_F(LogicaTest, ElBotonNuevoJuegoReparteOtraVez) {
     EXPECT_EQ(l.Fila_actual, 0);
     EXPECT_FALSE(l.Evaluada[0]);
     EXPECT_EQ(l.Intentos[0][0], logica::Vacio);
+}
+
+// ---- Start-up and the main window's menu ----------------------------------------------------------------------------
+
+TEST_F(LogicaTest, ElArranquePreparaUnJuegoOcultoYLosMenusAbrenAmbosJuegos) {
+    Form1& f = Ventanas::Form1();
+    f.mostrar();
+    F_parejas& p = Ventanas::F_parejas();
+    F_Logica& l = Ventanas::F_Logica();
+    ASSERT_TRUE(p.estaCargada());
+    ASSERT_TRUE(l.estaCargada());
+    EXPECT_FALSE(p.esVisible());
+    EXPECT_FALSE(l.esVisible());
+    EXPECT_FALSE(p.Temporizador->Enabled()) << "no pairs game before an opener starts one";
+    // The logic game is dealt with a sheet of the pairs window.
+    EXPECT_EQ(l.I_patron->Picture(), p.I_patron[l.Juego_dibujos]->Picture());
+    EXPECT_EQ(l.Fila_actual, 0);
+    EXPECT_EQ(std::set<int16_t>(l.Paleta, l.Paleta + 6).size(), 6u);
+
+    f.Menu_Foto_Parejas->elegir();
+    EXPECT_TRUE(p.esVisible());
+    EXPECT_EQ(Module1().Modo_parejas, 1);
+    EXPECT_TRUE(p.Temporizador->Enabled());
+    EXPECT_FALSE(p.P_barra.widget()->isVisible()) << "no clock from the menu";
+
+    filaFallida(l);
+    f.Menu_Foto_Logica->elegir();
+    EXPECT_TRUE(l.esVisible());
+    EXPECT_EQ(l.Fila_actual, 0) << "the menu always starts a new game";
+    EXPECT_FALSE(l.Evaluada[0]);
 }

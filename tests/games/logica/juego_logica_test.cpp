@@ -169,3 +169,13 @@ TEST(JuegoLogicaDibujo, NuncaDibujaMasAllaDeLaFila25) {
     EXPECT_EQ(l.Point(8, 3 * 40 + 8), juegos::colorFicha(0, 3));
     EXPECT_EQ(l.Point(8, 4 * 40 + 8), plataforma::Blanco);
 }
+
+TEST(JuegoLogica, UnaFuenteQueSeRepiteNoCuelgaLaPaleta) {
+    plataforma::Generador g;
+    g.fijarFuentePrueba([] { return 0.05f; });
+    EstadoLogica e;
+    Prepara_juego(e, g);
+    const std::set<int> s(e.Paleta, e.Paleta + Huecos);
+    EXPECT_EQ(s.size(), 6u);
+    EXPECT_EQ(e.Paleta[0], 2);
+}

@@ -236,3 +236,13 @@ TEST(TableroParejasDibujo, LaRejillaNoTieneLineaEn320) {
     EXPECT_EQ(l.Point(101, 319), plataforma::Blanco);
     EXPECT_EQ(l.Point(33, 33), plataforma::Blanco);
 }
+
+TEST(TableroParejas, UnaFuenteQueSeRepiteNoCuelgaElReparto) {
+    Generador g;
+    g.fijarFuentePrueba([] { return 0.05f; });
+    EstadoParejas e;
+    Prepara_juego(e, 3, g);
+    const std::map<int, int> n = cuentaFichas(e);
+    ASSERT_EQ(n.size(), 50u);
+    for (const auto& [ficha, veces] : n) EXPECT_EQ(veces, 2) << ficha;
+}
