@@ -34,6 +34,8 @@ void dibujarFicha(QImage& img, int s, int t, int x, int y) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.translate(x, y);
+    // The stripes run past the tile's edges: nothing may fall on a neighbour already drawn.
+    p.setClipRect(0, 0, LadoFicha, LadoFicha);
     p.fillRect(0, 0, LadoFicha, LadoFicha, Fondos[s]);
     if (s == 2) {
         // Thin diagonal stripes behind the shape.
