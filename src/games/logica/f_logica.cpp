@@ -16,6 +16,7 @@ F_Logica::F_Logica() : Ventana(QStringLiteral("F_Logica")) {}
 void F_Logica::construir() {
     fijarTitulo(QStringLiteral("Foto Lógica"));
     fijarTamanoCliente(pixelesDeTwips(5595), pixelesDeTwips(7215));
+    fijarFuente(cliente(), QStringLiteral("MS Sans Serif"), 8.25);
     // The dialog of a window loaded afresh starts from its design values.
     CommonDialog1 = DialogoComun{};
 

@@ -17,6 +17,7 @@ F_parejas::F_parejas() : Ventana(QStringLiteral("F_parejas")) {}
 void F_parejas::construir() {
     fijarTitulo(QStringLiteral("FOTO PAREJAS"));
     fijarTamanoCliente(pixelesDeTwips(5175), pixelesDeTwips(5610));
+    fijarFuente(cliente(), QStringLiteral("MS Sans Serif"), 8.25);
 
     // 4860 x 4860 twips with its sunken border: 320 x 320 pixels to draw on, the ten by ten cells.
     const QRect casillero = rectanguloTwips(120, 240, 4860, 4860);
