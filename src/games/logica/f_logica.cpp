@@ -1,19 +1,133 @@
 #include "games/logica/f_logica.h"
 
+#include "app/ventanas.h"
+#include "games/parejas/f_parejas.h"
 #include "games/premios/premios.h"
+#include "platform/aleatorio.h"
 #include "platform/color.h"
+#include "platform/dialogos.h"
+#include "platform/diseno.h"
+#include "resources/fichas_parejas.h"
+
+using namespace plataforma;
 
 F_Logica::F_Logica() : Ventana(QStringLiteral("F_Logica")) {}
 
 void F_Logica::construir() {
     fijarTitulo(QStringLiteral("Foto Lógica"));
-    fijarTamanoCliente(367, 481);
+    fijarTamanoCliente(pixelesDeTwips(5595), pixelesDeTwips(7215));
+    fijarFuente(cliente(), QStringLiteral("MS Sans Serif"), 8.25);
+    // The dialog of a window loaded afresh starts from its design values.
+    CommonDialog1 = DialogoComun{};
+
+    Frame2.crear(cliente(), 0, 0, 0, 0);
+    aplicarDiseno(Frame2.get(), {120, 120, 4815, 6015, {}, {}, {}});
+    // 4455 x 5600 twips with its sunken border; the nine rows of 40 pixels fit inside.
+    const QRect pantalla = rectanguloTwips(120, 240, 4455, 5600);
+    P_pantalla.crear(pantalla.width() - 4, pantalla.height() - 4, Frame2.get(), Blanco);
+    P_pantalla->setBorde(true);
+    P_pantalla->move(pantalla.topLeft());
+
+    VScroll1.crear(cliente(), Qt::Vertical, 0, 0, 0, 0);
+    aplicarDiseno(VScroll1.get(), {5040, 240, 375, 5895, {}, {}, {}});
+    VScroll1->fijarMin(0);
+    VScroll1->fijarMax(logica::MaxPrimeraFila);
+    VScroll1->fijarSmallChange(1);
+    VScroll1->fijarLargeChange(1);
+    VScroll1->Change = [this] { VScroll1_Change(); };
+
+    Frame1.crear(cliente(), 0, 0, 0, 0);
+    aplicarDiseno(Frame1.get(), {120, 6240, 3975, 915, {}, {}, {}});
+    for (int i = 0; i < logica::Huecos; ++i) {
+        const QRect r = rectanguloTwips(240 + 600 * i, 240, 510, 510);
+        CuadroImagen* p = P_selecciona.crear(i, r.width(), r.height(), Frame1.get(), Blanco);
+        p->move(r.topLeft());
+        p->DblClick = [this, i] { ejecutarManejador([this, i] { P_selecciona_DblClick(i); }); };
+    }
+
+    Command1.crear(cliente(), 0, 0, 0, 0);
+    aplicarDiseno(Command1.get(), {4200, 6360, 1215, 735, QStringLiteral("NUEVO JUEGO"), {}, {}});
+    Command1->Click = [this] { Command1_Click(); };
+
+    I_patron.crear(cliente());
+    I_patron->setVisible(false);
     centrar();
 }
 
-void F_Logica::Inicializa_juego() {}
+// Loading the window deals a game.
+void F_Logica::Form_Load() { Inicializa_juego(); }
+
+void F_Logica::Inicializa_juego() {
+    Randomize();
+    P_pantalla->lienzo().Cls();
+    VScroll1->fijarMax(logica::MaxPrimeraFila);
+    logica::Prepara_juego(*this, generador());
+    // The sheet of the pairs window (which loads it when it is not loaded); its own copy once the program is
+    // closing and no window loads any more.
+    F_parejas& parejas = Ventanas::F_parejas();
+    const QImage hoja = parejas.asegurarCargada() ? parejas.I_patron[Juego_dibujos]->Picture()
+                                                  : recursos::hoja_parejas(Juego_dibujos);
+    I_patron->setPicture(hoja);
+    for (int i = 0; i < logica::Huecos; ++i) {
+        Lienzo& l = P_selecciona[i]->lienzo();
+        l.Cls();
+        logica::Copia_ficha(l, hoja, Paleta[i], 0, 0);
+    }
+    VScroll1->fijarValue(0);
+    Visualiza_pantalla();
+}
+
+void F_Logica::P_selecciona_DblClick(int Index) {
+    // The row being filled lies below the rows shown: it becomes the first row shown (as far as the bar goes).
+    if (Primera_fila < Fila_actual - 8) {
+        Primera_fila = logica::primeraFilaPara(Fila_actual);
+        VScroll1->fijarValue(Primera_fila);
+    }
+    const logica::ResultadoJugada r = logica::Coloca_ficha(*this, Index);
+    bool terminado = false;
+    if (r.filaLlena) {
+        Beep();
+        if (r.fin == logica::Jugada::Ganada) {
+            Visualiza_pantalla();
+            const uint64_t carga = cargaActual();
+            MsgBox(QStringLiteral("MUY BIEN, ACABASTE EL JUEGO, PREPARATE PARA EL REGALO"), vbInformation,
+                   QStringLiteral("ENHORABUENA"));
+            Coge_cromo_regalo();
+            // Closed meanwhile: its next load deals a new game.
+            if (!sigueCargada(carga)) return;
+            terminado = true;
+        } else if (r.fin == logica::Jugada::Perdida) {
+            Visualiza_pantalla();
+            const uint64_t carga = cargaActual();
+            MsgBox(QStringLiteral("HAS PERDIDO"), vbInformation, QStringLiteral("LO SIENTO"));
+            if (!sigueCargada(carga)) return;
+            terminado = true;
+        }
+        logica::Siguiente_fila(*this);
+        if (VScroll1->Value() < VScroll1->Max() && Fila_actual > 8) VScroll1->fijarValue(VScroll1->Value() + 1);
+    }
+    Visualiza_pantalla();
+    if (terminado) Command1->pulsar();
+}
+
+void F_Logica::VScroll1_Change() {
+    P_pantalla->lienzo().Cls();
+    Primera_fila = static_cast<int16_t>(VScroll1->Value());
+    if (Primera_fila > Fila_actual) {
+        Primera_fila = logica::primeraFilaPara(Fila_actual);
+        VScroll1->fijarValue(Primera_fila);
+    }
+    Visualiza_pantalla();
+}
+
+void F_Logica::Command1_Click() { Inicializa_juego(); }
+
+void F_Logica::Visualiza_pantalla() { logica::Visualiza_pantalla(*this, P_pantalla->lienzo(), I_patron->Picture()); }
+
+void F_Logica::Compara_valores() { logica::Compara_valores(*this); }
 
 void F_Logica::Coge_cromo_regalo() {
-    cargar();
+    // Called by other games: the window (and its dialog) must be there.
+    if (!asegurarCargada()) return;
     premios::Coge_regalo(regalos::TipoRegalo::Cromo);
 }

@@ -1,18 +1,121 @@
 #include "games/parejas/f_parejas.h"
 
 #include "app/module1.h"
+#include "app/ventanas.h"
+#include "games/logica/f_logica.h"
 #include "games/premios/premios.h"
+#include "platform/aleatorio.h"
 #include "platform/color.h"
+#include "platform/diseno.h"
+#include "platform/dialogos.h"
+#include "resources/fichas_parejas.h"
+
+using namespace plataforma;
 
 F_parejas::F_parejas() : Ventana(QStringLiteral("F_parejas")) {}
 
 void F_parejas::construir() {
     fijarTitulo(QStringLiteral("FOTO PAREJAS"));
-    fijarTamanoCliente(339, 372);
+    fijarTamanoCliente(pixelesDeTwips(5175), pixelesDeTwips(5610));
+    fijarFuente(cliente(), QStringLiteral("MS Sans Serif"), 8.25);
+
+    // 4860 x 4860 twips with its sunken border: 320 x 320 pixels to draw on, the ten by ten cells.
+    const QRect casillero = rectanguloTwips(120, 240, 4860, 4860);
+    P_Casillero.crear(casillero.width() - 4, casillero.height() - 4, cliente(), Blanco);
+    P_Casillero->setBorde(true);
+    P_Casillero->move(casillero.topLeft());
+    P_Casillero->MouseDown = [this](int b, int s, double x, double y) {
+        ejecutarManejador([=, this] { P_Casillero_MouseDown(b, s, x, y); });
+    };
+
+    const QRect barra = rectanguloTwips(450, 5325, 4290, 135);
+    P_barra.crear(cliente(), barra.x(), barra.y(), barra.width(), barra.height());
+
+    Temporizador.crear(cliente(), 1000, false);
+    Temporizador->Timer = [this] { Temporizador_Timer(); };
+    Temporizador_espera.crear(cliente(), 1000, false);
+    Temporizador_espera->Timer = [this] { Temporizador_espera_Timer(); };
+
+    for (int s = 0; s < recursos::HojasParejas; ++s) {
+        CajaImagen* hoja = I_patron.crear(s, cliente());
+        hoja->setPicture(recursos::hoja_parejas(s));
+        hoja->setVisible(false);
+        CajaImagen* suelto = Suelto.crear(s, cliente());
+        suelto->setPicture(recursos::suelto_parejas(s));
+        suelto->setVisible(false);
+    }
     centrar();
 }
 
-void F_parejas::Inicializa_juego() {}
+void F_parejas::Inicializa_juego() {
+    const int16_t modo = Module1().Modo_parejas;
+    Randomize();
+    // A wrong pair still waiting for its cover belongs to the game being dropped: its cover must not fall on a
+    // tile of the new game, which would stay blank while counting as up.
+    Temporizador_espera->fijarEnabled(false);
+    Espera_borrado = 0;
+    P_Casillero->lienzo().Cls();
+    parejas::Prepara_juego(*this, modo, generador());
+    if (modo == 2 || modo == 3) P_barra.fijarEscala(Segundos_restantes);
+    Temporizador->fijarEnabled(true);
+    P_barra.setVisible(modo != 1);
+    Dibuja_rejilla();
+}
+
+void F_parejas::Muestra_ficha(int t, int c, int r) {
+    const int s = Juego_dibujos;
+    parejas::Muestra_ficha(P_Casillero->lienzo(), I_patron[s]->Picture(), Suelto[s]->Picture(), t, c, r);
+}
+
+void F_parejas::P_Casillero_MouseDown(int, int, double X, double Y) {
+    const int c = parejas::celdaDePixel(X), r = parejas::celdaDePixel(Y);
+    const parejas::Pulsacion p = parejas::Pulsa(*this, c, r);
+    if (p == parejas::Pulsacion::Ignorada) return;
+    Muestra_ficha(Casillas[c][r], c, r);
+    Dibuja_rejilla();
+    switch (p) {
+    case parejas::Pulsacion::Pareja:
+        Beep();
+        break;
+    case parejas::Pulsacion::Ganada:
+        Beep();
+        if (Module1().Modo_parejas == 1) {
+            MsgBox(QStringLiteral("MUY BIEN, ACABASTE EL JUEGO"), vbInformation, QStringLiteral("ENHORABUENA"));
+            Ventanas::F_Logica().Coge_cromo_regalo();
+        } else {
+            Temporizador->fijarEnabled(false);
+            Dile_codigo();
+        }
+        break;
+    case parejas::Pulsacion::Distintas:
+        Temporizador_espera->fijarEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void F_parejas::Temporizador_espera_Timer() {
+    if (!parejas::Tick_espera(*this)) return;
+    Borrar_pareja();
+    Temporizador_espera->fijarEnabled(false);
+}
+
+void F_parejas::Borrar_pareja() {
+    Puede_pulsar = true;
+    parejas::Tapa_casilla(P_Casillero->lienzo(), X_primera, Y_primera);
+    parejas::Tapa_casilla(P_Casillero->lienzo(), X_segunda, Y_segunda);
+    Dibuja_rejilla();
+}
+
+void F_parejas::Dibuja_rejilla() { parejas::Dibuja_rejilla(P_Casillero->lienzo()); }
+
+void F_parejas::Temporizador_Timer() {
+    const parejas::TickCuenta t = parejas::Tick_cuenta(*this, Module1().Modo_parejas, P_barra.colorLinea());
+    if (!t.cuenta) return;
+    P_barra.fijarLinea(t.fin, t.color);
+    if (t.ocultar) ocultar();
+}
 
 void F_parejas::Dile_codigo() { premios::Dile_codigo(premios::Coleccion::Cuños); }
 

@@ -2,12 +2,11 @@
 // The countdown bar of the timed photo games: the picture box P_barra holding the line Linea_segundos, 7 pixels
 // thick, from x = 0 to the seconds left, on a horizontal scale as wide as the whole countdown.
 #include "platform/color.h"
+#include "platform/cuadro_imagen.h"
+
+#include <QPointer>
 
 class QWidget;
-
-namespace plataforma {
-class CuadroImagen;
-}
 
 namespace premios {
 
@@ -30,7 +29,8 @@ public:
 private:
     void dibujar();
 
-    plataforma::CuadroImagen* caja_ = nullptr;
+    // The bar goes with its window's controls when the window unloads; until the next load, drawing does nothing.
+    QPointer<plataforma::CuadroImagen> caja_;
     int escala_ = 1;
     int fin_ = 1;
     plataforma::Color color_ = plataforma::RGB(0, 255, 0);

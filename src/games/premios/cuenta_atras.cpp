@@ -15,4 +15,8 @@ plataforma::Color colorCuentaAtras(int restantes, int totales, bool parpadeo, pl
     return actual;
 }
 
+int16_t restaSegundo(int16_t restantes) {
+    return restantes == INT16_MIN ? restantes : static_cast<int16_t>(restantes - 1);
+}
+
 }  // namespace premios

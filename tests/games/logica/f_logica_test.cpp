@@ -1,0 +1,203 @@
+#include "games/juegos_fixture.h"
+
+#include <QTest>
+#include <set>
+
+using namespace plataforma;
+using juegos::colorFicha;
+
+class LogicaTest : public VentanaColeccionTest {
+protected:
+    // The logic window loaded with the pairs window's sheets replaced by the fixture ones.
+    F_Logica& abrir() {
+        juegos::ponerHojasFixture(Ventanas::F_parejas());
+        F_Logica& l = Ventanas::F_Logica();
+        l.cargar();
+        l.mostrar();
+        return l;
+    }
+    // A row of palette boxes double-clicked; no box expected unless the test scripted one.
+    static void fila(F_Logica& l, std::initializer_list<int> indices) {
+        for (int i : indices) l.P_selecciona_DblClick(i);
+    }
+    // A row that is never right: slot 0 takes another tile than the hidden one.
+    static int otroQueElOculto(const F_Logica& l) { return (l.Combinacion_oculta[0] + 1) % 6; }
+    static void filaFallida(F_Logica& l) {
+        const int otro = otroQueElOculto(l);
+        fila(l, {otro, otro, otro, otro, otro, otro});
+    }
+    static void filaAcertada(F_Logica& l) {
+        for (int i = 0; i < 6; ++i) l.P_selecciona_DblClick(l.Combinacion_oculta[i]);
+    }
+};
+
+TEST_F(LogicaTest, DisenoDeLaVentana) {
+    F_Logica& l = Ventanas::F_Logica();
+    l.cargar();
+    EXPECT_EQ(l.anchoCliente(), 373);
+    EXPECT_EQ(l.altoCliente(), 481);
+    EXPECT_EQ(l.P_pantalla->geometry(), QRect(8, 16, 297, 373));
+    EXPECT_EQ(l.VScroll1->geometry(), QRect(336, 16, 25, 393));
+    EXPECT_EQ(l.VScroll1->Min(), 0);
+    EXPECT_EQ(l.VScroll1->Max(), 17);
+    EXPECT_EQ(l.Command1->text(), QStringLiteral("NUEVO JUEGO"));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(l.P_selecciona[i]->geometry(), QRect(16 + 40 * i, 16, 34, 34));
+    EXPECT_FALSE(l.I_patron->isVisible());
+}
+
+TEST_F(LogicaTest, CargarLaVentanaReparteUnJuegoConLasFichasDeLaVentanaDeParejas) {
+    F_Logica& l = abrir();
+    EXPECT_EQ(l.I_patron->Picture(), juegos::hojaFixture(l.Juego_dibujos));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(l.P_selecciona[i]->lienzo().Point(0, 0), colorFicha(l.Juego_dibujos, l.Paleta[i])) << i;
+        EXPECT_EQ(l.P_selecciona[i]->lienzo().Point(31, 31), colorFicha(l.Juego_dibujos, l.Paleta[i])) << i;
+    }
+    EXPECT_EQ(l.Fila_actual, 0);
+    EXPECT_EQ(l.Hueco_actual, 0);
+}
+
+TEST_F(LogicaTest, ElDobleClicRellenaYPuntuaLaFila) {
+    F_Logica& l = abrir();
+    prueba::GuionDialogos guion;
+    const int otro = otroQueElOculto(l);
+    l.P_selecciona_DblClick(otro);
+    EXPECT_EQ(l.Intentos[0][0], l.Paleta[otro]);
+    EXPECT_EQ(l.Hueco_actual, 1);
+    const Lienzo& p = l.P_pantalla->lienzo();
+    EXPECT_EQ(p.Point(8, 8), colorFicha(l.Juego_dibujos, l.Paleta[otro]));
+    EXPECT_EQ(p.Point(6, 6), Negro);
+    for (int i = 0; i < 5; ++i) l.P_selecciona_DblClick(otro);
+    EXPECT_EQ(guion.pitidos(), 1);
+    EXPECT_TRUE(l.Evaluada[0]);
+    EXPECT_EQ(l.Fila_actual, 1);
+    EXPECT_EQ(l.Hueco_actual, 0);
+    EXPECT_GE(l.Aciertos[0], 1) << "one tile of the palette is right wherever it lies";
+    EXPECT_EQ(p.Point(245, 20), RGB(255, 0, 0));
+}
+
+TEST_F(LogicaTest, ElClicSencilloNoHaceNada) {
+    F_Logica& l = abrir();
+    QTest::mouseClick(l.P_selecciona[0], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(l.Hueco_actual, 0);
+    QTest::mouseDClick(l.P_selecciona[3], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(l.Hueco_actual, 1);
+    EXPECT_EQ(l.Intentos[0][0], l.Paleta[3]);
+}
+
+TEST_F(LogicaTest, GanarFelicitaAbreElRegaloYEmpiezaOtroJuego) {
+    F_Logica& l = abrir();
+    filaFallida(l);
+    prueba::GuionDialogos guion;
+    guion.msgBox(QStringLiteral("MUY BIEN, ACABASTE EL JUEGO, PREPARATE PARA EL REGALO"), vbInformation,
+                 QStringLiteral("ENHORABUENA"));
+    guion.cancelarArchivo();
+    filaAcertada(l);
+    guion.comprobarTerminado();
+    EXPECT_EQ(l.Fila_actual, 0) << "a new game";
+    EXPECT_EQ(l.Hueco_actual, 0);
+    EXPECT_FALSE(l.Evaluada[0]);
+    EXPECT_EQ(l.VScroll1->Value(), 0);
+    EXPECT_EQ(l.P_pantalla->lienzo().Point(8, 8), Blanco);
+}
+
+TEST_F(LogicaTest, LaFila25FallidaPierdeYLaAcertadaGana) {
+    for (const bool acierta : {false, true}) {
+        F_Logica& l = abrir();
+        l.Inicializa_juego();
+        for (int f = 0; f < 24; ++f) filaFallida(l);
+        ASSERT_EQ(l.Fila_actual, 24);
+        EXPECT_EQ(l.VScroll1->Value(), 16);
+        EXPECT_EQ(l.Primera_fila, 16);
+        prueba::GuionDialogos guion;
+        if (acierta) {
+            guion.msgBox(QStringLiteral("MUY BIEN, ACABASTE EL JUEGO, PREPARATE PARA EL REGALO"), vbInformation,
+                         QStringLiteral("ENHORABUENA"));
+            guion.cancelarArchivo();
+            filaAcertada(l);
+        } else {
+            guion.msgBox(QStringLiteral("HAS PERDIDO"), vbInformation, QStringLiteral("LO SIENTO"));
+            filaFallida(l);
+        }
+        guion.comprobarTerminado();
+        EXPECT_EQ(l.Fila_actual, 0);
+        EXPECT_EQ(l.Primera_fila, 0);
+    }
+}
+
+TEST_F(LogicaTest, LaVistaBajaConCadaFilaDesdeLaNovenaYNoPasaDe17) {
+    F_Logica& l = abrir();
+    for (int f = 0; f < 24; ++f) {
+        filaFallida(l);
+        const int esperado = std::min(std::max(0, l.Fila_actual - 8), 17);
+        EXPECT_EQ(l.VScroll1->Value(), esperado) << "after row " << f;
+        EXPECT_EQ(l.Primera_fila, esperado);
+        EXPECT_LE(l.Primera_fila, 17);
+    }
+}
+
+TEST_F(LogicaTest, LaBarraNoBajaMasAllaDeLaFilaQueSeRellena) {
+    F_Logica& l = abrir();
+    for (int f = 0; f < 3; ++f) filaFallida(l);
+    l.VScroll1->fijarValue(10);
+    EXPECT_EQ(l.VScroll1->Value(), 3);
+    EXPECT_EQ(l.Primera_fila, 3);
+}
+
+TEST_F(LogicaTest, UnDobleClicConLaFilaOcultaLaTraeArribaSinPasarDe17) {
+    F_Logica& l = abrir();
+    for (int f = 0; f < 12; ++f) filaFallida(l);
+    l.VScroll1->fijarValue(0);
+    ASSERT_EQ(l.Primera_fila, 0);
+    const int otro = otroQueElOculto(l);
+    l.P_selecciona_DblClick(otro);
+    EXPECT_EQ(l.Primera_fila, 12);
+    EXPECT_EQ(l.VScroll1->Value(), 12);
+    // The row being filled is drawn as the first row shown.
+    EXPECT_EQ(l.P_pantalla->lienzo().Point(8, 8), colorFicha(l.Juego_dibujos, l.Paleta[otro]));
+
+    for (int f = 0; f < 9; ++f) filaFallida(l);   // ends on row 21, slot 1
+    ASSERT_EQ(l.Fila_actual, 21);
+    l.VScroll1->fijarValue(2);
+    l.P_selecciona_DblClick(otro);
+    EXPECT_EQ(l.Primera_fila, 17);
+    EXPECT_EQ(l.VScroll1->Value(), 17);
+}
+
+TEST_F(LogicaTest, ElBotonNuevoJuegoReparteOtraVez) {
+    F_Logica& l = abrir();
+    filaFallida(l);
+    l.Command1->pulsar();
+    EXPECT_EQ(l.Fila_actual, 0);
+    EXPECT_FALSE(l.Evaluada[0]);
+    EXPECT_EQ(l.Intentos[0][0], logica::Vacio);
+}
+
+// ---- Start-up and the main window's menu ----------------------------------------------------------------------------
+
+TEST_F(LogicaTest, ElArranquePreparaUnJuegoOcultoYLosMenusAbrenAmbosJuegos) {
+    Form1& f = Ventanas::Form1();
+    f.mostrar();
+    F_parejas& p = Ventanas::F_parejas();
+    F_Logica& l = Ventanas::F_Logica();
+    ASSERT_TRUE(p.estaCargada());
+    ASSERT_TRUE(l.estaCargada());
+    EXPECT_FALSE(p.esVisible());
+    EXPECT_FALSE(l.esVisible());
+    EXPECT_FALSE(p.Temporizador->Enabled()) << "no pairs game before an opener starts one";
+    // The logic game is dealt with a sheet of the pairs window.
+    EXPECT_EQ(l.I_patron->Picture(), p.I_patron[l.Juego_dibujos]->Picture());
+    EXPECT_EQ(l.Fila_actual, 0);
+    EXPECT_EQ(std::set<int16_t>(l.Paleta, l.Paleta + 6).size(), 6u);
+
+    f.Menu_Foto_Parejas->elegir();
+    EXPECT_TRUE(p.esVisible());
+    EXPECT_EQ(Module1().Modo_parejas, 1);
+    EXPECT_TRUE(p.Temporizador->Enabled());
+    EXPECT_FALSE(p.P_barra.widget()->isVisible()) << "no clock from the menu";
+
+    filaFallida(l);
+    f.Menu_Foto_Logica->elegir();
+    EXPECT_TRUE(l.esVisible());
+    EXPECT_EQ(l.Fila_actual, 0) << "the menu always starts a new game";
+    EXPECT_FALSE(l.Evaluada[0]);
+}
