@@ -589,3 +589,45 @@ TEST_F(PuzzleTest, GrandeConLaMuestraOcultaLaEnseñaSinTocarLaMarca) {
     p.Mostrar_grande();
     EXPECT_EQ(m.estado(), EstadoVentana::Normal);
 }
+
+// ---- Deals as the menus run them ------------------------------------------------------------------------------------
+
+TEST_F(PuzzleTest, UnRepartoSeCuentaEnSeguida) {
+    F_puzzle& p = abrirPropio();
+    // A deal with no piece in place: 64 under "QUEDAN", the number alone.
+    std::vector<float> tiradas;
+    for (int k = 0; k < 64; ++k) tiradas.push_back(((k + 1) % 64 + 0.5f) / 64);
+    size_t i = 0;
+    generador().fijarFuentePrueba([&] { return tiradas.at(i++); });
+    p.Menu_64->elegir();
+    EXPECT_EQ(p.L_colocados->text(), QStringLiteral("64"));
+    EXPECT_EQ(p.tablero.Colocados, 0);
+    EXPECT_TRUE(tableroDibujado(p));
+
+    // A deal that leaves every piece in its own cell is a win at once.
+    tiradas.clear();
+    for (int k = 0; k < 36; ++k) tiradas.push_back((k + 0.5f) / 36);
+    i = 0;
+    {
+        prueba::GuionDialogos guion;
+        guion.msgBox(QStringLiteral("MUY BIEN, ACABASTE EL PUZZLE"), vbInformation, Enhorabuena);
+        p.Menu_36->elegir();
+    }
+    generador().fijarFuentePrueba(nullptr);
+    EXPECT_EQ(p.L_colocados->text(), QStringLiteral("0"));
+    EXPECT_TRUE(tableroDibujado(p));
+}
+
+TEST_F(PuzzleTest, CadaTamanoVuelveAPonerElSonido) {
+    F_puzzle& p = abrirPropio();
+    for (void (F_puzzle::*menu)() : {&F_puzzle::Menu_64_Click, &F_puzzle::Menu_121_Click, &F_puzzle::Menu_36_Click}) {
+        p.Menu_sonido->elegir();
+        ASSERT_FALSE(p.tablero.Sonido);
+        (p.*menu)();
+        EXPECT_TRUE(p.tablero.Sonido);
+        EXPECT_TRUE(p.Menu_sonido->Checked());
+    }
+    EXPECT_TRUE(p.Menu_36->Checked());
+    EXPECT_FALSE(p.Menu_64->Checked());
+    EXPECT_FALSE(p.Menu_121->Checked());
+}
