@@ -57,6 +57,12 @@ TEST_F(ShellTest, FotoPuzzleSetsOwnPictureModeOnlyWhenNoModeIsSet) {
     const std::pair<int16_t, int16_t> casos[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 4}};
     for (auto [antes, despues] : casos) {
         Module1().Modo_puzzle = antes;
+        // An own picture's mode follows its orientation: a portrait keeps mode 2.
+        if (antes == 2) {
+            QImage retrato(300, 400, QImage::Format_RGB32);
+            retrato.fill(Qt::gray);
+            Ventanas::F_puzzle().P_entrada->lienzo().setPicture(retrato);
+        }
         f.Menu_Foto_Puzzle->elegir();
         EXPECT_EQ(Module1().Modo_puzzle, despues) << "mode before: " << antes;
     }
