@@ -89,6 +89,24 @@ int16_t sorteo(plataforma::Generador& g, int n, int k) {
     return static_cast<int16_t>(std::min(v, n - 1) + k);
 }
 
+// Int(Rnd * n) + k drawn again until `vale` accepts it. A real generator gets there in a few draws; a scripted
+// or stuck source of draws (the same value over and over) must not hang the program, so after many refusals the
+// next acceptable value from the last draw on is taken.
+template <class Vale>
+int16_t sorteoHasta(plataforma::Generador& g, int n, int k, Vale vale) {
+    constexpr int Intentos = 1000;
+    int16_t v = 0;
+    for (int i = 0; i < Intentos; ++i) {
+        v = sorteo(g, n, k);
+        if (vale(v)) return v;
+    }
+    for (int paso = 1; paso <= n; ++paso) {
+        const int16_t otro = static_cast<int16_t>((v - k + paso) % n + k);
+        if (vale(otro)) return otro;
+    }
+    return v;
+}
+
 const QString& vacio() {
     static const QString v;
     return v;
@@ -141,10 +159,13 @@ void Prepara_caso(Caso& c, plataforma::Generador& g) {
         c.Hora_crimen = static_cast<int16_t>(c.Hora_mision - 6);
     } else {
         c.Hora_crimen = sorteo(g, Num_horas, 1);
+        // Both are drawn again until they differ.
+        int intentos = 0;
         do {
             c.Victima = sorteo(g, Num_personas, 1);
             c.Asesino = sorteo(g, Num_personas, 1);
-        } while (c.Victima == c.Asesino);
+        } while (c.Victima == c.Asesino && ++intentos < 1000);
+        if (c.Victima == c.Asesino) c.Asesino = static_cast<int16_t>(c.Victima % Num_personas + 1);
     }
 
     // The detective starts where the body lies.
@@ -160,27 +181,23 @@ void Prepara_caso(Caso& c, plataforma::Generador& g) {
             if (p == c.Victima) {
                 sitio = h < c.Hora_crimen ? sorteo(g, Num_habitaciones, 1) : int16_t(0);
             } else {
-                sitio = sorteo(g, Num_habitaciones, 1);
                 if (h == c.Hora_crimen)
-                    while (sitio == c.Habitacion_crimen) sitio = sorteo(g, Num_habitaciones, 1);
+                    sitio = sorteoHasta(g, Num_habitaciones, 1, [&](int s) { return s != c.Habitacion_crimen; });
+                else
+                    sitio = sorteo(g, Num_habitaciones, 1);
             }
         }
     }
     c.Horario[c.Asesino][c.Hora_crimen] = c.Habitacion_crimen;
 
     // The murderer's lie.
-    do {
-        c.Habitacion_falsa = sorteo(g, Num_habitaciones, 1);
-    } while (c.Habitacion_falsa == c.Habitacion_crimen);
+    c.Habitacion_falsa = sorteoHasta(g, Num_habitaciones, 1, [&](int s) { return s != c.Habitacion_crimen; });
     auto testigo = [&](int n) {
-        int16_t t;
-        bool repetido;
-        do {
-            t = sorteo(g, Num_personas, 1);
-            repetido = t == c.Asesino || t == c.Victima;
+        c.Testigos_falsos[n] = sorteoHasta(g, Num_personas, 1, [&](int t) {
+            bool repetido = t == c.Asesino || t == c.Victima;
             for (int k = 1; k < n; ++k) repetido = repetido || t == c.Testigos_falsos[k];
-        } while (repetido);
-        c.Testigos_falsos[n] = t;
+            return !repetido;
+        });
     };
     testigo(1);
     testigo(2);

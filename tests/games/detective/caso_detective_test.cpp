@@ -478,3 +478,19 @@ TEST(DetectiveTemporizador, OnlyAStepIntoTheRoomRebuildsTheView) {
     EXPECT_FALSE(Pasea(c, g));
     EXPECT_EQ(c.Paseo[1].Cuenta, 100);
 }
+
+TEST(DetectivePreparacion, AStuckDrawSourceStillGivesASoundCase) {
+    for (float v : {0.0f, 0.05f, 0.5f, 0.999f}) {
+        Generador g;
+        g.fijarFuentePrueba([v] { return v; });
+        Caso c;
+        Prepara_caso(c, g);
+        SCOPED_TRACE(v);
+        EXPECT_NE(c.Victima, c.Asesino);
+        EXPECT_NE(c.Habitacion_falsa, c.Habitacion_crimen);
+        std::set<int> testigos(c.Testigos_falsos.begin() + 1, c.Testigos_falsos.end());
+        EXPECT_EQ(testigos.size(), 3u);
+        EXPECT_EQ(testigos.count(c.Victima) + testigos.count(c.Asesino), 0u);
+        for (int p = 1; p <= 7; ++p) EXPECT_EQ(c.Horario[p][c.Hora_crimen] == c.Habitacion_crimen, p == c.Asesino);
+    }
+}

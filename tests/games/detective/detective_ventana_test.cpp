@@ -19,7 +19,7 @@ using prueba::GuionDialogos;
 namespace {
 
 const QString P28(28, QChar(u'.'));
-const QString Pregunta = QStringLiteral("INTRODUCE EL CODIGO DE LA MISION");
+const QString PreguntaCodigo = QStringLiteral("INTRODUCE EL CODIGO DE LA MISION");
 const QString TituloDatos = QStringLiteral("INTRODUCIR DATOS DE LA MISION");
 const QString Incorrecto = QStringLiteral("EL CODIGO INTRODUCIDO NO ES CORRECTO");
 const QString TituloIncorrecto = QStringLiteral("CODIGO INCORREPTO");
@@ -41,7 +41,7 @@ protected:
 
     static void leer(F_Detective& d, const QString& respuesta, bool aceptado) {
         GuionDialogos g;
-        g.inputBox(Pregunta, TituloDatos, QString(), respuesta);
+        g.inputBox(PreguntaCodigo, TituloDatos, QString(), respuesta);
         if (!aceptado) g.msgBox(Incorrecto, vbCritical + vbOKOnly, TituloIncorrecto);
         d.Menu_mision->elegir();
     }
@@ -393,4 +393,23 @@ TEST_F(DetectiveVentana, ClosedWhileTheVerdictIsShown) {
     d.cargar();
     d.Timer1->fijarEnabled(false);
     EXPECT_FALSE(d.caso.Modo_mision);
+}
+
+TEST_F(DetectiveVentana, ClosedWhileTheCodeIsTyped) {
+    F_Detective& d = empezar();
+    d.mostrar();
+    {
+        GuionDialogos g;
+        g.inputBox(PreguntaCodigo, TituloDatos, QString(), codigo(4, 6, 10), [&] { d.ventanaQt()->close(); });
+        d.Menu_mision->elegir();
+    }
+    prueba::vaciarEventos();
+    // The mission is taken, and the window is not brought back by it: its next load prepares the mission's case.
+    EXPECT_FALSE(d.estaCargada());
+    EXPECT_TRUE(d.caso.Modo_mision);
+    d.cargar();
+    d.Timer1->fijarEnabled(false);
+    EXPECT_EQ(d.caso.Asesino, 4);
+    EXPECT_EQ(d.caso.Victima, 6);
+    EXPECT_EQ(d.caso.Hora_crimen, 4);
 }
