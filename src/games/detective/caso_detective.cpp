@@ -308,7 +308,8 @@ Respuesta Pregunta(Caso& c, plataforma::Generador& g) {
     const bool izquierda = sorteo(g, 10, 0) < 4;
     const bool derecha = sorteo(g, 10, 0) < 4;
     const QString yA = QStringLiteral(" Y A SU LADO ESTABA ");
-    if (mismo) anadeClausula(c.Texto_aviso, d.Vistos_mismo, QStringLiteral(", ESTABA CONMIGO "), {}, QStringLiteral(" Y "));
+    if (mismo)
+        anadeClausula(c.Texto_aviso, d.Vistos_mismo, QStringLiteral(", ESTABA CONMIGO "), {}, QStringLiteral(" Y "));
     if (izquierda)
         anadeClausula(c.Texto_aviso, d.Vistos_izquierda, QStringLiteral(", VI A "),
                       QStringLiteral(" EN ") + Nombre_habitacion(Izquierda(d.Habitacion_declarada)), yA);

@@ -25,6 +25,15 @@ Diseno px(int x, int y, int ancho, int alto, const QString& titulo = {}, const Q
     return Diseno{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
 }
 
+// Picture_envio's design: a white surface of the photos' size writing in Small Fonts 5.25.
+void disenoEnvio(Lienzo& l) {
+    l.redimensionar(Ancho_foto, Alto_foto);
+    l.setBackColor(Blanco);
+    l.setFontName(QStringLiteral("Small Fonts"));
+    l.setFontSize(5.25);
+    l.setFontBold(false);
+}
+
 const Fuente Courier{QStringLiteral("Courier"), 9.75, true};
 const QString AyudaHora = QStringLiteral("La hora de la pregunta");
 const QString AyudaPersona = QStringLiteral("Pulsar para preguntar");
@@ -101,12 +110,9 @@ void F_Detective::construir() {
     I_seleccionada.crear(cliente());
     aplicarDiseno(I_seleccionada.get(), px(244, 280, 123, 153, {}, QStringLiteral("Personaje seleccionado")));
 
-    // The hidden surface on which the result picture is drawn, in its design font.
-    envio_.setBackColor(Blanco);
-    envio_.setFontName(QStringLiteral("Small Fonts"));
-    envio_.setFontSize(5.25);
-    envio_.setFontBold(false);
-    Picture_envio.crear(envio_, cliente());
+    // The hidden surface on which the result picture is drawn.
+    Picture_envio.crear(Ancho_foto, Alto_foto, cliente(), Blanco);
+    disenoEnvio(Picture_envio->lienzo());
     Picture_envio->setVisible(false);
 
     Timer1.crear(cliente(), 100, true);
@@ -265,10 +271,17 @@ void F_Detective::Menu_mision_Click() {
 }
 
 void F_Detective::Imprime_resultado_Mision() {
-    Dibuja_resultado(envio_, I_Foto[static_cast<size_t>(caso.Asesino - 1)], caso.Hora_crimen + 6,
+    // Closed while the verdict was shown: the result still goes out, drawn on a surface of the same design.
+    Lienzo suelto;
+    Lienzo* envio = &suelto;
+    if (Picture_envio.siCargada())
+        envio = &Picture_envio.siCargada()->lienzo();
+    else
+        disenoEnvio(suelto);
+    Dibuja_resultado(*envio, I_Foto[static_cast<size_t>(caso.Asesino - 1)], caso.Hora_crimen + 6,
                      Nombre_persona(caso.Victima), caso.Palabra_secreta);
     Form1& f = Ventanas::Form1();
-    f.Entrega_sello(envio_.Image());
+    f.Entrega_sello(envio->Image());
     f.Carga_cuño();
     Module1().Mision_detective = false;
     if (estaCargada()) ocultar();

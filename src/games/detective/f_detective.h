@@ -7,7 +7,6 @@
 #include "platform/caja_imagen.h"
 #include "platform/controles.h"
 #include "platform/cuadro_imagen.h"
-#include "platform/lienzo.h"
 #include "platform/ventana.h"
 
 #include <QImage>
@@ -65,7 +64,5 @@ private:
 
     std::array<QImage, detective::Num_personas> I_Foto;
     std::array<QImage, detective::Num_habitaciones> I_patron;
-    // The result picture's surface lives with the window object, so a result can be drawn while unloaded.
-    plataforma::Lienzo envio_{123, 153};
     std::function<void()> premioPrueba_;
 };

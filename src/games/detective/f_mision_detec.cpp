@@ -64,10 +64,12 @@ void F_Mision_Detec::construir() {
     }
 
     Label1.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(Label1.get(), px(16, 160, 313, 17, QStringLiteral("PULSA EL BOTÓN IZQUIERDO PARA SEÑALAR AL ASESINO")));
+    aplicarDiseno(Label1.get(),
+                  px(16, 160, 313, 17, QStringLiteral("PULSA EL BOTÓN IZQUIERDO PARA SEÑALAR AL ASESINO")));
     Label1->fijarColorTexto(RGB(255, 0, 0));
     Label2.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(Label2.get(), px(16, 184, 305, 17, QStringLiteral("PULSA EL BOTÓN DERECHO PARA SEÑALAR A LA VICTIMA")));
+    aplicarDiseno(Label2.get(),
+                  px(16, 184, 305, 17, QStringLiteral("PULSA EL BOTÓN DERECHO PARA SEÑALAR A LA VICTIMA")));
     Label2->fijarColorTexto(RGB(0, 0, 255));
 
     Shape_Victima.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
@@ -109,8 +111,8 @@ void F_Mision_Detec::Inicializa_Mision() {
 }
 
 void F_Mision_Detec::Crea_codigo() {
-    Module1().Texto_mision =
-        mision::Escribe_codigo(Palabra_elegida, Asesino_elegido, Victima_elegida, Hora_elegida, mision::Juego::Detective);
+    Module1().Texto_mision = mision::Escribe_codigo(Palabra_elegida, Asesino_elegido, Victima_elegida, Hora_elegida,
+                                                    mision::Juego::Detective);
     Module1().activarMision(Module1_t::Mision::Detective);
 }
 

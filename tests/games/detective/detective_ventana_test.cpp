@@ -67,8 +67,10 @@ TEST_F(DetectiveVentana, ANewCaseShowsTheCrimeRoomAndTheVictim) {
     EXPECT_EQ(d.anchoCliente(), 374);
     EXPECT_EQ(d.altoCliente(), 443);
     EXPECT_FALSE(d.esVisible());
+    d.caso.Modo_mision = true;   // "Empezar" gives a received mission up
     d.Menu_Empezar->elegir();
     const Caso& c = d.caso;
+    EXPECT_FALSE(c.Modo_mision);
     EXPECT_EQ(d.P_Habita->lienzo().imagen(), d.P_Habita->lienzo().Picture());
     EXPECT_FALSE(d.P_Habita->lienzo().Picture().isNull());
     for (int i = 0; i < Num_huecos; ++i) EXPECT_FALSE(d.I_persona[i]->isVisibleTo(d.cliente())) << i;
@@ -82,6 +84,18 @@ TEST_F(DetectiveVentana, ANewCaseShowsTheCrimeRoomAndTheVictim) {
     // The first tick shows the first 35 characters.
     d.Timer1->disparar();
     EXPECT_EQ(d.L_aviso->Caption(), c.Texto_aviso.left(35));
+}
+
+TEST_F(DetectiveVentana, LoadedHiddenAtStartUpWithItsTimerRunning) {
+    arrancar();
+    F_Detective& d = Ventanas::F_Detective();
+    EXPECT_TRUE(d.estaCargada());
+    EXPECT_FALSE(d.esVisible());
+    EXPECT_TRUE(d.Timer1->Enabled());
+    EXPECT_EQ(d.Timer1->Interval(), 100);
+    EXPECT_NE(d.caso.Victima, d.caso.Asesino);
+    EXPECT_TRUE(d.caso.Texto_aviso.startsWith(P28 + "EL CUERPO DE "));
+    EXPECT_EQ(d.titulo(), "YO DETECTIVE");
 }
 
 TEST_F(DetectiveVentana, RoomsArePicturedAndTheHourIsFramed) {
