@@ -1,13 +1,130 @@
 #include "games/destructor/f_mision_destruc.h"
 
+#include "app/mision/codigo_mision.h"
+#include "app/module1.h"
+#include "games/detective/palabra_mision.h"
 #include "platform/color.h"
+#include "platform/diseno.h"
+
+using namespace plataforma;
+
+namespace {
+
+Diseno px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
+          std::optional<Fuente> fuente = std::nullopt) {
+    return Diseno{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
+}
+
+const QString TextoPalabra = QStringLiteral("ESCRIBE LA PALABRA SECRETA");
+
+struct BotonNivel {
+    int x, y;
+    const char* texto;
+};
+const BotonNivel Niveles[5] = {{32, 96, "FACIL"},       {112, 96, "MEDIANO"},    {192, 96, "DIFICIL"},
+                               {72, 144, "MUY DIFICIL"}, {152, 144, "UNA LOCURA"}};
+
+}  // namespace
 
 F_Mision_Destruc::F_Mision_Destruc() : Ventana(QStringLiteral("F_Mision_Destruc")) {}
 
 void F_Mision_Destruc::construir() {
     fijarTitulo(QStringLiteral("UNA MISION PARA YO ALMIRANTE"));
     fijarTamanoCliente(298, 378);
+
+    Label4.crear(cliente(), 0, 0, 0, 0);
+    aplicarDiseno(Label4.get(), px(56, 8, 177, 17, TextoPalabra));
+
+    Text1.crear(cliente(), 0, 0, 0, 0);
+    aplicarDiseno(Text1.get(), px(40, 32, 209, 25, {}, TextoPalabra, Fuente{QStringLiteral("MS Sans Serif"), 13.5}));
+    Text1->fijarMaxLength(17);
+    Text1->Change = [this] { Text1_Change(); };
+
+    Label3.crear(cliente(), 0, 0, 0, 0);
+    aplicarDiseno(Label3.get(), px(56, 72, 185, 17, QStringLiteral("SEÑALA EL NIVEL DE DIFICULTAD")));
+    Label3->fijarAlineacion(vbCenter);
+
+    Shape1.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
+    aplicarDiseno(Shape1.get(), px(28, 92, 73, 41));
+    Shape1->fijarRelleno(true);
+    Shape1->fijarColorRelleno(RGB(255, 255, 0));
+    Shape1->fijarColorBorde(RGB(255, 255, 0));
+
+    for (int i = 0; i < 5; ++i) {
+        BotonComando* b = C_dificil_D.crear(i, cliente(), 0, 0, 0, 0);
+        aplicarDiseno(b, px(Niveles[i].x, Niveles[i].y, 65, 33, QString::fromLatin1(Niveles[i].texto)));
+        b->Click = [this, i] { C_dificil_D_Click(i); };
+    }
+
+    auto marco = [this](Control<Marco>& f, int y, const QString& titulo, Control<BotonOpcion>& si,
+                        Control<BotonOpcion>& no) {
+        f.crear(cliente(), 0, 0, 0, 0, titulo);
+        aplicarDiseno(f.get(), px(32, y, 233, 57, titulo));
+        si.crear(f.get(), 0, 0, 0, 0);
+        aplicarDiseno(si.get(), px(64, 24, 49, 17, QStringLiteral("SI"), {}, fuentes::Negrita));
+        no.crear(f.get(), 0, 0, 0, 0);
+        aplicarDiseno(no.get(), px(128, 24, 49, 17, QStringLiteral("NO"), {}, fuentes::Negrita));
+        si->fijarValue(true);
+    };
+    marco(Frame1, 192, QStringLiteral("RESTAURACION DE LOS DESTRUCTORES"), Option1, Option2);
+    marco(Frame2, 264, QStringLiteral("RESTAURACION DE LOS SUBMARINOS"), Option3, Option4);
+    Option1->Click = [this] { Option1_Click(); };
+    Option2->Click = [this] { Option2_Click(); };
+    Option3->Click = [this] { Option3_Click(); };
+    Option4->Click = [this] { Option4_Click(); };
+
+    C_de_acuerdo.crear(cliente(), 0, 0, 0, 0);
+    aplicarDiseno(C_de_acuerdo.get(), px(32, 336, 233, 33, QStringLiteral("ESTOY DE ACUERDO")));
+    C_de_acuerdo->Click = [this] { C_de_acuerdo_Click(); };
+
     centrar();
 }
 
-void F_Mision_Destruc::Inicializa_Mision_D() {}
+void F_Mision_Destruc::Inicializa_Mision_D() {
+    if (!asegurarCargada()) return;
+    Nivel_elegido = 1;
+    Resto_destructores_elegido = true;
+    Resto_submarinos_elegido = true;
+    C_dificil_D_Click(0);
+    Option1->fijarValue(true);
+    Option3->fijarValue(true);
+    Text1->setText(QStringLiteral(" "));
+    Text1->setText(QStringLiteral("Es una prueba"));
+    Crea_codigo_D();
+}
+
+void F_Mision_Destruc::Crea_codigo_D() {
+    const QString codigo = mision::Escribe_codigo(Palabra_elegida, Nivel_elegido, Resto_destructores_elegido ? 3 : 4,
+                                                  Resto_submarinos_elegido ? 7 : 8, mision::Juego::Destructor);
+    // The work string keeps the plain record the code was made from.
+    Module1().Texto_mision_D = mision::Lee_codigo(codigo, mision::Juego::Destructor).Registro;
+    Module1().Texto_mision = codigo;
+    Module1().activarMision(Module1_t::Mision::Destructor);
+}
+
+void F_Mision_Destruc::Text1_Change() {
+    Palabra_elegida = mision_editor::Palabra_en_mayusculas(Text1->text());
+    if (mision_editor::Palabra_usable(Palabra_elegida)) {
+        C_de_acuerdo->setVisible(true);
+        return;
+    }
+    // An abandoned mission sends nothing: neither the flag nor its code stays behind.
+    Module1().Mision_destructor = false;
+    Module1().Texto_mision.clear();
+    C_de_acuerdo->setVisible(false);
+}
+
+void F_Mision_Destruc::C_dificil_D_Click(int Index) {
+    Shape1->move(C_dificil_D[Index]->x() - 4, C_dificil_D[Index]->y() - 4);
+    Nivel_elegido = Index + 1;
+}
+
+void F_Mision_Destruc::Option1_Click() { Resto_destructores_elegido = true; }
+void F_Mision_Destruc::Option2_Click() { Resto_destructores_elegido = false; }
+void F_Mision_Destruc::Option3_Click() { Resto_submarinos_elegido = true; }
+void F_Mision_Destruc::Option4_Click() { Resto_submarinos_elegido = false; }
+
+void F_Mision_Destruc::C_de_acuerdo_Click() {
+    Crea_codigo_D();
+    ocultar();
+}

@@ -1,13 +1,288 @@
 #include "games/detective/f_detective.h"
 
-#include "platform/color.h"
+#include "app/form1.h"
+#include "app/mision/codigo_mision.h"
+#include "app/mision/lector_mision.h"
+#include "app/module1.h"
+#include "app/ventanas.h"
+#include "games/detective/resultado_mision.h"
+#include "games/logica/f_logica.h"
+#include "platform/aleatorio.h"
+#include "platform/dialogos.h"
+#include "platform/diseno.h"
+#include "resources/detective.h"
 
-F_Detective::F_Detective() : Ventana(QStringLiteral("F_Detective")) {}
+#include <QMainWindow>
+
+using namespace plataforma;
+using namespace detective;
+
+namespace {
+
+// The design is laid out in pixels; the table rows take twips.
+Diseno px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
+          std::optional<Fuente> fuente = std::nullopt) {
+    return Diseno{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
+}
+
+// Picture_envio's design: a white surface of the photos' size writing in Small Fonts 5.25.
+void disenoEnvio(Lienzo& l) {
+    l.redimensionar(Ancho_foto, Alto_foto);
+    l.setBackColor(Blanco);
+    l.setFontName(QStringLiteral("Small Fonts"));
+    l.setFontSize(5.25);
+    l.setFontBold(false);
+}
+
+const Fuente Courier{QStringLiteral("Courier"), 9.75, true};
+const QString AyudaHora = QStringLiteral("La hora de la pregunta");
+const QString AyudaPersona = QStringLiteral("Pulsar para preguntar");
+constexpr Color Amarillo = RGB(255, 255, 0);
+
+}  // namespace
+
+F_Detective::F_Detective() : Ventana(QStringLiteral("F_Detective")) {
+    for (int i = 0; i < Num_personas; ++i) I_Foto[static_cast<size_t>(i)] = recursos::foto_persona(i + 1);
+    for (int i = 0; i < Num_habitaciones; ++i) I_patron[static_cast<size_t>(i)] = recursos::foto_habitacion(i + 1);
+}
+
+// ---- Design ---------------------------------------------------------------------------------------------------
 
 void F_Detective::construir() {
     fijarTitulo(QStringLiteral("YO DETECTIVE"));
-    fijarTamanoCliente(368, 395);
+    fijarTamanoCliente(374, 443);
+    ventanaQt()->setWindowIcon(recursos::icono_ventana_detective());
+
+    Menu_menu.crear(this, QStringLiteral("Menu"));
+    Menu_Empezar.crear(Menu_menu.get(), QStringLiteral("Empezar"));
+    Menu_Empezar->Click = [this] { Menu_Empezar_Click(); };
+    Menu_mision.crear(Menu_menu.get(), QStringLiteral("Mision Recibida"));
+    Menu_mision->Click = [this] { Menu_mision_Click(); };
+
+    P_Habita.crear(361, 177, cliente(), Blanco);
+    aplicarDiseno(P_Habita.get(), px(8, 8, 361, 177));
+
+    L_aviso.crear(cliente(), 0, 0, 0, 0);
+    aplicarDiseno(L_aviso.get(), px(8, 192, 361, 25, {}, {}, Courier));
+    L_aviso->fijarBorde(true);
+
+    Shape1.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
+    aplicarDiseno(Shape1.get(), px(52, 228, 33, 33));
+    Shape1->fijarRelleno(true);
+    Shape1->fijarColorRelleno(Amarillo);
+    Shape1->fijarColorBorde(Amarillo);
+
+    auto botonIcono = [this](Control<BotonComando>& c, const Diseno& d, const QImage& icono) {
+        c.crear(cliente(), 0, 0, 0, 0);
+        aplicarDiseno(c.get(), d);
+        c->fijarImagen(icono);
+        c->fijarAyuda(d.ayuda);
+    };
+    botonIcono(C_Izq, px(8, 228, 33, 33, {}, QStringLiteral("Moverse a la izquierda")),
+               recursos::icono_detective_izquierda());
+    C_Izq->Click = [this] { C_Izq_Click(); };
+    botonIcono(C_dch, px(336, 228, 33, 33, {}, QStringLiteral("Moverse a la derecha")),
+               recursos::icono_detective_derecha());
+    C_dch->Click = [this] { C_dch_Click(); };
+    botonIcono(C_pregunta, px(232, 224, 41, 41, {}, QStringLiteral("Pregunta a la persona señalada")),
+               recursos::icono_detective_pregunta());
+    C_pregunta->setVisible(false);
+    C_pregunta->Click = [this] { C_pregunta_Click(); };
+    botonIcono(C_acusa, px(288, 224, 41, 41, {}, QStringLiteral("Acusa a la persona señalada")),
+               recursos::icono_detective_acusa());
+    C_acusa->setVisible(false);
+    C_acusa->Click = [this] { C_acusa_Click(); };
+
+    const char* const horas[] = {"7", "8", "9", "10", "11"};
+    for (int i = 0; i < Num_horas; ++i) {
+        BotonComando* b = C_hora.crear(i, cliente(), 0, 0, 0, 0);
+        aplicarDiseno(b, px(56 + 32 * i, 232, 25, 25, QString::fromLatin1(horas[i]), AyudaHora));
+        b->Click = [this, i] { C_hora_Click(i); };
+    }
+
+    for (int i = 0; i < Num_huecos; ++i) {
+        CajaImagen* im = I_persona.crear(i, cliente());
+        im->setStretch(true);
+        aplicarDiseno(im, px(8 + 72 * (i % 3), i < 3 ? 272 : 360, 65, 80, {}, AyudaPersona));
+        im->Click = [this, i] { ejecutarManejador([this, i] { I_persona_Click(i); }); };
+    }
+
+    I_seleccionada.crear(cliente());
+    aplicarDiseno(I_seleccionada.get(), px(244, 280, 123, 153, {}, QStringLiteral("Personaje seleccionado")));
+
+    // The hidden surface on which the result picture is drawn.
+    Picture_envio.crear(Ancho_foto, Alto_foto, cliente(), Blanco);
+    disenoEnvio(Picture_envio->lienzo());
+    Picture_envio->setVisible(false);
+
+    Timer1.crear(cliente(), 100, true);
+    Timer1->Timer = [this] { Timer1_Timer(); };
+
     centrar();
 }
 
-void F_Detective::Inicializa_juego() {}
+void F_Detective::Form_Load() { Inicializa_juego(); }
+
+// ---- A new case -------------------------------------------------------------------------------------------------
+
+void F_Detective::Inicializa_juego() {
+    if (!asegurarCargada()) return;
+    generador().Randomize();
+    Prepara_caso(caso, generador());
+
+    Shape1->move(52, 228);
+    I_seleccionada->setPicture(QImage());
+    I_seleccionada->setVisible(false);
+    C_pregunta->setVisible(false);
+    C_acusa->setVisible(false);
+    for (int i = 0; i < Num_huecos; ++i) {
+        I_persona[i]->setPicture(QImage());
+        I_persona[i]->setVisible(false);
+    }
+    Ver_Habitacion();
+    I_seleccionada->setPicture(I_Foto[static_cast<size_t>(caso.Victima - 1)]);
+    I_seleccionada->setVisible(true);
+}
+
+void F_Detective::Menu_Empezar_Click() {
+    caso.Modo_mision = false;
+    Inicializa_juego();
+}
+
+void F_Detective::Ver_Habitacion() {
+    P_Habita->lienzo().setPicture(I_patron[static_cast<size_t>(caso.Habitacion_actual - 1)]);
+}
+
+// ---- Moving and looking -----------------------------------------------------------------------------------------
+
+void F_Detective::verPersonas() {
+    C_pregunta->setVisible(false);
+    C_acusa->setVisible(false);
+    for (int i = 0; i < Num_huecos; ++i) {
+        const int p = caso.Persona_hueco[static_cast<size_t>(i)];
+        I_persona[i]->setPicture(p ? I_Foto[static_cast<size_t>(p - 1)] : QImage());
+        I_persona[i]->setVisible(p != 0);
+    }
+}
+
+void F_Detective::Mira_personas() {
+    detective::Mira_personas(caso);
+    verPersonas();
+}
+
+void F_Detective::moverse(bool derecha) {
+    I_seleccionada->setPicture(QImage());
+    I_seleccionada->setVisible(false);
+    if (derecha)
+        Mueve_derecha(caso);
+    else
+        Mueve_izquierda(caso);
+    Ver_Habitacion();
+    verPersonas();
+}
+
+void F_Detective::C_dch_Click() { moverse(true); }
+void F_Detective::C_Izq_Click() { moverse(false); }
+
+void F_Detective::C_hora_Click(int Index) {
+    Shape1->move(C_hora[Index]->x() - 4, C_hora[Index]->y() - 4);
+    caso.Hora_pregunta = static_cast<int16_t>(Index + 1);
+}
+
+void F_Detective::I_persona_Click(int Index) {
+    caso.Se_mueven = false;
+    if (I_persona[Index]->Picture().isNull()) return;
+    Beep();
+    I_seleccionada->setPicture(I_persona[Index]->Picture());
+    I_seleccionada->setVisible(true);
+    C_pregunta->setVisible(true);
+    C_acusa->setVisible(true);
+    caso.Persona_elegida = caso.Persona_hueco[static_cast<size_t>(Index)];
+}
+
+// ---- Questioning and accusing -----------------------------------------------------------------------------------
+
+void F_Detective::C_pregunta_Click() {
+    const Respuesta r = Pregunta(caso, generador());
+    verPersonas();
+    if (r == Respuesta::Contestada) L_aviso->fijarCaption(QString());
+}
+
+void F_Detective::C_acusa_Click() {
+    L_aviso->fijarCaption(QString());
+    caso.Se_mueven = false;
+    const uint64_t carga = cargaActual();
+    if (MsgBox(Texto_pregunta_acusacion(caso), vbYesNo, QStringLiteral("ACUSACION")) != vbYes) return;
+
+    switch (Juzga_acusacion(caso)) {
+        case Veredicto::Trampas:
+            MsgBox(QStringLiteral(" LO SIENTO, HAZ REALIZADO MUY POCAS PREGUNTAS \r\n\r\n"
+                                  " COMO INTENTAS HACER TRAMPAS, AHORA TE COSTARA MAS"),
+                   vbExclamation + vbOKOnly, QStringLiteral(" NO HAGAS TRAMPAS "));
+            return;
+        case Veredicto::Acierto:
+            MsgBox(QStringLiteral(" MUY BIEN, ESTUPENDO, ES USTED UN GRAN DETECTIVE "), vbExclamation + vbOKOnly,
+                   QStringLiteral(" ENHORABUENA "));
+            if (caso.Modo_mision) {
+                caso.Modo_mision = false;
+                Imprime_resultado_Mision();
+            } else if (premioPrueba_) {
+                premioPrueba_();
+            } else {
+                Ventanas::F_Logica().Coge_cromo_regalo();
+            }
+            break;
+        case Veredicto::Fallo:
+            MsgBox(Texto_fallo(caso, caso.Modo_mision), vbExclamation + vbOKOnly,
+                   QStringLiteral(" UN AUTENTICO FRACASO "));
+            caso.Modo_mision = false;
+            break;
+    }
+    // Closed meanwhile: the next load prepares the next case.
+    if (sigueCargada(carga)) Inicializa_juego();
+}
+
+// ---- The timer ---------------------------------------------------------------------------------------------------
+
+void F_Detective::Timer1_Timer() {
+    L_aviso->fijarCaption(Avanza_aviso(caso));
+    if (Pasea(caso, generador())) verPersonas();
+}
+
+// ---- Missions ----------------------------------------------------------------------------------------------------
+
+void F_Detective::Menu_mision_Click() {
+    const QString respuesta = InputBox(QString::fromLatin1(mision::Pregunta_codigo),
+                                       QString::fromLatin1(mision::Titulo_datos_mision), QString());
+    const mision::Codigo_leido leido = mision::Lee_codigo(respuesta, mision::Juego::Detective);
+    // A code whose checksum matched has been read out of the work string, good fields or not.
+    if (leido.descifrado()) Module1().Texto_mision.clear();
+    if (!leido.aceptado()) {
+        mision::Avisa_codigo_incorrecto();
+        return;
+    }
+    caso.Asesino_mision = static_cast<int16_t>(leido.F1);
+    caso.Victima_mision = static_cast<int16_t>(leido.F2);
+    caso.Hora_mision = static_cast<int16_t>(leido.F3);
+    caso.Palabra_secreta = leido.Palabra_secreta;
+    caso.Modo_mision = true;
+    // Closed while the code was typed: its next load prepares the mission's case.
+    if (estaCargada()) Inicializa_juego();
+}
+
+void F_Detective::Imprime_resultado_Mision() {
+    // Closed while the verdict was shown: the result still goes out, drawn on a surface of the same design.
+    Lienzo suelto;
+    Lienzo* envio = &suelto;
+    if (Picture_envio.siCargada())
+        envio = &Picture_envio.siCargada()->lienzo();
+    else
+        disenoEnvio(suelto);
+    Dibuja_resultado(*envio, I_Foto[static_cast<size_t>(caso.Asesino - 1)], caso.Hora_crimen + 6,
+                     Nombre_persona(caso.Victima), caso.Palabra_secreta);
+    Form1& f = Ventanas::Form1();
+    f.Entrega_sello(envio->Image());
+    f.Carga_cuño();
+    Module1().Mision_detective = false;
+    if (estaCargada()) ocultar();
+}

@@ -119,8 +119,8 @@ TEST_F(MisionForm1, AnotherGamesButtonSwitchesToThatGame) {
     f.C_Mision_Destr->click();
     EXPECT_TRUE(Module1().Mision_destructor);
     EXPECT_FALSE(Module1().Mision_submarino);
-    // The destroyer editor wrote nothing yet: the code of the other game is gone.
-    EXPECT_TRUE(Module1().Texto_mision.isEmpty());
+    // The code of the other game is gone: the destroyer editor's default mission took its place.
+    EXPECT_TRUE(mision::Lee_codigo(Module1().Texto_mision, mision::Juego::Destructor).aceptado());
 }
 
 TEST_F(MisionForm1, CancellingAnyQuestionLeavesNoMission) {
