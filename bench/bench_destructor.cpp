@@ -1,5 +1,6 @@
-// The destroyer game: the end of a turn (every submarine moves and may fire, the views redrawn after each move)
-// and the full redraw of the four views, both at level 5 with 12 submarines. Each should stay under 1 ms.
+// The destroyer game at level 5 with 12 submarines: the end of a turn (every submarine moves and may fire) as the
+// window runs it, its redraws gathered into one at the end, and the full redraw of the four views. Each should stay
+// under 1 ms.
 #include "games/destructor/juego_destructor.h"
 #include "games/destructor/vistas_destructor.h"
 
@@ -7,13 +8,16 @@
 
 namespace {
 
-// The views drawn as the window draws them; no announcement waits.
+// The views drawn as the window draws them: a redraw asked during an action is made once, when it ends.
 class Vistas_en_memoria : public Avisos_destructor {
 public:
     plataforma::Lienzo mar{359, 359}, mapa{93, 93}, fondo{91, 11};
     Juego_destructor* juego = nullptr;
-    void Ver_casillas() override {
-        if (juego) vistas_destructor::Ver_casillas(*juego, {mar, mapa, fondo});
+    bool pendiente = false;
+    void Ver_casillas() override { pendiente = true; }
+    void Redibuja() {
+        pendiente = false;
+        vistas_destructor::Ver_casillas(*juego, {mar, mapa, fondo});
     }
 };
 
@@ -37,6 +41,7 @@ static void BM_Destructor_fin_de_turno(benchmark::State& state) {
     Partida_nivel5 p;
     for (auto _ : state) {
         p.juego.C_Turno_Click();
+        if (p.vistas.pendiente) p.vistas.Redibuja();
         benchmark::DoNotOptimize(p.juego.Turno);
     }
 }
@@ -45,7 +50,7 @@ BENCHMARK(BM_Destructor_fin_de_turno)->Unit(benchmark::kMicrosecond);
 static void BM_Destructor_Ver_casillas(benchmark::State& state) {
     Partida_nivel5 p;
     for (auto _ : state) {
-        p.vistas.Ver_casillas();
+        p.vistas.Redibuja();
         benchmark::DoNotOptimize(p.vistas.mar.imagen().constBits());
     }
 }

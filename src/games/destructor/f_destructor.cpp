@@ -182,9 +182,32 @@ void F_Destructor::construir() {
     Menu_mision_D->Click = [this] { Menu_mision_D_Click(); };
 }
 
+// While an action of the game runs, its redraws are gathered into one at its end (or before it waits).
+class F_Destructor::Accion {
+public:
+    explicit Accion(F_Destructor& v) : v_(v), carga_(v.cargaActual()) { ++v_.acciones_; }
+    ~Accion() {
+        if (--v_.acciones_ != 0) return;
+        // A window closed during one of the action's waits is not loaded again to show the redraw.
+        if (carga_ == 0 || v_.sigueCargada(carga_))
+            v_.Redibuja_si_pendiente();
+        else
+            v_.redibujo_pendiente_ = false;
+    }
+    Accion(const Accion&) = delete;
+    Accion& operator=(const Accion&) = delete;
+
+private:
+    F_Destructor& v_;
+    uint64_t carga_;
+};
+
 // ---- starting games ------------------------------------------------------------------------------------------------
 
-void F_Destructor::Inicializar() { Juego.Inicializar(); }
+void F_Destructor::Inicializar() {
+    Accion accion(*this);
+    Juego.Inicializar();
+}
 
 void F_Destructor::Menu_iniciar_Click() {
     if (En_espera()) return;
@@ -220,35 +243,56 @@ void F_Destructor::Menu_mision_D_Click() {
 
 void F_Destructor::C_cambia_MouseDown(int boton) {
     if (En_espera()) return;
+    Accion accion(*this);
     if (boton == vbLeftButton) Juego.Ver_indices(1);
     else if (boton == vbRightButton) Juego.Ver_indices(-1);
 }
 
-void F_Destructor::C_Arriba_Click() { if (!En_espera()) Juego.C_Arriba_Click(); }
-void F_Destructor::C_Abajo_Click() { if (!En_espera()) Juego.C_Abajo_Click(); }
-void F_Destructor::C_Izq_Click() { if (!En_espera()) Juego.C_Izq_Click(); }
-void F_Destructor::C_Dere_Click() { if (!En_espera()) Juego.C_Dere_Click(); }
+void F_Destructor::C_Arriba_Click() {
+    if (En_espera()) return;
+    Accion accion(*this);
+    Juego.C_Arriba_Click();
+}
+void F_Destructor::C_Abajo_Click() {
+    if (En_espera()) return;
+    Accion accion(*this);
+    Juego.C_Abajo_Click();
+}
+void F_Destructor::C_Izq_Click() {
+    if (En_espera()) return;
+    Accion accion(*this);
+    Juego.C_Izq_Click();
+}
+void F_Destructor::C_Dere_Click() {
+    if (En_espera()) return;
+    Accion accion(*this);
+    Juego.C_Dere_Click();
+}
 
 void F_Destructor::C_Disparo_Click() {
     if (En_espera() || Juego.Elegido().Disparos != 0) return;
     Frame_mueve->setVisible(false);
     Frame_cargas->setVisible(true);
     C_Turno->setVisible(false);
+    Accion accion(*this);
     Juego.C_Disparo_Click();
 }
 
 void F_Destructor::C_olvida_Click() {
     if (En_espera()) return;
+    Accion accion(*this);
     Juego.C_olvida_Click();
 }
 
 void F_Destructor::P_mar_MouseDown(int, int, double x, double y) {
     if (En_espera()) return;
+    Accion accion(*this);
     Juego.P_mar_MouseDown(x, y);
 }
 
 void F_Destructor::C_Turno_Click() {
     if (En_espera()) return;
+    Accion accion(*this);
     Juego.C_Turno_Click();
 }
 
@@ -281,6 +325,16 @@ void F_Destructor::Mandos_visibles(bool visibles) {
 }
 
 void F_Destructor::Ver_casillas() {
+    redibujo_pendiente_ = true;
+    if (acciones_ == 0) Redibuja();
+}
+
+void F_Destructor::Redibuja_si_pendiente() {
+    if (redibujo_pendiente_) Redibuja();
+}
+
+void F_Destructor::Redibuja() {
+    redibujo_pendiente_ = false;
     const vistas_destructor::Resultado_vistas r = vistas_destructor::Ver_casillas(Juego, {mar_, mapa_, fondo_});
     if (!asegurarCargada()) return;
     S_ventana->move(r.S_ventana);
@@ -309,6 +363,7 @@ void F_Destructor::Ver_controles() {
 }
 
 void F_Destructor::Anunciar(const QString& mensaje) {
+    Redibuja_si_pendiente();
     Beep();
     if (!asegurarCargada()) return;
     Mandos_visibles(false);
@@ -319,10 +374,12 @@ void F_Destructor::Anunciar(const QString& mensaje) {
 }
 
 void F_Destructor::Perdiste() {
+    Redibuja_si_pendiente();
     MsgBox(QStringLiteral("LO SIENTO, PERDISTE EL JUEGO"), vbOKOnly, QStringLiteral("PERDISTE"));
 }
 
 void F_Destructor::Ganaste(bool regalo) {
+    Redibuja_si_pendiente();
     MsgBox(QStringLiteral("ENHORABUENA, GANASTE EL JUEGO"), vbOKOnly, QStringLiteral("GANASTE"));
     if (!regalo) return;
     MsgBox(QStringLiteral("MUY BIEN, ACABASTE EL JUEGO,PREPARATE PARA EL REGALO"), vbInformation,
@@ -331,6 +388,7 @@ void F_Destructor::Ganaste(bool regalo) {
 }
 
 void F_Destructor::Salpicadura(int x, int y) {
+    Redibuja_si_pendiente();
     Ver_controles();
     C_olvida->setVisible(false);
     const QPoint p = vistas_destructor::Pixel_de_casilla(Juego, x, y);
@@ -360,6 +418,7 @@ QDate F_Destructor::Fecha() { return reloj().fecha(); }
 // ---- the result of a won mission -----------------------------------------------------------------------------------
 
 void F_Destructor::Ver_final() {
+    Redibuja_si_pendiente();
     resultado::Copia_cuadro(sello_, Juego.Cuadro_resultado());
     const QTime hora_fin = Hora();
     const QDate fecha_fin = Fecha();

@@ -85,6 +85,11 @@ private:
 
     // Labels, squares and the throw button from the game's state.
     void Ver_controles();
+    // The game asks for a redraw after every step (once per submarine moved at the end of a turn); nothing reaches
+    // the screen before the handler returns or waits, so the views are drawn once then, which is what shows.
+    class Accion;
+    void Redibuja();
+    void Redibuja_si_pendiente();
     // A busy wait; false when it was cut short (the window closed, the program quitting): the action stops.
     bool Espera(int ms);
     // The turn and move controls.
@@ -92,4 +97,6 @@ private:
 
     plataforma::Lienzo mar_{359, 359}, mapa_{93, 93}, fondo_{91, 11}, sello_{160, 120};
     int esperas_ = 0;
+    int acciones_ = 0;
+    bool redibujo_pendiente_ = false;
 };

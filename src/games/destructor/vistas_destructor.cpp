@@ -2,7 +2,10 @@
 
 #include "resources/destructor.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace vistas_destructor {
 
@@ -15,35 +18,101 @@ QPoint Pixel_de_casilla(const Juego_destructor& juego, int x, int y) {
 
 namespace {
 
-void Casilla_llena(Lienzo& mar, QPoint p, plataforma::Color c) { mar.BoxF(p.x(), p.y(), p.x() + 31, p.y() + 31, c); }
+// A turn redraws the views once per submarine moved, so they are composed in a picture of their own with whole-row
+// writes and laid on their surface in one block copy; the pixels are those the surface's own box, line, copy and
+// text operations would give.
+class Lamina {
+public:
+    Lamina(const Lienzo& destino, plataforma::Color fondo) : img_(Hoja(QSize(destino.ancho(), destino.alto()))) {
+        img_.fill(tinta(fondo));
+    }
+    // A filled box, both corners included.
+    void caja(int x1, int y1, int x2, int y2, plataforma::Color c) {
+        const int xa = std::max(0, x1), xb = std::min(img_.width() - 1, x2);
+        const int ya = std::max(0, y1), yb = std::min(img_.height() - 1, y2);
+        if (xa > xb) return;
+        const QRgb q = tinta(c);
+        for (int y = ya; y <= yb; ++y) {
+            QRgb* fila = reinterpret_cast<QRgb*>(img_.scanLine(y));
+            std::fill(fila + xa, fila + xb + 1, q);
+        }
+    }
+    void copia(const QImage& origen, int x, int y) {
+        for (int j = 0; j < origen.height(); ++j) {
+            if (y + j < 0 || y + j >= img_.height()) continue;
+            const QRgb* o = reinterpret_cast<const QRgb*>(origen.constScanLine(j));
+            QRgb* d = reinterpret_cast<QRgb*>(img_.scanLine(y + j));
+            for (int i = 0; i < origen.width(); ++i)
+                if (x + i >= 0 && x + i < img_.width()) d[x + i] = 0xFF000000u | o[i];
+        }
+    }
+    // A ship's number as the sea view's font writes it (MS Sans Serif 8.25 bold, black) with its top left at (x, y).
+    void numero(int n, int x, int y) {
+        for (const QPoint& p : Tinta_numero(n)) {
+            const int px = x + p.x(), py = y + p.y();
+            if (px >= 0 && py >= 0 && px < img_.width() && py < img_.height())
+                reinterpret_cast<QRgb*>(img_.scanLine(py))[px] = 0xFF000000u;
+        }
+    }
+    void poner_en(Lienzo& destino) { destino.ponerImagen(img_); }
 
-void Barco(Lienzo& mar, QPoint p, const QImage& imagen, int numero) {
-    mar.PaintPicture(imagen, p.x(), p.y());
-    mar.setCurrentX(p.x() + 21);
-    mar.setCurrentY(p.y());
-    mar.Print(QString::number(numero));
+private:
+    static QRgb tinta(plataforma::Color c) { return 0xFF000000u | plataforma::aQRgb(c); }
+    // The inked pixels of a number, written once by the surface's own text output.
+    static const std::vector<QPoint>& Tinta_numero(int n) {
+        static std::map<int, std::vector<QPoint>> cache;
+        auto it = cache.find(n);
+        if (it != cache.end()) return it->second;
+        Lienzo borrador(40, 24, plataforma::Blanco);
+        borrador.setFontName(QStringLiteral("MS Sans Serif"));
+        borrador.setFontSize(8.25);
+        borrador.setFontBold(true);
+        borrador.setForeColor(plataforma::Negro);
+        borrador.Print(QString::number(n));
+        std::vector<QPoint> puntos;
+        for (int y = 0; y < borrador.alto(); ++y)
+            for (int x = 0; x < borrador.ancho(); ++x)
+                if (borrador.Point(x, y) != plataforma::Blanco) puntos.push_back(QPoint(x, y));
+        return cache[n] = std::move(puntos);
+    }
+    // One picture of each size, kept from one redraw to the next.
+    static QImage& Hoja(QSize tamaño) {
+        static std::map<std::pair<int, int>, QImage> hojas;
+        QImage& h = hojas[{tamaño.width(), tamaño.height()}];
+        if (h.isNull()) h = QImage(tamaño, QImage::Format_RGB32);
+        return h;
+    }
+    QImage& img_;
+};
+
+void Casilla_llena(Lamina& mar, QPoint p, plataforma::Color c) { mar.caja(p.x(), p.y(), p.x() + 31, p.y() + 31, c); }
+
+void Barco(Lamina& mar, QPoint p, const QImage& imagen, int numero) {
+    mar.copia(imagen, p.x(), p.y());
+    mar.numero(numero, p.x() + 21, p.y());
+}
+
+void Rejilla(Lamina& mar) {
+    for (int i = 0; i <= 11; ++i) mar.caja(32 * i, 0, 32 * i, 352, Amarillo);
+    for (int i = 0; i <= 11; ++i) mar.caja(0, 32 * i, 352, 32 * i, Amarillo);
 }
 
 }  // namespace
 
 // Land, ships and, in throw mode, the targets (steps 2 to 5 of the redraw).
-static void Ver_celdas(Juego_destructor& juego, Lienzo& mar);
+static void Ver_celdas(Juego_destructor& juego, Lamina& mar);
 
 Resultado_vistas Ver_casillas(Juego_destructor& juego, Superficies s) {
-    Lienzo& mar = s.P_mar;
-    if (mar.BackColor() != Marino) mar.setBackColor(Marino);
-    mar.setFontName(QStringLiteral("MS Sans Serif"));
-    mar.setFontSize(8.25);
-    mar.setFontBold(true);
-    mar.setForeColor(plataforma::Negro);
-    mar.Cls();
+    if (s.P_mar.BackColor() != Marino) s.P_mar.setBackColor(Marino);
+    Lamina mar(s.P_mar, Marino);
 
     Datos_destructor& e = juego.Destructores[juego.Destructor_elegido];
     // Before the first game there is no destroyer to show cells around.
     if (e.x >= Juego_destructor::Minimo && e.x <= Juego_destructor::Maximo && e.y >= Juego_destructor::Minimo &&
         e.y <= Juego_destructor::Maximo)
         Ver_celdas(juego, mar);
-    Dibuja_rejilla(mar);
+    Rejilla(mar);
+    mar.poner_en(s.P_mar);
     Resultado_vistas r;
     r.S_ventana = Ver_mapa(juego, s.P_mapa);
     Ver_distancias(juego, s.P_fondo);
@@ -51,7 +120,7 @@ Resultado_vistas Ver_casillas(Juego_destructor& juego, Superficies s) {
     return r;
 }
 
-static void Ver_celdas(Juego_destructor& juego, Lienzo& mar) {
+static void Ver_celdas(Juego_destructor& juego, Lamina& mar) {
     Datos_destructor& e = juego.Destructores[juego.Destructor_elegido];
     for (int x = e.x - 5; x <= e.x + 5; ++x)
         for (int y = e.y - 5; y <= e.y + 5; ++y)
@@ -95,16 +164,12 @@ static void Ver_celdas(Juego_destructor& juego, Lienzo& mar) {
     }
 }
 
-void Dibuja_rejilla(Lienzo& mar) {
-    for (int i = 0; i <= 11; ++i) mar.Line(32 * i, 0, 32 * i, 352, Amarillo);
-    for (int i = 0; i <= 11; ++i) mar.Line(0, 32 * i, 352, 32 * i, Amarillo);
-}
 
 QPoint Ver_mapa(const Juego_destructor& juego, Lienzo& mapa) {
     if (mapa.BackColor() != Marino) mapa.setBackColor(Marino);
-    mapa.Cls();
+    Lamina lamina(mapa, Marino);
     auto cuadro = [&](int x, int y, plataforma::Color c) {
-        mapa.BoxF(4 * (x - 6), 4 * (y - 6), 4 * (x - 5) - 1, 4 * (y - 5) - 1, c);
+        lamina.caja(4 * (x - 6), 4 * (y - 6), 4 * (x - 5) - 1, 4 * (y - 5) - 1, c);
     };
     for (int x = Juego_destructor::Minimo; x <= Juego_destructor::Maximo; ++x)
         for (int y = Juego_destructor::Minimo; y <= Juego_destructor::Maximo; ++y)
@@ -113,12 +178,13 @@ QPoint Ver_mapa(const Juego_destructor& juego, Lienzo& mapa) {
         if (juego.Destructores[d].Daño < 2) cuadro(juego.Destructores[d].x, juego.Destructores[d].y, Rojo);
     for (int n = 1; n <= juego.Num_submarinos; ++n)
         if (juego.Submarinos[n].Sumergido == 0) cuadro(juego.Submarinos[n].x, juego.Submarinos[n].y, Amarillo);
+    lamina.poner_en(mapa);
     const Datos_destructor& e = juego.Elegido();
     return QPoint((e.x - 11) * 4, (e.y - 11) * 4);
 }
 
 void Ver_distancias(const Juego_destructor& juego, Lienzo& fondo) {
-    fondo.Cls();
+    Lamina lamina(fondo, fondo.BackColor());
     const Datos_destructor& e = juego.Elegido();
     double m = 200;
     for (int n = 1; n <= juego.Num_submarinos; ++n) {
@@ -129,7 +195,8 @@ void Ver_distancias(const Juego_destructor& juego, Lienzo& fondo) {
     }
     const int k = std::min(5, static_cast<int>(std::floor(m)));
     for (int i = 0; i <= k; ++i)
-        fondo.BoxF(16 * i, 0, 16 * i + 11, 12, i == 0 ? Rojo : (i <= 2 ? Amarillo : Azul));
+        lamina.caja(16 * i, 0, 16 * i + 11, 12, i == 0 ? Rojo : (i <= 2 ? Amarillo : Azul));
+    lamina.poner_en(fondo);
 }
 
 Etiquetas_resto Etiquetas_restauracion(const Juego_destructor& juego) {

@@ -40,7 +40,6 @@ struct Resultado_vistas {
 // the overview, the distance bar and the labels.
 Resultado_vistas Ver_casillas(Juego_destructor& juego, Superficies s);
 
-void Dibuja_rejilla(plataforma::Lienzo& mar);
 QPoint Ver_mapa(const Juego_destructor& juego, plataforma::Lienzo& mapa);
 void Ver_distancias(const Juego_destructor& juego, plataforma::Lienzo& fondo);
 Etiquetas_resto Etiquetas_restauracion(const Juego_destructor& juego);
