@@ -350,3 +350,35 @@ TEST_F(VentanaDestructor, LaLineaDeMensajesRepiteElRegistro) {
     EXPECT_FALSE(visible(d.Frame_mueve));
     EXPECT_TRUE(visible(d.Frame_cargas));
 }
+
+TEST_F(VentanaDestructor, UnaRepeticionDentroDeUnMensajeNoMuestraLosMandos) {
+    F_Destructor& d = abrirDesdeMenu();
+    d.Juego.Mensaje_actual = QStringLiteral("ANTERIOR");
+    d.Juego.Imprime_mensaje();
+    bool ocultos_tras_repetir = false;
+    const int64_t t0 = tiempo->ticks();
+    // During the next announcement the user clicks the message line; its replay ends inside the announcement.
+    tiempo->alLlegarA(t0 + 200, [&] {
+        QTest::mousePress(d.L_informa.get(), Qt::LeftButton);
+        ocultos_tras_repetir = !visible(d.C_Turno) && !visible(d.Frame_mueve);
+    });
+    d.Juego.Mensaje_actual = QStringLiteral("ULTIMO");
+    d.Juego.Imprime_mensaje();
+    EXPECT_TRUE(ocultos_tras_repetir);
+    EXPECT_TRUE(visible(d.C_Turno)) << "shown again when the announcement ends";
+}
+
+TEST_F(VentanaDestructor, EmpezarEnModoDisparoVuelveALosMandosDeMovimiento) {
+    F_Destructor& d = abrirDesdeMenu();
+    d.C_Disparo->click();
+    ASSERT_TRUE(d.Juego.Modo_disparo);
+    d.Menu_iniciar->elegir();
+    EXPECT_FALSE(d.Juego.Modo_disparo);
+    EXPECT_TRUE(visible(d.Frame_mueve));
+    EXPECT_TRUE(visible(d.C_Turno));
+    EXPECT_FALSE(visible(d.Frame_cargas));
+    d.C_cambia->MouseDown(vbRightButton, 0, 5, 5);
+    EXPECT_EQ(d.L_indice->Caption(), QStringLiteral("5"));
+    d.C_cambia->MouseDown(vbLeftButton, 0, 5, 5);
+    EXPECT_EQ(d.L_indice->Caption(), QStringLiteral("1"));
+}
