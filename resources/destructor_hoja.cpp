@@ -25,7 +25,8 @@ void dibujarBuque(QPainter& p, int n) {
     const QColor gris = QColor::fromHsv(210, 20, 90 + (variante % 6) * 15);
     p.setPen(Qt::NoPen);
     p.setBrush(gris);
-    p.drawPolygon(QPolygonF({QPointF(x0, linea - 9), QPointF(x0 + largo, linea - 11), QPointF(x0 + largo - 8, linea + 3),
+    p.drawPolygon(QPolygonF({QPointF(x0, linea - 9), QPointF(x0 + largo, linea - 11),
+                             QPointF(x0 + largo - 8, linea + 3),
                              QPointF(x0 + 6, linea + 3)}));
     // Superstructure: one to three blocks, a funnel and the masts.
     const int bloques = 1 + variante % 3;

@@ -109,13 +109,17 @@ void F_Destructor::construir() {
     boton(C_Disparo, mueve, px(0, 8, 33, 33, {}, QStringLiteral("DISPARAR CARGAS")), recursos::destructor_disparo());
     C_Disparo->Click = [this] { C_Disparo_Click(); };
     using recursos::Flecha;
-    boton(C_Arriba, mueve, px(32, 8, 33, 33, {}, QStringLiteral("MOVER ARRIBA")), recursos::destructor_flecha(Flecha::Arriba));
+    boton(C_Arriba, mueve, px(32, 8, 33, 33, {}, QStringLiteral("MOVER ARRIBA")),
+          recursos::destructor_flecha(Flecha::Arriba));
     C_Arriba->Click = [this] { C_Arriba_Click(); };
-    boton(C_Izq, mueve, px(0, 40, 33, 33, {}, QStringLiteral("MOVER IZQUIERDA")), recursos::destructor_flecha(Flecha::Izquierda));
+    boton(C_Izq, mueve, px(0, 40, 33, 33, {}, QStringLiteral("MOVER IZQUIERDA")),
+          recursos::destructor_flecha(Flecha::Izquierda));
     C_Izq->Click = [this] { C_Izq_Click(); };
-    boton(C_Dere, mueve, px(64, 40, 33, 33, {}, QStringLiteral("MOVER DERECHA")), recursos::destructor_flecha(Flecha::Derecha));
+    boton(C_Dere, mueve, px(64, 40, 33, 33, {}, QStringLiteral("MOVER DERECHA")),
+          recursos::destructor_flecha(Flecha::Derecha));
     C_Dere->Click = [this] { C_Dere_Click(); };
-    boton(C_Abajo, mueve, px(32, 72, 33, 33, {}, QStringLiteral("MOVER ABAJO")), recursos::destructor_flecha(Flecha::Abajo));
+    boton(C_Abajo, mueve, px(32, 72, 33, 33, {}, QStringLiteral("MOVER ABAJO")),
+          recursos::destructor_flecha(Flecha::Abajo));
     C_Abajo->Click = [this] { C_Abajo_Click(); };
     boton(C_cambia, mueve, px(32, 40, 33, 33, {}, QStringLiteral("CAMBIAR BUQUE")), recursos::destructor_ancla());
     C_cambia->MouseDown = [this](int b, int, double, double) { C_cambia_MouseDown(b); };
@@ -428,7 +432,8 @@ void F_Destructor::Ver_final() {
                          QLatin1Char(' ') +
                          (Juego.Resto_submarinos ? QStringLiteral("CON RS") : QStringLiteral("SIN RS"));
     resultado::Linea_centrada(sello_, modo, 71);
-    resultado::Linea_centrada(sello_, QStringLiteral("EMPEZO A JUGAR ") + resultado::Texto_fecha(Juego.Fecha_inicio), 83);
+    resultado::Linea_centrada(sello_, QStringLiteral("EMPEZO A JUGAR ") + resultado::Texto_fecha(Juego.Fecha_inicio),
+                              83);
     resultado::Linea_centrada(sello_,
                               QStringLiteral("HA JUGADO DURANTE") +
                                   resultado::Texto_duracion(Juego.Fecha_inicio, Juego.Hora_inicio, fecha_fin, hora_fin),

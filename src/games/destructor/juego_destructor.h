@@ -4,7 +4,7 @@
 // is asked of the window through `Avisos_destructor`; tests answer those calls themselves.
 //
 // A new game can start in the middle of an action (the last destroyer lost inside a move, a throw or the
-// submarines' part of a turn, or a game started while a message waits). Every game has its own generation
+// submarines' moves at the end of a turn, or a game started while a message waits). Every game has its own generation
 // number; an action that sees the number change after a call that can start a game stops there, so nothing of
 // the old action touches the new board.
 #include "platform/aleatorio.h"

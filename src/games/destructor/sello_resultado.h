@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of a result picture shared by the destroyer's won mission and the simulator's report: a tile of the
+// What a result picture is made of, shared by the destroyer's won mission and the simulator's report: a tile of the
 // warship sheet, lines centred on a 160-pixel-wide picture, and the texts of a start date and of the time
 // played.
 #include "platform/lienzo.h"

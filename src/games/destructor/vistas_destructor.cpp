@@ -143,7 +143,8 @@ static void Ver_celdas(Juego_destructor& juego, Lamina& mar) {
         // Right, left, up, down; the near cell first, and a blocked near cell blocks the far one too.
         struct Direccion { int dx, dy, cerca, lejos; };
         static constexpr Direccion Direcciones[4] = {
-            {1, 0, Derecha1, Derecha2}, {-1, 0, Izquierda1, Izquierda2}, {0, -1, Arriba1, Arriba2}, {0, 1, Abajo1, Abajo2}};
+            {1, 0, Derecha1, Derecha2}, {-1, 0, Izquierda1, Izquierda2},
+            {0, -1, Arriba1, Arriba2}, {0, 1, Abajo1, Abajo2}};
         for (const Direccion& dir : Direcciones) {
             const int x1 = e.x + dir.dx, y1 = e.y + dir.dy;
             if (juego.Tierra_o_destructor(juego.Mapa_mar[x1][y1])) {

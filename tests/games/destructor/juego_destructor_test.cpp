@@ -231,7 +231,8 @@ TEST_F(Destructor, UnClicQueNoEsBlancoDejaElModoDisparo) {
     const auto& b = p.juego.Elegido().Blanco;
     EXPECT_FALSE(b[Derecha1] || b[Derecha2] || b[Arriba1] || b[Arriba2]);
     EXPECT_TRUE(b[Izquierda1] && b[Izquierda2] && b[Abajo1] && b[Abajo2]);
-    for (QPoint clic : {QPoint(7 * 32 - 16, 6 * 32 - 16), QPoint(8 * 32 - 16, 6 * 32 - 16), QPoint(6 * 32 - 16, 5 * 32 - 16),
+    for (QPoint clic : {QPoint(7 * 32 - 16, 6 * 32 - 16), QPoint(8 * 32 - 16, 6 * 32 - 16),
+                        QPoint(6 * 32 - 16, 5 * 32 - 16),
                         QPoint(7 * 32 - 16, 7 * 32 - 16), QPoint(6 * 32 - 16, 6 * 32 - 16)}) {
         EXPECT_FALSE(p.juego.P_mar_MouseDown(clic.x(), clic.y()));
         EXPECT_TRUE(p.juego.Modo_disparo);

@@ -147,7 +147,9 @@ struct Partida {
         vaciarTablero(juego, destructores, submarinos);
     }
     void destructor(int d, int x, int y, int daño = 0) { ponerDestructor(juego, d, x, y, daño); }
-    void submarino(int s, int x, int y, int sumergido = 1, int daño = 0) { ponerSubmarino(juego, s, x, y, sumergido, daño); }
+    void submarino(int s, int x, int y, int sumergido = 1, int daño = 0) {
+        ponerSubmarino(juego, s, x, y, sumergido, daño);
+    }
     void tierra(int x, int y) { juego.Mapa_mar[x][y] = 0; }
 };
 

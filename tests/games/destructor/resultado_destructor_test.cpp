@@ -1,4 +1,4 @@
-// The pieces of a result picture: the warship sheet and its tiles, the centred lines in our bitmap font, and the
+// What a result picture is made of: the warship sheet and its tiles, the centred lines in our bitmap font, and the
 // texts of the start date and of the time played.
 #include "games/destructor/sello_resultado.h"
 #include "platform/fuentes.h"

@@ -36,7 +36,8 @@ TEST_F(Vistas, DestructorEnElBordeIzquierdoVeCincoColumnasDeTierraYNingunBlancoA
     for (int columna = 0; columna < 5; ++columna)
         for (int fila = 0; fila < 11; ++fila)
             EXPECT_EQ(p.avisos.mar.Point(32 * columna + 16, 32 * fila + 16), Verde) << columna << "," << fila;
-    EXPECT_EQ(p.avisos.mar.Point(5 * 32 + 3, 5 * 32 + 3), plataforma::desdeQRgb(recursos::destructor_barco().pixel(3, 3)));
+    EXPECT_EQ(p.avisos.mar.Point(5 * 32 + 3, 5 * 32 + 3),
+              plataforma::desdeQRgb(recursos::destructor_barco().pixel(3, 3)));
     EXPECT_EQ(celda(7, 15), Rojo);
     EXPECT_EQ(celda(8, 15), Rojo);
     EXPECT_EQ(celda(9, 15), Marino);
@@ -75,7 +76,8 @@ TEST_F(Vistas, ReglasDeLosBlancos) {
     p.juego.Modo_disparo = false;
     redibujar();
     const QPoint q = Pixel_de_casilla(p.juego, 14, 15);
-    EXPECT_EQ(p.avisos.mar.Point(q.x() + 10, q.y() + 18), plataforma::desdeQRgb(recursos::destructor_subma().pixel(10, 18)));
+    EXPECT_EQ(p.avisos.mar.Point(q.x() + 10, q.y() + 18),
+              plataforma::desdeQRgb(recursos::destructor_subma().pixel(10, 18)));
     EXPECT_EQ(p.avisos.mar.Point(q.x() + 10, q.y() + 18), plataforma::RGB(128, 0, 0));
     EXPECT_EQ(b[Derecha1], false) << "outside throw mode the flags keep their values";
     p.juego.Modo_disparo = true;
@@ -155,7 +157,14 @@ TEST_F(Vistas, MapaGeneralConSuMarco) {
 }
 
 TEST_F(Vistas, EtiquetasDeRestauracion) {
-    struct Caso { bool rd, rs; int perdidos, hundidos; bool tuyos, l3; const char* t3; bool pasos, l4; const char* t4; };
+    struct Caso {
+        bool rd, rs;
+        int perdidos, hundidos;
+        bool tuyos, l3;
+        const char* t3;
+        bool pasos, l4;
+        const char* t4;
+    };
     const Caso casos[] = {
         {true, true, 0, 0, false, false, "MI RESTO", false, false, "RESTO E."},
         {true, true, 1, 2, true, true, "MI RESTO", true, true, "RESTO E."},
