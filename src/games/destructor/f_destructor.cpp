@@ -369,7 +369,10 @@ void F_Destructor::Ver_controles() {
 void F_Destructor::Anunciar(const QString& mensaje) {
     Redibuja_si_pendiente();
     Beep();
-    if (!asegurarCargada()) return;
+    if (!asegurarCargada()) {
+        Juego.Interrumpir();   // the program is closing: the action ends here
+        return;
+    }
     Mandos_visibles(false);
     L_informa->fijarCaption(mensaje);
     if (!Espera(2000)) return;
@@ -393,6 +396,10 @@ void F_Destructor::Ganaste(bool regalo) {
 
 void F_Destructor::Salpicadura(int x, int y) {
     Redibuja_si_pendiente();
+    if (!asegurarCargada()) {
+        Juego.Interrumpir();
+        return;
+    }
     Ver_controles();
     C_olvida->setVisible(false);
     const QPoint p = vistas_destructor::Pixel_de_casilla(Juego, x, y);

@@ -382,3 +382,20 @@ TEST_F(VentanaDestructor, EmpezarEnModoDisparoVuelveALosMandosDeMovimiento) {
     d.C_cambia->MouseDown(vbLeftButton, 0, 5, 5);
     EXPECT_EQ(d.L_indice->Caption(), QStringLiteral("1"));
 }
+
+TEST_F(VentanaDestructor, SalirDelProgramaDuranteUnMensajeDetieneLaAccion) {
+    F_Destructor& d = abrirDesdeMenu();
+    vaciarTablero(d.Juego, 2, 2);
+    ponerDestructor(d.Juego, 1, 12, 12);
+    ponerDestructor(d.Juego, 2, 20, 20);
+    ponerSubmarino(d.Juego, 1, 13, 12);
+    ponerSubmarino(d.Juego, 2, 25, 25);
+    const int64_t antes = tiempo->ticks();
+    tiempo->alLlegarA(antes + 500, [] { Ventanas::empezarCierre(); });
+    d.C_Dere->click();
+    EXPECT_LT(tiempo->ticks() - antes, 1000) << "the wait ended when the program began to close";
+    int codigos = 0;
+    for (const auto& columna : d.Juego.Mapa_mar)
+        for (int v : columna) codigos += v == 254;
+    EXPECT_EQ(codigos, 0) << "the rest of the ram did not run";
+}
