@@ -1,13 +1,455 @@
 #include "games/destructor/f_destructor.h"
 
+#include "app/form1.h"
+#include "app/mision/lector_mision.h"
+#include "app/module1.h"
+#include "app/ventanas.h"
+#include "games/destructor/sello_resultado.h"
+#include "games/destructor/vistas_destructor.h"
+#include "games/puzzle/f_puzzle.h"
+#include "platform/aleatorio.h"
 #include "platform/color.h"
+#include "platform/dialogos.h"
+#include "platform/diseno.h"
+#include "platform/espera.h"
+#include "platform/reloj.h"
+#include "resources/destructor.h"
+#include "resources/destructor_hoja.h"
 
-F_Destructor::F_Destructor() : Ventana(QStringLiteral("F_Destructor")) {}
+#include <QIcon>
+#include <QMainWindow>
+#include <QPixmap>
+
+using namespace plataforma;
+
+namespace {
+
+constexpr Color Marino = RGB(0, 0, 128);
+constexpr Color Rosa_claro = RGB(255, 192, 192);
+constexpr Color Amarillo_palido = RGB(255, 255, 192);
+
+// A design row from the pixel numbers of the window's table (the designs are kept in twips).
+Diseno px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
+          std::optional<Fuente> fuente = std::nullopt) {
+    return Diseno{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
+}
+
+void fijarNumero(Etiqueta* e, int n) {
+    if (e) e->fijarCaption(QString::number(n));
+}
+
+}  // namespace
+
+F_Destructor::F_Destructor()
+    : Ventana(QStringLiteral("F_Destructor")), Juego(generador(), Module1().Nivel_destructor, *this) {
+    mar_.setBackColor(Marino);
+    mapa_.setBackColor(Marino);
+    fondo_.setBackColor(RGB(192, 192, 192));
+    sello_.setFontName(QStringLiteral("Small Fonts"));
+    sello_.setFontSize(6);
+}
+
+const QImage& F_Destructor::Image1() const { return recursos::hoja_buques(); }
 
 void F_Destructor::construir() {
     fijarTitulo(QStringLiteral("YO ALMIRANTE"));
-    fijarTamanoCliente(368, 445);
+    fijarTamanoCliente(374, 493);
+    ventanaQt()->setWindowIcon(QIcon(QPixmap::fromImage(recursos::destructor_icono())));
     centrar();
+
+    const Fuente negrita = fuentes::Negrita;
+    QWidget* c = cliente();
+
+    P_mar.crear(mar_, c);
+    aplicarDiseno(P_mar, px(8, 128, 359, 359));
+    P_mar->MouseDown = [this](int b, int m, double x, double y) { P_mar_MouseDown(b, m, x, y); };
+
+    P_mapa.crear(mapa_, c);
+    aplicarDiseno(P_mapa, px(112, 8, 93, 93, {}, QStringLiteral("MAPA")));
+    S_ventana.crear(P_mapa.get(), 0, 0, 45, 45, Figura::Rectangulo);
+    S_ventana->fijarColorBorde(Blanco);
+
+    P_fondo.crear(fondo_, c);
+    P_fondo->setBorde(true);
+    aplicarDiseno(P_fondo, px(12, 110, 95, 15, {}, QStringLiteral("DISTANCIA MINIMA")));
+
+    Picture1.crear(93, 93, c, Marino);
+    aplicarDiseno(Picture1, px(272, 8, 93, 93, {}, QStringLiteral("INFORMACION")));
+    QWidget* info = Picture1.get();
+    auto etiqueta = [&](Control<Etiqueta>& e, const Diseno& d, Color color) {
+        e.crear(info, 0, 0, 0, 0);
+        aplicarDiseno(e, d);
+        e->fijarTransparente(true);
+        e->fijarColorTexto(color);
+    };
+    etiqueta(L_DIFICULTAD, px(0, 0, 97, 17, {}, QStringLiteral("NIVEL DE DIFICULTAD"), negrita), Blanco);
+    L_DIFICULTAD->fijarAlineacion(vbCenter);
+    const QString ayudaTurno = QStringLiteral("NUMERO DE TURNOS EN JUEGO");
+    etiqueta(Label1, px(0, 16, 56, 17, QStringLiteral("TURNO"), ayudaTurno, negrita), Rosa_claro);
+    etiqueta(L_turnos, px(56, 16, 37, 17, {}, ayudaTurno, negrita), Rosa_claro);
+    const QString ayudaMio = QStringLiteral("TURNOS RESTANTES PARA PODER RESTAURAR UN DESTRUCTOR");
+    etiqueta(Label3, px(0, 40, 56, 17, QStringLiteral("MI RESTO"), ayudaMio, negrita), Blanco);
+    etiqueta(L_tuyos, px(56, 40, 37, 17, {}, ayudaMio, negrita), Blanco);
+    const QString ayudaEnemigo = QStringLiteral("TURNOS RESTANTES PARA RESTAURAR UNA PERDIDA ENEMIGA");
+    etiqueta(Label4, px(0, 64, 64, 17, QStringLiteral("RESTO E."), ayudaEnemigo, negrita), Amarillo_palido);
+    etiqueta(L_pasos, px(64, 64, 29, 17, {}, ayudaEnemigo, negrita), Amarillo_palido);
+    const QString ayudaSubma = QStringLiteral("NUMERO DE SUBMARINOS QUE QUEDAN");
+    etiqueta(Label5, px(0, 80, 64, 13, QStringLiteral("SUBMAR."), ayudaSubma, negrita), Amarillo_palido);
+    etiqueta(L_enemigos, px(64, 80, 29, 13, {}, ayudaSubma, negrita), Amarillo_palido);
+
+    // The movement controls: a 3 x 3 arrangement of picture buttons.
+    Frame_mueve.crear(c, 0, 0, 0, 0);
+    aplicarDiseno(Frame_mueve, px(8, 0, 99, 107));
+    QWidget* mueve = Frame_mueve.get();
+    auto boton = [](Control<BotonComando>& b, QWidget* padre, const Diseno& d, const QImage& imagen) {
+        b.crear(padre, 0, 0, 0, 0);
+        aplicarDiseno(b, d);
+        b->fijarImagen(imagen);
+    };
+    boton(C_Disparo, mueve, px(0, 8, 33, 33, {}, QStringLiteral("DISPARAR CARGAS")), recursos::destructor_disparo());
+    C_Disparo->Click = [this] { C_Disparo_Click(); };
+    using recursos::Flecha;
+    boton(C_Arriba, mueve, px(32, 8, 33, 33, {}, QStringLiteral("MOVER ARRIBA")),
+          recursos::destructor_flecha(Flecha::Arriba));
+    C_Arriba->Click = [this] { C_Arriba_Click(); };
+    boton(C_Izq, mueve, px(0, 40, 33, 33, {}, QStringLiteral("MOVER IZQUIERDA")),
+          recursos::destructor_flecha(Flecha::Izquierda));
+    C_Izq->Click = [this] { C_Izq_Click(); };
+    boton(C_Dere, mueve, px(64, 40, 33, 33, {}, QStringLiteral("MOVER DERECHA")),
+          recursos::destructor_flecha(Flecha::Derecha));
+    C_Dere->Click = [this] { C_Dere_Click(); };
+    boton(C_Abajo, mueve, px(32, 72, 33, 33, {}, QStringLiteral("MOVER ABAJO")),
+          recursos::destructor_flecha(Flecha::Abajo));
+    C_Abajo->Click = [this] { C_Abajo_Click(); };
+    boton(C_cambia, mueve, px(32, 40, 33, 33, {}, QStringLiteral("CAMBIAR BUQUE")), recursos::destructor_ancla());
+    C_cambia->MouseDown = [this](int b, int, double, double) { C_cambia_MouseDown(b); };
+    L_indice.crear(mueve, 0, 0, 0, 0);
+    aplicarDiseno(L_indice, px(64, 8, 33, 33, {}, QStringLiteral("BUQUE SELECCIONADO"),
+                               Fuente{QStringLiteral("MS Sans Serif"), 18, true}));
+    L_indice->fijarAlineacion(vbCenter);
+    S_movimiento.crear(mueve, 8, 80, 17, 17, Figura::Cuadrado);
+    S_movimiento->fijarRelleno(true);
+    S_movimiento->fijarColorRelleno(RGB(255, 255, 0));
+    S_movimiento->setVisible(false);
+    S_Disparo.crear(mueve, 72, 80, 17, 17, Figura::Cuadrado);
+    S_Disparo->fijarRelleno(true);
+    S_Disparo->fijarColorRelleno(RGB(192, 0, 0));
+    S_Disparo->setVisible(false);
+
+    // Throw mode's panel, in the place of the end-of-turn button.
+    Frame_cargas.crear(c, 0, 0, 0, 0);
+    aplicarDiseno(Frame_cargas, px(222, 8, 45, 89));
+    Frame_cargas->setVisible(false);
+    QWidget* cargas = Frame_cargas.get();
+    L_cargas.crear(cargas, 0, 0, 0, 0);
+    aplicarDiseno(L_cargas, px(8, 8, 25, 25, {}, QStringLiteral("CARGAS RESTANTES"),
+                               Fuente{QStringLiteral("MS Sans Serif"), 12, true}));
+    L_cargas->fijarBorde(true);
+    L_cargas->fijarAlineacion(vbCenter);
+    Label2.crear(cargas, 0, 0, 0, 0);
+    aplicarDiseno(Label2, px(0, 32, 45, 13, QStringLiteral("CARGAS")));
+    boton(C_olvida, cargas, px(3, 48, 41, 41, {}, QStringLiteral("REGRESAR")), recursos::destructor_mano());
+    C_olvida->Click = [this] { C_olvida_Click(); };
+
+    boton(C_Turno, c, px(209, 32, 57, 57, {}, QStringLiteral("ACABAMOS TURNO")), recursos::destructor_reloj());
+    C_Turno->setIconSize(QSize(48, 48));
+    C_Turno->Click = [this] { C_Turno_Click(); };
+
+    L_informa.crear(c, 0, 0, 0, 0);
+    aplicarDiseno(L_informa, px(112, 104, 255, 23, {}, QStringLiteral("MENSAJES"), fuentes::ArialNegrita));
+    L_informa->fijarColorFondo(Marino);
+    L_informa->fijarColorTexto(Blanco);
+    L_informa->fijarBorde(true);
+    L_informa->fijarAlineacion(vbCenter);
+    L_informa->MouseDown = [this](int b, int, double, double) { L_informa_MouseDown(b); };
+
+    P_sello.crear(sello_, c);
+    P_sello->move(0, 0);
+    P_sello->setVisible(false);
+
+    Menu_iniciar.crear(this, QStringLiteral("Iniciar"));
+    Menu_iniciar->Click = [this] { Menu_iniciar_Click(); };
+    M_dificultad.crear(this, QStringLiteral("Dificultad"));
+    const std::pair<Control<ElementoMenu>*, const char*> niveles[5] = {
+        {&Menu_facil, "Fácil"},
+        {&Menu_mediano, "Mediano"},
+        {&Menu_dificil, "Difícil"},
+        {&Menu_muy_dificil, "Muy difícil.   GANATE EL CUÑO SORPRESA"},
+        {&Menu_loco, "Una locura. GANATE EL CUÑO SORPRESA"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        niveles[i].first->crear(M_dificultad.get(), QString::fromUtf8(niveles[i].second));
+        (*niveles[i].first)->Click = [this, i] { Menu_nivel_Click(i + 1); };
+    }
+    Espaciado.crear(M_dificultad.get(), QStringLiteral("-"));
+    Menu_mision_D.crear(M_dificultad.get(), QStringLiteral("Misión Recibida"));
+    Menu_mision_D->Click = [this] { Menu_mision_D_Click(); };
 }
 
-void F_Destructor::Inicializar() {}
+// While an action of the game runs, its redraws are gathered into one at its end (or before it waits).
+class F_Destructor::Accion {
+public:
+    explicit Accion(F_Destructor& v) : v_(v), carga_(v.cargaActual()) { ++v_.acciones_; }
+    ~Accion() {
+        if (--v_.acciones_ != 0) return;
+        // A window closed during one of the action's waits is not loaded again to show the redraw.
+        if (carga_ == 0 || v_.sigueCargada(carga_))
+            v_.Redibuja_si_pendiente();
+        else
+            v_.redibujo_pendiente_ = false;
+    }
+    Accion(const Accion&) = delete;
+    Accion& operator=(const Accion&) = delete;
+
+private:
+    F_Destructor& v_;
+    uint64_t carga_;
+};
+
+// ---- starting games ------------------------------------------------------------------------------------------------
+
+void F_Destructor::Inicializar() {
+    Accion accion(*this);
+    Juego.Inicializar();
+}
+
+void F_Destructor::Menu_iniciar_Click() {
+    if (En_espera()) return;
+    Juego.Modo_mision = false;
+    Inicializar();
+}
+
+void F_Destructor::Menu_nivel_Click(int nivel) {
+    if (En_espera()) return;
+    Juego.Modo_mision = false;
+    Module1().Nivel_destructor = static_cast<int16_t>(nivel);
+    Inicializar();
+}
+
+void F_Destructor::Menu_mision_D_Click() {
+    if (En_espera()) return;
+    const mision::Codigo_leido leido = mision::Pide_codigo_mision(mision::Juego::Destructor);
+    // The code is decoded in Texto_mision, which is left empty whether its fields are accepted or not.
+    if (leido.descifrado()) Module1().Texto_mision.clear();
+    if (!leido.aceptado()) {
+        Juego.Modo_mision = false;
+        return;
+    }
+    Juego.Mision_nivel = leido.F1;
+    Juego.Mision_resto_destructores = leido.F2;
+    Juego.Mision_resto_submarinos = leido.F3;
+    Juego.Palabra_secreta = leido.Palabra_secreta;
+    Juego.Modo_mision = true;
+    Inicializar();
+}
+
+// ---- the player's commands -----------------------------------------------------------------------------------------
+
+void F_Destructor::C_cambia_MouseDown(int boton) {
+    if (En_espera()) return;
+    Accion accion(*this);
+    if (boton == vbLeftButton) Juego.Ver_indices(1);
+    else if (boton == vbRightButton) Juego.Ver_indices(-1);
+}
+
+void F_Destructor::C_Arriba_Click() {
+    if (En_espera()) return;
+    Accion accion(*this);
+    Juego.C_Arriba_Click();
+}
+void F_Destructor::C_Abajo_Click() {
+    if (En_espera()) return;
+    Accion accion(*this);
+    Juego.C_Abajo_Click();
+}
+void F_Destructor::C_Izq_Click() {
+    if (En_espera()) return;
+    Accion accion(*this);
+    Juego.C_Izq_Click();
+}
+void F_Destructor::C_Dere_Click() {
+    if (En_espera()) return;
+    Accion accion(*this);
+    Juego.C_Dere_Click();
+}
+
+void F_Destructor::C_Disparo_Click() {
+    if (En_espera() || Juego.Elegido().Disparos != 0) return;
+    Frame_mueve->setVisible(false);
+    Frame_cargas->setVisible(true);
+    C_Turno->setVisible(false);
+    Accion accion(*this);
+    Juego.C_Disparo_Click();
+}
+
+void F_Destructor::C_olvida_Click() {
+    if (En_espera()) return;
+    Accion accion(*this);
+    Juego.C_olvida_Click();
+}
+
+void F_Destructor::P_mar_MouseDown(int, int, double x, double y) {
+    if (En_espera()) return;
+    Accion accion(*this);
+    Juego.P_mar_MouseDown(x, y);
+}
+
+void F_Destructor::C_Turno_Click() {
+    if (En_espera()) return;
+    Accion accion(*this);
+    Juego.C_Turno_Click();
+}
+
+void F_Destructor::L_informa_MouseDown(int boton) {
+    const QString texto = Juego.Mensaje_a_repetir(boton);
+    if (texto.isNull()) return;
+    L_informa->fijarCaption(texto);
+    Mandos_visibles(false);
+    if (!Espera(2000)) return;
+    L_informa->fijarCaption(QString());
+    Juego.Indice_mensaje = Juego.Num_mensajes;
+    // Inside another wait (a message, a splash) the controls stay as that wait left them.
+    if (!Juego.Modo_disparo && !En_espera()) Mandos_visibles(true);
+}
+
+// ---- what the game asks --------------------------------------------------------------------------------------------
+
+bool F_Destructor::Espera(int ms) {
+    ++esperas_;
+    const bool completa = EsperaTicks(ms, this);
+    --esperas_;
+    if (!completa) Juego.Interrumpir();
+    return completa;
+}
+
+void F_Destructor::Mandos_visibles(bool visibles) {
+    if (!estaCargada()) return;
+    C_Turno->setVisible(visibles);
+    Frame_mueve->setVisible(visibles);
+}
+
+void F_Destructor::Ver_casillas() {
+    redibujo_pendiente_ = true;
+    if (acciones_ == 0) Redibuja();
+}
+
+void F_Destructor::Redibuja_si_pendiente() {
+    if (redibujo_pendiente_) Redibuja();
+}
+
+void F_Destructor::Redibuja() {
+    redibujo_pendiente_ = false;
+    const vistas_destructor::Resultado_vistas r = vistas_destructor::Ver_casillas(Juego, {mar_, mapa_, fondo_});
+    if (!asegurarCargada()) return;
+    S_ventana->move(r.S_ventana);
+    Label3->fijarCaption(r.etiquetas.Label3);
+    Label3->setVisible(r.etiquetas.ver_Label3);
+    L_tuyos->setVisible(r.etiquetas.ver_L_tuyos);
+    Label4->fijarCaption(r.etiquetas.Label4);
+    Label4->setVisible(r.etiquetas.ver_Label4);
+    L_pasos->setVisible(r.etiquetas.ver_L_pasos);
+    Ver_controles();
+}
+
+void F_Destructor::Ver_controles() {
+    if (!asegurarCargada()) return;
+    const Datos_destructor& e = Juego.Elegido();
+    L_DIFICULTAD->fijarCaption(Juego.Titulo_nivel);
+    fijarNumero(L_turnos, Juego.Turno);
+    fijarNumero(L_tuyos, Juego.Cuenta_mi_resto);
+    fijarNumero(L_pasos, Juego.Cuenta_resto_enemigo);
+    fijarNumero(L_enemigos, Juego.Submarinos_a_flote());
+    fijarNumero(L_indice, Juego.Destructor_elegido);
+    fijarNumero(L_cargas, e.Cargas);
+    S_movimiento->setVisible(e.Movimientos == 2);
+    S_Disparo->setVisible(e.Disparos != 0);
+    C_Disparo->setVisible(e.Disparos == 0);
+}
+
+void F_Destructor::Anunciar(const QString& mensaje) {
+    Redibuja_si_pendiente();
+    Beep();
+    if (!asegurarCargada()) {
+        Juego.Interrumpir();   // the program is closing: the action ends here
+        return;
+    }
+    Mandos_visibles(false);
+    L_informa->fijarCaption(mensaje);
+    if (!Espera(2000)) return;
+    L_informa->fijarCaption(QString());
+    Mandos_visibles(true);
+}
+
+void F_Destructor::Perdiste() {
+    Redibuja_si_pendiente();
+    MsgBox(QStringLiteral("LO SIENTO, PERDISTE EL JUEGO"), vbOKOnly, QStringLiteral("PERDISTE"));
+}
+
+void F_Destructor::Ganaste(bool regalo) {
+    Redibuja_si_pendiente();
+    MsgBox(QStringLiteral("ENHORABUENA, GANASTE EL JUEGO"), vbOKOnly, QStringLiteral("GANASTE"));
+    if (!regalo) return;
+    MsgBox(QStringLiteral("MUY BIEN, ACABASTE EL JUEGO,PREPARATE PARA EL REGALO"), vbInformation,
+           QStringLiteral("ENHORABUENA"));
+    Ventanas::F_puzzle().Coge_regalo();
+}
+
+void F_Destructor::Salpicadura(int x, int y) {
+    Redibuja_si_pendiente();
+    if (!asegurarCargada()) {
+        Juego.Interrumpir();
+        return;
+    }
+    Ver_controles();
+    C_olvida->setVisible(false);
+    const QPoint p = vistas_destructor::Pixel_de_casilla(Juego, x, y);
+    for (Color color : {RGB(0, 255, 255), RGB(0, 0, 255), Marino}) {
+        mar_.BoxF(p.x() + 1, p.y() + 1, p.x() + 31, p.y() + 31, color);
+        if (!Espera(600)) return;
+    }
+}
+
+void F_Destructor::Pitido() { Beep(); }
+
+void F_Destructor::Disposicion_movimiento() {
+    if (!asegurarCargada()) return;
+    C_olvida->setVisible(true);
+    Frame_mueve->setVisible(true);
+    Frame_cargas->setVisible(false);
+    C_Turno->setVisible(true);
+}
+
+void F_Destructor::Nuevo_juego() {
+    if (asegurarCargada()) L_informa->fijarCaption(QString());
+}
+
+QTime F_Destructor::Hora() { return reloj().hora(); }
+QDate F_Destructor::Fecha() { return reloj().fecha(); }
+
+// ---- the result of a won mission -----------------------------------------------------------------------------------
+
+void F_Destructor::Ver_final() {
+    Redibuja_si_pendiente();
+    resultado::Copia_cuadro(sello_, Juego.Cuadro_resultado());
+    const QTime hora_fin = Hora();
+    const QDate fecha_fin = Fecha();
+    sello_.setForeColor(Blanco);
+    const QString modo = QStringLiteral("MODO: ") + Juego.Titulo_nivel + QLatin1Char(' ') +
+                         (Juego.Resto_destructores ? QStringLiteral("CON RD") : QStringLiteral("SIN RD")) +
+                         QLatin1Char(' ') +
+                         (Juego.Resto_submarinos ? QStringLiteral("CON RS") : QStringLiteral("SIN RS"));
+    resultado::Linea_centrada(sello_, modo, 71);
+    resultado::Linea_centrada(sello_, QStringLiteral("EMPEZO A JUGAR ") + resultado::Texto_fecha(Juego.Fecha_inicio),
+                              83);
+    resultado::Linea_centrada(sello_,
+                              QStringLiteral("HA JUGADO DURANTE") +
+                                  resultado::Texto_duracion(Juego.Fecha_inicio, Juego.Hora_inicio, fecha_fin, hora_fin),
+                              95);
+    resultado::Linea_centrada(sello_, QStringLiteral("CLAVE: ") + Juego.Palabra_secreta, 107);
+
+    Form1& principal = Ventanas::Form1();
+    principal.Entrega_sello(sello_.Image());
+    principal.Carga_cuño();
+    Module1().Mision_destructor = false;
+    ocultar();
+}

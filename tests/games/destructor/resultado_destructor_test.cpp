@@ -1,0 +1,93 @@
+// What a result picture is made of: the warship sheet and its tiles, the centred lines in our bitmap font, and the
+// texts of the start date and of the time played.
+#include "games/destructor/sello_resultado.h"
+#include "platform/fuentes.h"
+#include "resources/destructor.h"
+#include "resources/destructor_hoja.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace plataforma;
+
+namespace {
+const QRgb Banda = qRgb(53, 0, 153);
+}
+
+TEST(HojaBuques, TreintaCuadrosConFotoArribaYBandaLisaDebajo) {
+    const QImage& hoja = recursos::hoja_buques();
+    ASSERT_EQ(hoja.size(), QSize(800, 720));
+    for (int n = 1; n <= 30; ++n) {
+        const int x0 = 160 * ((n - 1) % 5), y0 = 120 * ((n - 1) / 5);
+        int distintos = 0;
+        for (int y = 0; y < 68; ++y)
+            for (int x = 0; x < 160; ++x) distintos += hoja.pixel(x0 + x, y0 + y) != Banda;
+        EXPECT_GT(distintos, 160 * 60) << "the photograph of tile " << n;
+        for (int y = 68; y < 120; ++y)
+            for (int x = 0; x < 160; x += 7) ASSERT_EQ(hoja.pixel(x0 + x, y0 + y), Banda) << n << ": " << x << "," << y;
+    }
+    // The tiles are not all the same picture.
+    EXPECT_NE(hoja.copy(0, 0, 160, 68), hoja.copy(160, 0, 160, 68));
+}
+
+TEST(HojaBuques, ElCuadroSeCopiaSinEscalarEnElOrigen) {
+    Lienzo sello(160, 120);
+    resultado::Copia_cuadro(sello, 17);   // column 1, row 3
+    EXPECT_EQ(sello.Image(), recursos::hoja_buques().copy(160, 360, 160, 120));
+}
+
+TEST(SelloResultado, LineasCentradasEnLaFuentePequena) {
+    Lienzo sello(160, 120, RGB(53, 0, 153));
+    sello.setFontName(QStringLiteral("Small Fonts"));
+    sello.setFontSize(6);
+    sello.setForeColor(Blanco);
+    const QString linea = QStringLiteral("MODO: M.DIFICIL SIN RD CON RS");
+    const int ancho = static_cast<int>(sello.TextWidth(linea));
+    EXPECT_LE(ancho, 160) << "the longest mode line fits the picture";
+    EXPECT_EQ(ancho, fuente_pequena::anchoTexto(linea, 6));
+    resultado::Linea_centrada(sello, linea, 71);
+    int izquierda = 160, derecha = -1, arriba = 120, abajo = -1;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            if (sello.Point(x, y) == Blanco) {
+                izquierda = std::min(izquierda, x);
+                derecha = std::max(derecha, x);
+                arriba = std::min(arriba, y);
+                abajo = std::max(abajo, y);
+            }
+    ASSERT_GE(derecha, 0);
+    EXPECT_GE(arriba, 71);
+    EXPECT_LE(abajo, 71 + fuente_pequena::altoLinea(6));
+    // Centred: the inked span sits in the middle within the rounding of (160 - w) / 2 and the glyphs' own margins.
+    EXPECT_LE(std::abs((izquierda + derecha + 1) - 160), 3) << izquierda << ".." << derecha;
+}
+
+TEST(SelloResultado, TextosDeFechaYDuracion) {
+    EXPECT_EQ(resultado::Texto_fecha(QDate(2026, 3, 4)), QStringLiteral("04/03/2026"));
+    EXPECT_EQ(resultado::Texto_fecha(QDate(1999, 12, 31)), QStringLiteral("31/12/1999"));
+    struct Caso { QDate fi; QTime hi; QDate ff; QTime hf; const char* texto; };
+    const Caso casos[] = {
+        {{2026, 3, 4}, {10, 0, 0}, {2026, 3, 4}, {10, 0, 5}, "0:00:05"},
+        {{2026, 3, 4}, {10, 0, 0}, {2026, 3, 4}, {11, 2, 3}, "1:02:03"},
+        {{2026, 3, 4}, {23, 50, 0}, {2026, 3, 5}, {0, 10, 0}, "0:20:00"},     // past midnight: not negative
+        {{2026, 3, 4}, {9, 0, 0}, {2026, 3, 6}, {10, 30, 15}, "49:30:15"},    // total hours past 24
+        {{2026, 3, 4}, {10, 0, 0}, {2026, 3, 4}, {9, 0, 0}, "0:00:00"},      // a clock set back: never negative
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(resultado::Texto_duracion(c.fi, c.hi, c.ff, c.hf), QString::fromLatin1(c.texto)) << c.texto;
+}
+
+TEST(RecursosDestructor, BarcosDeTreintaYDosConSuFondo) {
+    struct Caso { const QImage& img; QRgb fondo; };
+    const Caso casos[] = {{recursos::destructor_barco(), qRgb(255, 255, 255)},
+                          {recursos::destructor_barco_tocado(), qRgb(255, 0, 0)},
+                          {recursos::destructor_subma(), qRgb(255, 255, 255)},
+                          {recursos::destructor_subma_tocado(), qRgb(255, 0, 0)}};
+    for (const Caso& c : casos) {
+        ASSERT_EQ(c.img.size(), QSize(32, 32));
+        EXPECT_EQ(c.img.pixel(0, 0), c.fondo);
+        EXPECT_EQ(c.img.pixel(31, 31), c.fondo);
+    }
+    EXPECT_EQ(recursos::destructor_barco().pixel(15, 15), qRgb(255, 215, 0)) << "a yellow anchor";
+    EXPECT_EQ(recursos::destructor_subma().pixel(15, 18), qRgb(128, 0, 0)) << "a dark red submarine";
+}
