@@ -22,6 +22,39 @@ QString Dos_cifras(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// The leading number of a typed answer. Val gives 0 for a number too large to hold; such an answer counts
+// as infinitely large (or, with a minus sign, infinitely small) instead of failing.
+double Valor_respuesta(const QString& texto) {
+    const double valor = plataforma::Val(texto);
+    if (valor != 0.0) return valor;
+    auto blanco = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
+    int i = 0;
+    const int n = texto.size();
+    while (i < n && blanco(texto[i])) ++i;
+    bool negativo = false;
+    if (i < n && (texto[i] == u'+' || texto[i] == u'-')) negativo = texto[i++] == u'-';
+    bool cifra = false, punto = false;
+    for (; i < n; ++i) {
+        const QChar c = texto[i];
+        if (blanco(c)) continue;
+        if (c >= u'0' && c <= u'9') {
+            cifra = cifra || c != u'0';
+        } else if (c == u'.' && !punto) {
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    if (!cifra) return 0.0;
+    // An exponent with a minus sign made it too small to hold, not too large.
+    if (i < n && QStringLiteral("EeDd").contains(texto[i])) {
+        int j = i + 1;
+        while (j < n && blanco(texto[j])) ++j;
+        if (j < n && texto[j] == u'-') return 0.0;
+    }
+    return negativo ? -HUGE_VAL : HUGE_VAL;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -185,7 +218,7 @@ void Motor_K5193::Pregunta_num_enemigos() {
         QStringLiteral("INTRODUCE EL NUMERO DE ENEMIGOS (3-8)\r\n        MAYOR DE 8 ... ALEATORIO");
     const QString titulo = QStringLiteral("INTRODUCCION DEL NUMERO DE BUQUES ENEMIGOS");
     for (;;) {
-        const double valor = plataforma::Val(InputBox(prompt, titulo, QString::number(v.Num_enemigos)));
+        const double valor = Valor_respuesta(InputBox(prompt, titulo, QString::number(v.Num_enemigos)));
         // Anything above 8, however large, asks for a drawn count: it is never converted.
         if (valor > 8.0) {
             v.Numero_aleatorio = true;
@@ -585,11 +618,12 @@ void Motor_K5193::Paso_luz() {
         m.Color_fondo_marino = RGB(54, 60, 11);
     } else {
         // Dawn and dusk: u minutes from full night.
-        const float u = reloj < 540.0f ? reloj - 420.0f : 1260.0f - reloj;
-        m.Color_cielo = RGB(0, Cercano(u * 2.075f), Cercano(u * 2.1f));
-        m.Luz = static_cast<int16_t>(std::floor(u * 2.1f));
-        m.Color_mar = RGB(0, 0, Cercano(u * 1.663f + 40.0f));
-        m.Color_fondo_marino = RGB(Cercano(u * 0.258f + 54.0f), Cercano(u * 0.566f + 60.0f), 11);
+        // The factors are double precision, as the game computed them: 50 minutes give exactly 105 of light.
+        const double u = reloj < 540.0f ? reloj - 420.0f : 1260.0f - reloj;
+        m.Color_cielo = RGB(0, Cercano(u * 2.075), Cercano(u * 2.1));
+        m.Luz = static_cast<int16_t>(std::floor(u * 2.1));
+        m.Color_mar = RGB(0, 0, Cercano(u * 1.663 + 40.0));
+        m.Color_fondo_marino = RGB(Cercano(u * 0.258 + 54.0), Cercano(u * 0.566 + 60.0), 11);
     }
 
     if (!dia) {
