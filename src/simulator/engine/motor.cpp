@@ -65,12 +65,16 @@ Motor_K5193::Marco::Marco(Motor_K5193& mt) : motor(mt) {
 }
 
 Motor_K5193::Marco::~Marco() {
-    if (--motor.Marcos > 0) return;
+    motor.Fin_marco();
+}
+
+void Motor_K5193::Fin_marco() {
+    if (--Marcos > 0) return;
     // Nothing of the engine is on the stack any more: a closing that came inside a wait is complete now.
-    motor.Cerrado = false;
-    if (motor.Descarga_pendiente) {
-        motor.Descarga_pendiente = false;
-        motor.Limpia_ventana();
+    Cerrado = false;
+    if (Descarga_pendiente) {
+        Descarga_pendiente = false;
+        Limpia_ventana();
     }
 }
 
@@ -155,24 +159,36 @@ void Motor_K5193::Form_Unload() {
 // ---------------------------------------------------------------------------------------------------------
 // Waits and boxes.
 
+void Motor_K5193::Entra_bloqueo() {
+    if (Profundidad_espera++ > 0) return;
+    m.Mandos_bloqueados = true;
+    v.Intermitencia_activa = false;
+    vista.Intermitencia_activa(false);
+}
+
+void Motor_K5193::Sale_bloqueo() {
+    if (--Profundidad_espera > 0) return;
+    // Only the outermost wait unblocks; after a closing the blink timer stays off with the window.
+    if (!Cerrado) {
+        v.Intermitencia_activa = true;
+        vista.Intermitencia_activa(true);
+    }
+    m.Mandos_bloqueados = false;
+}
+
+Motor_K5193::Bloqueo_mandos::Bloqueo_mandos(Motor_K5193& mt) : motor(mt), marco(mt) {
+    motor.Entra_bloqueo();
+}
+
+Motor_K5193::Bloqueo_mandos::~Bloqueo_mandos() {
+    motor.Sale_bloqueo();
+}
+
 void Motor_K5193::EsperaTicks(int32_t ms) {
     Comprueba_cierre();
-    Marco marco(*this);
-    if (Profundidad_espera++ == 0) {
-        m.Mandos_bloqueados = true;
-        v.Intermitencia_activa = false;
-        vista.Intermitencia_activa(false);
-    }
-    const bool completa = vista.Espera(ms);
-    if (--Profundidad_espera == 0) {
-        // Only the outermost wait unblocks; after a closing the blink timer stays off with the window.
-        if (!Cerrado) {
-            v.Intermitencia_activa = true;
-            vista.Intermitencia_activa(true);
-        }
-        m.Mandos_bloqueados = false;
-    }
-    if (!completa) Cerrado = Cerrado || Marcos > 0;
+    Bloqueo_mandos bloqueo(*this);
+    // A wait that ends early does so because the window is closing or the program quitting.
+    if (!vista.Espera(ms)) Cerrado = true;
     Comprueba_cierre();
 }
 
@@ -188,6 +204,21 @@ bool Motor_K5193::Ejecuta_mando(const std::function<void()>& mando) {
     Marco marco(*this);
     try {
         mando();
+    } catch (const Abandono&) {
+        return false;
+    }
+    return true;
+}
+
+bool Motor_K5193::Ejecuta_con_guardia(const std::function<void()>& accion) {
+    Marco marco(*this);
+    struct Guardia {
+        int& n;
+        explicit Guardia(int& c) : n(c) { ++n; }
+        ~Guardia() { --n; }
+    } guardia(Guardia_paso);
+    try {
+        accion();
     } catch (const Abandono&) {
         return false;
     }
@@ -858,6 +889,11 @@ void Motor_K5193::L_mensajes_MouseDown(int16_t boton, int16_t /*shift*/, float /
     v.Texto_mensajes = m.Historial_mensajes[m.Indice_historial];
     vista.Texto_mensajes(v.Texto_mensajes);
     m.Ticks_mensaje = 0;
+}
+
+void Motor_K5193::Anade_hundido(const QString& linea) {
+    v.List1.append(linea);
+    vista.Hundidos_anadido(linea);
 }
 
 QString Motor_K5193::Linea_libro(const QString& texto) const {

@@ -94,13 +94,34 @@ public:
 
     // ---- Waits ------------------------------------------------------------------------------------------
     // The simulator's busy wait: blocks the controls and stops the blink timer until the outermost wait
-    // ends. Throws Abandono when the window closed meanwhile.
+    // ends. Throws Abandono when the window closed meanwhile, so it is called only from inside the step or a
+    // handler run through Ejecuta_mando / Ejecuta_con_guardia, which catch it.
     void EsperaTicks(int32_t ms);
     // Shows a stored picture on the support area for a second and goes back to the screen that was up.
     void Muestra_imagen_momento(Imagen imagen);
     // Runs a control handler that may wait (the periscope transition): an Abandono from inside ends it
-    // quietly. Returns false when it was abandoned.
+    // quietly. Returns false when it was abandoned. Steps go on during its waits.
     bool Ejecuta_mando(const std::function<void()>& mando);
+    // The same, holding the step guard: no tick runs until it ends (the mission menu, whose boxes and game
+    // start must not meet a step).
+    bool Ejecuta_con_guardia(const std::function<void()>& accion);
+    // Blocks the controls and stops the blink timer for its lifetime without waiting (attack animations,
+    // whose frames wait inside it); nests with the waits.
+    class Bloqueo_mandos {
+    public:
+        explicit Bloqueo_mandos(Motor_K5193& motor);
+        ~Bloqueo_mandos();
+        Bloqueo_mandos(const Bloqueo_mandos&) = delete;
+        Bloqueo_mandos& operator=(const Bloqueo_mandos&) = delete;
+
+    private:
+        Motor_K5193& motor;
+        struct Marco_ {
+            explicit Marco_(Motor_K5193& mt) : m(mt) { ++m.Marcos; }
+            ~Marco_() { m.Fin_marco(); }
+            Motor_K5193& m;
+        } marco;
+    };
     // Boxes that run from the engine; they throw Abandono when the window closed while they were open.
     int MsgBox(const QString& texto, int estilo, const QString& titulo);
     QString InputBox(const QString& prompt, const QString& titulo, const QString& defecto);
@@ -117,6 +138,8 @@ public:
     // Builds "<h :mm>" + texto from the game clock (texto starts with a blank) and adds it to the logbook.
     QString Linea_libro(const QString& texto) const;
     void Anade_libro(const QString& texto);
+    // Adds a line to the sunk-ships list List1.
+    void Anade_hundido(const QString& linea);
 
     // ---- Geometry over this game's state ----------------------------------------------------------------
     uint8_t Nivel_fondo(float x, float y) const { return simulador::Nivel_fondo(m, x, y); }
@@ -193,6 +216,9 @@ private:
         Motor_K5193& motor;
     };
     void Comprueba_cierre() const;
+    void Entra_bloqueo();
+    void Sale_bloqueo();
+    void Fin_marco();
     void Limpia_ventana();
 
     int Guardia_paso = 0;          // steps (and the mission menu) running

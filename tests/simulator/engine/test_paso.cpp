@@ -385,3 +385,60 @@ TEST(MotorMenus, PauseAndSpeeds) {
     EXPECT_TRUE(p.vista.simulacion);
     EXPECT_TRUE(p.motor.m.Inicio_pendiente);
 }
+
+TEST(MotorEsperas, TheMissionMenuHoldsTheStepGuard) {
+    Partida p;
+    int pasos = 0;
+    p.vista.durante_caja = [&] {
+        const float reloj = p.motor.m.Reloj;
+        p.motor.Simulacion_Timer();
+        pasos += p.motor.m.Reloj != reloj;
+    };
+    p.vista.respuestas.push_back("4");
+    EXPECT_TRUE(p.motor.Ejecuta_con_guardia([&] { p.motor.Empieza_juego(); }));
+    EXPECT_EQ(pasos, 0) << "no tick inside the menu's boxes and game start";
+    EXPECT_EQ(p.motor.v.Num_enemigos, 4);
+    p.vista.durante_caja = nullptr;
+    const float reloj = p.motor.m.Reloj;
+    p.motor.Simulacion_Timer();
+    EXPECT_NE(p.motor.m.Reloj, reloj) << "the guard is released afterwards";
+}
+
+TEST(MotorEsperas, AnAnimationsBlockNestsWithItsFrameWaits) {
+    Partida p;
+    p.motor.Ejecuta_mando([&] {
+        Motor_K5193::Bloqueo_mandos bloqueo(p.motor);
+        EXPECT_TRUE(p.motor.m.Mandos_bloqueados);
+        EXPECT_FALSE(p.vista.intermitencia);
+        p.motor.EsperaTicks(16);
+        p.motor.EsperaTicks(16);
+        EXPECT_TRUE(p.motor.m.Mandos_bloqueados) << "a frame's wait does not unblock the animation";
+    });
+    EXPECT_FALSE(p.motor.m.Mandos_bloqueados);
+    EXPECT_TRUE(p.vista.intermitencia);
+}
+
+TEST(MotorCierre, ClosingInAControlsWaitEndsItQuietly) {
+    Partida p;
+    bool siguio = false;
+    p.vista.durante_espera = [&] { p.motor.Form_QueryUnload(); };
+    EXPECT_FALSE(p.motor.Ejecuta_mando([&] {
+        p.motor.EsperaTicks(1000);
+        siguio = true;
+        p.motor.EsperaTicks(1000);
+    }));
+    EXPECT_FALSE(siguio);
+    EXPECT_EQ(p.vista.esperas.size(), 1u);
+    EXPECT_FALSE(p.motor.m.Mandos_bloqueados);
+    EXPECT_FALSE(p.vista.intermitencia);
+    EXPECT_FALSE(p.motor.Cerrando()) << "nothing left on the stack";
+}
+
+TEST(MotorCierre, AWaitCutShortByQuittingAbandonsTheStep) {
+    Partida p;
+    p.motor.m.Submarino_perdido = true;
+    p.vista.espera_completa = false;
+    p.motor.Simulacion_Timer();
+    EXPECT_TRUE(p.vista.cajas.empty());
+    EXPECT_FALSE(p.motor.m.Mandos_bloqueados);
+}
