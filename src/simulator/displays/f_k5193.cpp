@@ -11,6 +11,8 @@
 #include "simulator/displays/pantalla_apoyo.h"
 #include "simulator/engine/motor.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QMainWindow>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -350,6 +352,8 @@ void F_K5193::construir_apoyo() {
 void F_K5193::Inicializa_programa() {
     // The openers call it on a window that may not be loaded yet.
     if (!asegurarCargada()) return;
+    // The program's own folder becomes the current one, as the simulator always left it.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
     Motor().Inicializa_programa();
 }
 

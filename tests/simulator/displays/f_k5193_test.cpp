@@ -382,3 +382,19 @@ TEST_F(SimuladorVentanaTest, QuittingTheProgramDuringAWaitEndsTheWait) {
     EXPECT_FALSE(k.estaCargada());
     EXPECT_TRUE(Ventanas::programaTerminado());
 }
+
+TEST_F(SimuladorVentanaTest, TheCallOutZoomsIntoTheSpeakerAndHoldsAtFourTimes) {
+    F_K5193& k = enJuego(0);
+    k.Motor().Introduce_mensaje(simulador::Frases_generales, 4, 6);   // the hydrophone operator
+    for (int i = 0; i < 8; ++i) tick(k);
+    ASSERT_FALSE(k.P_mensajero->isHidden());
+    EXPECT_FLOAT_EQ(k.Motor().m.Crecimiento_aviso, 4.0f);
+    // At four times the call-out shows the 30 x 37 pixels from (x - 16, y - 21) of the cut-away over its
+    // whole 110 x 129 surface.
+    const QImage& corte = img::I_Sub_D();
+    const QPoint h = img::lugaresHablante[6];
+    const plataforma::Lienzo& llamada = k.Lienzo_mensajero();
+    EXPECT_EQ(llamada.Point(0, 0), plataforma::desdeQRgb(corte.pixel(h.x() - 16, h.y() - 21)));
+    EXPECT_EQ(llamada.Point(109, 128), plataforma::desdeQRgb(corte.pixel(h.x() + 13, h.y() + 15)));
+    EXPECT_EQ(llamada.Point(55, 64), img::ColorTripulante);
+}
