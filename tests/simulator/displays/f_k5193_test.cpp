@@ -398,3 +398,23 @@ TEST_F(SimuladorVentanaTest, TheCallOutZoomsIntoTheSpeakerAndHoldsAtFourTimes) {
     EXPECT_EQ(llamada.Point(109, 128), plataforma::desdeQRgb(corte.pixel(h.x() + 13, h.y() + 15)));
     EXPECT_EQ(llamada.Point(55, 64), img::ColorTripulante);
 }
+
+TEST_F(SimuladorVentanaTest, AWaitStopsTheBlinkAndComenzarInsideItUnblocksOnlyAtItsEnd) {
+    F_K5193& k = enJuego(0);
+    simulador::Modulo_K5193& m = k.Motor().m;
+    k.Intermitencia->fijarEnabled(true);
+    bool parpadeo = true, bloqueadosTrasComenzar = false;
+    reloj->alLlegarA(reloj->ticks() + 500, [&] {
+        parpadeo = k.Intermitencia->Enabled();
+        k.Comenzar->elegir();
+        bloqueadosTrasComenzar = m.Mandos_bloqueados;
+        k.Simulacion->fijarEnabled(false);   // the test keeps ticking by hand
+    });
+    k.C_botones[2]->click();
+    EXPECT_FALSE(parpadeo);
+    EXPECT_TRUE(bloqueadosTrasComenzar);
+    EXPECT_FALSE(m.Mandos_bloqueados);
+    EXPECT_TRUE(k.Intermitencia->Enabled());
+    EXPECT_TRUE(m.Inicio_pendiente);
+    EXPECT_EQ(m.Pantalla_actual, 3);
+}
