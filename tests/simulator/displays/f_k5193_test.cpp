@@ -418,3 +418,16 @@ TEST_F(SimuladorVentanaTest, AWaitStopsTheBlinkAndComenzarInsideItUnblocksOnlyAt
     EXPECT_TRUE(m.Inicio_pendiente);
     EXPECT_EQ(m.Pantalla_actual, 3);
 }
+
+TEST_F(SimuladorVentanaTest, ClosingDuringTheEnemyCountBoxAbandonsTheGameStart) {
+    F_K5193& k = abrirDesdeMenu();
+    GuionDialogos g;
+    g.msgBox(Prepara, plataforma::vbQuestion, Comenzando);
+    // The answer typed as the window closes is not taken, and no box comes back.
+    g.inputBox(Pregunta, TituloPregunta, QStringLiteral("5"), QStringLiteral("2"), [&] { cerrarConAspa(k); });
+    tick(k);
+    g.comprobarTerminado();
+    EXPECT_FALSE(k.estaCargada());
+    EXPECT_TRUE(k.Motor().m.Inicio_pendiente);   // the next opening sets a game up
+    prueba::vaciarEventos();
+}
