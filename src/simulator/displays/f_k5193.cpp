@@ -78,6 +78,35 @@ private:
     bool negrita_;
 };
 
+// A label whose design font is "Small Fonts": its text is drawn with our bitmap font (the label keeps its own
+// background, border, colours and alignment).
+class EtiquetaFuentePequena : public QObject {
+public:
+    EtiquetaFuentePequena(QLabel* l, double puntos, bool negrita) : QObject(l), puntos_(puntos), negrita_(negrita) {
+        l->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint) return false;
+        auto* l = static_cast<QLabel*>(o);
+        QPainter p(l);
+        p.setPen(l->palette().color(QPalette::WindowText));
+        if (l->frameShape() != QFrame::NoFrame) p.drawRect(l->rect().adjusted(0, 0, -1, -1));
+        const QRect r = l->contentsRect();
+        const QString t = l->text();
+        const int ancho = fuente_pequena::anchoTexto(t, puntos_, negrita_);
+        int x = r.x();
+        if (l->alignment() & Qt::AlignHCenter) x = r.x() + (r.width() - ancho) / 2;
+        if (l->alignment() & Qt::AlignRight) x = r.x() + r.width() - ancho;
+        fuente_pequena::dibujar(t, x, r.y(), puntos_, negrita_, [&p](int px, int py) { p.drawPoint(px, py); });
+        return true;
+    }
+
+private:
+    double puntos_;
+    bool negrita_;
+};
+
 // The event pictures that belong to other parts of the game are not drawn yet: until they are, a moment's
 // picture is the open sea.
 const QImage& imagen_pendiente() {
@@ -208,6 +237,7 @@ void F_K5193::construir_panel() {
         q->fijarBorde(true);
         q->fijarAlineacion(vbCenter);
         q->fijarColorFondo(RGB(0, 255, 0));
+        new EtiquetaFuentePequena(q, Pequena6.puntos, Pequena6.negrita);
     }
 
     Marco* f = Frame_pr.crear(c, 0, 0, 0, 0);
@@ -228,7 +258,8 @@ void F_K5193::construir_panel() {
 
     etiqueta(E_cx, c, d(83, 349, 33, 17));
     etiqueta(E_cy, c, d(211, 349, 33, 17));
-    etiqueta(Label_burbuja, c, d(248, 376, 73, 9, {}, {}, Pequena6));
+    new EtiquetaFuentePequena(etiqueta(Label_burbuja, c, d(248, 376, 73, 9, {}, {}, Pequena6)), Pequena6.puntos,
+                              Pequena6.negrita);
     etiqueta(E_reloj, c, d(259, 389, 49, 17, {}, {}, fuentes::Negrita))->fijarBorde(true);
     etiqueta(E_vsub, c, d(19, 397, 37, 17))->fijarAlineacion(vbCenter);
     etiqueta(L_maquinas, c, d(3, 421, 73, 17, {}, {}, fuentes::Negrita))->fijarAlineacion(vbCenter);

@@ -431,3 +431,27 @@ TEST_F(SimuladorVentanaTest, ClosingDuringTheEnemyCountBoxAbandonsTheGameStart) 
     EXPECT_TRUE(k.Motor().m.Inicio_pendiente);   // the next opening sets a game up
     prueba::vaciarEventos();
 }
+
+TEST_F(SimuladorVentanaTest, CompassAndDepthReadoutsUseOurSmallFont) {
+    F_K5193& k = enJuego(0);
+    for (auto [cual, etiqueta] : {std::pair{simulador::Etiqueta::E_rsub, k.E_rsub.get()},
+                                  std::pair{simulador::Etiqueta::E_prsub, k.E_prsub.get()}}) {
+        k.Pon_texto(cual, QStringLiteral("270"));
+        EXPECT_EQ(etiqueta->geometry(), QRect(19, 39, 25, 13));
+        const QImage visto = etiqueta->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Inside the border: green everywhere but on the glyphs of the bitmap font, centred.
+        const QRect r = etiqueta->contentsRect();
+        const int ancho = plataforma::fuente_pequena::anchoTexto(QStringLiteral("270"), 6, false);
+        QImage esperado(visto.size(), QImage::Format_RGB32);
+        esperado.fill(QColor(0, 255, 0));
+        plataforma::fuente_pequena::dibujar(QStringLiteral("270"), r.x() + (r.width() - ancho) / 2, r.y(), 6, false,
+                                            [&](int x, int y) {
+                                                if (r.contains(x, y)) esperado.setPixel(x, y, qRgb(0, 0, 0));
+                                            });
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ASSERT_EQ(visto.pixel(x, y), esperado.pixel(x, y)) << x << "," << y;
+        // The border is there.
+        EXPECT_EQ(visto.pixel(0, 0), qRgb(0, 0, 0));
+    }
+}
