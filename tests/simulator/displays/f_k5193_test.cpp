@@ -10,6 +10,7 @@
 #include "platform/fuentes.h"
 
 #include <QPointer>
+#include <QTest>
 
 using plataforma::Color;
 using plataforma::RGB;
@@ -454,4 +455,25 @@ TEST_F(SimuladorVentanaTest, CompassAndDepthReadoutsUseOurSmallFont) {
         // The border is there.
         EXPECT_EQ(visto.pixel(0, 0), qRgb(0, 0, 0));
     }
+}
+
+TEST_F(SimuladorVentanaTest, WithItsOwnTimersTheGameStartsAndItsClockRuns) {
+    Form1& f = Ventanas::Form1();
+    f.mostrar();
+    GuionDialogos g;
+    g.msgBox(Prepara, plataforma::vbQuestion, Comenzando);
+    g.inputBox(Pregunta, TituloPregunta, QStringLiteral("5"), QStringLiteral("3"));
+    f.Menu_K5193->elegir();
+    F_K5193& k = Ventanas::F_K5193();
+    k.VMrapido->elegir();
+    // The first tick sets the game up at noon; the later ones move the clock on.
+    for (int i = 0; i < 200 && (k.Motor().m.Inicio_pendiente || k.Motor().m.Reloj < 720.15f); ++i) QTest::qWait(10);
+    g.comprobarTerminado();
+    EXPECT_EQ(k.Motor().v.Num_enemigos, 3);
+    EXPECT_GT(k.Motor().m.Reloj, 720.15f);
+    EXPECT_EQ(k.Motor().m.Pantalla_actual, 1);
+    k.M_pausar->elegir();
+    const float parado = k.Motor().m.Reloj;
+    QTest::qWait(120);
+    EXPECT_EQ(k.Motor().m.Reloj, parado);
 }
