@@ -2,7 +2,6 @@
 #include "resources/simulador_imagenes.h"
 #include "simulator/engine/motor.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
 
 namespace img = recursos::simulador;
@@ -43,11 +42,9 @@ TEST(RecursosSimulador, BlinkingButtonFacesDifferBetweenTheirTwoPhases) {
 }
 
 TEST(RecursosSimulador, ThirteenDistinctScreenIcons) {
-    QSet<qint64> vistos;
     for (int k = 0; k <= 12; ++k) {
         const QImage& i = img::icono_pantalla(k);
         EXPECT_EQ(i.size(), QSize(32, 32)) << k;
-        vistos.insert(i.cacheKey());
         for (int j = 0; j < k; ++j) EXPECT_NE(i, img::icono_pantalla(j)) << k << " = " << j;
     }
 }
