@@ -101,6 +101,10 @@ TEST_F(SimuladorVentanaTest, GamesMenuOpensAFreeGameThatAsksForTheEnemies) {
     EXPECT_FALSE(k.Motor().m.Inicio_pendiente);
     EXPECT_EQ(k.Motor().m.Pantalla_actual, 1);
     EXPECT_EQ(k.L_retardo->text(), QStringLiteral("1"));
+    EXPECT_EQ(k.L_maquinas->text(), QStringLiteral("DIESEL"));
+    EXPECT_EQ(k.L_maquinas->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(k.L_torpr->text(), QStringLiteral("6"));
+    EXPECT_EQ(k.L_torpo->text(), QStringLiteral("4"));
 }
 
 TEST_F(SimuladorVentanaTest, EnemyCountBoxComesBackUntilAUsableAnswer) {
@@ -476,4 +480,15 @@ TEST_F(SimuladorVentanaTest, WithItsOwnTimersTheGameStartsAndItsClockRuns) {
     const float parado = k.Motor().m.Reloj;
     QTest::qWait(120);
     EXPECT_EQ(k.Motor().m.Reloj, parado);
+}
+
+TEST_F(SimuladorVentanaTest, LabelColoursChangeOnlyWhereTheEngineGivesOne) {
+    F_K5193& k = enJuego(0);
+    k.Pon_colores(simulador::Etiqueta::L_maquinas, RGB(0, 0, 0), RGB(0, 255, 0));
+    k.Pon_colores(simulador::Etiqueta::L_maquinas, RGB(255, 0, 0), simulador::Sin_cambio);
+    EXPECT_EQ(k.L_maquinas->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(k.L_maquinas->palette().color(QPalette::Window), QColor(0, 255, 0));
+    k.Pon_colores(simulador::Etiqueta::L_maquinas, simulador::Sin_cambio, RGB(0, 0, 255));
+    EXPECT_EQ(k.L_maquinas->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(k.L_maquinas->palette().color(QPalette::Window), QColor(0, 0, 255));
 }
