@@ -20,6 +20,13 @@ namespace simulador {
 
 using plataforma::Color;
 
+// Message box styles and answers the engine uses (the same numbers as the platform's dialogs, which the engine
+// does not include: they belong to the widget layer).
+constexpr int Caja_solo_aceptar = 0;   // vbOKOnly
+constexpr int Caja_critica = 16;       // vbCritical
+constexpr int Caja_pregunta = 32;      // vbQuestion
+constexpr int Respuesta_aceptar = 1;   // vbOK
+
 // "Leave this colour as it is" for Pon_colores (no real colour has bits above the low 24).
 constexpr Color Sin_cambio = -1;
 

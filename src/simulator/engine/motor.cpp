@@ -1,7 +1,6 @@
 #include "simulator/engine/motor.h"
 
 #include "platform/aleatorio.h"
-#include "platform/dialogos.h"
 #include "platform/numeros.h"
 #include "platform/reloj.h"
 
@@ -294,7 +293,7 @@ void Motor_K5193::Carga_completa_tubos(bool reabastecimiento) {
 }
 
 void Motor_K5193::Empieza_juego() {
-    MsgBox(QStringLiteral("PREPARATE QUE COMIENZA EL JUEGO"), plataforma::vbQuestion | plataforma::vbOKOnly,
+    MsgBox(QStringLiteral("PREPARATE QUE COMIENZA EL JUEGO"), Caja_pregunta | Caja_solo_aceptar,
            QStringLiteral("COMENZANDO A JUGAR"));
     v.Fecha_inicio = reloj.fecha();
     v.Hora_inicio = reloj.hora();
@@ -786,7 +785,7 @@ void Motor_K5193::Paso_perdida() {
     if (m.Agua_a_bordo > 88.0f || m.Num_averias > 7) m.Submarino_perdido = true;
     if (!m.Submarino_perdido) return;
     Muestra_imagen_momento(Imagen::Imagen_Socorro);
-    MsgBox(QStringLiteral("Capitan su submarino ha sido destruido"), plataforma::vbOKOnly,
+    MsgBox(QStringLiteral("Capitan su submarino ha sido destruido"), Caja_solo_aceptar,
            QStringLiteral("HUNDIMIENTO"));
     Comenzar_Click();
 }
