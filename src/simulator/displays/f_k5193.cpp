@@ -660,6 +660,25 @@ void F_K5193::Aviso_ataque(bool visible) {
     if (Figura* s = S_aviso.siCargada()) s->setVisible(visible);
 }
 
+void F_K5193::Color_bateria(int n, Color c) {
+    if (BotonComando* b = B_bateria.siCargada(n)) plataforma::fijarColorFondo(b, c);
+}
+
+void F_K5193::Tooltip_bateria(int n, const QString& t) {
+    if (BotonComando* b = B_bateria.siCargada(n)) b->fijarAyuda(t);
+}
+
+void F_K5193::Texto_prioridad(int n, const QString& t) {
+    if (Etiqueta* l = L_prioridad.siCargada(n)) l->fijarCaption(t);
+}
+
+void F_K5193::Color_alarma(int n, Color tinta, Color fondo) {
+    if (Etiqueta* l = L_alarma.siCargada(n)) {
+        if (tinta != simulador::Sin_cambio) l->fijarColorTexto(tinta);
+        if (fondo != simulador::Sin_cambio) l->fijarColorFondo(fondo);
+    }
+}
+
 void F_K5193::Pon_H_burbuja(int v) {
     if (BarraDesplazamiento* h = H_burbuja.siCargada()) {
         moviendo_barra_ = true;

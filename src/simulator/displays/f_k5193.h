@@ -103,6 +103,10 @@ public:
     void Habilita_pantalla(int indice, bool h) override;
     void Tooltip_pantalla(int indice, const QString& t) override;
     void Aviso_ataque(bool visible) override;
+    void Color_bateria(int n, plataforma::Color c) override;
+    void Tooltip_bateria(int n, const QString& t) override;
+    void Texto_prioridad(int n, const QString& t) override;
+    void Color_alarma(int n, plataforma::Color tinta, plataforma::Color fondo) override;
     void Pon_H_burbuja(int v) override;
     void Pon_H_timon(int v) override;
     void Simulacion_activa(bool a) override;

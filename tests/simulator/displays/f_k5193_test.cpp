@@ -492,3 +492,17 @@ TEST_F(SimuladorVentanaTest, LabelColoursChangeOnlyWhereTheEngineGivesOne) {
     EXPECT_EQ(k.L_maquinas->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(k.L_maquinas->palette().color(QPalette::Window), QColor(0, 0, 255));
 }
+
+TEST_F(SimuladorVentanaTest, BatteryButtonsAndAlarmLabelsTakeWhatTheEngineSets) {
+    F_K5193& k = enJuego(0);
+    k.Color_bateria(3, RGB(255, 255, 0));
+    k.Tooltip_bateria(3, QStringLiteral("CARGA 50"));
+    k.Texto_prioridad(12, QStringLiteral("7"));
+    k.Color_alarma(2, RGB(255, 0, 0), simulador::Sin_cambio);
+    EXPECT_EQ(k.B_bateria[3]->palette().color(QPalette::Button), QColor(255, 255, 0));
+    EXPECT_EQ(k.B_bateria[3]->toolTip(), QStringLiteral("CARGA 50"));
+    EXPECT_EQ(k.L_prioridad[12]->text(), QStringLiteral("7"));
+    EXPECT_EQ(k.L_alarma[2]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_FALSE(k.L_alarma[2]->autoFillBackground());   // still transparent over the boat
+    EXPECT_EQ(k.L_alarma[2]->text(), QStringLiteral("OXIG"));
+}
