@@ -4,6 +4,7 @@
 #include "platform/numeros.h"
 #include "platform/reloj.h"
 
+#include <bit>
 #include <cmath>
 
 namespace simulador {
@@ -83,6 +84,14 @@ Motor_K5193::Motor_K5193(Vista_K5193& vista_, plataforma::Generador& generador, 
     Limpia_ventana();
 }
 
+void Motor_K5193::Randomize_reloj() {
+    // Randomize with no argument reseeds from the single-precision seconds since midnight; the caller's clock
+    // gives them, and the platform's reseed by a number takes the same 32 bits from the high half of a double.
+    const float segundos = static_cast<float>(reloj.segundosDesdeMedianoche());
+    const uint64_t alto = static_cast<uint64_t>(std::bit_cast<uint32_t>(segundos)) << 32;
+    gen.Randomize(std::bit_cast<double>(alto));
+}
+
 float Motor_K5193::Rnd() {
     return gen.Rnd();
 }
@@ -105,7 +114,7 @@ void Motor_K5193::Limpia_ventana() {
 void Motor_K5193::Inicializa_programa() {
     vista.Dimensiona_y_centra();
     vista.Pantalla_apoyo(Pantalla_imagen);
-    gen.Randomize();
+    Randomize_reloj();
     m.Color_formulario = vista.Color_ventana();
 
     // Names: a period closes each one and stores it at the next index.

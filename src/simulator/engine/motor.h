@@ -207,6 +207,8 @@ public:
 
 protected:
     float Rnd();
+    // The generator reseeded from the caller's clock, as the platform's Randomize does from the system's.
+    void Randomize_reloj();
 
 private:
     // Everything of the engine that is on the stack (steps, waits, handlers run through Ejecuta_mando).

@@ -263,3 +263,18 @@ TEST(MotorCargaCompletaTubos, HomingShareOverManyGames) {
     EXPECT_NEAR(proa / double(partidas), 0.6, 0.04);
     EXPECT_NEAR(popa / double(partidas), 0.5, 0.04);
 }
+
+TEST(MotorInicializaPrograma, ReseedsFromTheCallersClockAsRandomizeDoes) {
+    auto reloj = std::make_shared<plataforma::RelojManual>();
+    reloj->segundos_ = 45296.25;
+    plataforma::fijarReloj(reloj);
+    plataforma::Generador referencia;
+    referencia.Randomize();
+    plataforma::fijarReloj(nullptr);
+
+    Banco b;
+    b.reloj.segundos_ = 45296.25;
+    b.motor.Inicializa_programa();
+    EXPECT_EQ(b.gen.estado(), referencia.estado());
+    EXPECT_NE(b.gen.estado(), plataforma::Generador::EstadoInicial);
+}
