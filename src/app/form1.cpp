@@ -20,6 +20,7 @@
 #include "platform/servicios.h"
 #include "resources/iconos_app.h"
 #include "simulator/displays/f_k5193.h"
+#include "simulator/engine/motor.h"
 
 #include <QMainWindow>
 
@@ -107,8 +108,7 @@ void Form1::Form_Load() {
     for (Ventana* v : arranque) v->cargar();
 
     // 4. The simulator runs only once it is opened.
-    Ventanas::F_K5193().Intermitencia->fijarEnabled(false);
-    Ventanas::F_K5193().Simulacion->fijarEnabled(false);
+    Ventanas::F_K5193().Motor().Apaga_temporizadores();
 
     // 5.
     Text1->setText(QStringLiteral("NOMBRE o CORREO"));
@@ -211,11 +211,12 @@ void Form1::Menu_destructor_Click() {
 }
 
 void Form1::Menu_K5193_Click() {
+    // A free game: an earn-codes flag left over from a collection window must not turn it into one.
+    Module1().Modo_codigos = false;
     F_K5193& simulador = Ventanas::F_K5193();
     simulador.estadoNormal();
     simulador.Inicializa_programa();
-    simulador.Intermitencia->fijarEnabled(true);
-    simulador.Simulacion->fijarEnabled(true);
+    simulador.Motor().Enciende_temporizadores();
     simulador.mostrar();
 }
 

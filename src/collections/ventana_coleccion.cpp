@@ -16,6 +16,7 @@
 #include "platform/texto.h"
 #include "resources/iconos_coleccion.h"
 #include "simulator/displays/f_k5193.h"
+#include "simulator/engine/motor.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -425,8 +426,7 @@ void VentanaColeccion::C_Codigos_K5193_Click() {
     F_K5193& k = Ventanas::F_K5193();
     k.estadoNormal();
     k.Inicializa_programa();
-    k.Intermitencia->fijarEnabled(true);
-    k.Simulacion->fijarEnabled(true);
+    k.Motor().Enciende_temporizadores();
     k.mostrar();
 }
 

@@ -10,6 +10,8 @@
 #include "games/puzzle/f_puzzle.h"
 #include "shell_fixture.h"
 #include "simulator/displays/f_k5193.h"
+#include "simulator/engine/motor.h"
+#include "support/dialogos_guion.h"
 #include "support/qt_printers.h"
 
 #include <QPointer>
@@ -102,21 +104,27 @@ TEST_F(ShellTest, GameItemsReseedFromTheClockWhereTheyShould) {
     }
 }
 
-TEST_F(ShellTest, K5193ItemPreparesTheSimulatorSwitchesItsTimersOnAndLeavesTheEarningAlone) {
+TEST_F(ShellTest, K5193ItemPreparesTheSimulatorSwitchesItsTimersOnAndStartsAFreeGame) {
     Form1& f = arrancar();
     F_K5193& k = Ventanas::F_K5193();
+    // A flag left over from a collection window does not make the free game an earn-codes one.
     Module1().Modo_codigos = true;
     Module1().Tipo_codigos = 2;
     f.Menu_K5193->elegir();
     EXPECT_TRUE(k.esVisible());
     EXPECT_TRUE(k.Intermitencia->Enabled());
     EXPECT_TRUE(k.Simulacion->Enabled());
-    EXPECT_TRUE(k.Inicio_pendiente);
-    EXPECT_TRUE(Module1().Modo_codigos);
+    EXPECT_TRUE(k.Motor().m.Inicio_pendiente);
+    EXPECT_FALSE(Module1().Modo_codigos);
     EXPECT_EQ(Module1().Tipo_codigos, 2);
-    // The new game begins at the next step.
+    // The new game begins at the next step, asking for the enemies.
+    k.Simulacion->fijarEnabled(false);
+    k.Intermitencia->fijarEnabled(false);
+    prueba::GuionDialogos guion;
+    guion.msgBox(QStringLiteral("PREPARATE QUE COMIENZA EL JUEGO"), vbQuestion, QStringLiteral("COMENZANDO A JUGAR"));
+    guion.inputBox(prueba::cualquiera, prueba::cualquiera, QStringLiteral("5"), QStringLiteral("5"));
     k.Simulacion->disparar();
-    EXPECT_FALSE(k.Inicio_pendiente);
+    EXPECT_FALSE(k.Motor().m.Inicio_pendiente);
 }
 
 TEST_F(ShellTest, SimulatorMissionMenuGivesUpAnEarningGame) {
@@ -222,9 +230,9 @@ TEST_F(ShellTest, WindowFieldsOutliveAnUnload) {
     arrancar();
     F_K5193& k = Ventanas::F_K5193();
     k.Inicializa_programa();
-    ASSERT_TRUE(k.Inicio_pendiente);
+    ASSERT_TRUE(k.Motor().m.Inicio_pendiente);
     k.descargar();
-    EXPECT_TRUE(k.Inicio_pendiente);
+    EXPECT_TRUE(k.Motor().m.Inicio_pendiente);
 }
 
 TEST_F(ShellTest, SwitchingOneMissionFlagOnLeavesTheOtherTwoOff) {

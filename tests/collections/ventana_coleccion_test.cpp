@@ -6,6 +6,7 @@
 #include "games/parejas/f_parejas.h"
 #include "games/puzzle/f_puzzle.h"
 #include "simulator/displays/f_k5193.h"
+#include "simulator/engine/motor.h"
 #include "ventana_coleccion_fixture.h"
 
 #include <QApplication>
@@ -555,7 +556,7 @@ TEST_F(VentanaColeccionTest, ElBotonDeCodigosAbreElSimuladorParaLaColeccion) {
         ventana(c.tipo).C_Codigos_K5193->pulsar();
         EXPECT_TRUE(Module1().Modo_codigos);
         EXPECT_EQ(Module1().Tipo_codigos, c.tipoCodigos);
-        EXPECT_TRUE(k.Inicio_pendiente);
+        EXPECT_TRUE(k.Motor().m.Inicio_pendiente);
         EXPECT_TRUE(k.Simulacion->Enabled());
         EXPECT_TRUE(k.Intermitencia->Enabled());
         EXPECT_TRUE(k.esVisible());

@@ -2,41 +2,776 @@
 
 #include "app/module1.h"
 #include "platform/aleatorio.h"
+#include "platform/dialogos.h"
+#include "platform/diseno.h"
+#include "platform/espera.h"
+#include "platform/fuentes.h"
+#include "platform/reloj.h"
+#include "resources/simulador_imagenes.h"
+#include "simulator/displays/pantalla_apoyo.h"
+#include "simulator/engine/motor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <tuple>
+#include <utility>
 
 using namespace plataforma;
+namespace img = recursos::simulador;
+namespace ap = simulador::pantallas;
 
-F_K5193::F_K5193() : Ventana(QStringLiteral("F_K5193")) {}
+namespace {
+
+// The window's design gives pixels; the design rows are kept in twips like every other window's.
+Diseno d(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
+         std::optional<Fuente> fuente = std::nullopt) {
+    return Diseno{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
+}
+
+const Fuente Negrita10{QStringLiteral("Courier"), 9.75, true};
+const Fuente Pequena675{QStringLiteral("Small Fonts"), 6.75, true};
+const Fuente Pequena6{QStringLiteral("Small Fonts"), 6, false};
+
+// The engine reads the time of day and the date from whichever clock is installed now (tests install their own
+// after the window object exists).
+class RelojActual : public Reloj {
+public:
+    int64_t ticks() const override { return reloj().ticks(); }
+    double segundosDesdeMedianoche() const override { return reloj().segundosDesdeMedianoche(); }
+    QTime hora() const override { return reloj().hora(); }
+    QDate fecha() const override { return reloj().fecha(); }
+};
+
+// Keeps a canvas alive for as long as the widget that shows it: the widgets of an unloaded window are deleted
+// once no handler runs, which may be after the window object is gone.
+class SostenLienzo : public QObject {
+public:
+    SostenLienzo(std::shared_ptr<Lienzo> lienzo, QObject* widget) : QObject(widget), lienzo_(std::move(lienzo)) {}
+
+private:
+    std::shared_ptr<Lienzo> lienzo_;
+};
+
+// List lines in "Small Fonts", our own bitmap font, so that the logbook reads the same on every machine.
+class DelegadoFuentePequena : public QStyledItemDelegate {
+public:
+    DelegadoFuentePequena(double puntos, bool negrita, QObject* padre)
+        : QStyledItemDelegate(padre), puntos_(puntos), negrita_(negrita) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        const bool elegida = o.state & QStyle::State_Selected;
+        if (elegida) p->fillRect(o.rect, o.palette.highlight());
+        p->setPen(elegida ? o.palette.highlightedText().color() : o.palette.text().color());
+        fuente_pequena::dibujar(i.data(Qt::DisplayRole).toString(), o.rect.x() + 2, o.rect.y() + 1, puntos_, negrita_,
+                                [p](int x, int y) { p->drawPoint(x, y); });
+    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& i) const override {
+        return QSize(fuente_pequena::anchoTexto(i.data(Qt::DisplayRole).toString(), puntos_, negrita_) + 4,
+                     fuente_pequena::altoLinea(puntos_) + 2);
+    }
+
+private:
+    double puntos_;
+    bool negrita_;
+};
+
+// A label whose design font is "Small Fonts": its text is drawn with our bitmap font (the label keeps its own
+// background, border, colours and alignment).
+class EtiquetaFuentePequena : public QObject {
+public:
+    EtiquetaFuentePequena(QLabel* l, double puntos, bool negrita) : QObject(l), puntos_(puntos), negrita_(negrita) {
+        l->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Paint) return false;
+        auto* l = static_cast<QLabel*>(o);
+        QPainter p(l);
+        p.setPen(l->palette().color(QPalette::WindowText));
+        if (l->frameShape() != QFrame::NoFrame) p.drawRect(l->rect().adjusted(0, 0, -1, -1));
+        const QRect r = l->contentsRect();
+        const QString t = l->text();
+        const int ancho = fuente_pequena::anchoTexto(t, puntos_, negrita_);
+        int x = r.x();
+        if (l->alignment() & Qt::AlignHCenter) x = r.x() + (r.width() - ancho) / 2;
+        if (l->alignment() & Qt::AlignRight) x = r.x() + r.width() - ancho;
+        fuente_pequena::dibujar(t, x, r.y(), puntos_, negrita_, [&p](int px, int py) { p.drawPoint(px, py); });
+        return true;
+    }
+
+private:
+    double puntos_;
+    bool negrita_;
+};
+
+// The event pictures that belong to other parts of the game are not drawn yet: until they are, a moment's
+// picture is the open sea.
+const QImage& imagen_pendiente() {
+    static const QImage img = [] {
+        QImage i(img::AnchoPantalla, img::AltoPantalla, QImage::Format_RGB32);
+        i.fill(aQColor(img::ColorAgua));
+        return i;
+    }();
+    return img;
+}
+
+const QImage& imagen_de(simulador::Imagen i) {
+    switch (i) {
+    case simulador::Imagen::Imagen_Hori: return img::Imagen_Hori();
+    case simulador::Imagen::Imagen_Peris: return img::Imagen_Peris();
+    default: return imagen_pendiente();
+    }
+}
+
+const QImage& imagen_de(simulador::Imagen_boton i) {
+    static const QImage ninguna;
+    switch (i) {
+    case simulador::Imagen_boton::M_retardo: return img::M_retardo();
+    case simulador::Imagen_boton::M_retardo2: return img::M_retardo2();
+    case simulador::Imagen_boton::M_disparo: return img::M_disparo();
+    case simulador::Imagen_boton::M_disparo2: return img::M_disparo2();
+    case simulador::Imagen_boton::M_sonar: return img::M_sonar();
+    case simulador::Imagen_boton::M_sonar2: return img::M_sonar2();
+    default: return ninguna;   // the radar's pictures come with the radar
+    }
+}
+
+const QImage& fondo_de(ap::Fondo_pantalla f) {
+    static const QImage ninguno;
+    // The water screen's picture comes with the water screen.
+    return f == ap::Fondo_pantalla::M_submarino ? img::M_submarino() : ninguno;
+}
+
+}  // namespace
+
+F_K5193::F_K5193()
+    : Ventana(QStringLiteral("F_K5193")),
+      lienzo_pantallas_(std::make_shared<Lienzo>(ap::Ancho, ap::Alto)),
+      lienzo_mensajero_(std::make_shared<Lienzo>(110, 129)),
+      reloj_(std::make_unique<RelojActual>()) {
+    motor_ = std::make_unique<simulador::Motor_K5193>(
+        *this, generador(), *reloj_, simulador::Valores_programa{&Module1().Modo_codigos, &Module1().Tipo_codigos});
+}
+
+F_K5193::~F_K5193() = default;
+
+simulador::Modulo_K5193& F_K5193::Modulo() { return motor_->m; }
+simulador::Ventana_K5193& F_K5193::Estado() { return motor_->v; }
+
+// ---- Design ----------------------------------------------------------------------------------------------------
 
 void F_K5193::construir() {
     fijarTitulo(QStringLiteral("K5193"));
-    fijarTamanoCliente(437, 448);   // 443 x 496 with its border and menu bar
-    Menu_crear.crear(this, QStringLiteral("Misión Tarvelin"));
-    Menu_crear->Click = [this] { Menu_crear_Click(); };
+    // The design's 443 x 496 is the client area: title and menu bar come on top.
+    fijarTamanoCliente(443, 496);
+    construir_menus();
     Simulacion.crear(cliente(), 200, true);
     Simulacion->Timer = [this] { Simulacion_Timer(); };
     Intermitencia.crear(cliente(), 600, true);
     Intermitencia->Timer = [this] { Intermitencia_Timer(); };
+    construir_panel();
+    construir_apoyo();
 }
+
+void F_K5193::construir_menus() {
+    Opciones.crear(this, QStringLiteral("Opciones"));
+    Velo_simu.crear(Opciones.get(), QStringLiteral("Velocidad Simulación"));
+    VNormal.crear(Velo_simu.get(), QStringLiteral("Normal"));
+    VNormal->fijarChecked(true);
+    VNormal->Click = [this] { VNormal_Click(); };
+    Vrapido.crear(Velo_simu.get(), QStringLiteral("Rápido"));
+    Vrapido->Click = [this] { Vrapido_Click(); };
+    VMrapido.crear(Velo_simu.get(), QStringLiteral("Muy Rápido"));
+    VMrapido->Click = [this] { VMrapido_Click(); };
+    Comenzar.crear(Opciones.get(), QStringLiteral("Comenzar"));
+    Comenzar->Click = [this] { Comenzar_Click(); };
+    Menu_crear.crear(this, QStringLiteral("Misión Tarvelin"));
+    Menu_crear->Click = [this] { Menu_crear_Click(); };
+    M_pausar.crear(this, QStringLiteral("Pausa"));
+    M_pausar->Click = [this] { M_pausar_Click(); };
+}
+
+void F_K5193::construir_panel() {
+    QWidget* c = cliente();
+    for (int k = 0; k <= 12; ++k) {
+        BotonComando* b = C_botones.crear(k, c, 0, 0, 0, 0);
+        aplicarDiseno(b, d(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k)));
+        b->fijarImagen(img::icono_pantalla(k));
+        b->Click = [this, k] { C_botones_Click(k); };
+    }
+
+    CuadroImagen* p = P_pantallas.crear(*lienzo_pantallas_, c);
+    new SostenLienzo(lienzo_pantallas_, p);
+    aplicarDiseno(p, d(3, 37, 423, 224, {}, {}, fuentes::Normal));
+
+    Etiqueta* l = L_mensajes.crear(c, 0, 0, 0, 0);
+    aplicarDiseno(l, d(3, 267, 423, 19, {}, {}, Negrita10));
+    l->fijarBorde(true);
+    l->fijarAlineacion(vbCenter);
+    l->MouseDown = [this](int b, int s, double x, double y) { L_mensajes_MouseDown(b, s, x, y); };
+
+    auto cuadro = [&](Control<CuadroImagen>& ctl, int x, int y, int ancho, int alto) {
+        CuadroImagen* q = ctl.crear(ancho, alto, c, Blanco);
+        aplicarDiseno(q, d(x, y, ancho, alto));
+        return q;
+    };
+    cuadro(P_brujula, 3, 293, 65, 65);
+    cuadro(P_manometro, 251, 293, 65, 65);
+    cuadro(P_baterias, 78, 293, 53, 53);
+    cuadro(P_oxigeno, 134, 293, 53, 53);
+    cuadro(P_fuel, 190, 293, 53, 53);
+    cuadro(P_radar, 121, 349, 85, 85);
+    cuadro(Pbarra, 325, 421, 103, 17)->setToolTip(QStringLiteral("Indicador Sonar Enemigo"));
+
+    auto etiqueta = [&](Control<Etiqueta>& ctl, QWidget* padre, const Diseno& dis) {
+        Etiqueta* e = ctl.crear(padre, 0, 0, 0, 0);
+        aplicarDiseno(e, dis);
+        return e;
+    };
+    // The readouts of the compass and the depth gauge sit on their dials.
+    for (auto [e, dial] : {std::pair{&E_rsub, P_brujula.get()}, std::pair{&E_prsub, P_manometro.get()}}) {
+        Etiqueta* q = etiqueta(*e, dial, d(19, 39, 25, 13, {}, {}, Pequena6));
+        q->fijarBorde(true);
+        q->fijarAlineacion(vbCenter);
+        q->fijarColorFondo(RGB(0, 255, 0));
+        new EtiquetaFuentePequena(q, Pequena6.puntos, Pequena6.negrita);
+    }
+
+    Marco* f = Frame_pr.crear(c, 0, 0, 0, 0);
+    aplicarDiseno(f, d(323, 288, 105, 62, QStringLiteral("Torpedos de proa")));
+    f = Frame_po.crear(c, 0, 0, 0, 0);
+    aplicarDiseno(f, d(323, 354, 105, 61, QStringLiteral("Torpedos de popa")));
+    for (auto [e, marco, y] : {std::tuple{&L_torpr, Frame_pr.get(), 40}, std::tuple{&L_torpo, Frame_po.get(), 16}}) {
+        Etiqueta* q = etiqueta(*e, marco, d(40, y, 25, 17, {}, {}, fuentes::Negrita));
+        q->fijarBorde(true);
+        q->fijarAlineacion(vbCenter);
+    }
+
+    // The speaker's call-out lies over the torpedo frames while a message is on show.
+    CuadroImagen* m = P_mensajero.crear(*lienzo_mensajero_, c);
+    new SostenLienzo(lienzo_mensajero_, m);
+    aplicarDiseno(m, d(320, 288, 110, 129));
+    m->setVisible(false);
+
+    etiqueta(E_cx, c, d(83, 349, 33, 17));
+    etiqueta(E_cy, c, d(211, 349, 33, 17));
+    new EtiquetaFuentePequena(etiqueta(Label_burbuja, c, d(248, 376, 73, 9, {}, {}, Pequena6)), Pequena6.puntos,
+                              Pequena6.negrita);
+    etiqueta(E_reloj, c, d(259, 389, 49, 17, {}, {}, fuentes::Negrita))->fijarBorde(true);
+    etiqueta(E_vsub, c, d(19, 397, 37, 17))->fijarAlineacion(vbCenter);
+    etiqueta(L_maquinas, c, d(3, 421, 73, 17, {}, {}, fuentes::Negrita))->fijarAlineacion(vbCenter);
+    etiqueta(L_retardo, c, d(303, 421, 17, 17, {}, {}, fuentes::Negrita))->fijarAlineacion(vbCenter);
+
+    BarraDesplazamiento* h = H_timon.crear(c, Qt::Horizontal, 0, 0, 0, 0);
+    aplicarDiseno(h, d(5, 361, 62, 13));
+    h->fijarMin(-3);
+    h->fijarMax(3);
+    h->Change = [this] {
+        if (!moviendo_barra_) Motor().Pon_H_timon(static_cast<int16_t>(H_timon->Value()));
+    };
+    h = H_burbuja.crear(c, Qt::Horizontal, 0, 0, 0, 0);
+    aplicarDiseno(h, d(249, 361, 70, 13));
+    h->fijarMin(-5);
+    h->fijarMax(5);
+    h->Change = [this] {
+        if (!moviendo_barra_) Motor().Pon_H_burbuja(static_cast<int16_t>(H_burbuja->Value()));
+    };
+
+    CajaImagen* v = I_velo.crear(c);
+    aplicarDiseno(v, d(3, 381, 70, 13));
+    v->setStretch(true);
+
+    auto botonPanel = [&](Control<BotonComando>& ctl, const Diseno& dis) {
+        BotonComando* b = ctl.crear(c, 0, 0, 0, 0);
+        aplicarDiseno(b, dis);
+        return b;
+    };
+    botonPanel(B_radar, d(91, 381, 25, 25));
+    botonPanel(B_Perisco, d(211, 381, 25, 25));
+    botonPanel(B_Bajar, d(3, 397, 17, 17, QStringLiteral("-")));
+    botonPanel(B_subir, d(56, 397, 17, 17, QStringLiteral("+")));
+    botonPanel(B_restos, d(91, 413, 25, 25));
+    botonPanel(B_disparo, d(211, 413, 25, 25))->fijarImagen(img::M_disparo());
+    botonPanel(B_abastece, d(243, 413, 25, 25));
+    botonPanel(B_retardar, d(275, 413, 25, 25))->fijarImagen(img::M_retardo());
+
+    Figura* s = S_aviso.crear(c, 68, 384, 9, 9);
+    s->fijarRelleno(true);
+    s->fijarColorRelleno(RGB(255, 0, 0));
+    s->fijarColorBorde(RGB(255, 0, 0));
+    s->setVisible(false);
+}
+
+void F_K5193::construir_apoyo() {
+    QWidget* a = P_pantallas.get();
+    auto boton = [&](Control<BotonComando>& ctl, const Diseno& dis) {
+        BotonComando* b = ctl.crear(a, 0, 0, 0, 0);
+        aplicarDiseno(b, dis);
+        return b;
+    };
+    boton(B_TDest, d(176, 24, 65, 26, {}, QStringLiteral("Destructor")));
+    boton(B_TCruce, d(176, 72, 65, 26, {}, QStringLiteral("Crucero")));
+    boton(B_TAcora, d(176, 120, 65, 26, {}, QStringLiteral("Acorazado")));
+    boton(B_Torpr, d(312, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita));
+    boton(B_Torpo, d(24, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita));
+    boton(B_seguimientos, d(360, 195, 25, 25));
+    boton(B_izq, d(180, 195, 25, 25));
+    boton(B_dch, d(216, 195, 25, 25));
+    boton(B_sonar, d(384, 168, 25, 26))->fijarImagen(img::M_sonar());
+    for (int i = 1; i <= 9; ++i) {
+        BotonComando* b = B_bateria.crear(i, a, 0, 0, 0, 0);
+        aplicarDiseno(b, d(32 + 40 * (i - 1), 24, 33, 33));
+    }
+    CuadroImagen* am = P_amperimetro.crear(81, 65, a, Blanco);
+    aplicarDiseno(am, d(304, 136, 81, 65));
+    boton(B_prioridad, d(8, 8, 25, 25));
+
+    struct Alarma {
+        const char* texto;
+        int x, y, ancho, px, py;
+    };
+    static const Alarma alarmas[13] = {{"", 0, 0, 0, 0, 0},
+                                       {"COMBUSTIBLE", 128, 152, 89, 160, 128},
+                                       {"OXIG", 304, 72, 41, 312, 88},
+                                       {"RADAR", 192, 32, 49, 208, 48},
+                                       {"PERISCOPIO-SNORCKEL", 168, 8, 153, 248, 24},
+                                       {"TORP PR", 344, 88, 65, 368, 104},
+                                       {"BATT", 232, 152, 49, 248, 128},
+                                       {"SONAR", 296, 152, 49, 312, 128},
+                                       {"MAQUINAS", 96, 88, 65, 120, 104},
+                                       {"TIMON", 0, 152, 49, 16, 128},
+                                       {"TDC", 192, 88, 49, 208, 104},
+                                       {"HIDROF", 256, 88, 49, 272, 104},
+                                       {"TORP PO", 0, 88, 65, 16, 104}};
+    for (int n = 1; n <= 12; ++n) {
+        const Alarma& al = alarmas[n];
+        Etiqueta* e = L_alarma.crear(n, a, 0, 0, 0, 0);
+        aplicarDiseno(e, d(al.x, al.y, al.ancho, 17, QString::fromLatin1(al.texto), {}, fuentes::Negrita));
+        e->fijarTransparente(true);
+        e->fijarAlineacion(vbCenter);
+        Etiqueta* pr = L_prioridad.crear(n, a, 0, 0, 0, 0);
+        aplicarDiseno(pr, d(al.px, al.py, 17, 17, {}, {}, fuentes::Negrita));
+        pr->fijarTransparente(true);
+        pr->fijarAlineacion(vbCenter);
+        pr->fijarBorde(true);
+    }
+    boton(B_bomba_agua, d(224, 72, 33, 25));
+    boton(B_Bomba_M, d(296, 72, 33, 25));
+    L_bomba.crear(a, 273, 46, 304, 64);
+
+    ListaSimple* l1 = List1.crear(a, 0, 0, 0, 0);
+    aplicarDiseno(l1, d(0, 0, 423, 224, {}, {}, Fuente{QStringLiteral("Courier"), 9.75, true}));
+    plataforma::fijarColorFondo(l1, RGB(128, 64, 64));
+    plataforma::fijarColorTexto(l1, RGB(255, 255, 0));
+    ListaSimple* libro = Texto_impresora.crear(a, 0, 0, 0, 0);
+    aplicarDiseno(libro, d(0, 0, 422, 222, {}, {}, Pequena675));
+    libro->setItemDelegate(new DelegadoFuentePequena(Pequena675.puntos, Pequena675.negrita, libro));
+
+    CajaImagen* carga = I_carga.crear(a);
+    aplicarDiseno(carga, d(56, 176, 23, 23));
+    carga->setStretch(true);
+
+    // The window opens on the picture screen: nothing of the support area shows.
+    for (QWidget* w : a->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->setVisible(false);
+}
+
+// ---- Opening, menus and timers -------------------------------------------------------------------------------
 
 void F_K5193::Inicializa_programa() {
-    fijarTamanoCliente(437, 448);
-    centrar();
-    Randomize();
-    Inicio_pendiente = true;
+    // The openers call it on a window that may not be loaded yet.
+    if (!asegurarCargada()) return;
+    // The program's own folder becomes the current one, as the simulator always left it.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    Motor().Inicializa_programa();
 }
 
-void F_K5193::Simulacion_Timer() {
-    if (Inicio_pendiente) Inicio_pendiente = false;   // the new game begins here
-}
-
-void F_K5193::Intermitencia_Timer() {}
+void F_K5193::Simulacion_Timer() { Motor().Simulacion_Timer(); }
+void F_K5193::Intermitencia_Timer() { Motor().Intermitencia_Timer(); }
+void F_K5193::Comenzar_Click() { Motor().Comenzar_Click(); }
+void F_K5193::M_pausar_Click() { Motor().M_pausar_Click(); }
+void F_K5193::VNormal_Click() { Motor().VNormal_Click(); }
+void F_K5193::Vrapido_Click() { Motor().Vrapido_Click(); }
+void F_K5193::VMrapido_Click() { Motor().VMrapido_Click(); }
 
 void F_K5193::Menu_crear_Click() {
     // Reading a mission code gives up a game for item codes, whatever is typed next.
     Module1().Modo_codigos = false;
 }
 
-void F_K5193::Form_QueryUnload() {
-    if (Intermitencia.siCargada()) Intermitencia->fijarEnabled(false);
-    if (Simulacion.siCargada()) Simulacion->fijarEnabled(false);
+void F_K5193::L_mensajes_MouseDown(int Button, int Shift, double X, double Y) {
+    Motor().L_mensajes_MouseDown(static_cast<int16_t>(Button), static_cast<int16_t>(Shift), static_cast<float>(X),
+                                 static_cast<float>(Y));
 }
+
+void F_K5193::Form_QueryUnload() { Motor().Form_QueryUnload(); }
+void F_K5193::Form_Unload() { Motor().Form_Unload(); }
+
+// ---- Support area ------------------------------------------------------------------------------------------------
+
+void F_K5193::refrescar_pantallas() {
+    if (CuadroImagen* p = P_pantallas.siCargada()) p->Refresh();
+}
+
+void F_K5193::Pantalla_apoyo(uint8_t n) {
+    simulador::Modulo_K5193& m = Modulo();
+    Lienzo& lienzo = Lienzo_pantallas();
+    if (CajaImagen* c = I_carga.siCargada()) c->setVisible(false);
+    if (!ap::Pantalla_definida(n)) {
+        refrescar_pantallas();
+        return;
+    }
+    lienzo.setPicture(fondo_de(ap::Fondo_de(n)));
+    m.Pantalla_actual = n;
+
+    const ap::Controles_visibles visibles = ap::Controles_de_pantalla(n, m.Vista_al_rumbo);
+    if (estaCargada()) {
+        auto uno = [&](QWidget* w, ap::Control_apoyo c) { w->setVisible(visibles.test(c)); };
+        uno(B_TDest, ap::B_TDest);
+        uno(B_TCruce, ap::B_TCruce);
+        uno(B_TAcora, ap::B_TAcora);
+        uno(B_Torpr, ap::B_Torpr);
+        uno(B_Torpo, ap::B_Torpo);
+        uno(B_seguimientos, ap::B_seguimientos);
+        uno(B_izq, ap::B_izq);
+        uno(B_dch, ap::B_dch);
+        uno(B_sonar, ap::B_sonar);
+        for (int i = 1; i <= 9; ++i) uno(B_bateria[i], ap::B_bateria);
+        uno(P_amperimetro, ap::P_amperimetro);
+        uno(B_prioridad, ap::B_prioridad);
+        for (int i = 1; i <= 12; ++i) {
+            uno(L_prioridad[i], ap::L_prioridad);
+            uno(L_alarma[i], ap::L_alarma);
+        }
+        uno(B_bomba_agua, ap::B_bomba_agua);
+        uno(B_Bomba_M, ap::B_Bomba_M);
+        uno(L_bomba, ap::L_bomba);
+        uno(List1, ap::List1);
+        uno(Texto_impresora, ap::Texto_impresora);
+    }
+
+    // The screen's frame, drawn once; its view redraws the moving parts every tick from here on.
+    switch (n) {
+    case 0:
+        ap::Dibuja_banda_fondo(lienzo, Motor().Nivel_fondo(m.Sub_x, m.Sub_y), m.Profundidad, m.Color_fondo_marino);
+        break;
+    case 1:
+        Ver_mapa();
+        break;
+    case 2:
+        Dibuja_sonar();
+        m.Sonar_fijo = false;
+        Ver_sonar();
+        break;
+    case 3:
+        m.Horizonte_periscopio = ap::Horizonte_inicial(m.Profundidad, m.Periscopio_alzado);
+        m.Periscopio_alzado = false;
+        Dibuja_periscopio();
+        Ver_periscopio();
+        break;
+    case 4:
+        Dibuja_baterias();
+        Ver_baterias();
+        break;
+    case 5:
+        Dibuja_alarmas();
+        Ver_alarmas();
+        break;
+    case 6:
+        Dibuja_aguas();
+        Ver_aguas();
+        break;
+    case 7:
+        Ver_recorrido();
+        break;
+    case 8:
+        Ver_profundidades();
+        break;
+    case 9:
+        Dibuja_radio();
+        break;
+    default:
+        break;
+    }
+    refrescar_pantallas();
+}
+
+void F_K5193::C_botones_Click(int Index) {
+    if (Modulo().Mandos_bloqueados || Index < 0 || Index > 12) return;
+    if (Index != 2) {
+        Pantalla_apoyo(static_cast<uint8_t>(Index + 1));
+        return;
+    }
+    // The transition waits with the game running: it is no step, so the ticks go on meanwhile.
+    Motor().Ejecuta_mando([this] { Transicion_periscopio(); });
+}
+
+void F_K5193::Transicion_periscopio() {
+    simulador::Modulo_K5193& m = Modulo();
+    Lienzo& lienzo = Lienzo_pantallas();
+    if (m.Profundidad <= 0) {
+        Pantalla_apoyo(50);
+        ap::Dibuja_puente(lienzo, m.Color_cielo, m.Color_mar);
+        lienzo.setPicture(img::Imagen_Hori());
+        refrescar_pantallas();
+        Motor().EsperaTicks(1000);
+    } else {
+        Pantalla_apoyo(0);
+        ap::Dibuja_periscopio_alzandose(lienzo, m.Color_cielo);
+        refrescar_pantallas();
+        Motor().EsperaTicks(1000);
+        lienzo.setPicture(img::Imagen_Peris());
+        refrescar_pantallas();
+        Motor().EsperaTicks(1000);
+    }
+    Pantalla_apoyo(3);
+}
+
+void F_K5193::Muestra_imagen(simulador::Imagen i) {
+    Lienzo_pantallas().setPicture(imagen_de(i));
+    refrescar_pantallas();
+}
+
+void F_K5193::Muestra_espera() {
+    Lienzo& p = Lienzo_pantallas();
+    p.setBackColor(RGB(0, 0, 255));
+    p.setForeColor(RGB(255, 255, 0));
+    p.setFontSize(20);
+    p.setCurrentX(100);
+    p.setCurrentY(100);
+    p.Print(QStringLiteral("Espera un momento..."));
+    refrescar_pantallas();
+}
+
+// ---- Crew messages and logbook -----------------------------------------------------------------------------------
+
+void F_K5193::Texto_mensajes(const QString& t) {
+    if (Etiqueta* l = L_mensajes.siCargada()) l->fijarCaption(t);
+}
+
+void F_K5193::Mensajero_visible(bool v) {
+    if (CuadroImagen* p = P_mensajero.siCargada()) p->setVisible(v);
+}
+
+void F_K5193::Pinta_aviso(float x, float y, float ancho, float alto) {
+    lienzo_mensajero_->PaintPicture(img::I_Sub_D(), 0, 0, 110, 129, x, y, ancho, alto, rop::SRCCOPY);
+}
+
+void F_K5193::Libro_anadido(const QString& linea) {
+    if (ListaSimple* l = Texto_impresora.siCargada()) l->AddItem(linea);
+}
+
+void F_K5193::Libro_quitada_primera() {
+    if (ListaSimple* l = Texto_impresora.siCargada(); l && l->ListCount() > 0) l->RemoveItem(0);
+}
+
+void F_K5193::Libro_vaciado() {
+    if (ListaSimple* l = Texto_impresora.siCargada()) l->Clear();
+}
+
+void F_K5193::Hundidos_anadido(const QString& linea) {
+    if (ListaSimple* l = List1.siCargada()) l->AddItem(linea);
+}
+
+void F_K5193::Hundidos_vaciado() {
+    if (ListaSimple* l = List1.siCargada()) l->Clear();
+}
+
+// ---- Main panel ----------------------------------------------------------------------------------------------------
+
+Etiqueta* F_K5193::etiqueta(simulador::Etiqueta e) const {
+    using E = simulador::Etiqueta;
+    switch (e) {
+    case E::E_reloj: return E_reloj.siCargada();
+    case E::L_retardo: return L_retardo.siCargada();
+    case E::L_maquinas: return L_maquinas.siCargada();
+    case E::Label_burbuja: return Label_burbuja.siCargada();
+    case E::E_vsub: return E_vsub.siCargada();
+    case E::E_cx: return E_cx.siCargada();
+    case E::E_cy: return E_cy.siCargada();
+    case E::E_rsub: return E_rsub.siCargada();
+    case E::E_prsub: return E_prsub.siCargada();
+    case E::L_torpr: return L_torpr.siCargada();
+    case E::L_torpo: return L_torpo.siCargada();
+    }
+    return nullptr;
+}
+
+BotonComando* F_K5193::boton(simulador::Boton b) const {
+    using B = simulador::Boton;
+    switch (b) {
+    case B::B_retardar: return B_retardar.siCargada();
+    case B::B_disparo: return B_disparo.siCargada();
+    case B::B_sonar: return B_sonar.siCargada();
+    case B::B_radar: return B_radar.siCargada();
+    case B::B_Perisco: return B_Perisco.siCargada();
+    case B::B_restos: return B_restos.siCargada();
+    case B::B_abastece: return B_abastece.siCargada();
+    case B::B_Bajar: return B_Bajar.siCargada();
+    case B::B_subir: return B_subir.siCargada();
+    case B::B_dch: return B_dch.siCargada();
+    case B::B_izq: return B_izq.siCargada();
+    case B::B_seguimientos: return B_seguimientos.siCargada();
+    case B::B_bomba_agua: return B_bomba_agua.siCargada();
+    case B::B_Bomba_M: return B_Bomba_M.siCargada();
+    case B::B_prioridad: return B_prioridad.siCargada();
+    }
+    return nullptr;
+}
+
+void F_K5193::Pon_texto(simulador::Etiqueta e, const QString& t) {
+    if (Etiqueta* l = etiqueta(e)) l->fijarCaption(t);
+}
+
+void F_K5193::Pon_colores(simulador::Etiqueta e, Color tinta, Color fondo) {
+    if (Etiqueta* l = etiqueta(e)) {
+        if (tinta != simulador::Sin_cambio) l->fijarColorTexto(tinta);
+        if (fondo != simulador::Sin_cambio) l->fijarColorFondo(fondo);
+    }
+}
+
+void F_K5193::Pon_imagen(simulador::Boton b, simulador::Imagen_boton i) {
+    if (BotonComando* p = boton(b)) p->fijarImagen(imagen_de(i));
+}
+
+void F_K5193::Pon_tooltip(simulador::Boton b, const QString& t) {
+    if (BotonComando* p = boton(b)) p->fijarAyuda(t);
+}
+
+void F_K5193::Habilita(simulador::Boton b, bool h) {
+    if (BotonComando* p = boton(b)) p->setEnabled(h);
+}
+
+void F_K5193::Visible(simulador::Boton b, bool v) {
+    if (BotonComando* p = boton(b)) p->setVisible(v);
+}
+
+void F_K5193::Habilita_pantalla(int indice, bool h) {
+    if (BotonComando* p = C_botones.siCargada(indice)) p->setEnabled(h);
+}
+
+void F_K5193::Tooltip_pantalla(int indice, const QString& t) {
+    if (BotonComando* p = C_botones.siCargada(indice)) p->fijarAyuda(t);
+}
+
+void F_K5193::Aviso_ataque(bool visible) {
+    if (Figura* s = S_aviso.siCargada()) s->setVisible(visible);
+}
+
+void F_K5193::Color_bateria(int n, Color c) {
+    if (BotonComando* b = B_bateria.siCargada(n)) plataforma::fijarColorFondo(b, c);
+}
+
+void F_K5193::Tooltip_bateria(int n, const QString& t) {
+    if (BotonComando* b = B_bateria.siCargada(n)) b->fijarAyuda(t);
+}
+
+void F_K5193::Texto_prioridad(int n, const QString& t) {
+    if (Etiqueta* l = L_prioridad.siCargada(n)) l->fijarCaption(t);
+}
+
+void F_K5193::Color_alarma(int n, Color tinta, Color fondo) {
+    if (Etiqueta* l = L_alarma.siCargada(n)) {
+        if (tinta != simulador::Sin_cambio) l->fijarColorTexto(tinta);
+        if (fondo != simulador::Sin_cambio) l->fijarColorFondo(fondo);
+    }
+}
+
+void F_K5193::Pon_H_burbuja(int v) {
+    if (BarraDesplazamiento* h = H_burbuja.siCargada()) {
+        moviendo_barra_ = true;
+        h->fijarValue(v);
+        moviendo_barra_ = false;
+    }
+}
+
+void F_K5193::Pon_H_timon(int v) {
+    if (BarraDesplazamiento* h = H_timon.siCargada()) {
+        moviendo_barra_ = true;
+        h->fijarValue(v);
+        moviendo_barra_ = false;
+    }
+}
+
+// ---- Window, timers and menus ----------------------------------------------------------------------------------------
+
+void F_K5193::Simulacion_activa(bool a) {
+    if (Temporizador* t = Simulacion.siCargada()) t->fijarEnabled(a);
+}
+
+void F_K5193::Intervalo_simulacion(int ms) {
+    if (Temporizador* t = Simulacion.siCargada()) t->fijarInterval(ms);
+}
+
+void F_K5193::Intermitencia_activa(bool a) {
+    if (Temporizador* t = Intermitencia.siCargada()) t->fijarEnabled(a);
+}
+
+void F_K5193::Texto_pausa(const QString& t) {
+    if (ElementoMenu* m = M_pausar.siCargada()) m->fijarCaption(t);
+}
+
+void F_K5193::Marca_velocidad(simulador::Velocidad_menu v) {
+    if (!estaCargada()) return;
+    VNormal->fijarChecked(v == simulador::Velocidad_menu::VNormal);
+    Vrapido->fijarChecked(v == simulador::Velocidad_menu::Vrapido);
+    VMrapido->fijarChecked(v == simulador::Velocidad_menu::VMrapido);
+}
+
+void F_K5193::Dimensiona_y_centra() {
+    if (!estaCargada()) return;
+    fijarTamanoCliente(443, 496);
+    centrar();
+}
+
+void F_K5193::Coloca_lista_hundidos() {
+    if (ListaSimple* l = List1.siCargada()) l->setGeometry(0, 0, ap::Ancho, ap::Alto);
+}
+
+void F_K5193::Repinta_ventana() {
+    if (QMainWindow* w = ventanaQtSiCargada()) w->update();
+}
+
+Color F_K5193::Color_ventana() const {
+    if (QMainWindow* w = ventanaQtSiCargada(); w && w->centralWidget())
+        return desdeQColor(w->centralWidget()->palette().color(QPalette::Window));
+    return Vista_K5193::Color_ventana();
+}
+
+void F_K5193::Pon_color_ventana(Color c) {
+    if (estaCargada()) fijarColorFondo(c);
+}
+
+int F_K5193::Izquierda() const {
+    QMainWindow* w = ventanaQtSiCargada();
+    return w ? w->frameGeometry().x() * 15 : 0;
+}
+
+int F_K5193::Arriba() const {
+    QMainWindow* w = ventanaQtSiCargada();
+    return w ? w->frameGeometry().y() * 15 : 0;
+}
+
+void F_K5193::Mueve_ventana(int izquierda, int arriba) {
+    if (estaCargada()) mover(izquierda / 15, arriba / 15);
+}
+
+void F_K5193::Oculta_ventana() {
+    if (estaCargada()) ocultar();
+}
+
+// ---- Waits and boxes -------------------------------------------------------------------------------------------------
+
+bool F_K5193::Espera(int ms) { return plataforma::EsperaTicks(ms, this); }
+
+int F_K5193::MsgBox(const QString& texto, int estilo, const QString& titulo) {
+    return plataforma::MsgBox(texto, estilo, titulo);
+}
+
+QString F_K5193::InputBox(const QString& prompt, const QString& titulo, const QString& defecto) {
+    return plataforma::InputBox(prompt, titulo, defecto);
+}
+
+void F_K5193::Beep() { plataforma::Beep(); }

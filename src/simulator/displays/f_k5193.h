@@ -1,31 +1,160 @@
 #pragma once
-// The submarine simulator's window. For now it offers what the main window and the collection windows rely on:
-// the start procedure, the two timers (on in the design, switched by the openers) and the mission menu's
-// handler; the simulator itself comes later.
+// The submarine simulator's window: the main panel of instruments and buttons, the support area with its
+// thirteen screens, the menus and the two timers. The game itself is the engine's (src/simulator/engine): the
+// window hands it the timer ticks and the player's clicks, and shows what the engine asks for through the view
+// interface it implements.
+#include "platform/caja_imagen.h"
 #include "platform/controles.h"
+#include "platform/cuadro_imagen.h"
 #include "platform/ventana.h"
+#include "simulator/engine/fachada.h"
 
-class F_K5193 : public plataforma::Ventana {
+#include <memory>
+
+namespace plataforma {
+class Reloj;
+}
+namespace simulador {
+struct Modulo_K5193;
+struct Ventana_K5193;
+class Motor_K5193;
+}  // namespace simulador
+
+class F_K5193 : public plataforma::Ventana, public simulador::Vista_K5193 {
 public:
     F_K5193();
+    ~F_K5193() override;
 
-    // Simulation step, 200 ms, and blink phase with the messages' time-out, 600 ms.
+    // ---- Menus and timers
+    plataforma::Control<plataforma::ElementoMenu> Opciones{this}, Velo_simu{this}, VNormal{this}, Vrapido{this},
+        VMrapido{this}, Comenzar{this}, Menu_crear{this}, M_pausar{this};
+    // Simulation step, 200 ms, and blink phase with the messages' time-out, 600 ms; both on in the design.
     plataforma::Control<plataforma::Temporizador> Simulacion{this}, Intermitencia{this};
-    // "Misión Tarvelin": reads a received mission code.
-    plataforma::Control<plataforma::ElementoMenu> Menu_crear{this};
 
-    // Prepares the window and marks a new game to begin at the next tick of Simulacion. It neither switches the
-    // timers on nor shows the window: the callers do that next.
+    // ---- Main panel
+    plataforma::Controles<plataforma::BotonComando> C_botones{this};   // 0..12: screens 1..13
+    plataforma::Control<plataforma::CuadroImagen> P_pantallas{this};
+    plataforma::Control<plataforma::Etiqueta> L_mensajes{this};
+    plataforma::Control<plataforma::CuadroImagen> P_brujula{this}, P_manometro{this}, P_baterias{this},
+        P_oxigeno{this}, P_fuel{this}, P_mensajero{this}, P_radar{this}, Pbarra{this};
+    plataforma::Control<plataforma::Marco> Frame_pr{this}, Frame_po{this};
+    plataforma::Control<plataforma::Etiqueta> E_cx{this}, E_cy{this}, Label_burbuja{this}, E_reloj{this},
+        E_vsub{this}, L_maquinas{this}, L_retardo{this}, E_rsub{this}, E_prsub{this}, L_torpr{this}, L_torpo{this};
+    plataforma::Control<plataforma::BarraDesplazamiento> H_timon{this}, H_burbuja{this};
+    plataforma::Control<plataforma::CajaImagen> I_velo{this};
+    plataforma::Control<plataforma::BotonComando> B_radar{this}, B_Perisco{this}, B_Bajar{this}, B_subir{this},
+        B_restos{this}, B_disparo{this}, B_abastece{this}, B_retardar{this};
+    plataforma::Control<plataforma::Figura> S_aviso{this};
+
+    // ---- Support area (children of P_pantallas)
+    plataforma::Control<plataforma::BotonComando> B_TDest{this}, B_TCruce{this}, B_TAcora{this}, B_Torpr{this},
+        B_Torpo{this}, B_seguimientos{this}, B_izq{this}, B_dch{this}, B_sonar{this}, B_prioridad{this},
+        B_bomba_agua{this}, B_Bomba_M{this};
+    plataforma::Controles<plataforma::BotonComando> B_bateria{this};   // 1..9
+    plataforma::Control<plataforma::CuadroImagen> P_amperimetro{this};
+    plataforma::Controles<plataforma::Etiqueta> L_prioridad{this}, L_alarma{this};   // 1..12
+    plataforma::Control<plataforma::Linea> L_bomba{this};
+    plataforma::Control<plataforma::ListaSimple> List1{this}, Texto_impresora{this};
+    plataforma::Control<plataforma::CajaImagen> I_carga{this};
+
+    // ---- Procedures and handlers
+    // Prepares the window and marks a new game to begin at the next tick; the openers then switch the timers on
+    // and show it.
     void Inicializa_programa();
-    void Menu_crear_Click();
     void Simulacion_Timer();
     void Intermitencia_Timer();
+    void Comenzar_Click();
+    void M_pausar_Click();
+    void VNormal_Click();
+    void Vrapido_Click();
+    void VMrapido_Click();
+    void Menu_crear_Click();
+    void C_botones_Click(int Index);
+    void L_mensajes_MouseDown(int Button, int Shift, double X, double Y);
 
-    // A new game waits for the next simulation step.
-    bool Inicio_pendiente = false;
+    // The support area's drawing, kept for the whole run: it persists between ticks and while hidden.
+    plataforma::Lienzo& Lienzo_pantallas() { return *lienzo_pantallas_; }
+    const plataforma::Lienzo& Lienzo_mensajero() const { return *lienzo_mensajero_; }
+
+    // The engine and its game state (the module's lives for the program, the window's is zeroed when the window
+    // unloads); the window object owns it for the whole run.
+    simulador::Motor_K5193& Motor() { return *motor_; }
+    simulador::Modulo_K5193& Modulo();
+    simulador::Ventana_K5193& Estado();
+
+    // ---- The engine's view of the window
+    void Pantalla_apoyo(uint8_t n) override;
+    void Muestra_imagen(simulador::Imagen i) override;
+    void Muestra_espera() override;
+    void Texto_mensajes(const QString& t) override;
+    void Mensajero_visible(bool v) override;
+    void Pinta_aviso(float x, float y, float ancho, float alto) override;
+    void Libro_anadido(const QString& linea) override;
+    void Libro_quitada_primera() override;
+    void Libro_vaciado() override;
+    void Hundidos_anadido(const QString& linea) override;
+    void Hundidos_vaciado() override;
+    void Pon_texto(simulador::Etiqueta e, const QString& t) override;
+    void Pon_colores(simulador::Etiqueta e, plataforma::Color tinta, plataforma::Color fondo) override;
+    void Pon_imagen(simulador::Boton b, simulador::Imagen_boton i) override;
+    void Pon_tooltip(simulador::Boton b, const QString& t) override;
+    void Habilita(simulador::Boton b, bool h) override;
+    void Visible(simulador::Boton b, bool v) override;
+    void Habilita_pantalla(int indice, bool h) override;
+    void Tooltip_pantalla(int indice, const QString& t) override;
+    void Aviso_ataque(bool visible) override;
+    void Color_bateria(int n, plataforma::Color c) override;
+    void Tooltip_bateria(int n, const QString& t) override;
+    void Texto_prioridad(int n, const QString& t) override;
+    void Color_alarma(int n, plataforma::Color tinta, plataforma::Color fondo) override;
+    void Pon_H_burbuja(int v) override;
+    void Pon_H_timon(int v) override;
+    void Simulacion_activa(bool a) override;
+    void Intervalo_simulacion(int ms) override;
+    void Intermitencia_activa(bool a) override;
+    void Texto_pausa(const QString& t) override;
+    void Marca_velocidad(simulador::Velocidad_menu v) override;
+    void Dimensiona_y_centra() override;
+    void Coloca_lista_hundidos() override;
+    void Repinta_ventana() override;
+    plataforma::Color Color_ventana() const override;
+    void Pon_color_ventana(plataforma::Color c) override;
+    int Izquierda() const override;
+    int Arriba() const override;
+    void Mueve_ventana(int izquierda, int arriba) override;
+    void Oculta_ventana() override;
+    bool Espera(int ms) override;
+    int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
+    QString InputBox(const QString& prompt, const QString& titulo, const QString& defecto) override;
+    void Beep() override;
 
 protected:
     void construir() override;
     // Closing the simulator, by its close box or with the program, stops both timers; nothing refuses it.
     void Form_QueryUnload() override;
+    void Form_Unload() override;
+
+private:
+    void construir_panel();
+    void construir_apoyo();
+    void construir_menus();
+    // Controls the engine names, or nullptr while the window is not loaded (the engine never loads it).
+    plataforma::BotonComando* boton(simulador::Boton b) const;
+    plataforma::Etiqueta* etiqueta(simulador::Etiqueta e) const;
+    void refrescar_pantallas();
+    // The periscope button's transition, surfaced (the bridge) or submerged (the mast rising).
+    void Transicion_periscopio();
+    // Frames the screens draw on entry; each comes with its screen's own drawing.
+    void Dibuja_sonar() {}
+    void Dibuja_periscopio() {}
+    void Dibuja_baterias() {}
+    void Dibuja_alarmas() {}
+    void Dibuja_aguas() {}
+
+    std::shared_ptr<plataforma::Lienzo> lienzo_pantallas_;
+    std::shared_ptr<plataforma::Lienzo> lienzo_mensajero_;
+    std::unique_ptr<plataforma::Reloj> reloj_;
+    std::unique_ptr<simulador::Motor_K5193> motor_;
+    // Set while the engine moves a scroll bar, so that the bar's Change does not hand the value back.
+    bool moviendo_barra_ = false;
 };

@@ -1,0 +1,368 @@
+#include "resources/simulador_imagenes.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <cmath>
+
+namespace recursos::simulador {
+
+using plataforma::aQColor;
+using plataforma::Color;
+using plataforma::RGB;
+
+namespace {
+
+// Every picture is drawn without antialiasing: the side view's fixed points and the crew's jerseys are tested
+// pixel by pixel, and the support area's own drawing is two-colour too.
+QImage lienzo(int ancho, int alto, Color fondo) {
+    QImage img(ancho, alto, QImage::Format_RGB32);
+    img.fill(aQColor(fondo));
+    return img;
+}
+
+void caja(QPainter& p, int x1, int y1, int x2, int y2, Color c) {   // both corners included
+    p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), aQColor(c));
+}
+
+void disco(QPainter& p, int cx, int cy, int r, Color c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(aQColor(c));
+    p.drawEllipse(QPoint(cx, cy), r, r);
+}
+
+void trazo(QPainter& p, int x1, int y1, int x2, int y2, Color c, int grosor = 1) {
+    p.setPen(QPen(aQColor(c), grosor));
+    p.drawLine(x1, y1, x2, y2);
+}
+
+// A blue tone of the photographs: v (0..255) as a dark-to-pale blue.
+Color azulado(int v) {
+    v = std::clamp(v, 0, 255);
+    return RGB(v * 45 / 100, v * 65 / 100, 40 + v * 84 / 100);
+}
+
+// ---- Side view ---------------------------------------------------------------------------------------------------
+
+QImage dibujarSubmarino() {
+    QImage img = lienzo(AnchoPantalla, AltoPantalla, ColorAgua);
+    QPainter p(&img);
+    // Hull, span by span so that its last row is exactly the keel: a long body whose lower half rounds into the
+    // keel line and whose ends taper to the stern (left) and the bow (right).
+    const int cubierta = 108;
+    for (int y = cubierta; y <= FilaQuilla; ++y) {
+        const double t = double(y - cubierta) / (FilaQuilla - cubierta);   // 0 deck .. 1 keel
+        const double recorte = 28.0 * t * t;                                 // the bilge rounds off below
+        const int popa = static_cast<int>(std::lround(38 + 10 * std::abs(t - 0.4) + recorte));
+        const int proa = static_cast<int>(std::lround(404 - 14 * std::abs(t - 0.35) - recorte * 1.4));
+        caja(p, popa, y, proa, y, ColorSilueta);
+    }
+    // Rudder and propeller guard at the stern.
+    caja(p, 26, 112, 38, 130, ColorSilueta);
+    // The sail, its front sloping back, with the bridge on top.
+    for (int y = 80; y < cubierta; ++y) caja(p, 214 - (y - 80) / 4, y, 268 + (y - 80) / 3, y, ColorSilueta);
+    caja(p, 220, 76, 262, 79, ColorSilueta);
+    // Periscope mast: three pixels wide, tapering to a single pixel at its top (the view's fixed point), and the
+    // shorter snorkel behind it.
+    caja(p, TopeMastil.x() - 1, TopeMastil.y() + 2, TopeMastil.x() + 1, 75, ColorSilueta);
+    caja(p, TopeMastil.x(), TopeMastil.y(), TopeMastil.x(), TopeMastil.y() + 1, ColorSilueta);
+    caja(p, 229, 58, 231, 75, ColorSilueta);
+    caja(p, 227, 56, 233, 58, ColorSilueta);
+    // Deck gun forward of the sail.
+    caja(p, 300, 101, 306, 107, ColorSilueta);
+    trazo(p, 306, 102, 322, 98, ColorSilueta, 2);
+    return img;
+}
+
+// ---- Cut-away with the crew --------------------------------------------------------------------------------------
+
+void tripulante(QPainter& p, int x, int y) {
+    const Color piel = RGB(235, 190, 150), azulMarino = RGB(20, 30, 80), gorra = RGB(15, 20, 50);
+    // Deck plate of the station, legs, jersey (the speaker place lies on it), arms, head and cap.
+    caja(p, x - 16, y + 25, x + 16, y + 27, RGB(90, 90, 90));
+    caja(p, x - 6, y + 12, x - 2, y + 24, azulMarino);
+    caja(p, x + 2, y + 12, x + 6, y + 24, azulMarino);
+    caja(p, x - 8, y - 9, x + 8, y + 11, ColorTripulante);
+    caja(p, x - 11, y - 7, x - 9, y + 6, ColorTripulante);
+    caja(p, x + 9, y - 7, x + 11, y + 6, ColorTripulante);
+    disco(p, x, y - 17, 7, piel);
+    caja(p, x - 7, y - 25, x + 7, y - 21, gorra);
+}
+
+QImage dibujarCorte() {
+    QImage img = lienzo(846, 448, RGB(0, 40, 90));
+    QPainter p(&img);
+    // The sea surface above the boat.
+    caja(p, 0, 0, 845, 70, RGB(110, 170, 220));
+    for (int x = 0; x < 846; x += 24) trazo(p, x, 71, x + 12, 68, RGB(200, 225, 245));
+    // Hull wall and its inside, stern at the left, bow at the right.
+    p.setPen(Qt::NoPen);
+    p.setBrush(aQColor(RGB(70, 70, 80)));
+    p.drawEllipse(QRect(12, 122, 822, 192));
+    p.setBrush(aQColor(RGB(205, 195, 165)));
+    p.drawEllipse(QRect(22, 132, 802, 172));
+    // Conning tower with the bridge platform, and the periscope through it.
+    caja(p, 424, 84, 548, 150, RGB(70, 70, 80));
+    caja(p, 432, 92, 540, 150, RGB(205, 195, 165));
+    trazo(p, 500, 20, 500, 150, RGB(60, 60, 60), 4);
+    // Bulkheads between the compartments (none crosses a station).
+    for (int x : {152, 282, 408, 586, 668}) caja(p, x, 150, x + 3, 290, RGB(120, 110, 95));
+    // Lower deck and bilge.
+    caja(p, 40, 262, 806, 265, RGB(90, 90, 90));
+    // Machinery: diesels at the stern, battery racks under the deck, torpedoes forward and aft.
+    for (int x = 230; x < 280; x += 16) caja(p, x, 226, x + 11, 258, RGB(110, 120, 110));
+    for (int x = 60; x < 800; x += 22) caja(p, x, 270, x + 16, 286, RGB(150, 140, 60));
+    for (int y = 190; y < 250; y += 18) {
+        caja(p, 748, y, 812, y + 8, RGB(120, 130, 140));
+        caja(p, 40, y + 4, 80, y + 10, RGB(120, 130, 140));
+    }
+    // Instrument panels along the walls.
+    for (int x : {300, 420, 625, 690}) caja(p, x, 170, x + 20, 200, RGB(60, 90, 70));
+    // The crew, one at each speaker place.
+    for (size_t c = 1; c < lugaresHablante.size(); ++c) tripulante(p, lugaresHablante[c].x(), lugaresHablante[c].y());
+    return img;
+}
+
+// ---- Periscope transition ------------------------------------------------------------------------------------------
+
+QImage dibujarHorizonte() {
+    QImage img = lienzo(AnchoPantalla, AltoPantalla, azulado(0));
+    QPainter p(&img);
+    // Sky paling towards the horizon, then the sea.
+    for (int y = 0; y < 110; ++y) caja(p, 0, y, 422, y, azulado(120 + y));
+    for (int y = 110; y < 224; ++y) caja(p, 0, y, 422, y, azulado(90 - (y - 110) / 3));
+    for (int y = 118; y < 180; y += 9)
+        for (int x = (y * 7) % 30; x < 423; x += 30) trazo(p, x, y, x + 10, y, azulado(140));
+    // The bridge's rail across the bottom.
+    caja(p, 0, 186, 422, 223, azulado(25));
+    caja(p, 0, 180, 422, 185, azulado(60));
+    // The lookout: shoulders, head with cap, both arms raised to the binoculars.
+    const Color sombra = azulado(15);
+    p.setPen(Qt::NoPen);
+    p.setBrush(aQColor(sombra));
+    p.drawEllipse(QRect(228, 130, 110, 90));
+    disco(p, 283, 112, 19, sombra);
+    caja(p, 262, 90, 304, 98, azulado(5));
+    caja(p, 250, 104, 272, 112, azulado(35));
+    caja(p, 294, 104, 316, 112, azulado(35));
+    caja(p, 246, 106, 252, 110, azulado(200));
+    caja(p, 314, 106, 320, 110, azulado(200));
+    trazo(p, 250, 150, 258, 112, sombra, 9);
+    trazo(p, 318, 150, 310, 112, sombra, 9);
+    return img;
+}
+
+QImage dibujarPeriscopio() {
+    QImage img = lienzo(AnchoPantalla, AltoPantalla, azulado(30));
+    QPainter p(&img);
+    // Pipes along the control room's ceiling and a lamp.
+    for (int y = 8; y < 40; y += 10) caja(p, 0, y, 422, y + 3, azulado(55));
+    disco(p, 80, 50, 10, azulado(230));
+    // The periscope column with its eyepiece and training handles.
+    caja(p, 196, 0, 226, 223, azulado(70));
+    caja(p, 200, 0, 204, 223, azulado(110));
+    caja(p, 180, 96, 242, 132, azulado(90));
+    caja(p, 166, 104, 182, 122, azulado(120));
+    caja(p, 140, 140, 196, 148, azulado(80));
+    caja(p, 226, 140, 282, 148, azulado(80));
+    // The officer: body, arms on the handles, head pressed to the eyepiece, cap.
+    const Color sombra = azulado(12);
+    p.setPen(Qt::NoPen);
+    p.setBrush(aQColor(sombra));
+    p.drawEllipse(QRect(70, 120, 110, 130));
+    disco(p, 150, 112, 20, sombra);
+    caja(p, 128, 88, 170, 96, azulado(5));
+    trazo(p, 110, 160, 150, 144, sombra, 10);
+    trazo(p, 165, 175, 232, 146, sombra, 8);
+    // Lit dials on the far wall.
+    for (int x : {300, 340, 380}) {
+        disco(p, x, 70, 12, azulado(170));
+        trazo(p, x, 70, x + 7, 63, sombra, 2);
+    }
+    return img;
+}
+
+// ---- Screen buttons ----------------------------------------------------------------------------------------------
+
+QImage dibujarIcono(int k) {
+    const Color gris = RGB(192, 192, 192), negro = RGB(0, 0, 0), mar = RGB(0, 80, 200), verde = RGB(0, 200, 0);
+    QImage img = lienzo(32, 32, gris);
+    QPainter p(&img);
+    switch (k) {
+    case 0:   // map: sea, an island, the boat's dot
+        caja(p, 3, 3, 28, 28, mar);
+        disco(p, 12, 14, 6, RGB(200, 170, 90));
+        disco(p, 22, 22, 2, RGB(255, 0, 0));
+        break;
+    case 1:   // sonar: a scope with rings and a sweep
+        disco(p, 16, 16, 13, negro);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(aQColor(verde), 1));
+        p.drawEllipse(QPoint(16, 16), 9, 9);
+        p.drawEllipse(QPoint(16, 16), 4, 4);
+        trazo(p, 16, 16, 26, 8, verde);
+        break;
+    case 2:   // periscope over the waves
+        caja(p, 14, 6, 17, 24, RGB(60, 60, 60));
+        caja(p, 14, 4, 23, 8, RGB(60, 60, 60));
+        caja(p, 2, 22, 29, 28, mar);
+        break;
+    case 3:   // battery
+        caja(p, 6, 9, 25, 27, RGB(40, 40, 40));
+        caja(p, 9, 5, 12, 8, negro);
+        caja(p, 19, 5, 22, 8, negro);
+        caja(p, 9, 15, 22, 21, verde);
+        break;
+    case 4: {   // alarm: a red triangle with its mark
+        p.setPen(Qt::NoPen);
+        p.setBrush(aQColor(RGB(255, 0, 0)));
+        p.drawPolygon(QPolygon({QPoint(16, 3), QPoint(29, 27), QPoint(3, 27)}));
+        caja(p, 15, 11, 17, 20, RGB(255, 255, 0));
+        caja(p, 15, 23, 17, 24, RGB(255, 255, 0));
+        break;
+    }
+    case 5:   // water in the hull
+        caja(p, 3, 8, 28, 25, RGB(80, 80, 80));
+        caja(p, 5, 17, 26, 23, mar);
+        break;
+    case 6:   // track: a dotted course
+        for (int i = 0; i < 7; ++i) caja(p, 3 + 4 * i, 25 - 3 * i + (i % 2) * 2, 4 + 4 * i, 26 - 3 * i + (i % 2) * 2, negro);
+        disco(p, 28, 6, 2, RGB(255, 0, 0));
+        break;
+    case 7:   // depth history: a chart going down
+        trazo(p, 4, 3, 4, 28, negro);
+        trazo(p, 4, 28, 29, 28, negro);
+        trazo(p, 5, 6, 14, 12, mar, 2);
+        trazo(p, 14, 12, 20, 22, mar, 2);
+        trazo(p, 20, 22, 28, 24, mar, 2);
+        break;
+    case 8:   // radio: a mast sending waves
+        trazo(p, 16, 10, 16, 28, negro, 2);
+        trazo(p, 10, 28, 22, 28, negro, 2);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(aQColor(RGB(200, 0, 0)), 1));
+        p.drawArc(QRect(9, 3, 14, 14), 30 * 16, 120 * 16);
+        p.drawArc(QRect(5, 0, 22, 20), 40 * 16, 100 * 16);
+        break;
+    case 9: {   // sunk ships: a ship going down by the bow
+        caja(p, 2, 22, 29, 29, mar);
+        p.setPen(Qt::NoPen);
+        p.setBrush(aQColor(RGB(80, 80, 90)));
+        p.drawPolygon(QPolygon({QPoint(6, 8), QPoint(26, 20), QPoint(22, 25), QPoint(3, 13)}));
+        break;
+    }
+    case 10:   // statistics: bars
+        caja(p, 5, 18, 9, 28, RGB(255, 0, 0));
+        caja(p, 12, 10, 16, 28, verde);
+        caja(p, 19, 14, 23, 28, mar);
+        trazo(p, 3, 29, 28, 29, negro);
+        break;
+    case 11:   // torpedo
+        caja(p, 4, 14, 24, 18, RGB(70, 70, 70));
+        disco(p, 24, 16, 2, RGB(70, 70, 70));
+        caja(p, 2, 12, 4, 20, RGB(70, 70, 70));
+        caja(p, 22, 15, 23, 17, RGB(255, 200, 0));
+        break;
+    default:   // logbook: an open book with lines
+        caja(p, 4, 6, 15, 26, RGB(250, 245, 225));
+        caja(p, 17, 6, 28, 26, RGB(250, 245, 225));
+        caja(p, 15, 6, 16, 26, RGB(120, 60, 20));
+        for (int y = 10; y < 25; y += 4) {
+            trazo(p, 6, y, 13, y, negro);
+            trazo(p, 19, y, 26, y, negro);
+        }
+        break;
+    }
+    return img;
+}
+
+// Button faces: `encendida` is the phase that catches the eye.
+QImage dibujarRetardo(bool encendida) {
+    QImage img = lienzo(25, 25, encendida ? RGB(255, 255, 0) : RGB(192, 192, 192));
+    QPainter p(&img);
+    disco(p, 12, 12, 9, RGB(255, 255, 255));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(aQColor(RGB(0, 0, 0)), 1));
+    p.drawEllipse(QPoint(12, 12), 9, 9);
+    trazo(p, 12, 12, 12, 5, RGB(0, 0, 0));
+    trazo(p, 12, 12, 17, 12, RGB(0, 0, 0));
+    return img;
+}
+
+QImage dibujarDisparo(bool encendida) {
+    QImage img = lienzo(25, 25, encendida ? RGB(192, 192, 192) : RGB(255, 0, 0));
+    QPainter p(&img);
+    const Color cuerpo = encendida ? RGB(60, 60, 60) : RGB(255, 255, 0);
+    caja(p, 4, 10, 18, 14, cuerpo);
+    disco(p, 18, 12, 2, cuerpo);
+    caja(p, 2, 8, 4, 16, cuerpo);
+    return img;
+}
+
+QImage dibujarSonar(bool encendida) {
+    QImage img = lienzo(25, 25, RGB(0, 0, 0));
+    QPainter p(&img);
+    const Color anillo = encendida ? RGB(0, 200, 0) : RGB(0, 90, 0);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(aQColor(anillo), 1));
+    for (int r : {3, 7, 11}) p.drawEllipse(QPoint(12, 12), r, r);
+    if (encendida) disco(p, 12, 12, 2, RGB(180, 255, 180));
+    return img;
+}
+
+}  // namespace
+
+const QImage& I_Sub_D() {
+    static const QImage img = dibujarCorte();
+    return img;
+}
+
+const QImage& M_submarino() {
+    static const QImage img = dibujarSubmarino();
+    return img;
+}
+
+const QImage& Imagen_Hori() {
+    static const QImage img = dibujarHorizonte();
+    return img;
+}
+
+const QImage& Imagen_Peris() {
+    static const QImage img = dibujarPeriscopio();
+    return img;
+}
+
+const QImage& icono_pantalla(int indice) {
+    static const std::array<QImage, 13> iconos = [] {
+        std::array<QImage, 13> a;
+        for (int k = 0; k < 13; ++k) a[k] = dibujarIcono(k);
+        return a;
+    }();
+    return iconos.at(static_cast<size_t>(std::clamp(indice, 0, 12)));
+}
+
+const QImage& M_retardo() {
+    static const QImage img = dibujarRetardo(false);
+    return img;
+}
+const QImage& M_retardo2() {
+    static const QImage img = dibujarRetardo(true);
+    return img;
+}
+const QImage& M_disparo() {
+    static const QImage img = dibujarDisparo(true);
+    return img;
+}
+const QImage& M_disparo2() {
+    static const QImage img = dibujarDisparo(false);
+    return img;
+}
+const QImage& M_sonar() {
+    static const QImage img = dibujarSonar(true);
+    return img;
+}
+const QImage& M_sonar2() {
+    static const QImage img = dibujarSonar(false);
+    return img;
+}
+
+}  // namespace recursos::simulador

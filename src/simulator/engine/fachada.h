@@ -1,0 +1,179 @@
+#pragma once
+// The one way from the simulator's engine to its window.
+//
+// The engine (game start, simulation step, control handlers) never touches a widget: whenever a rule says
+// "the label shows", "the lamp is drawn", "the support area switches to screen n", "wait 1000 ms", "a
+// message box asks", it calls this interface. The window F_K5193 implements it on its controls and
+// canvases; the tests implement it with a recording fake, so a whole game runs headless.
+//
+// Every call has a do-nothing default, so a fake overrides only what a test looks at, and a view that is not
+// drawn yet costs nothing. The state the views draw from is the engine's (estado.h): the window reads it, it
+// never keeps a second copy of a game value.
+//
+// Names follow the controls and procedures of the game's design; enums name the controls that share one call.
+#include "platform/color.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace simulador {
+
+using plataforma::Color;
+
+// Message box styles and answers the engine uses (the same numbers as the platform's dialogs, which the engine
+// does not include: they belong to the widget layer).
+constexpr int Caja_solo_aceptar = 0;   // vbOKOnly
+constexpr int Caja_critica = 16;       // vbCritical
+constexpr int Caja_pregunta = 32;      // vbQuestion
+constexpr int Respuesta_aceptar = 1;   // vbOK
+
+// "Leave this colour as it is" for Pon_colores (no real colour has bits above the low 24).
+constexpr Color Sin_cambio = -1;
+
+// Labels whose caption or colours the engine sets.
+enum class Etiqueta : uint8_t {
+    E_reloj,        // clock
+    L_retardo,      // time compression
+    L_maquinas,     // engines in use (DIESEL / ELECTRICO)
+    Label_burbuja,  // dive planes' state
+    E_vsub,         // speed in knots
+    E_cx, E_cy,     // position
+    E_rsub,         // course readout of the compass
+    E_prsub,        // depth readout of the gauge
+    L_torpr,        // bow reserve
+    L_torpo,        // stern reserve
+};
+
+// Buttons of the main panel and of the support area that the engine changes.
+enum class Boton : uint8_t {
+    B_retardar, B_disparo, B_sonar, B_radar, B_Perisco, B_restos, B_abastece, B_Bajar, B_subir,
+    B_dch, B_izq, B_seguimientos, B_bomba_agua, B_Bomba_M, B_prioridad,
+};
+
+// Stored button pictures.
+enum class Imagen_boton : uint8_t {
+    M_retardo, M_retardo2, M_disparo, M_disparo2, M_sonar, M_sonar2, M_radar, M_serviola, M_hidrofon,
+};
+
+// Stored 423 x 224 pictures shown on the support area.
+enum class Imagen : uint8_t {
+    Imagen_Emerge, Imagen_Tiger1, Imagen_Sumerge, Imagen_Cambia, Imagen_Socorro, Imagen_Calcula, Imagen_Acierto,
+    Imagen_Lcargas, Imagen_Lcargas2, Imagen_Torp, Imagen_Abastece, Imagen_Hori, Imagen_Peris,
+};
+
+// Items of the speed submenu.
+enum class Velocidad_menu : uint8_t { VNormal, Vrapido, VMrapido };
+
+class Vista_K5193 {
+public:
+    virtual ~Vista_K5193() = default;
+
+    // ---- Support area (screens, views and the picture protocol) -----------------------------------------
+    // Switches the support area to screen n: records Pantalla_actual, hides and shows the area's controls,
+    // puts the background and draws the screen's frame, then refreshes. Writes Pantalla_actual,
+    // Horizonte_periscopio, Periscopio_alzado and Sonar_fijo of the state as the screen rules say.
+    virtual void Pantalla_apoyo(uint8_t) {}
+    // The support area's background picture becomes the stored picture, refreshed at once (screen 50 or 0).
+    virtual void Muestra_imagen(Imagen) {}
+    // The game start's notice: blue area, "Espera un momento..." in yellow at (100, 100), refreshed.
+    virtual void Muestra_espera() {}
+    // Per-tick views of the screens (redrawn only while their screen is up).
+    virtual void Ver_mapa() {}
+    virtual void Ver_sonar() {}
+    virtual void Ver_periscopio() {}
+    virtual void Ver_baterias() {}
+    virtual void Ver_alarmas() {}
+    virtual void Ver_aguas() {}
+    virtual void Ver_recorrido() {}
+    virtual void Ver_profundidades() {}
+    virtual void Ver_radio() {}
+    virtual void Dibuja_radio() {}
+    virtual void Ver_hundidos() {}
+    virtual void Ver_estadisticas() {}
+    virtual void Ver_Ptorpedos() {}
+    // Main-panel instruments.
+    virtual void Ver_brujula() {}
+    virtual void Ver_manometro() {}
+    // Tube lamp n of the bow (1..6) or the stern (1..4) repainted from the tube records.
+    virtual void Ver_torpedos_proa(int /*n*/) {}
+    virtual void Ver_torpedos_popa(int /*n*/) {}
+    // A won mission: result picture handed to the postmark designer, then the window hidden.
+    virtual void Ver_informe() {}
+    // Attack animations (class 1..3 ship, 5 aircraft; outcome 1 hit, 2 near miss; system 0..12).
+    virtual void Ver_lanzador(uint8_t /*clase*/) {}
+    virtual void Sumergir_cargas(uint8_t /*clase*/, uint8_t /*resultado*/) {}
+    virtual void Tirar_cargas(uint8_t /*sistema*/) {}
+
+    // ---- Crew messages and logbook ----------------------------------------------------------------------
+    virtual void Texto_mensajes(const QString&) {}          // L_mensajes caption
+    virtual void Mensajero_visible(bool) {}                 // P_mensajero shown or hidden
+    // The call-out: the part (x, y, ancho, alto) of the cut-away picture I_Sub_D painted stretched over the
+    // whole of P_mensajero (110 x 129), plain copy.
+    virtual void Pinta_aviso(float /*x*/, float /*y*/, float /*ancho*/, float /*alto*/) {}
+    // Texto_impresora (the logbook list): the engine keeps the lines; these tell the list what changed.
+    virtual void Libro_anadido(const QString&) {}
+    virtual void Libro_quitada_primera() {}
+    virtual void Libro_vaciado() {}
+    // List1, the sunk-ships list.
+    virtual void Hundidos_anadido(const QString&) {}
+    virtual void Hundidos_vaciado() {}
+
+    // ---- Main panel controls ----------------------------------------------------------------------------
+    virtual void Pon_texto(Etiqueta, const QString&) {}
+    // Fore and back colour of a label; Sin_cambio keeps that one.
+    virtual void Pon_colores(Etiqueta, Color /*tinta*/, Color /*fondo*/) {}
+    virtual void Pon_imagen(Boton, Imagen_boton) {}
+    virtual void Pon_tooltip(Boton, const QString&) {}
+    virtual void Habilita(Boton, bool) {}
+    virtual void Visible(Boton, bool) {}
+    // Screen buttons C_botones(0..12).
+    virtual void Habilita_pantalla(int /*indice*/, bool) {}
+    virtual void Tooltip_pantalla(int /*indice*/, const QString&) {}
+    // I_velo shows M_velo(k): k 0..5 for orders 0..5, 6 for -1, 7 for -2.
+    virtual void Pon_velocidad(int /*k*/) {}
+    // The dial face of instrument n (1 depth gauge, 3 compass, 4 oxygen, 5 ammeter, 6 fuel): sound or broken.
+    virtual void Pon_esfera(int /*instrumento*/, bool /*rota*/) {}
+    // Needles of the small gauges P_baterias (5), P_oxigeno (4), P_fuel (6) for a value 0..999.
+    virtual void Pon_aguja(int /*instrumento*/, float /*valor*/) {}
+    virtual void Aviso_ataque(bool /*visible*/) {}          // S_aviso
+    // The scroll bars' thumbs (the engine holds their values and runs their change rules itself).
+    virtual void Pon_H_burbuja(int) {}
+    virtual void Pon_H_timon(int) {}
+    // Battery buttons B_bateria(1..9), priority labels L_prioridad(1..12), alarm labels L_alarma(1..12).
+    virtual void Color_bateria(int /*n*/, Color) {}
+    virtual void Tooltip_bateria(int /*n*/, const QString&) {}
+    virtual void Texto_prioridad(int /*n*/, const QString&) {}
+    virtual void Color_alarma(int /*n*/, Color /*tinta*/, Color /*fondo*/) {}
+
+    // ---- Window, timers and menus -----------------------------------------------------------------------
+    virtual void Simulacion_activa(bool) {}
+    virtual void Intervalo_simulacion(int /*ms*/) {}
+    virtual void Intermitencia_activa(bool) {}
+    virtual void Texto_pausa(const QString&) {}             // M_pausar caption, "Pausa" / "Continua"
+    virtual void Marca_velocidad(Velocidad_menu) {}         // checks one speed item, unchecks the others
+    // Window preparation: client area 443 x 496 centred on the screen; List1 over the whole support area.
+    virtual void Dimensiona_y_centra() {}
+    virtual void Coloca_lista_hundidos() {}
+    virtual void Repinta_ventana() {}
+    virtual Color Color_ventana() const { return plataforma::RGB(212, 208, 200); }
+    virtual void Pon_color_ventana(Color) {}
+    // Window position in twips (recoil and shaking move it and put it back).
+    virtual int Izquierda() const { return 0; }
+    virtual int Arriba() const { return 0; }
+    virtual void Mueve_ventana(int /*izquierda*/, int /*arriba*/) {}
+    virtual void Oculta_ventana() {}
+
+    // ---- Waits and boxes --------------------------------------------------------------------------------
+    // The busy wait: serves window events for ms milliseconds. Returns false when it ended early because the
+    // window was closed or the program is quitting. (The engine's own EsperaTicks wraps it with the blocking
+    // rules; nothing else calls this.)
+    virtual bool Espera(int /*ms*/) { return true; }
+    // Message box, input box and beep (through plataforma::Dialogos in the window, so tests can script them).
+    virtual int MsgBox(const QString& /*texto*/, int /*estilo*/, const QString& /*titulo*/) { return 1; }
+    virtual QString InputBox(const QString& /*prompt*/, const QString& /*titulo*/, const QString& defecto) {
+        return defecto;
+    }
+    virtual void Beep() {}
+};
+
+}  // namespace simulador

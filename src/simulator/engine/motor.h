@@ -1,0 +1,233 @@
+#pragma once
+// The submarine simulator's engine: the game state, the game start, the simulation step and the control
+// rules, with no widget anywhere. The window F_K5193 owns one Motor_K5193 for the whole program, forwards
+// its timers, menus and controls to the handlers below, and implements Vista_K5193 so that the engine can
+// show what happens. The tests drive the same engine with a fake Vista_K5193.
+//
+// Re-entry rules (the window's timers keep firing inside every wait and box):
+//  - A step never runs inside another: a tick due while a step, or a wait or box that it started, is still
+//    running is dropped. The mission menu holds the same guard (Guardia_paso). Only waits started by a
+//    control outside any step (the periscope transition) let steps run meanwhile.
+//  - Waits nest; Mandos_bloqueados and the stopped blink timer last until the outermost wait ends.
+//  - Closing the window inside a wait or box ends the wait at once; the engine then throws Abandono, which
+//    unwinds the step (or handler) to its entry point, where it is caught: the rest of the step is not run,
+//    the timers stay off, and the window state is zeroed only once nothing of the engine is on the stack.
+#include "simulator/engine/estado.h"
+#include "simulator/engine/fachada.h"
+#include "simulator/engine/geometria.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace plataforma {
+class Generador;
+class Reloj;
+}  // namespace plataforma
+
+namespace simulador {
+
+// Thrown by a wait or a box that ended because the window closed; caught by the entry points.
+struct Abandono {};
+
+// The program-wide values the simulator reads and writes (kept by the main window's record).
+struct Valores_programa {
+    bool* Modo_codigos = nullptr;       // opened from an earn-codes button
+    uint8_t* Tipo_codigos = nullptr;    // 1 trading cards, 2 die stamps
+};
+
+// Message tables: sentences ended by ".", numbered from 1.
+extern const QString Frases_generales;
+extern const QString Frases_instrumento_roto;
+// The 48 ship names, each ended by a period.
+extern const QString Texto_nombres_barcos;
+// Water lines of the flooding picture and the systems repairable submerged.
+extern const QString Texto_inundacion;
+extern const QString Texto_reparables;
+// Where each speaker (1..9) sits in the cut-away picture I_Sub_D (846 x 448).
+struct Lugar_hablante {
+    int16_t x, y;
+};
+extern const Lugar_hablante Lugares_hablantes[10];
+
+class Motor_K5193 {
+public:
+    Motor_K5193(Vista_K5193& vista, plataforma::Generador& generador, plataforma::Reloj& reloj,
+                Valores_programa programa);
+    virtual ~Motor_K5193() = default;
+
+    Modulo_K5193 m;     // lives for the program
+    Ventana_K5193 v;    // lives with the window
+
+    // ---- Window life cycle ------------------------------------------------------------------------------
+    // Prepares the window and marks a new game for the next tick. The openers then switch the timers on
+    // through Abre_timers (or the window's own timers and then Simulacion_activa/Intermitencia_activa).
+    void Inicializa_programa();
+    // The openers' "switch Intermitencia and Simulacion on".
+    void Enciende_temporizadores();
+    // Program start: the hidden window's two timers off.
+    void Apaga_temporizadores();
+    // The window is closing: both timers off, never refused. Inside a wait or box the running step is
+    // abandoned as soon as control comes back to it.
+    void Form_QueryUnload();
+    // The window has unloaded: the window state goes back to zero (at once, or once the engine's stack has
+    // unwound when it closed inside a wait).
+    void Form_Unload();
+
+    // ---- Game start -------------------------------------------------------------------------------------
+    void Empieza_juego();
+    // The enemy-count box, asked until a usable answer comes (also used by the tests).
+    void Pregunta_num_enemigos();
+    // Full load of both torpedo rooms; the homing draw for the bow queued torpedo is 6 in 10 at a game start
+    // and 5 in 10 at a resupply.
+    void Carga_completa_tubos(bool reabastecimiento);
+
+    // ---- Menus ------------------------------------------------------------------------------------------
+    void Comenzar_Click();
+    void M_pausar_Click();
+    void VNormal_Click();
+    void Vrapido_Click();
+    void VMrapido_Click();
+
+    // ---- Timers -----------------------------------------------------------------------------------------
+    void Simulacion_Timer();
+    void Intermitencia_Timer();
+
+    // ---- Waits ------------------------------------------------------------------------------------------
+    // The simulator's busy wait: blocks the controls and stops the blink timer until the outermost wait
+    // ends. Throws Abandono when the window closed meanwhile, so it is called only from inside the step or a
+    // handler run through Ejecuta_mando / Ejecuta_con_guardia, which catch it.
+    void EsperaTicks(int32_t ms);
+    // Shows a stored picture on the support area for a second and goes back to the screen that was up.
+    void Muestra_imagen_momento(Imagen imagen);
+    // Runs a control handler that may wait (the periscope transition): an Abandono from inside ends it
+    // quietly. Returns false when it was abandoned. Steps go on during its waits.
+    bool Ejecuta_mando(const std::function<void()>& mando);
+    // The same, holding the step guard: no tick runs until it ends (the mission menu, whose boxes and game
+    // start must not meet a step).
+    bool Ejecuta_con_guardia(const std::function<void()>& accion);
+    // Blocks the controls and stops the blink timer for its lifetime without waiting (attack animations,
+    // whose frames wait inside it); nests with the waits.
+    class Bloqueo_mandos {
+    public:
+        explicit Bloqueo_mandos(Motor_K5193& motor);
+        ~Bloqueo_mandos();
+        Bloqueo_mandos(const Bloqueo_mandos&) = delete;
+        Bloqueo_mandos& operator=(const Bloqueo_mandos&) = delete;
+
+    private:
+        Motor_K5193& motor;
+        struct Marco_ {
+            explicit Marco_(Motor_K5193& mt) : m(mt) { ++m.Marcos; }
+            ~Marco_() { m.Fin_marco(); }
+            Motor_K5193& m;
+        } marco;
+    };
+    // Boxes that run from the engine; they throw Abandono when the window closed while they were open.
+    int MsgBox(const QString& texto, int estilo, const QString& titulo);
+    QString InputBox(const QString& prompt, const QString& titulo, const QString& defecto);
+
+    bool En_espera() const { return Profundidad_espera > 0; }
+    bool En_paso() const { return Guardia_paso > 0; }
+    bool Cerrando() const { return Cerrado; }
+
+    // ---- Crew messages and logbook ----------------------------------------------------------------------
+    void Introduce_mensaje(const QString& texto, uint8_t n, int16_t codigo);
+    void Ver_mensaje();
+    void Zoom_aviso();    // step 27's call-out growth
+    void L_mensajes_MouseDown(int16_t boton, int16_t shift, float x, float y);
+    // Builds "<h :mm>" + texto from the game clock (texto starts with a blank) and adds it to the logbook.
+    QString Linea_libro(const QString& texto) const;
+    void Anade_libro(const QString& texto);
+    // Adds a line to the sunk-ships list List1.
+    void Anade_hundido(const QString& linea);
+
+    // ---- Geometry over this game's state ----------------------------------------------------------------
+    uint8_t Nivel_fondo(float x, float y) const { return simulador::Nivel_fondo(m, x, y); }
+    void Calcula_demora(int16_t centro, float tx, float ty, float ox, float oy, float demora_vista,
+                        int16_t& pantalla_x, float& demora, float& demora_relativa) const {
+        simulador::Calcula_demora(m, centro, tx, ty, ox, oy, demora_vista, pantalla_x, demora, demora_relativa);
+    }
+    void Genera_fondo_marino();
+
+    // ---- Control values held by the engine ----------------------------------------------------------------
+    // Sets a scroll bar; a real change runs its change rule (as the control's Change event would).
+    void Pon_H_burbuja(int16_t valor);
+    void Pon_H_timon(int16_t valor);
+    void H_burbuja_Change();
+    void H_timon_Change();
+
+    // ---- Steps of the simulation tick, in order -----------------------------------------------------------
+    void Paso_libro();              // 1
+    void Paso_inicio();             // 2
+    void Paso_botones();            // 3
+    void Paso_reloj();              // 4
+    void Paso_luz();                // 5
+    void Paso_historias();          // 6
+    void Paso_baterias();           // 7
+    void Paso_rumbo();              // 8
+    void Paso_orden_periscopio();   // 9
+    void Paso_profundidad();        // 10
+    void Paso_superficie();         // 11
+    void Paso_inmersion();          // 12
+    void Paso_cambio_maquinas();    // 13
+    void Paso_combustible();        // 14
+    void Paso_agujas();             // 15
+    void Paso_posicion();           // 16
+    void Paso_indicadores();        // 17
+    void Paso_enemigos();           // 18
+    void Paso_vista();              // 19
+    void Paso_torpedos();           // 20
+    void Paso_sensores();           // 21
+    void Paso_restos();             // 22
+    void Paso_radio();              // 23
+    void Paso_sin_torpedos();       // 24
+    void Paso_abastecimiento();     // 25
+    void Paso_peligros();           // 26
+    void Paso_mensaje();            // 27
+    void Paso_perdida();            // 28
+
+    // ---- Procedures of other rules, called by the step (to be filled by their rules) ---------------------
+    void Sonar_sonar();
+    void Consumo_baterias();
+    void Inicializa_enemigos();
+    void Motoriza_enemigos();
+    void Dispara_torpedos();
+    void Mover_torpedos();
+    void Reparar_alarmas();
+    void Lanzar_restos();
+    void Pedidos();
+    void Abastece_submarino();
+    virtual void Dile_codigo_Cromos();
+    virtual void Dile_codigo_Cuños();
+
+    Vista_K5193& vista;
+    plataforma::Generador& gen;
+    plataforma::Reloj& reloj;
+    Valores_programa programa;
+
+protected:
+    float Rnd();
+    // The generator reseeded from the caller's clock, as the platform's Randomize does from the system's.
+    void Randomize_reloj();
+
+private:
+    // Everything of the engine that is on the stack (steps, waits, handlers run through Ejecuta_mando).
+    struct Marco {
+        explicit Marco(Motor_K5193& mt);
+        ~Marco();
+        Motor_K5193& motor;
+    };
+    void Comprueba_cierre() const;
+    void Entra_bloqueo();
+    void Sale_bloqueo();
+    void Fin_marco();
+    void Limpia_ventana();
+
+    int Guardia_paso = 0;          // steps (and the mission menu) running
+    int Profundidad_espera = 0;    // nested waits running
+    int Marcos = 0;                // engine frames on the stack
+    bool Cerrado = false;          // the window closed while something was on the stack
+    bool Descarga_pendiente = false;
+};
+
+}  // namespace simulador

@@ -1,0 +1,266 @@
+// The support area: which controls each screen shows, its backgrounds, the side view's seabed band and the
+// periscope screen's horizon, checked on the rules and on the window.
+#include "resources/simulador_imagenes.h"
+#include "simulator/displays/pantalla_apoyo.h"
+#include "simulator/displays/simulador_fixture.h"
+
+#include "platform/lienzo.h"
+
+#include <map>
+#include <vector>
+
+namespace ap = simulador::pantallas;
+using plataforma::Color;
+using plataforma::RGB;
+
+namespace {
+
+struct CasoVisibles {
+    int pantalla;
+    bool vista_al_rumbo;
+    std::vector<ap::Control_apoyo> visibles;
+};
+
+const std::vector<CasoVisibles>& tablaVisibles() {
+    using namespace ap;
+    static const std::vector<CasoVisibles> t = {
+        {0, false, {}},
+        {1, false, {}},
+        {2, false, {B_sonar}},
+        {3, false, {B_seguimientos, B_izq, B_dch}},
+        {3, true, {B_seguimientos}},
+        {4, false, {B_bateria, P_amperimetro}},
+        {5, false, {B_prioridad, L_prioridad, L_alarma}},
+        {6, false, {B_bomba_agua, B_Bomba_M, L_bomba}},
+        {7, false, {}},
+        {8, false, {}},
+        {9, false, {}},
+        {10, false, {List1}},
+        {11, false, {}},
+        {12, false, {B_seguimientos, B_izq, B_dch, B_Torpr, B_Torpo, B_TDest, B_TCruce, B_TAcora}},
+        {12, true, {B_seguimientos, B_izq, B_dch, B_Torpr, B_Torpo, B_TDest, B_TCruce, B_TAcora}},
+        {13, false, {Texto_impresora}},
+        {50, false, {}},
+    };
+    return t;
+}
+
+ap::Controles_visibles conjunto(const std::vector<ap::Control_apoyo>& v) {
+    ap::Controles_visibles c;
+    for (auto x : v) c.set(x);
+    return c;
+}
+
+// The widgets of each support-area control of the window.
+std::multimap<ap::Control_apoyo, QWidget*> widgets(F_K5193& k) {
+    using namespace ap;
+    std::multimap<Control_apoyo, QWidget*> w = {
+        {B_TDest, k.B_TDest},     {B_TCruce, k.B_TCruce},       {B_TAcora, k.B_TAcora}, {B_Torpr, k.B_Torpr},
+        {B_Torpo, k.B_Torpo},     {B_seguimientos, k.B_seguimientos}, {B_izq, k.B_izq},  {B_dch, k.B_dch},
+        {B_sonar, k.B_sonar},     {P_amperimetro, k.P_amperimetro},   {B_prioridad, k.B_prioridad},
+        {B_bomba_agua, k.B_bomba_agua}, {B_Bomba_M, k.B_Bomba_M}, {L_bomba, k.L_bomba}, {List1, k.List1},
+        {Texto_impresora, k.Texto_impresora}};
+    for (int i = 1; i <= 9; ++i) w.insert({B_bateria, k.B_bateria[i]});
+    for (int i = 1; i <= 12; ++i) {
+        w.insert({L_prioridad, k.L_prioridad[i]});
+        w.insert({L_alarma, k.L_alarma[i]});
+    }
+    return w;
+}
+
+ap::Controles_visibles visiblesEnVentana(F_K5193& k) {
+    ap::Controles_visibles v;
+    for (auto [c, w] : widgets(k))
+        if (!w->isHidden()) v.set(c);
+    return v;
+}
+
+Color pixel(F_K5193& k, int x, int y) { return k.Lienzo_pantallas().Point(x, y); }
+
+}  // namespace
+
+TEST(PantallaApoyoReglas, VisibilityTableOfEveryScreen) {
+    for (const CasoVisibles& c : tablaVisibles())
+        EXPECT_EQ(ap::Controles_de_pantalla(c.pantalla, c.vista_al_rumbo), conjunto(c.visibles))
+            << "screen " << c.pantalla << " follow " << c.vista_al_rumbo;
+    EXPECT_TRUE(ap::Controles_de_pantalla(20, false).none());
+}
+
+TEST(PantallaApoyoReglas, DefinedScreensAndBackgrounds) {
+    for (int n = -1; n <= 60; ++n) EXPECT_EQ(ap::Pantalla_definida(n), (n >= 0 && n <= 13) || n == 50) << n;
+    EXPECT_EQ(ap::Fondo_de(0), ap::Fondo_pantalla::M_submarino);
+    EXPECT_EQ(ap::Fondo_de(5), ap::Fondo_pantalla::M_submarino);
+    EXPECT_EQ(ap::Fondo_de(6), ap::Fondo_pantalla::M_aguas);
+    for (int n : {1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 50}) EXPECT_EQ(ap::Fondo_de(n), ap::Fondo_pantalla::Ninguno) << n;
+}
+
+TEST(PantallaApoyoReglas, SeabedBandStartsUnderTheKeelByClearance) {
+    struct Caso {
+        int nivel;
+        float profundidad;
+        std::optional<double> fila;
+    };
+    // Level 1 lies at 19 metres (38 depth units); c = 19 * level - depth / 2.
+    const Caso casos[] = {{1, 38.0f, 135.0},        // resting on the bottom: c = 0
+                          {1, 2.0f, 135.0 + 4.6 * 18},   // c = 18: a thin strip from 217.8
+                          {1, 0.0f, std::nullopt},  // c = 19: open water
+                          {8, 0.0f, std::nullopt},
+                          {2, 37.0f, std::nullopt}};     // 38 - 18.5 rounds down to 19
+    EXPECT_EQ(ap::Holgura_quilla(1, 38.0f), 0);
+    EXPECT_EQ(ap::Holgura_quilla(1, 2.0f), 18);
+    EXPECT_EQ(ap::Holgura_quilla(1, 0.0f), 19);
+    EXPECT_EQ(ap::Holgura_quilla(2, 37.0f), 19);   // 38 - 18.5 rounds down
+    EXPECT_EQ(ap::Holgura_quilla(1, 39.0f), -1);   // below the bottom's level: the band rises over the keel
+    for (const Caso& c : casos) {
+        const auto f = ap::Fila_banda(c.nivel, c.profundidad);
+        ASSERT_EQ(f.has_value(), c.fila.has_value()) << c.nivel << " " << c.profundidad;
+        if (f) EXPECT_DOUBLE_EQ(*f, *c.fila);
+    }
+}
+
+TEST(PantallaApoyoReglas, PeriscopeHorizonStart) {
+    EXPECT_EQ(ap::Horizonte_inicial(0.0f, false), 101);
+    EXPECT_EQ(ap::Horizonte_inicial(6.0f, false), 101);
+    EXPECT_EQ(ap::Horizonte_inicial(6.5f, false), -40);
+    EXPECT_EQ(ap::Horizonte_inicial(22.0f, false), -40);
+    EXPECT_EQ(ap::Horizonte_inicial(22.0f, true), 101);
+}
+
+// ---- On the window -------------------------------------------------------------------------------------------------
+
+TEST_F(SimuladorTest, EachScreenShowsExactlyItsControls) {
+    F_K5193& k = simulador();
+    for (const CasoVisibles& c : tablaVisibles()) {
+        k.Motor().m.Vista_al_rumbo = c.vista_al_rumbo;
+        k.Pantalla_apoyo(static_cast<uint8_t>(c.pantalla));
+        EXPECT_EQ(k.Motor().m.Pantalla_actual, c.pantalla);
+        EXPECT_EQ(visiblesEnVentana(k), conjunto(c.visibles)) << "screen " << c.pantalla;
+        EXPECT_TRUE(k.I_carga->isHidden());
+    }
+}
+
+TEST_F(SimuladorTest, PreparedWindowShowsThePictureScreenWithNothingOnIt) {
+    F_K5193& k = simulador();
+    EXPECT_EQ(k.Motor().m.Pantalla_actual, 50);
+    EXPECT_TRUE(visiblesEnVentana(k).none());
+    EXPECT_TRUE(k.I_carga->isHidden());
+}
+
+TEST_F(SimuladorTest, AnUndefinedScreenOnlyHidesTheLoadImage) {
+    F_K5193& k = simulador();
+    k.Pantalla_apoyo(4);
+    k.Lienzo_pantallas().PSet(5, 5, RGB(1, 2, 3));
+    k.I_carga->setVisible(true);
+    k.Pantalla_apoyo(20);
+    EXPECT_EQ(k.Motor().m.Pantalla_actual, 4);
+    EXPECT_EQ(visiblesEnVentana(k), conjunto({ap::B_bateria, ap::P_amperimetro}));
+    EXPECT_TRUE(k.I_carga->isHidden());
+    EXPECT_EQ(pixel(k, 5, 5), RGB(1, 2, 3));   // nothing cleared
+}
+
+TEST_F(SimuladorTest, LeavingTheLogbookHidesItsList) {
+    F_K5193& k = simulador();
+    k.Pantalla_apoyo(13);
+    EXPECT_FALSE(k.Texto_impresora->isHidden());
+    for (int n : {1, 2, 10, 0, 50}) {
+        k.Pantalla_apoyo(13);
+        k.Pantalla_apoyo(static_cast<uint8_t>(n));
+        EXPECT_TRUE(k.Texto_impresora->isHidden()) << n;
+    }
+}
+
+TEST_F(SimuladorTest, EnteringTheSonarScreenSwitchesTheAutomaticSonarOff) {
+    F_K5193& k = simulador();
+    k.Motor().m.Sonar_fijo = true;
+    k.Pantalla_apoyo(2);
+    EXPECT_FALSE(k.Motor().m.Sonar_fijo);
+    k.Motor().m.Sonar_fijo = true;
+    k.Pantalla_apoyo(1);
+    EXPECT_TRUE(k.Motor().m.Sonar_fijo);
+}
+
+TEST_F(SimuladorTest, PeriscopeScreenSetsTheHorizonAndLowersThePeriscopeFlag) {
+    struct Caso {
+        float profundidad;
+        bool alzado;
+        int16_t horizonte;
+    };
+    F_K5193& k = simulador();
+    for (const Caso& c : {Caso{0.0f, false, 101}, Caso{6.0f, false, 101}, Caso{22.0f, false, -40},
+                          Caso{22.0f, true, 101}}) {
+        k.Motor().m.Profundidad = c.profundidad;
+        k.Motor().m.Periscopio_alzado = c.alzado;
+        k.Motor().m.Horizonte_periscopio = 7;
+        k.Pantalla_apoyo(3);
+        EXPECT_EQ(k.Motor().m.Horizonte_periscopio, c.horizonte) << c.profundidad << " " << c.alzado;
+        EXPECT_FALSE(k.Motor().m.Periscopio_alzado);
+    }
+}
+
+TEST_F(SimuladorTest, SideViewShowsTheBoatAndTheSeabedBandByClearance) {
+    struct Caso {
+        float profundidad;
+        int primeraFilaBanda;   // -1: no band
+    };
+    const Color fondo = RGB(85, 128, 11);
+    F_K5193& k = simulador();
+    simulador::Modulo_K5193& m = k.Motor().m;
+    m.Sub_x = 100;
+    m.Sub_y = 100;
+    m.Fondo_marino[13][13] = 1;   // the cell under the boat: 19 metres of water
+    m.Color_fondo_marino = fondo;
+    for (const Caso& c : {Caso{38.0f, 135}, Caso{2.0f, 218}, Caso{0.0f, -1}}) {
+        m.Profundidad = c.profundidad;
+        k.Pantalla_apoyo(0);
+        EXPECT_EQ(k.Lienzo_pantallas().Picture(), recursos::simulador::M_submarino());
+        EXPECT_EQ(pixel(k, 243, 42), recursos::simulador::ColorSilueta);
+        if (c.primeraFilaBanda < 0) {
+            EXPECT_NE(pixel(k, 0, 223), fondo);
+            EXPECT_NE(pixel(k, 422, 223), fondo);
+        } else {
+            for (int x : {0, 200, 422}) {
+                EXPECT_NE(pixel(k, x, c.primeraFilaBanda - 1), fondo) << c.profundidad << " x " << x;
+                EXPECT_EQ(pixel(k, x, c.primeraFilaBanda), fondo) << c.profundidad << " x " << x;
+                EXPECT_EQ(pixel(k, x, 223), fondo) << c.profundidad << " x " << x;
+            }
+        }
+    }
+}
+
+TEST_F(SimuladorTest, AlarmsScreenShowsTheSideViewAndTheOthersStartEmpty) {
+    F_K5193& k = simulador();
+    k.Pantalla_apoyo(5);
+    EXPECT_EQ(k.Lienzo_pantallas().Picture(), recursos::simulador::M_submarino());
+    for (int n : {1, 2, 7, 11, 13, 50}) {
+        k.Pantalla_apoyo(static_cast<uint8_t>(n));
+        EXPECT_TRUE(k.Lienzo_pantallas().Picture().isNull()) << n;
+    }
+}
+
+TEST_F(SimuladorTest, ScreenButtonsCarryTheirTooltipsAndSelectTheNextScreen) {
+    F_K5193& k = simulador();
+    const char* ayudas[13] = {"Mapa",      "Sonar", "Periscopio", "Baterias",     "Alarmas",  "Aguas", "Recorrido",
+                              "Profundidades", "Radio", "Hundidos", "Estadísticas", "Torpedos", "Libro"};
+    for (int b = 0; b <= 12; ++b) {
+        EXPECT_EQ(k.C_botones[b]->toolTip(), QString::fromUtf8(ayudas[b])) << b;
+        EXPECT_EQ(k.C_botones[b]->geometry(), QRect(32 * b, 0, 33, 33)) << b;
+        if (b == 2) continue;   // the periscope plays its transition first
+        k.C_botones[b]->click();
+        EXPECT_EQ(k.Motor().m.Pantalla_actual, b + 1) << b;
+    }
+}
+
+TEST_F(SimuladorTest, DisabledOrBlockedScreenButtonsDoNothing) {
+    F_K5193& k = simulador();
+    k.Pantalla_apoyo(1);
+    k.C_botones[3]->setEnabled(false);
+    k.C_botones[3]->click();
+    EXPECT_EQ(k.Motor().m.Pantalla_actual, 1);
+    k.Motor().m.Mandos_bloqueados = true;
+    k.C_botones[4]->click();
+    k.C_botones_Click(4);
+    EXPECT_EQ(k.Motor().m.Pantalla_actual, 1);
+    k.Motor().m.Mandos_bloqueados = false;
+    k.C_botones_Click(13);   // no such button
+    EXPECT_EQ(k.Motor().m.Pantalla_actual, 1);
+}

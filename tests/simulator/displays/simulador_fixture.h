@@ -1,0 +1,58 @@
+#pragma once
+// A fresh program for every simulator-window test: no window object, the program-wide record at its start
+// values, a manual clock whose busy waits take no real time, and handler errors failing the test.
+#include "app/form1.h"
+#include "app/module1.h"
+#include "app/ventanas.h"
+#include "platform/aleatorio.h"
+#include "platform/ventana.h"
+#include "simulator/displays/f_k5193.h"
+#include "simulator/engine/motor.h"
+#include "support/dialogos_guion.h"
+#include "support/ventanas_entorno.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class SimuladorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(carpeta.isValid());
+        Ventanas::fijarTerminador([](int) {});
+        Ventanas::reiniciar();
+        reiniciarModule1();
+        plataforma::generador().fijarEstado(plataforma::Generador::EstadoInicial);
+        reloj = std::make_unique<prueba::RelojDePrueba>(10);
+        Form1::fijarCarpetaCopiaUnica(carpeta.path());
+    }
+    void TearDown() override {
+        Ventanas::reiniciar();
+        prueba::vaciarEventos();
+        reloj.reset();
+        Form1::fijarCarpetaCopiaUnica({});
+    }
+
+    // The simulator as the games menu leaves it, with no game set up yet: loaded, prepared, its timers held
+    // so that only the test ticks them.
+    F_K5193& simulador() {
+        F_K5193& k = Ventanas::F_K5193();
+        k.Inicializa_programa();
+        k.Simulacion->fijarEnabled(false);
+        k.Intermitencia->fijarEnabled(false);
+        k.Motor().m.Inicio_pendiente = false;
+        return k;
+    }
+
+    // A step of the game (the test's own tick of Simulacion).
+    static void tick(F_K5193& k) { k.Simulacion->disparar(); }
+
+    // The user's close box.
+    static void cerrarConAspa(plataforma::Ventana& v) { v.ventanaQt()->close(); }
+
+    QTemporaryDir carpeta;
+    prueba::ErroresDeManejadorFallan errores;
+    std::unique_ptr<prueba::RelojDePrueba> reloj;
+};
