@@ -6,6 +6,7 @@
 #include "platform/lienzo.h"
 #include "simulator/engine/estado.h"
 
+#include <QFontInfo>
 #include <cmath>
 #include <memory>
 
@@ -280,21 +281,66 @@ TEST_F(MapaVentana, TheMapScreenDrawsTheMapAndWithoutACompassGivesWayToTheAlarms
     EXPECT_EQ(m.Pantalla_actual, 5);
 }
 
-TEST_F(MapaVentana, WarningLampBarAndSunkList) {
+TEST_F(MapaVentana, TheEngineMovesTheLampAndDrawsTheBar) {
     F_K5193& k = simulador();
-    k.Mueve_aviso(54);
+    auto& m = k.Modulo();
+    auto& v = k.Estado();
+    m.Enemigo_atacando = false;
+    m.Tipo_maquinas = 2;
+    m.Fase_parpadeo = true;
+    m.Radar_activo = false;
+    v.Distancia_minima = 25;
+    k.Motor().Avisos_enemigos();
     EXPECT_EQ(k.S_aviso->x(), 54);
     EXPECT_EQ(k.S_aviso->y(), 384);
+    EXPECT_FALSE(k.S_aviso->isHidden());
+    m.Fase_parpadeo = false;
+    k.Motor().Avisos_enemigos();
+    EXPECT_TRUE(k.S_aviso->isHidden()) << "it blinks with the blink phase";
 
-    k.Ancho_barra(100);
-    k.Barra_visible(true);
-    EXPECT_EQ(k.Pbarra->lienzo().Point(50, 8), mp::Color_barco);
-    k.Barra_visible(false);
+    m.Enemigo_atacando = true;
+    v.Distancia_minima = 0;
+    k.Motor().Avisos_enemigos();
+    EXPECT_EQ(k.Pbarra->lienzo().Point(99, 8), mp::Color_barco);
+    EXPECT_EQ(k.Pbarra->lienzo().Point(100, 8), plataforma::Blanco);
+    v.Distancia_minima = 20;
+    k.Motor().Avisos_enemigos();
+    EXPECT_EQ(k.Pbarra->lienzo().Point(49, 8), mp::Color_barco);
     EXPECT_EQ(k.Pbarra->lienzo().Point(50, 8), plataforma::Blanco);
+    m.Enemigo_atacando = false;
+    k.Motor().Avisos_enemigos();
+    EXPECT_EQ(k.Pbarra->lienzo().Point(10, 8), plataforma::Blanco) << "hidden";
+}
 
-    k.Hundidos_anadido("A");
-    k.Hundidos_anadido("B");
-    k.Hundidos_quitada_ultima();
-    ASSERT_EQ(k.List1->ListCount(), 1);
-    EXPECT_EQ(k.List1->List(0), "A");
+TEST_F(MapaVentana, SinkingsFillTheSunkShipsListInColumns) {
+    F_K5193& k = simulador();
+    auto& m = k.Modulo();
+    auto& v = k.Estado();
+    m.Reloj = 845;
+    m.Texto_hora = "14 :";
+    m.Minutos = 5;
+    v.Num_enemigos = 3;
+    v.Paso_tiempo = 0.08f;
+    auto hunde = [&](int n, const char* nombre, uint8_t clase, int16_t toneladas, float x, float y) {
+        auto& e = v.Enemigos[n];
+        e.Nombre = nombre;
+        e.Clase = clase;
+        e.Toneladas = toneladas;
+        e.Pos_x = x;
+        e.Pos_y = y;
+        e.Puntos = 0;
+        e.Tiempo_hundimiento = 0.05f;
+        k.Motor().Sigue_barco(static_cast<uint8_t>(n));
+    };
+    hunde(1, "ORION", 2, 5832, 123, 45);
+    ASSERT_EQ(k.List1->ListCount(), 2);
+    EXPECT_EQ(k.List1->List(0), "ORION       05832 T CX 123 CY 045 14:05 DIA 0");
+    EXPECT_EQ(k.List1->List(1), "            05832 Toneladas totales");
+    hunde(2, "CANCERBERO", 1, 1900, 700, 600);
+    ASSERT_EQ(k.List1->ListCount(), 3);
+    EXPECT_EQ(k.List1->List(1), "CANCERBERO  01900 T CX 700 CY 600 14:05 DIA 0");
+    EXPECT_EQ(k.List1->List(2), "            07732 Toneladas totales");
+    // A monospace face keeps the columns.
+    EXPECT_TRUE(QFontInfo(k.List1->font()).fixedPitch());
+    EXPECT_TRUE(k.List1->font().bold());
 }
