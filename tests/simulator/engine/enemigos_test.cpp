@@ -1093,3 +1093,56 @@ TEST(FlotaAvisos, TheStepEndsWithTheWarnings) {
     EXPECT_EQ(f.vista.avisos_ataque, std::vector<bool>{false});
     EXPECT_NE(f.v.Orden_distancia[1], 0);
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Long runs.
+
+// Hours of sailing at the fastest compression, both scenarios: no ship ever stands on land or off the map,
+// courses stay in 0..360 and the ranking names ships of the fleet.
+TEST(FlotaTravesia, ShipsStayOnWaterAndOnTheMap) {
+    int paradas = 0;   // ship-steps spent at a coast: the detours are part of the run
+    for (int escenario : {2, 3}) {
+        for (uint32_t semilla : {0x0A0B0Cu, 0x600DF1u}) {
+            Flota f(semilla);
+            f.mision(8, escenario);
+            f.motor.Inicializa_enemigos();
+            f.m.Compresion_tiempo = 10;
+            f.motor.Paso_reloj();
+            f.m.Reloj = 720;
+            for (int t = 0; t < 6000; ++t) {
+                f.motor.Motoriza_enemigos();
+                for (int k = 1; k <= 8; ++k) {
+                    const Unidad_enemiga& e = f.barco(k);
+                    ASSERT_GT(f.motor.Nivel_fondo(e.Pos_x, e.Pos_y), 0) << "tick " << t << " ship " << k;
+                    ASSERT_TRUE(e.Pos_x >= 0 && e.Pos_y >= 0 && e.Pos_x <= 799 && e.Pos_y <= 607);
+                    ASSERT_TRUE(e.Rumbo_actual >= 0 && e.Rumbo_actual <= 360) << e.Rumbo_actual;
+                    paradas += e.Parado_costa ? 1 : 0;
+                }
+                for (int r = 1; r <= 8; ++r) ASSERT_TRUE(f.v.Orden_distancia[r] >= 1 && f.v.Orden_distancia[r] <= 8);
+            }
+            if (escenario == 2) {
+                EXPECT_EQ(f.barco(8).Nudos, 0) << "still at anchor";
+            }
+        }
+    }
+    EXPECT_GT(paradas, 0);
+}
+
+// The road of a won earn-codes game: the last ship finishes sinking in a step, the step counts it and awards.
+TEST(FlotaTravesia, TheLastSinkingWinsTheEarnCodesGame) {
+    Banco b;
+    b.modo_codigos = true;
+    b.tipo_codigos = 2;
+    b.Abre_y_empieza();
+    ASSERT_EQ(b.motor.v.Num_enemigos, 8);
+    for (int k = 1; k <= 8; ++k) {
+        b.motor.v.Enemigos[k].Puntos = 0;
+        b.motor.v.Enemigos[k].Tiempo_hundimiento = k == 8 ? 0.05f : 0.0f;
+    }
+    b.motor.m.Hundidos_partida = 7;
+    b.motor.Simulacion_Timer();
+    EXPECT_EQ(b.motor.m.Hundidos_partida, 8);
+    EXPECT_EQ(b.motor.premios_cuños, 1);
+    EXPECT_FALSE(b.modo_codigos);
+    EXPECT_EQ(b.motor.v.List1.size(), 2);
+}
