@@ -8,6 +8,7 @@
 #include "platform/fuentes.h"
 #include "platform/reloj.h"
 #include "resources/simulador_imagenes.h"
+#include "simulator/displays/mapa_tactico.h"
 #include "simulator/displays/pantalla_apoyo.h"
 #include "simulator/engine/motor.h"
 
@@ -775,3 +776,34 @@ QString F_K5193::InputBox(const QString& prompt, const QString& titulo, const QS
 }
 
 void F_K5193::Beep() { plataforma::Beep(); }
+
+// ---- The enemy fleet's displays ------------------------------------------------------------------------------------
+
+void F_K5193::Ver_mapa() {
+    // No compass, no map: the alarms screen comes up instead.
+    if (!simulador::mapa::Dibuja_mapa(Lienzo_pantallas(), Modulo(), Estado())) {
+        Pantalla_apoyo(simulador::Pantalla_alarmas);
+        return;
+    }
+    refrescar_pantallas();
+}
+
+void F_K5193::Mueve_aviso(int izquierda) {
+    if (Figura* s = S_aviso.siCargada()) s->move(izquierda, s->y());
+}
+
+void F_K5193::Ancho_barra(float ancho) {
+    ancho_barra_ = ancho;
+    if (CuadroImagen* p = Pbarra.siCargada()) simulador::mapa::Dibuja_barra_sonar(p->lienzo(), barra_visible_, ancho);
+}
+
+void F_K5193::Barra_visible(bool visible) {
+    if (!visible && !barra_visible_) return;   // hidden already: every step says so
+    barra_visible_ = visible;
+    if (CuadroImagen* p = Pbarra.siCargada())
+        simulador::mapa::Dibuja_barra_sonar(p->lienzo(), visible, ancho_barra_);
+}
+
+void F_K5193::Hundidos_quitada_ultima() {
+    if (ListaSimple* l = List1.siCargada(); l && l->ListCount() > 0) l->RemoveItem(l->ListCount() - 1);
+}

@@ -128,6 +128,13 @@ public:
     QString InputBox(const QString& prompt, const QString& titulo, const QString& defecto) override;
     void Beep() override;
 
+    // ---- The enemy fleet's displays: the map screen, the lamp S_aviso, the bar La_barra and the sunk-ships list
+    void Ver_mapa() override;
+    void Mueve_aviso(int izquierda) override;
+    void Ancho_barra(float ancho) override;
+    void Barra_visible(bool visible) override;
+    void Hundidos_quitada_ultima() override;
+
 protected:
     void construir() override;
     // Closing the simulator, by its close box or with the program, stops both timers; nothing refuses it.
@@ -157,4 +164,7 @@ private:
     std::unique_ptr<simulador::Motor_K5193> motor_;
     // Set while the engine moves a scroll bar, so that the bar's Change does not hand the value back.
     bool moviendo_barra_ = false;
+    // La_barra as the engine last set it.
+    float ancho_barra_ = 0.0f;
+    bool barra_visible_ = false;
 };

@@ -137,6 +137,10 @@ struct Unidad_enemiga {
     bool Bomba_lanzada = false;                     // aircraft only: this flight's bomb is gone
     int16_t Radio_x = 0, Radio_y = 0;               // ship only: last radio report
     int16_t Radio_nudos = 0, Radio_rumbo = 0, Radio_distancia = 0;
+
+    // Ship only: the last detour search found no free side; the ship stays stopped at the coast and searches
+    // again at the next step.
+    bool Sin_rodeo = false;
 };
 
 // One torpedo tube and the torpedo in it. In the queued slots behind the tubes only Estado_tubo (2 present,

@@ -174,6 +174,15 @@ public:
         return defecto;
     }
     virtual void Beep() {}
+
+    // ---- The enemy fleet's displays ---------------------------------------------------------------------
+    // S_aviso moves to this left edge, in the window's pixels (its visibility goes through Aviso_ataque).
+    virtual void Mueve_aviso(int /*izquierda*/) {}
+    // La_barra, the red bar inside Pbarra: its width in pixels (0..100), and shown or hidden.
+    virtual void Ancho_barra(float /*ancho*/) {}
+    virtual void Barra_visible(bool) {}
+    // List1's last line (the totals line) is removed.
+    virtual void Hundidos_quitada_ultima() {}
 };
 
 }  // namespace simulador

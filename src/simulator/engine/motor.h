@@ -12,6 +12,7 @@
 //  - Closing the window inside a wait or box ends the wait at once; the engine then throws Abandono, which
 //    unwinds the step (or handler) to its entry point, where it is caught: the rest of the step is not run,
 //    the timers stay off, and the window state is zeroed only once nothing of the engine is on the stack.
+#include "simulator/engine/enemigos.h"
 #include "simulator/engine/estado.h"
 #include "simulator/engine/fachada.h"
 #include "simulator/engine/geometria.h"
@@ -199,6 +200,40 @@ public:
     void Abastece_submarino();
     virtual void Dile_codigo_Cromos();
     virtual void Dile_codigo_Cuños();
+
+    // ---- The enemy fleet (enemigos.cpp) -----------------------------------------------------------------
+    // Set-up helpers, also used by the enemy step: a new manoeuvre timer and zig-zag side, a new preferred
+    // detour side, a new formation station (on water and on the map) for ship k.
+    void Pon_tiempo_enemigo(const uint8_t& k);
+    void Pon_sentido_enemigo(const uint8_t& k);
+    void Pon_escolta_enemigo(const uint8_t& k);
+    // Turns `rumbo` towards `deseado` by velocidad * Paso_tiempo * 3 degrees, the short way round.
+    void Buscar_rumbo(const int16_t& velocidad, const float& deseado, float& rumbo) const;
+    // Parts of the enemy step, in the order the step runs them.
+    void Deriva_escolta(uint8_t k);       // the station follows the main ship
+    void Mueve_barco(uint8_t k);          // move, map edges, coast stop
+    void Busca_rodeo(uint8_t k);          // the detour search of a coast stop
+    void Maniobra_enemigo(uint8_t k);     // zig-zag legs and convoy speeds of a ship not hunting
+    void Mantiene_escolta(uint8_t k);     // station keeping of a ship not hunting
+    void Gira_enemigo(uint8_t k);         // turning and the detour's progress
+    void Bengala_nocturna(uint8_t k);     // a ship's own flare at night
+    void Sigue_barco(uint8_t k);          // distance, bearings, damage time, flare and sinking of any ship
+    void Hunde_barco(uint8_t k);          // what a completed sinking records
+    void Ordena_flota();                  // ranking, colours and the main ship
+    void Avisos_enemigos();               // the lamp S_aviso and the bar La_barra
+    // The hunters' part of the step: detection, hunt, aircraft, debris deception and regrouping. Not played
+    // yet (cazadores.cpp); the step calls them in their places.
+    void Pruebas_deteccion(uint8_t k);
+    void Persecucion(uint8_t k);
+    void Prueba_hundiendose(uint8_t k);
+    void Mueve_avion(uint8_t k);
+    bool Moneda_restos();
+    void Engano_restos(uint8_t j, bool moneda);
+    void Reagrupa_flota();
+    bool Caza_terminada = false;          // a hunt ended in this enemy step
+    // Bounds of the placement loops, so that a sea bottom with no fitting cell still ends the set-up.
+    static constexpr int Intentos_principal = 20000;
+    static constexpr int Intentos_escolta = 2000;
 
     Vista_K5193& vista;
     plataforma::Generador& gen;

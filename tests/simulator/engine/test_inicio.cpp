@@ -99,8 +99,9 @@ TEST(MotorEmpiezaJuego, StartSnapshot) {
     for (int k = 1; k <= 90; ++k) ASSERT_EQ(m.Recorrido_x[k], 640);
     EXPECT_EQ(m.Recorrido_y[90], 240);
     EXPECT_TRUE(m.Compartimento_seco[5]);
-    EXPECT_GE(m.Indice_nombres, 1);
-    EXPECT_LE(m.Indice_nombres, 37);
+    // The start draws 1..37; the fleet set-up then moves on by the five ships it names.
+    EXPECT_GE(m.Indice_nombres, 6);
+    EXPECT_LE(m.Indice_nombres, 42);
 
     // Screens: the picture while setting up, the map at the end.
     ASSERT_GE(b.vista.pantallas.size(), 3u);
@@ -172,10 +173,14 @@ TEST(MotorNumeroEnemigos, TheNextGameProposesTheLastCount) {
     b.motor.Simulacion_Timer();
     EXPECT_EQ(b.vista.cajas.back().defecto, "7");
     EXPECT_TRUE(b.motor.v.Numero_aleatorio);
+    // The fleet set-up drew the count; the next game proposes the drawn one.
+    const int sorteado = b.motor.v.Num_enemigos;
+    EXPECT_GE(sorteado, 3);
+    EXPECT_LE(sorteado, 8);
     b.motor.Comenzar_Click();
     b.vista.respuestas.push_back("3");
     b.motor.Simulacion_Timer();
-    EXPECT_EQ(b.vista.cajas.back().defecto, "7");
+    EXPECT_EQ(b.vista.cajas.back().defecto, QString::number(sorteado));
     EXPECT_FALSE(b.motor.v.Numero_aleatorio);
 }
 
