@@ -799,8 +799,6 @@ void Motor_K5193::Inicializa_enemigos() {
     m.Hundidos_partida = 0;
 }
 void Motor_K5193::Motoriza_enemigos() {}
-void Motor_K5193::Dispara_torpedos() {}
-void Motor_K5193::Mover_torpedos() {}
 void Motor_K5193::Reparar_alarmas() {}
 void Motor_K5193::Lanzar_restos() {}
 void Motor_K5193::Pedidos() {}
