@@ -258,3 +258,52 @@ TEST_F(SimuladorTest, TorpedoRoomScreenAndItsButtons) {
     k.B_disparo->pulsar();
     EXPECT_TRUE(k.Modulo().Orden_disparo);
 }
+
+TEST_F(SimuladorTest, ALaunchAtDepthSlidesTheTorpedoOverTheSideViewThenShowsTheCrew) {
+    F_K5193& k = simulador();
+    simulador::Modulo_K5193& m = k.Modulo();
+    k.Motor().Carga_completa_tubos(false);
+    m.Sub_x = 640;
+    m.Sub_y = 240;
+    for (auto& columna : m.Fondo_marino) columna.fill(8);
+    m.Profundidad = 20;
+    m.Compresion_tiempo = 1;
+    m.Reloj = 720;   // noon: the sky band is the day's sky
+    k.Pantalla_apoyo(1);
+    m.Disparo_enclavado = false;
+    k.B_disparo->pulsar();
+    ASSERT_TRUE(m.Orden_disparo);
+    const QPoint contenido = k.ventanaQt()->centralWidget()->pos();
+
+    const int64_t inicio = reloj->ticks();
+    QPoint carga;
+    bool carga_visible = false, bloqueados = false;
+    int pantalla = -1;
+    Color cielo = -1;
+    QImage calcula;
+    reloj->alLlegarA(inicio + 300, [&] {
+        plataforma::CajaImagen* c = k.I_carga.get();
+        carga = c->pos();
+        carga_visible = !c->isHidden();
+        bloqueados = m.Mandos_bloqueados;
+        pantalla = m.Pantalla_actual;
+        cielo = k.Lienzo_pantallas().Point(10, 10);
+    });
+    reloj->alLlegarA(inicio + 1200, [&] { calcula = k.Lienzo_pantallas().Image(); });
+    tick(k);
+
+    EXPECT_TRUE(carga_visible);
+    EXPECT_EQ(carga.y(), 100);
+    EXPECT_GE(carga.x(), 350);
+    EXPECT_LE(carga.x(), 420);
+    EXPECT_TRUE(bloqueados);
+    EXPECT_EQ(pantalla, 0);
+    EXPECT_EQ(cielo, RGB(0, 247, 250));
+    EXPECT_EQ(calcula, st::Imagen_Calcula());
+    EXPECT_EQ(m.Pantalla_actual, 1);
+    EXPECT_TRUE(k.I_carga->isHidden());
+    EXPECT_EQ(k.Estado().Tubos_proa[1].Estado_tubo, 3);
+    EXPECT_EQ(m.Torpedos_disparados, 1);
+    EXPECT_EQ(k.ventanaQt()->centralWidget()->pos(), contenido) << "the recoil puts the content back";
+    EXPECT_FALSE(m.Mandos_bloqueados);
+}
