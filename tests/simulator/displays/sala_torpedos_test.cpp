@@ -307,3 +307,22 @@ TEST_F(SimuladorTest, ALaunchAtDepthSlidesTheTorpedoOverTheSideViewThenShowsTheC
     EXPECT_EQ(k.ventanaQt()->centralWidget()->pos(), contenido) << "the recoil puts the content back";
     EXPECT_FALSE(m.Mandos_bloqueados);
 }
+
+TEST_F(SimuladorTest, TheTargetSettingButtonAlternatesItsPicturesWithTheBlink) {
+    F_K5193& k = simulador();
+    k.Motor().Carga_completa_tubos(false);
+    k.Pantalla_apoyo(12);
+    auto fondo = [](plataforma::BotonComando* b) {
+        const QImage i = b->icon().pixmap(QSize(60, 21)).toImage().convertToFormat(QImage::Format_RGB32);
+        return plataforma::desdeQColor(QColor(i.pixel(0, 0)));
+    };
+    k.Estado().Ajuste_blanco = 2;
+    k.Modulo().Fase_parpadeo = false;
+    k.Ver_Ptorpedos();
+    EXPECT_EQ(fondo(k.B_TCruce.get()), Rojo);
+    EXPECT_EQ(fondo(k.B_TDest.get()), RGB(0, 255, 0));
+    EXPECT_EQ(fondo(k.B_TAcora.get()), RGB(0, 255, 0));
+    k.Modulo().Fase_parpadeo = true;
+    k.Ver_Ptorpedos();
+    EXPECT_EQ(fondo(k.B_TCruce.get()), RGB(0, 255, 0));
+}
