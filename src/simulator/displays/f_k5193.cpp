@@ -10,9 +10,11 @@
 #include "resources/simulador_imagenes.h"
 #include "simulator/displays/mapa_tactico.h"
 #include "simulator/displays/pantalla_apoyo.h"
+#include "simulator/displays/sala_torpedos.h"
 #include "simulator/engine/motor.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QMainWindow>
 #include <QPainter>
@@ -123,6 +125,8 @@ const QImage& imagen_de(simulador::Imagen i) {
     switch (i) {
     case simulador::Imagen::Imagen_Hori: return img::Imagen_Hori();
     case simulador::Imagen::Imagen_Peris: return img::Imagen_Peris();
+    case simulador::Imagen::Imagen_Calcula: return simulador::sala_torpedos::Imagen_Calcula();
+    case simulador::Imagen::Imagen_Acierto: return simulador::sala_torpedos::Imagen_Acierto();
     default: return imagen_pendiente();
     }
 }
@@ -175,6 +179,7 @@ void F_K5193::construir() {
     Intermitencia->Timer = [this] { Intermitencia_Timer(); };
     construir_panel();
     construir_apoyo();
+    construir_torpedos();
 }
 
 void F_K5193::construir_menus() {
@@ -756,7 +761,19 @@ int F_K5193::Arriba() const {
 }
 
 void F_K5193::Mueve_ventana(int izquierda, int arriba) {
-    if (estaCargada()) mover(izquierda / 15, arriba / 15);
+    if (!estaCargada()) return;
+    QMainWindow* w = ventanaQtSiCargada();
+    // Only X11 lets a program move its own top-level window at will; elsewhere the window's content is shifted
+    // inside it by the same amount, so that a recoil or a shaking is still seen.
+    if (QGuiApplication::platformName() == QStringLiteral("xcb") || !w || !w->centralWidget()) {
+        mover(izquierda / 15, arriba / 15);
+        return;
+    }
+    QWidget* contenido = w->centralWidget();
+    const QPoint desvio(izquierda / 15 - w->frameGeometry().x(), arriba / 15 - w->frameGeometry().y());
+    if (!origen_contenido_) origen_contenido_ = contenido->pos();
+    contenido->move(*origen_contenido_ + desvio);
+    if (desvio.isNull()) origen_contenido_.reset();
 }
 
 void F_K5193::Oculta_ventana() {
@@ -806,4 +823,97 @@ void F_K5193::Barra_visible(bool visible) {
 
 void F_K5193::Hundidos_quitada_ultima() {
     if (ListaSimple* l = List1.siCargada(); l && l->ListCount() > 0) l->RemoveItem(l->ListCount() - 1);
+}
+
+// ---- Torpedo rooms ---------------------------------------------------------------------------------------------------
+
+namespace st = simulador::sala_torpedos;
+
+void F_K5193::construir_torpedos() {
+    for (auto [lamparas, marco, tubos] : {std::tuple{&Sh_torpr, Frame_pr.get(), 6}, std::tuple{&Sh_torpo, Frame_po.get(), 4}}) {
+        for (int n = 1; n <= tubos; ++n) {
+            const QPoint lugar = tubos == 6 ? st::Lugar_lampara_proa(n) : st::Lugar_lampara_popa(n);
+            Figura* f = lamparas->crear(n, marco, lugar.x(), lugar.y(), st::Lado_lampara, st::Lado_lampara,
+                                        Figura::Circulo);
+            f->fijarRelleno(true);
+            f->fijarColorRelleno(st::Color_lampara(0));
+        }
+    }
+
+    // The fire button: a left click asks for a shot, the right button works the lock (also during a wait).
+    B_disparo->Click = [this] { Motor().B_disparo_Click(); };
+    B_disparo->MouseDown = [this](int b, int, double, double) {
+        Motor().B_disparo_MouseDown(static_cast<int16_t>(b));
+    };
+    B_Torpr->Click = [this] { Motor().B_Torpr_Click(); };
+    B_Torpo->Click = [this] { Motor().B_Torpo_Click(); };
+    B_TDest->Click = [this] { Motor().B_TDest_Click(); };
+    B_TCruce->Click = [this] { Motor().B_TCruce_Click(); };
+    B_TAcora->Click = [this] { Motor().B_TAcora_Click(); };
+    B_dch->MouseDown = [this](int b, int, double, double) { Motor().B_dch_MouseDown(static_cast<int16_t>(b)); };
+    B_izq->MouseDown = [this](int b, int, double, double) { Motor().B_izq_MouseDown(static_cast<int16_t>(b)); };
+    B_seguimientos->Click = [this] { Motor().B_seguimientos_Click(); };
+
+    B_dch->fijarImagen(st::Cara_dch());
+    B_izq->fijarImagen(st::Cara_izq());
+    B_seguimientos->fijarImagen(st::Cara_seguimientos());
+    B_seguimientos->setToolTip(QStringLiteral("Vista al rumbo"));
+    B_dch->setToolTip(QStringLiteral("Usa el botón Dch o Izq del ratón"));
+    B_izq->setToolTip(QStringLiteral("Usa el botón Dch o Izq del ratón"));
+    B_TDest->fijarImagen(st::Imagen_de(st::Cara_blanco::M_dest));
+    B_TCruce->fijarImagen(st::Imagen_de(st::Cara_blanco::M_cruce));
+    B_TAcora->fijarImagen(st::Imagen_de(st::Cara_blanco::M_acor));
+    for (BotonComando* b : {B_TDest.get(), B_TCruce.get(), B_TAcora.get()}) b->setIconSize(QSize(60, 21));
+}
+
+void F_K5193::Ver_torpedos_proa(int n) {
+    if (n < 1 || n > 6) return;
+    if (Figura* f = Sh_torpr.siCargada(n)) {
+        f->fijarColorRelleno(st::Color_lampara(Estado().Tubos_proa[n].Estado_tubo));
+        f->repaint();
+    }
+}
+
+void F_K5193::Ver_torpedos_popa(int n) {
+    if (n < 1 || n > 4) return;
+    // Repainted at once as well, so that both rooms' lamps follow their tubes alike.
+    if (Figura* f = Sh_torpo.siCargada(n)) {
+        f->fijarColorRelleno(st::Color_lampara(Estado().Tubos_popa[n].Estado_tubo));
+        f->repaint();
+    }
+}
+
+void F_K5193::Ver_Ptorpedos() {
+    const st::Caras_blanco caras = st::Ver_Ptorpedos(Lienzo_pantallas(), Modulo(), Estado());
+    if (estaCargada()) {
+        B_TDest->fijarImagen(st::Imagen_de(caras.B_TDest));
+        B_TCruce->fijarImagen(st::Imagen_de(caras.B_TCruce));
+        B_TAcora->fijarImagen(st::Imagen_de(caras.B_TAcora));
+    }
+    refrescar_pantallas();
+}
+
+void F_K5193::Rellena_pantallas(int x1, int y1, int x2, int y2, Color c) {
+    Lienzo& p = Lienzo_pantallas();
+    p.setFillStyle(rellenos::Solido);
+    p.BoxF(x1, y1, x2, y2, c);
+}
+
+void F_K5193::Linea_pantallas(int x1, int y1, int x2, int y2, Color c) { Lienzo_pantallas().Line(x1, y1, x2, y2, c); }
+
+void F_K5193::Muestra_carga(bool popa) {
+    if (CajaImagen* c = I_carga.siCargada()) {
+        c->setPicture(popa ? st::Imagen_torpo() : st::Imagen_torpr());
+        c->setVisible(true);
+        c->raise();
+    }
+}
+
+void F_K5193::Mueve_carga(int x, int y) {
+    if (CajaImagen* c = I_carga.siCargada()) c->move(x, y);
+    refrescar_pantallas();
+}
+
+void F_K5193::Oculta_carga() {
+    if (CajaImagen* c = I_carga.siCargada()) c->setVisible(false);
 }

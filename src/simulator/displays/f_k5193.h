@@ -9,7 +9,9 @@
 #include "platform/ventana.h"
 #include "simulator/engine/fachada.h"
 
+#include <QPoint>
 #include <memory>
+#include <optional>
 
 namespace plataforma {
 class Reloj;
@@ -45,6 +47,8 @@ public:
     plataforma::Control<plataforma::BotonComando> B_radar{this}, B_Perisco{this}, B_Bajar{this}, B_subir{this},
         B_restos{this}, B_disparo{this}, B_abastece{this}, B_retardar{this};
     plataforma::Control<plataforma::Figura> S_aviso{this};
+    // Tube lamps: bow 1..6 in Frame_pr, stern 1..4 in Frame_po.
+    plataforma::Controles<plataforma::Figura> Sh_torpr{this}, Sh_torpo{this};
 
     // ---- Support area (children of P_pantallas)
     plataforma::Control<plataforma::BotonComando> B_TDest{this}, B_TCruce{this}, B_TAcora{this}, B_Torpr{this},
@@ -127,6 +131,15 @@ public:
     int MsgBox(const QString& texto, int estilo, const QString& titulo) override;
     QString InputBox(const QString& prompt, const QString& titulo, const QString& defecto) override;
     void Beep() override;
+    // Torpedo rooms: the lamps, screen 12 and the launch drawn on the side view.
+    void Ver_torpedos_proa(int n) override;
+    void Ver_torpedos_popa(int n) override;
+    void Ver_Ptorpedos() override;
+    void Rellena_pantallas(int x1, int y1, int x2, int y2, plataforma::Color c) override;
+    void Linea_pantallas(int x1, int y1, int x2, int y2, plataforma::Color c) override;
+    void Muestra_carga(bool popa) override;
+    void Mueve_carga(int x, int y) override;
+    void Oculta_carga() override;
 
     // ---- The enemy fleet's displays: the map screen, the lamp S_aviso, the bar La_barra and the sunk-ships list
     void Ver_mapa() override;
@@ -145,6 +158,7 @@ private:
     void construir_panel();
     void construir_apoyo();
     void construir_menus();
+    void construir_torpedos();
     // Controls the engine names, or nullptr while the window is not loaded (the engine never loads it).
     plataforma::BotonComando* boton(simulador::Boton b) const;
     plataforma::Etiqueta* etiqueta(simulador::Etiqueta e) const;
@@ -167,4 +181,6 @@ private:
     // La_barra as the engine last set it.
     float ancho_barra_ = 0.0f;
     bool barra_visible_ = false;
+    // Where the content sat before a recoil shifted it (platforms that do not let the window itself move).
+    std::optional<QPoint> origen_contenido_;
 };

@@ -183,6 +183,15 @@ public:
     virtual void Barra_visible(bool) {}
     // List1's last line (the totals line) is removed.
     virtual void Hundidos_quitada_ultima() {}
+    // ---- Torpedo launch on the side view --------------------------------------------------------------------
+    // The box (x1, y1)-(x2, y2) of the support area filled solid in a colour, and a line in a colour.
+    virtual void Rellena_pantallas(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, Color) {}
+    virtual void Linea_pantallas(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, Color) {}
+    // I_carga takes the torpedo icon of the bow room (Imagen_torpr) or the stern room (Imagen_torpo) and shows.
+    virtual void Muestra_carga(bool /*popa*/) {}
+    // I_carga moved to (x, y) of the support area, which is repainted.
+    virtual void Mueve_carga(int /*x*/, int /*y*/) {}
+    virtual void Oculta_carga() {}
 };
 
 }  // namespace simulador

@@ -50,6 +50,19 @@ struct Lugar_hablante {
 };
 extern const Lugar_hablante Lugares_hablantes[10];
 
+// ---- Torpedoes (torpedos.cpp) ------------------------------------------------------------------------------
+// Crew messages of the torpedo rooms: sentence k (1..10) torpedo k loaded, 10 + k torpedo k fired.
+extern const QString Frases_torpedos;
+// Sentence k (1..10) torpedo k hit, 10 + k torpedo k missed.
+extern const QString Frases_impactos;
+// The shot goes astern when the view bearing lies more than 90 and less than 270 degrees from the course.
+bool Disparo_a_popa(float demora_vista, float rumbo);
+// Half-width of a ship's hit box for a torpedo crossing it at a = |ship's course - torpedo's course|.
+bool Cruce_paralelo(float a);
+float Tolerancia_cruce(uint8_t clase, float a);
+// Points a hit takes off a ship of a class at a target setting; 0 when the ship is passed unharmed.
+int Dano_impacto(uint8_t clase, uint8_t ajuste);
+
 class Motor_K5193 {
 public:
     Motor_K5193(Vista_K5193& vista, plataforma::Generador& generador, plataforma::Reloj& reloj,
@@ -234,6 +247,30 @@ public:
     // Bounds of the placement loops, so that a sea bottom with no fitting cell still ends the set-up.
     static constexpr int Intentos_principal = 20000;
     static constexpr int Intentos_escolta = 2000;
+    // ---- Torpedoes: the rooms' controls, the launch, the run and the reloads (torpedos.cpp) ----------------
+    // Left click on the fire button: the request waits, latched, for the next step.
+    void B_disparo_Click();
+    // Any button pressed on the fire button (1 left, 2 right, 4 middle): the right one toggles the lock, even
+    // while the controls are blocked by a wait.
+    void B_disparo_MouseDown(int16_t boton);
+    void B_Torpr_Click();
+    void B_Torpo_Click();
+    void B_TDest_Click();
+    void B_TCruce_Click();
+    void B_TAcora_Click();
+    // View bearing buttons: button 1 turns 1 degree, 2 turns 10, 4 turns 5.
+    void B_dch_MouseDown(int16_t boton);
+    void B_izq_MouseDown(int16_t boton);
+    void B_seguimientos_Click();
+    // One room's shot (Dispara_torpedos picks the room), one tube's run step and one tube's reload step.
+    void Dispara_sala(bool popa);
+    void Carrera_torpedo(bool popa, int n);
+    void Recarga_tubo(bool popa, int n);
+    // The window is put at (izquierda, arriba) twips, repainted, and left there for 20 ms of the simulator's
+    // wait (the recoil of a shot and the shaking of a hit move it this way).
+    void Mueve_ventana_momento(int izquierda, int arriba);
+    // The recoil of a shot: five moves 50 twips right and left of its place, then back.
+    void Retroceso();
 
     Vista_K5193& vista;
     plataforma::Generador& gen;
