@@ -9,6 +9,7 @@
 #include "platform/ventana.h"
 #include "simulator/engine/fachada.h"
 
+#include <array>
 #include <memory>
 
 namespace plataforma {
@@ -124,6 +125,21 @@ public:
     QString InputBox(const QString& prompt, const QString& titulo, const QString& defecto) override;
     void Beep() override;
 
+    // ---- The boat's controls and instruments
+    void B_Bajar_Click();
+    void B_subir_Click();
+    void B_Perisco_Click();
+    void B_retardar_MouseDown(int Button, int Shift, double X, double Y);
+    void L_maquinas_Click();
+    void B_bateria_Click(int Index);
+    void Ver_brujula() override;
+    void Ver_manometro() override;
+    void Pon_velocidad(int k) override;
+    void Pon_esfera(int instrumento, bool rota) override;
+    void Pon_aguja(int instrumento, float valor) override;
+    void Tooltip_bateria(int n, const QString& t) override;
+    void Agujas_amperimetro(float carga_total, float carga_disponible) override;
+
 protected:
     void construir() override;
     // Closing the simulator, by its close box or with the program, stops both timers; nothing refuses it.
@@ -153,4 +169,12 @@ private:
     std::unique_ptr<simulador::Motor_K5193> motor_;
     // Set while the engine moves a scroll bar, so that the bar's Change does not hand the value back.
     bool moviendo_barra_ = false;
+
+    // The instruments' needles stay where they were last put (a broken instrument is not moved); a dial
+    // swapped for its cracked picture is drawn again under them. Indexed by instrument (1..6).
+    void pinta_instrumento(int instrumento);
+    std::array<bool, 7> esfera_rota_{};
+    std::array<float, 7> valor_aguja_{};
+    float rumbo_aguja_ = 0.0f, vista_aguja_ = 0.0f, profundidad_aguja_ = 0.0f;
+    std::array<float, 2> amperimetro_{};
 };

@@ -167,6 +167,11 @@ public:
         return defecto;
     }
     virtual void Beep() {}
+
+    // ---- The boat's instruments -----------------------------------------------------------------------
+    // The ammeter's two needles on P_amperimetro: L_amperioM (red) for the batteries' total, L_amperioT
+    // (yellow) for the energy available, both values 0..999.
+    virtual void Agujas_amperimetro(float /*carga_total*/, float /*carga_disponible*/) {}
 };
 
 }  // namespace simulador

@@ -59,6 +59,13 @@ protected:
         m.Color_mar = Mar;
         m.Compresion_tiempo = 1;
         m.Reloj = 720;
+        // A boat with air, fuel, energy and torpedoes, so that the step does not lose it.
+        m.Tipo_maquinas = 1;
+        m.Oxigeno = m.Combustible = m.Carga_disponible = 999;
+        m.En_superficie = profundidad <= 0;
+        m.En_inmersion = profundidad > 0;
+        k.Estado().Torpedos_a_bordo = 20;
+        for (int n = 1; n <= simulador::Num_baterias; ++n) k.Estado().Baterias[n].Carga = 111;
         k.Pantalla_apoyo(1);
         return k;
     }
