@@ -655,8 +655,8 @@ void F_K5193::Pon_texto(simulador::Etiqueta e, const QString& t) {
 
 void F_K5193::Pon_colores(simulador::Etiqueta e, Color tinta, Color fondo) {
     if (Etiqueta* l = etiqueta(e)) {
-        l->fijarColorTexto(tinta);
-        l->fijarColorFondo(fondo);
+        if (tinta != simulador::Sin_cambio) l->fijarColorTexto(tinta);
+        if (fondo != simulador::Sin_cambio) l->fijarColorFondo(fondo);
     }
 }
 

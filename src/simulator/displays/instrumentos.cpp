@@ -110,7 +110,9 @@ QImage M_manometro(bool rota) {
     QImage i = lienzo_nuevo(64, 64, QColor(192, 192, 192));
     QPainter p(&i);
     esfera(p, 64, Blanco);
-    // Marks 10 to 130 metres by 20, each placed where the needle points at that depth (metres x 2).
+    // Marks 10 to 130 metres by 20, each placed where the needle points at that depth (metres x 2); crisp,
+    // so that each falls on the pixels the needle reaches.
+    p.setRenderHint(QPainter::Antialiasing, false);
     for (int metros = 10; metros <= 130; metros += 20) {
         const Segmento fuera = Aguja_manometro(static_cast<float>(metros * 2));
         const float dx = fuera.x2 - fuera.x1, dy = fuera.y2 - fuera.y1;

@@ -120,3 +120,14 @@ TEST_F(BarcoVentanaTest, BatteryButtonsOnTheBatteryScreen) {
     k.B_bateria[2]->click();
     EXPECT_EQ(k.Estado().Baterias[2].Estado, 3);
 }
+
+TEST_F(BarcoVentanaTest, LevellingThePlanesKeepsTheLabelsBackground) {
+    F_K5193& k = enJuego();
+    const QColor fondo = k.Label_burbuja->palette().color(QPalette::Window);
+    k.H_burbuja->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    k.B_Perisco->click();
+    k.B_Perisco->click();
+    EXPECT_EQ(k.Label_burbuja->text(), "NIVELADO");
+    EXPECT_EQ(k.Label_burbuja->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(k.Label_burbuja->palette().color(QPalette::Window), fondo) << "only the ink changes";
+}

@@ -105,3 +105,16 @@ TEST(InstrumentosDibujo, CompassNeedlesOnTheCanvas) {
     Pinta_manometro(l, false, Aguja_manometro(140.0f));
     EXPECT_EQ(l.Point(32, 15), RGB(0, 0, 0)) << "depth needle up at 140";
 }
+
+TEST(InstrumentosDibujo, The70MarkIsWhereTheNeedlePointsAt140) {
+    const QImage dial = M_manometro();
+    const Segmento arriba = Aguja_manometro(140.0f);
+    // The mark runs from 0.95 to 1.1 of the needle's length, beyond its tip.
+    const QColor marca = dial.pixelColor(32, static_cast<int>(arriba.y1 + (arriba.y2 - arriba.y1) * 1.02f));
+    EXPECT_GT(marca.red(), 200);
+    EXPECT_GT(marca.green(), 200);
+    // And the 10-metre mark where the needle points at depth 20, low on the left.
+    const Segmento diez = Aguja_manometro(20.0f);
+    EXPECT_LT(diez.x2, 32.0f);
+    EXPECT_GT(diez.y2, 32.0f);
+}
