@@ -786,7 +786,7 @@ QString F_K5193::InputBox(const QString& prompt, const QString& titulo, const QS
 
 void F_K5193::Beep() { plataforma::Beep(); }
 
-// ---- The boat's controls and instruments -----------------------------------------------------------------------------
+// ---- The boat's controls and instruments ----------------------------------------------------------------------------
 
 void F_K5193::B_Bajar_Click() { Motor().B_Bajar_Click(); }
 void F_K5193::B_subir_Click() { Motor().B_subir_Click(); }

@@ -86,7 +86,8 @@ void Motor_K5193::Paso_orden_periscopio() {
 // Step 10: the planes bite harder with speed, act at a standstill too, and water always pulls down.
 void Motor_K5193::Paso_profundidad() {
     const float p = static_cast<float>(v.Valor_H_burbuja);
-    m.Profundidad += std::fabs(m.Velocidad) * p / 3.0f + p / 2.0f * v.Paso_tiempo + m.Agua_a_bordo / 30.0f * v.Paso_tiempo;
+    m.Profundidad +=
+        std::fabs(m.Velocidad) * p / 3.0f + p / 2.0f * v.Paso_tiempo + m.Agua_a_bordo / 30.0f * v.Paso_tiempo;
 }
 
 // Step 11: on the surface.
