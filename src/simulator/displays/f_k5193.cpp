@@ -9,6 +9,8 @@
 #include "platform/reloj.h"
 #include "resources/simulador_imagenes.h"
 #include "simulator/displays/mapa_tactico.h"
+#include "simulator/displays/imagenes_barco.h"
+#include "simulator/displays/instrumentos.h"
 #include "simulator/displays/pantalla_apoyo.h"
 #include "simulator/displays/sala_torpedos.h"
 #include "simulator/engine/motor.h"
@@ -127,6 +129,11 @@ const QImage& imagen_de(simulador::Imagen i) {
     case simulador::Imagen::Imagen_Peris: return img::Imagen_Peris();
     case simulador::Imagen::Imagen_Calcula: return simulador::sala_torpedos::Imagen_Calcula();
     case simulador::Imagen::Imagen_Acierto: return simulador::sala_torpedos::Imagen_Acierto();
+    case simulador::Imagen::Imagen_Emerge: return simulador::imagenes_barco::Imagen_Emerge();
+    case simulador::Imagen::Imagen_Tiger1: return simulador::imagenes_barco::Imagen_Tiger1();
+    case simulador::Imagen::Imagen_Sumerge: return simulador::imagenes_barco::Imagen_Sumerge();
+    case simulador::Imagen::Imagen_Cambia: return simulador::imagenes_barco::Imagen_Cambia();
+    case simulador::Imagen::Imagen_Socorro: return simulador::imagenes_barco::Imagen_Socorro();
     default: return imagen_pendiente();
     }
 }
@@ -309,6 +316,26 @@ void F_K5193::construir_panel() {
     s->fijarColorRelleno(RGB(255, 0, 0));
     s->fijarColorBorde(RGB(255, 0, 0));
     s->setVisible(false);
+
+    // The boat's controls and instruments.
+    B_Bajar->Click = [this] { B_Bajar_Click(); };
+    B_subir->Click = [this] { B_subir_Click(); };
+    B_Perisco->fijarImagen(simulador::instrumentos::B_Perisco_cara());
+    B_Perisco->fijarAyuda(QStringLiteral("Prof.Periscopio"));
+    B_Perisco->Click = [this] { B_Perisco_Click(); };
+    B_retardar->fijarAyuda(QStringLiteral("Tiempo"));
+    B_retardar->MouseDown = [this](int b, int sh, double x, double y) { B_retardar_MouseDown(b, sh, x, y); };
+    L_maquinas->fijarBorde(true);
+    L_maquinas->Click = [this] { L_maquinas_Click(); };
+    E_cx->setToolTip(QStringLiteral("Coord X"));
+    E_cy->setToolTip(QStringLiteral("Coord Y"));
+    E_vsub->fijarColorTexto(RGB(0, 0, 0));
+    E_vsub->fijarColorFondo(RGB(255, 255, 0));
+    Label_burbuja->fijarTransparente(true);
+    Label_burbuja->fijarCaption(QStringLiteral("NIVELADO"));
+    Label_burbuja->fijarColorTexto(RGB(0, 0, 255));
+    I_velo->setPicture(simulador::instrumentos::M_velo(0));
+    for (int instrumento : {1, 3, 4, 5, 6}) pinta_instrumento(instrumento);
 }
 
 void F_K5193::construir_apoyo() {
@@ -330,6 +357,7 @@ void F_K5193::construir_apoyo() {
     for (int i = 1; i <= 9; ++i) {
         BotonComando* b = B_bateria.crear(i, a, 0, 0, 0, 0);
         aplicarDiseno(b, d(32 + 40 * (i - 1), 24, 33, 33));
+        b->Click = [this, i] { B_bateria_Click(i); };
     }
     CuadroImagen* am = P_amperimetro.crear(81, 65, a, Blanco);
     aplicarDiseno(am, d(304, 136, 81, 65));
@@ -747,7 +775,8 @@ Color F_K5193::Color_ventana() const {
 }
 
 void F_K5193::Pon_color_ventana(Color c) {
-    if (estaCargada()) fijarColorFondo(c);
+    // The danger step sets the colour every tick: the window is repainted only when it changes.
+    if (estaCargada() && Color_ventana() != c) fijarColorFondo(c);
 }
 
 int F_K5193::Izquierda() const {
@@ -916,4 +945,90 @@ void F_K5193::Mueve_carga(int x, int y) {
 
 void F_K5193::Oculta_carga() {
     if (CajaImagen* c = I_carga.siCargada()) c->setVisible(false);
+}
+
+// ---- The boat's controls and instruments ----------------------------------------------------------------------------
+
+void F_K5193::B_Bajar_Click() { Motor().B_Bajar_Click(); }
+void F_K5193::B_subir_Click() { Motor().B_subir_Click(); }
+void F_K5193::B_Perisco_Click() { Motor().B_Perisco_Click(); }
+void F_K5193::L_maquinas_Click() { Motor().L_maquinas_Click(); }
+void F_K5193::B_bateria_Click(int Index) { Motor().B_bateria_Click(static_cast<int16_t>(Index)); }
+
+void F_K5193::B_retardar_MouseDown(int Button, int Shift, double X, double Y) {
+    Motor().B_retardar_MouseDown(static_cast<int16_t>(Button), static_cast<int16_t>(Shift), static_cast<float>(X),
+                                 static_cast<float>(Y));
+}
+
+void F_K5193::pinta_instrumento(int instrumento) {
+    namespace ins = simulador::instrumentos;
+    const bool rota = esfera_rota_[instrumento];
+    CuadroImagen* q = nullptr;
+    switch (instrumento) {
+    case 1:
+        if ((q = P_manometro.siCargada()))
+            ins::Pinta_manometro(q->lienzo(), rota, ins::Aguja_manometro(profundidad_aguja_));
+        break;
+    case 3:
+        if ((q = P_brujula.siCargada()))
+            ins::Pinta_brujula(q->lienzo(), rota, ins::Aguja_rumbo(rumbo_aguja_), ins::Aguja_vista(vista_aguja_));
+        break;
+    case 4:
+    case 5:
+    case 6: {
+        Control<CuadroImagen>& c = instrumento == 4 ? P_oxigeno : instrumento == 5 ? P_baterias : P_fuel;
+        if ((q = c.siCargada()))
+            ins::Pinta_indicador(q->lienzo(), instrumento, rota, ins::Aguja_indicador(valor_aguja_[instrumento]));
+        // The ammeter of the battery screen shares the fate of instrument 5.
+        if (instrumento == 5)
+            if (CuadroImagen* a = P_amperimetro.siCargada())
+                ins::Pinta_amperimetro(a->lienzo(), rota, ins::Aguja_amperimetro(amperimetro_[0]),
+                                       ins::Aguja_amperimetro(amperimetro_[1]));
+        break;
+    }
+    default:
+        break;
+    }
+    if (q) q->Refresh();
+}
+
+void F_K5193::Ver_brujula() {
+    const simulador::Modulo_K5193& m = Modulo();
+    rumbo_aguja_ = m.Rumbo;
+    vista_aguja_ = m.Demora_vista;
+    pinta_instrumento(3);
+    if (Etiqueta* e = E_rsub.siCargada()) e->fijarCaption(simulador::instrumentos::Texto_rumbo(m.Rumbo));
+}
+
+void F_K5193::Ver_manometro() {
+    const simulador::Modulo_K5193& m = Modulo();
+    profundidad_aguja_ = m.Profundidad;
+    pinta_instrumento(1);
+    if (Etiqueta* e = E_prsub.siCargada()) e->fijarCaption(simulador::instrumentos::Texto_profundidad(m.Profundidad));
+}
+
+void F_K5193::Pon_velocidad(int k) {
+    if (CajaImagen* c = I_velo.siCargada()) c->setPicture(simulador::instrumentos::M_velo(k));
+}
+
+void F_K5193::Pon_esfera(int instrumento, bool rota) {
+    if (instrumento < 1 || instrumento > 6) return;
+    esfera_rota_[instrumento] = rota;
+    pinta_instrumento(instrumento);
+}
+
+void F_K5193::Pon_aguja(int instrumento, float valor) {
+    if (instrumento < 4 || instrumento > 6) return;
+    valor_aguja_[instrumento] = valor;
+    pinta_instrumento(instrumento);
+}
+
+void F_K5193::Agujas_amperimetro(float carga_total, float carga_disponible) {
+    amperimetro_ = {carga_total, carga_disponible};
+    if (CuadroImagen* a = P_amperimetro.siCargada()) {
+        namespace ins = simulador::instrumentos;
+        ins::Pinta_amperimetro(a->lienzo(), esfera_rota_[5], ins::Aguja_amperimetro(carga_total),
+                               ins::Aguja_amperimetro(carga_disponible));
+        a->Refresh();
+    }
 }

@@ -10,6 +10,7 @@
 #include "simulator/engine/fachada.h"
 
 #include <QPoint>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -148,6 +149,20 @@ public:
     void Barra_visible(bool visible) override;
     void Hundidos_quitada_ultima() override;
 
+    // ---- The boat's controls and instruments
+    void B_Bajar_Click();
+    void B_subir_Click();
+    void B_Perisco_Click();
+    void B_retardar_MouseDown(int Button, int Shift, double X, double Y);
+    void L_maquinas_Click();
+    void B_bateria_Click(int Index);
+    void Ver_brujula() override;
+    void Ver_manometro() override;
+    void Pon_velocidad(int k) override;
+    void Pon_esfera(int instrumento, bool rota) override;
+    void Pon_aguja(int instrumento, float valor) override;
+    void Agujas_amperimetro(float carga_total, float carga_disponible) override;
+
 protected:
     void construir() override;
     // Closing the simulator, by its close box or with the program, stops both timers; nothing refuses it.
@@ -183,4 +198,12 @@ private:
     bool barra_visible_ = false;
     // Where the content sat before a recoil shifted it (platforms that do not let the window itself move).
     std::optional<QPoint> origen_contenido_;
+
+    // The instruments' needles stay where they were last put (a broken instrument is not moved); a dial
+    // swapped for its cracked picture is drawn again under them. Indexed by instrument (1..6).
+    void pinta_instrumento(int instrumento);
+    std::array<bool, 7> esfera_rota_{};
+    std::array<float, 7> valor_aguja_{};
+    float rumbo_aguja_ = 0.0f, vista_aguja_ = 0.0f, profundidad_aguja_ = 0.0f;
+    std::array<float, 2> amperimetro_{};
 };

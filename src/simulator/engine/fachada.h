@@ -192,6 +192,11 @@ public:
     // I_carga moved to (x, y) of the support area, which is repainted.
     virtual void Mueve_carga(int /*x*/, int /*y*/) {}
     virtual void Oculta_carga() {}
+
+    // ---- The boat's instruments -----------------------------------------------------------------------
+    // The ammeter's two needles on P_amperimetro: L_amperioM (red) for the batteries' total, L_amperioT
+    // (yellow) for the energy available, both values 0..999.
+    virtual void Agujas_amperimetro(float /*carga_total*/, float /*carga_disponible*/) {}
 };
 
 }  // namespace simulador

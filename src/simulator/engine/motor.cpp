@@ -521,9 +521,6 @@ void Motor_K5193::Pon_H_timon(int16_t valor) {
     H_timon_Change();
 }
 
-void Motor_K5193::H_burbuja_Change() {}
-void Motor_K5193::H_timon_Change() {}
-
 // ---------------------------------------------------------------------------------------------------------
 // The simulation step.
 
@@ -715,20 +712,7 @@ void Motor_K5193::Paso_historias() {
     m.Horizonte_periscopio = static_cast<int16_t>(std::min(101, m.Horizonte_periscopio + 5));
 }
 
-// Steps 7 to 17: the boat (propulsion, batteries, depth, air, fuel, gauges).
-void Motor_K5193::Paso_baterias() {
-    Consumo_baterias();
-}
-void Motor_K5193::Paso_rumbo() {}
-void Motor_K5193::Paso_orden_periscopio() {}
-void Motor_K5193::Paso_profundidad() {}
-void Motor_K5193::Paso_superficie() {}
-void Motor_K5193::Paso_inmersion() {}
-void Motor_K5193::Paso_cambio_maquinas() {}
-void Motor_K5193::Paso_combustible() {}
-void Motor_K5193::Paso_agujas() {}
-void Motor_K5193::Paso_posicion() {}
-void Motor_K5193::Paso_indicadores() {}
+// Steps 7 to 17, the boat, are in barco.cpp.
 
 void Motor_K5193::Paso_enemigos() {
     Motoriza_enemigos();
@@ -778,12 +762,10 @@ void Motor_K5193::Paso_restos() {
     if (m.Orden_restos) Lanzar_restos();
 }
 void Motor_K5193::Paso_radio() {}
-void Motor_K5193::Paso_sin_torpedos() {}
 void Motor_K5193::Paso_abastecimiento() {
     Pedidos();
     Abastece_submarino();
 }
-void Motor_K5193::Paso_peligros() {}
 
 void Motor_K5193::Paso_mensaje() {
     Ver_mensaje();
@@ -801,7 +783,6 @@ void Motor_K5193::Paso_perdida() {
 
 // Procedures of the other rules of the game, called in their place by the step.
 void Motor_K5193::Sonar_sonar() {}
-void Motor_K5193::Consumo_baterias() {}
 void Motor_K5193::Reparar_alarmas() {}
 void Motor_K5193::Lanzar_restos() {}
 void Motor_K5193::Pedidos() {}

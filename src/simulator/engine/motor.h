@@ -272,6 +272,17 @@ public:
     // The recoil of a shot: five moves 50 twips right and left of its place, then back.
     void Retroceso();
 
+    // ---- The boat: batteries and the controls of the lower panel ----------------------------------------
+    // A click on the button of battery Index (1..9): a low battery goes on charge.
+    void B_bateria_Click(int16_t Index);
+    // Engine order one step down / up; periscope-depth order on and off; time compression by mouse button
+    // (1 left back to 1, 2 right one more, 4 middle leaves it); diesel / electric switch.
+    void B_Bajar_Click();
+    void B_subir_Click();
+    void B_Perisco_Click();
+    void B_retardar_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void L_maquinas_Click();
+
     Vista_K5193& vista;
     plataforma::Generador& gen;
     plataforma::Reloj& reloj;

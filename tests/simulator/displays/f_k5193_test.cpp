@@ -54,11 +54,11 @@ protected:
         m.Sub_x = 640;
         m.Sub_y = 240;
         for (auto& columna : m.Fondo_marino) columna.fill(8);
-        m.Profundidad = profundidad;
         m.Color_cielo = Cielo;
         m.Color_mar = Mar;
         m.Compresion_tiempo = 1;
         m.Reloj = 720;
+        aFlote(k, profundidad);
         k.Pantalla_apoyo(1);
         return k;
     }

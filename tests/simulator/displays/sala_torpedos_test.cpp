@@ -266,7 +266,7 @@ TEST_F(SimuladorTest, ALaunchAtDepthSlidesTheTorpedoOverTheSideViewThenShowsTheC
     m.Sub_x = 640;
     m.Sub_y = 240;
     for (auto& columna : m.Fondo_marino) columna.fill(8);
-    m.Profundidad = 20;
+    aFlote(k, 20);
     m.Compresion_tiempo = 1;
     m.Reloj = 720;   // noon: the sky band is the day's sky
     k.Pantalla_apoyo(1);

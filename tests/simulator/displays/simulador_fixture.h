@@ -46,6 +46,19 @@ protected:
         return k;
     }
 
+    // A boat with air, fuel, energy, torpedoes and charged batteries at this depth, so that a step does not
+    // lose it (the loss would stop the test at its message box).
+    static void aFlote(F_K5193& k, float profundidad) {
+        simulador::Modulo_K5193& m = k.Motor().m;
+        m.Profundidad = profundidad;
+        m.Tipo_maquinas = profundidad > 0 ? 2 : 1;   // submerged on the electric motors already
+        m.Oxigeno = m.Combustible = m.Carga_disponible = 999;
+        m.En_superficie = profundidad <= 0;
+        m.En_inmersion = profundidad > 0;
+        k.Estado().Torpedos_a_bordo = 20;
+        for (int n = 1; n <= simulador::Num_baterias; ++n) k.Estado().Baterias[n].Carga = 111;
+    }
+
     // A step of the game (the test's own tick of Simulacion).
     static void tick(F_K5193& k) { k.Simulacion->disparar(); }
 

@@ -247,7 +247,8 @@ TEST(MotorPasoVista, OnlyTheScreenOnShowIsRedrawn) {
 
 TEST(MotorPasoPerdida, LossSequenceRunsOnceAndRestarts) {
     Partida p;
-    p.motor.m.Agua_a_bordo = 88.5f;
+    // Eight damaged systems sink the boat where it is (water would also take it under, with its own pictures).
+    p.motor.m.Num_averias = 8;
     p.motor.m.Pantalla_actual = 4;
     int pasos_dentro = 0;
     p.vista.durante_espera = [&] {
