@@ -52,6 +52,11 @@ CuadroImagen::CuadroImagen(Lienzo& externo, QWidget* padre) : SuperficieRaton(pa
     enlazar();
 }
 
+CuadroImagen::CuadroImagen(std::shared_ptr<Lienzo> compartido, QWidget* padre)
+    : SuperficieRaton(padre), compartido_(std::move(compartido)), lienzo_(compartido_.get()) {
+    enlazar();
+}
+
 CuadroImagen::~CuadroImagen() {
     // An outside surface must not call back into a widget that is gone.
     if (!propio_) lienzo_->dejarDeAvisar(this);

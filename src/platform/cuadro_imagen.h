@@ -48,6 +48,9 @@ public:
     explicit CuadroImagen(int ancho, int alto, QWidget* padre = nullptr, Color fondo = Blanco);
     // Shows a surface that lives elsewhere (it must outlive the widget).
     explicit CuadroImagen(Lienzo& externo, QWidget* padre = nullptr);
+    // Shows a surface it shares with its owner, kept alive for as long as either needs it: the widgets of an
+    // unloaded window are deleted once no handler runs, which may be after the window object is gone.
+    explicit CuadroImagen(std::shared_ptr<Lienzo> compartido, QWidget* padre = nullptr);
     ~CuadroImagen() override;
 
     Lienzo& lienzo() { return *lienzo_; }
@@ -70,6 +73,7 @@ private:
     void enlazar();
 
     std::unique_ptr<Lienzo> propio_;
+    std::shared_ptr<Lienzo> compartido_;
     Lienzo* lienzo_;
     bool borde_ = false;
 };

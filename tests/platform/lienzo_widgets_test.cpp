@@ -2,6 +2,8 @@
 #include "platform/cuadro_imagen.h"
 #include "platform/ventana.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -139,6 +141,37 @@ TEST(CuadroImagen, AnOldWidgetGoingAwayLeavesTheNewOneFollowingTheSurface) {
     compartido.redimensionar(50, 60);
     EXPECT_EQ(nuevo.width(), 50);
     EXPECT_EQ(nuevo.height(), 60);
+}
+
+namespace {
+class VentanaConSuperficie : public Ventana {
+public:
+    VentanaConSuperficie() : Ventana(QStringLiteral("F_superficie")) {}
+    std::shared_ptr<Lienzo> superficie = std::make_shared<Lienzo>(40, 30);
+    Control<CuadroImagen> Picture1{this};
+
+protected:
+    void construir() override {
+        fijarTamanoCliente(60, 60);
+        Picture1.crear(superficie, cliente());
+    }
+};
+}  // namespace
+
+TEST(CuadroImagen, ASharedSurfaceLastsUntilTheWidgetOfADeletedWindowGoes) {
+    // An unloaded window's widgets are deleted once no handler runs, which may be after the window object.
+    auto v = std::make_unique<VentanaConSuperficie>();
+    QPointer<CuadroImagen> cuadro = v->Picture1.get();
+    std::weak_ptr<Lienzo> superficie = v->superficie;
+    v->superficie->PSet(3, 4, RGB(0, 255, 0));
+    v->descargar();
+    v.reset();
+    ASSERT_TRUE(cuadro);
+    ASSERT_FALSE(superficie.expired());
+    EXPECT_EQ(cuadro->lienzo().Point(3, 4), RGB(0, 255, 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(cuadro);
+    EXPECT_TRUE(superficie.expired());
 }
 
 namespace {

@@ -60,16 +60,16 @@ void F_Destructor::construir() {
     const Fuente negrita = fuentes::Negrita;
     QWidget* c = cliente();
 
-    P_mar.crear(mar_, c);
+    P_mar.crear(compartidoMar_, c);
     aplicarDiseno(P_mar, px(8, 128, 359, 359));
     P_mar->MouseDown = [this](int b, int m, double x, double y) { P_mar_MouseDown(b, m, x, y); };
 
-    P_mapa.crear(mapa_, c);
+    P_mapa.crear(compartidoMapa_, c);
     aplicarDiseno(P_mapa, px(112, 8, 93, 93, {}, QStringLiteral("MAPA")));
     S_ventana.crear(P_mapa.get(), 0, 0, 45, 45, Figura::Rectangulo);
     S_ventana->fijarColorBorde(Blanco);
 
-    P_fondo.crear(fondo_, c);
+    P_fondo.crear(compartidoFondo_, c);
     P_fondo->setBorde(true);
     aplicarDiseno(P_fondo, px(12, 110, 95, 15, {}, QStringLiteral("DISTANCIA MINIMA")));
 
@@ -163,7 +163,7 @@ void F_Destructor::construir() {
     L_informa->fijarAlineacion(vbCenter);
     L_informa->MouseDown = [this](int b, int, double, double) { L_informa_MouseDown(b); };
 
-    P_sello.crear(sello_, c);
+    P_sello.crear(compartidoSello_, c);
     P_sello->move(0, 0);
     P_sello->setVisible(false);
 

@@ -12,6 +12,7 @@
 #include "platform/ventana.h"
 
 #include <QImage>
+#include <memory>
 
 class F_Destructor : public plataforma::Ventana, private Avisos_destructor {
 public:
@@ -95,7 +96,15 @@ private:
     // The turn and move controls.
     void Mandos_visibles(bool visibles);
 
-    plataforma::Lienzo mar_{359, 359}, mapa_{93, 93}, fondo_{91, 11}, sello_{160, 120};
+    // The surfaces are shared with the picture boxes showing them, whose deletion may come after this object's.
+    std::shared_ptr<plataforma::Lienzo> compartidoMar_ = std::make_shared<plataforma::Lienzo>(359, 359);
+    std::shared_ptr<plataforma::Lienzo> compartidoMapa_ = std::make_shared<plataforma::Lienzo>(93, 93);
+    std::shared_ptr<plataforma::Lienzo> compartidoFondo_ = std::make_shared<plataforma::Lienzo>(91, 11);
+    std::shared_ptr<plataforma::Lienzo> compartidoSello_ = std::make_shared<plataforma::Lienzo>(160, 120);
+    plataforma::Lienzo& mar_ = *compartidoMar_;
+    plataforma::Lienzo& mapa_ = *compartidoMapa_;
+    plataforma::Lienzo& fondo_ = *compartidoFondo_;
+    plataforma::Lienzo& sello_ = *compartidoSello_;
     int esperas_ = 0;
     int acciones_ = 0;
     bool redibujo_pendiente_ = false;
