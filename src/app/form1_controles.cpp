@@ -189,11 +189,12 @@ void Form1::construir_controles() {
     CBrillo.crear(f1, px(3795), px(240), px(1050), px(255), QStringLiteral("BRILLO"));
     CBrillo->fijarValue(vbChecked);
     CBrillo->Click = [this] { CBrillo_Click(); };
-    Option_Fuerte.crear(f1, px(3795), px(540), px(1095), px(255), QStringLiteral("FUERTE"));
+    // As wide as BRILLO above them (1050 twips): the design's 1095 reached 3 pixels into the lower text box.
+    Option_Fuerte.crear(f1, px(3795), px(540), px(1050), px(255), QStringLiteral("FUERTE"));
     Option_Fuerte->setToolTip(QStringLiteral("TONALIDAD FUERTE"));
     Option_Fuerte->setChecked(true);
     Option_Fuerte->Click = [this] { Option_Fuerte_Click(); };
-    Option_Debil.crear(f1, px(3795), px(840), px(1095), px(255), QStringLiteral("DEBIL"));
+    Option_Debil.crear(f1, px(3795), px(840), px(1050), px(255), QStringLiteral("DEBIL"));
     Option_Debil->setToolTip(QStringLiteral("TONALIDAD DEBIL"));
     Option_Debil->Click = [this] { Option_Debil_Click(); };
     for (QWidget* c : {static_cast<QWidget*>(Command4.get()), static_cast<QWidget*>(C_color.get()),

@@ -38,8 +38,9 @@ CuadroImagen* crearCuadro(Control<CuadroImagen>& control, Matasellos& dibujo, Li
 }  // namespace
 
 void Form1::construir_dibujo() {
-    Label4.crear(cliente(), 48, 0, 113, 17, QStringLiteral("Botón izq fija cuño"))->fijarTransparente(true);
-    Label5.crear(cliente(), 200, 0, 137, 17, QStringLiteral("Botón drch mueve cuño"))->fijarTransparente(true);
+    // 16 pixels high, one less than the design's 255 twips, whose last row lay on the composite's first.
+    Label4.crear(cliente(), 48, 0, 113, 16, QStringLiteral("Botón izq fija cuño"))->fijarTransparente(true);
+    Label5.crear(cliente(), 200, 0, 137, 16, QStringLiteral("Botón drch mueve cuño"))->fijarTransparente(true);
 
     crearCuadro(Picture1, Dibujo, Dibujo.Picture1, cliente())->move(48, 16);
     Picture1->setCursor(Qt::CrossCursor);

@@ -27,9 +27,11 @@ bool& bandera(Mision juego) {
     }
 }
 
+// The frame goes with its two choices: alone it would show as an empty grey box.
 void mostrarPosiciones(Form1& f, bool visibles) {
     f.Situa1->setVisible(visibles);
     f.Situa2->setVisible(visibles);
+    f.Frame4->setVisible(visibles);
 }
 
 // The common redraw of the mission senders: the composite by flag, then the frames that are on.
@@ -93,9 +95,11 @@ void Form1::construir_mision() {
     C_Mision_Destr->Click = [this] { C_Mision_Destr_Click(); };
     C_Mision_K5193->Click = [this] { C_Mision_K5193_Click(); };
 
-    Frame4.crear(cliente(), 315, 312, 21, 38);
-    Situa1.crear(Frame4.get(), 1, 4, 17, 13);
-    Situa2.crear(Frame4.get(), 1, 22, 17, 13);
+    // The design's frame (21 pixels wide) and its choices reached under the destroyer button, 15 pixels to the
+    // right: the frame ends where the button begins, its choices as wide as a choice's round mark.
+    Frame4.crear(cliente(), 315, 312, 15, 38);
+    Situa1.crear(Frame4.get(), 0, 4, 15, 13);
+    Situa2.crear(Frame4.get(), 0, 22, 15, 13);
     Situa1->setToolTip(QStringLiteral("CODIGO ARRIBA"));
     Situa2->setToolTip(QStringLiteral("CODIGO ABAJO"));
     Situa1->setAccessibleName(QStringLiteral("CODIGO ARRIBA"));

@@ -65,7 +65,8 @@ struct ColeccionLeida {
 // accepted when it becomes a picture head of the kind (BMP "BM" 480 x 480; JPEG FF D8 FF); otherwise with the
 // kind's new-collection key; otherwise the file is not recognised. A die-stamp load also reseeds the shared
 // generator from the clock, as the original reader did before it read the marks.
-// Raises ErrorPlataforma: 53/75/76 file errors (missing, a folder, ...), 481 not a collection of the kind
+// Raises ErrorPlataforma: 53/75/76 file errors (missing, a folder, ...), 7 a file above the loaders' cap
+// (plataforma::LimiteLectura, refused unread), 481 not a collection of the kind
 // (wrong key, not a picture, shorter than the layout needs).
 ColeccionLeida leerColeccion(const QString& ruta, TipoColeccion tipo);
 // The same from bytes already in memory (`ruta` is only recorded in the result).

@@ -9,6 +9,7 @@
 #include "collections/f_cromos.h"
 #include "platform/imagenes.h"
 #include "platform/servicios.h"
+#include "support/utiles_prueba.h"
 #include "support/ventanas_entorno.h"
 
 #include <QDir>
@@ -148,6 +149,34 @@ TEST_F(ArchivosTest, SinJpgPosibleSeAvisaYSeGuardaUnBmpQueEsLoQueMuestraLaVista)
     EXPECT_TRUE(v.mostrada);
     EXPECT_EQ(v.imagen, escrita);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(ArchivosTest, ElBmpDeRespaldoNoReemplazaUnArchivoSinPreguntarYConNoNoEscribeNada) {
+    // The JPEG cannot be written (a folder takes its name); a BMP of the fallback's name is there already.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("foto.jpg")));
+    escribir(ruta(QStringLiteral("foto.bmp")), QByteArray("la foto de ayer"));
+    const auto antes = prueba::fotoCarpeta(dir.path());
+    const QString pregunta =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?").arg("foto.bmp");
+    {
+        prueba::GuionDialogos guion;
+        guion.guardar(ruta(QStringLiteral("foto.jpg")));
+        guion.msgBox(QStringLiteral("Sucedio un error al grabar en jpg, se grabará en bmp"), vbOKOnly, prueba::cualquiera);
+        guion.msgBox(pregunta, vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("GUARDAR IMAGEN"), vbNo);
+        f().Command1->click();
+    }
+    EXPECT_EQ(prueba::fotoCarpeta(dir.path()), antes) << "No: nothing written";
+    EXPECT_FALSE(Ventanas::F_vista_P().esVisible());
+
+    // Sí: the BMP replaces it, and the preview shows it.
+    prueba::GuionDialogos guion;
+    guion.guardar(ruta(QStringLiteral("foto.jpg")));
+    guion.msgBox(QStringLiteral("Sucedio un error al grabar en jpg, se grabará en bmp"), vbOKOnly, prueba::cualquiera);
+    guion.msgBox(pregunta, vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("GUARDAR IMAGEN"), vbYes);
+    const auto vista = alAbrirseLaVista();
+    f().Command1->click();
+    EXPECT_EQ(leerImagen(ruta(QStringLiteral("foto.bmp"))), f().Dibujo.Picture4.imagen());
+    EXPECT_TRUE(vista->mostrada);
 }
 
 TEST_F(ArchivosTest, UnFalloAlGuardarQueNoEsLaUnidadNoDiceNadaNiDejaArchivos) {

@@ -39,8 +39,9 @@ TEST_F(DiseñoTest, CadaControlEstaEnSuSitioConSuAyuda) {
         {"C_color", CONTROL(C_color), QRect(184, 16, 65, 25), "CAMBIAR COLOR"},
         {"Command2", CONTROL(Command2), QRect(184, 48, 65, 25), "REALIZAR CAMBIOS"},
         {"CBrillo", CONTROL(CBrillo), QRect(253, 16, 70, 17), ""},
-        {"Option_Fuerte", CONTROL(Option_Fuerte), QRect(253, 36, 73, 17), "TONALIDAD FUERTE"},
-        {"Option_Debil", CONTROL(Option_Debil), QRect(253, 56, 73, 17), "TONALIDAD DEBIL"},
+        // 70 wide, not the design's 73, which reached into the lower text box.
+        {"Option_Fuerte", CONTROL(Option_Fuerte), QRect(253, 36, 70, 17), "TONALIDAD FUERTE"},
+        {"Option_Debil", CONTROL(Option_Debil), QRect(253, 56, 70, 17), "TONALIDAD DEBIL"},
         {"Text1", CONTROL(Text1), QRect(323, 16, 129, 19), "EDITAR TEXTO SUPERIOR"},
         {"Text2", CONTROL(Text2), QRect(323, 48, 129, 19), "EDITAR TEXTO INFERIOR"},
         {"C_Sube", CONTROL(C_Sube), QRect(456, 16, 25, 25), "SUBIR LOS TEXTOS"},

@@ -12,6 +12,7 @@
 #include "support/qt_printers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include "support/utiles_prueba.h"
 
@@ -323,6 +324,63 @@ TEST_F(ArchivoColeccion, AValidationWritesOnlyIntoItsOwnKindsLoadedFile) {
     escribirMarcaPoseido(Cromos, 6);
     EXPECT_EQ(fixtures::leer(d), dAntes);
     EXPECT_TRUE(leerColeccion(t, Cromos).poseidos[6]);
+}
+
+TEST_F(ArchivoColeccion, MarkingRefusesAFileThatIsNotACollectionOfItsKindThoughLongEnough) {
+    const QByteArray cuños = fixtures::datosCuños(fixtures::imagenColeccion(Cuños));
+    const QByteArray cromos = fixtures::datosCromos(fixtures::imagenColeccion(Cromos));
+    fixtures::Coleccion ajena;
+    ajena.clave = QStringLiteral("otra clave");
+    struct Caso {
+        const char* nombre;
+        QByteArray datos;
+        TipoColeccion tipo;
+    } casos[] = {
+        {"basura.cpw", QByteArray(cuños.size(), 'z'), Cuños},
+        {"basura.ppw", QByteArray(cromos.size(), 'z'), Cromos},
+        {"cromos.cpw", cromos + QByteArray(cuños.size(), '\0'), Cuños},
+        {"cuños.ppw", cuños, Cromos},
+        {"clave_ajena.cpw", fixtures::datosCuños(fixtures::imagenColeccion(Cuños), ajena), Cuños},
+        {"cortada.cpw", cuños.left(cuños.size() - 1000), Cuños},  // its head announces rows it lacks
+        {"sin_fin.ppw", cromos.left(cromos.size() / 2) + cromos.right(33), Cromos},  // its JPEG cut short
+    };
+    for (const Caso& c : casos) escribir(QString::fromUtf8(c.nombre), c.datos);
+    const auto antes = prueba::fotoCarpeta(dir_.path());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(prueba::numeroDeError([&] { marcarPoseidoEnArchivo(ruta(QString::fromUtf8(c.nombre)), c.tipo, 3); }),
+                  plataforma::errores::ImagenNoValida);
+    }
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
+}
+
+TEST_F(ArchivoColeccion, TheLoadedFileMustStillBeThatCollectionToTakeAMark) {
+    fixtures::Coleccion otra;
+    for (int n = 1; n <= 16; ++n) otra.semillas[static_cast<size_t>(n)] = static_cast<uint8_t>(200 + n % 50);
+    for (const TipoColeccion tipo : {Cuños, Cromos}) {
+        SCOPED_TRACE(tipo == Cuños ? "cuños" : "cromos");
+        const QString p = ruta(tipo == Cuños ? "a.cpw" : "a.ppw");
+        const auto datos = [&](const fixtures::Coleccion& c) {
+            return tipo == Cuños ? fixtures::datosCuños(fixtures::imagenColeccion(Cuños), c)
+                                 : fixtures::datosCromos(fixtures::imagenColeccion(Cromos), c);
+        };
+        fixtures::escribir(p, datos({}));
+        confirmarColeccion(leerColeccion(p, tipo), Module1());
+        escribirMarcaPoseido(tipo, 2);  // its own marks are not part of what is compared
+        escribirMarcaPoseido(tipo, 3);
+        EXPECT_TRUE(leerColeccion(p, tipo).poseidos[3]);
+
+        // Another collection of the kind, of the same length, now under that name: refused, nothing written.
+        const QByteArray ajena = datos(otra);
+        ASSERT_EQ(ajena.size(), fixtures::leer(p).size());
+        fixtures::escribir(p, ajena);
+        EXPECT_EQ(prueba::numeroDeError([&] { escribirMarcaPoseido(tipo, 4); }), plataforma::errores::ImagenNoValida);
+        EXPECT_EQ(fixtures::leer(p), ajena);
+        // Gone: the file error, and nothing made.
+        QFile::remove(p);
+        EXPECT_EQ(prueba::numeroDeError([&] { escribirMarcaPoseido(tipo, 4); }), plataforma::errores::ArchivoNoEncontrado);
+        EXPECT_FALSE(QFile::exists(p));
+    }
 }
 
 TEST_F(ArchivoColeccion, AFailedLoadLeavesTheProgramWideStateAsItWas) {

@@ -463,7 +463,8 @@ TEST(DialogoComun, LaVistaDeDetallesDelDialogoEstaEnEspañolConSusFechasYTamaño
     for (int c = 0; c < m->columnCount(detalles->rootIndex()); ++c)
         cabeceras << m->headerData(c, Qt::Horizontal).toString();
     ASSERT_EQ(cabeceras.size(), 4);
-    for (const QString& ingles : {"Name", "Size", "Type", "Kind", "Date Modified"}) EXPECT_FALSE(cabeceras.contains(ingles));
+    for (const char* ingles : {"Name", "Size", "Type", "Kind", "Date Modified"})
+        EXPECT_FALSE(cabeceras.contains(QString::fromLatin1(ingles)));
     EXPECT_EQ(cabeceras[0], QStringLiteral("Nombre"));
     EXPECT_EQ(m->index(fila.row(), 1, fila.parent()).data().toString(), español.formattedDataSize(7086));
     EXPECT_EQ(m->index(fila.row(), 3, fila.parent()).data().toString(), QStringLiteral("5/3/26 9:07"));

@@ -228,3 +228,14 @@ TEST(ImagenesCabecera, ABmpIsCompleteWhenItHoldsEveryRowItAnnounces) {
     EXPECT_FALSE(imagenCompleta(ancho));
     EXPECT_FALSE(imagenCompleta(QByteArray("no es una imagen")));
 }
+
+TEST(ImagenesLectura, APictureFileAboveTheLoadersCapIsRefusedUnread) {
+    QTemporaryDir d;
+    const QString ruta = d.filePath(QStringLiteral("enorme.jpg"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.write("\xFF\xD8\xFF", 3) == 3);
+    ASSERT_TRUE(f.resize(int64_t(8) << 30));  // sparse: 8 GiB announced, no room taken
+    f.close();
+    EXPECT_EQ(prueba::numeroDeError([&] { leerImagen(ruta); }), errores::SinMemoria);
+}

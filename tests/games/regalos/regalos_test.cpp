@@ -1,11 +1,14 @@
 #include "games/regalos/regalos.h"
 
+#include "platform/archivos.h"
 #include "platform/error.h"
 #include "platform/imagenes.h"
 #include "support/colecciones_fixtures.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include "support/utiles_prueba.h"
 
@@ -131,4 +134,74 @@ TEST(RegalosDatos, DecodingIsTheGiftStreamOnTheFirst100Bytes) {
     EXPECT_EQ(regalos::descifrarRegalo(d, TipoRegalo::Cromo), datos);
     EXPECT_NE(regalos::descifrarRegalo(datos, TipoRegalo::Cuño).left(100), d.left(100));
     EXPECT_THROW(regalos::descifrarRegalo(QByteArray(100, 'q'), TipoRegalo::Cromo), ErrorPlataforma);
+}
+
+// ---- Every failing step keeps the promise (see regalos.h) ----
+
+namespace {
+
+// Makes one file operation fail while alive: the first `operacion` whose path ends with `sufijo`.
+class FalloEn {
+public:
+    FalloEn(plataforma::OperacionArchivo operacion, QString sufijo) {
+        plataforma::fijarFallosPrueba([operacion, sufijo, this](plataforma::OperacionArchivo op, const QString& ruta) {
+            if (op != operacion || !ruta.endsWith(sufijo)) return 0;
+            ++veces;
+            return plataforma::errores::PermisoDenegado;
+        });
+    }
+    ~FalloEn() { plataforma::fijarFallosPrueba(nullptr); }
+    int veces = 0;
+};
+
+}  // namespace
+
+TEST_F(Regalos, AFailedStepAsideChangesNothing) {
+    const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
+    const QString p = escribir("r.rpw", fixtures::datosRegalo(bmp, TipoRegalo::Cuño));
+    escribir("r.bmp", QByteArray("la vieja"));
+    const auto antes = prueba::fotoCarpeta(dir_.path());
+    FalloEn fallo(plataforma::OperacionArchivo::Renombrado, "r.rpw");
+    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoRegalo::Cuño); }),
+              plataforma::errores::PermisoDenegado);
+    EXPECT_EQ(fallo.veces, 1);
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
+}
+
+TEST_F(Regalos, AFailedWriteOfThePictureChangesNothing) {
+    const QByteArray jpg = plataforma::codificarJpg(fixtures::imagenPatron(60, 40, 1), 88);
+    const QString p = escribir("f.spw", fixtures::datosRegalo(jpg, TipoRegalo::Cromo));
+    escribir("f.jpg", QByteArray("la vieja"));
+    const auto antes = prueba::fotoCarpeta(dir_.path());
+    FalloEn fallo(plataforma::OperacionArchivo::Escritura, "f.jpg");
+    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoRegalo::Cromo); }),
+              plataforma::errores::PermisoDenegado);
+    EXPECT_EQ(fallo.veces, 1);
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes) << "the gift back under its name, the older picture kept";
+}
+
+TEST_F(Regalos, AFailedRemovalLeavesThePictureOpenedAndTheGiftUnderItsName) {
+    const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
+    const QByteArray regalo = fixtures::datosRegalo(bmp, TipoRegalo::Cuño);
+    const QString p = escribir("r.rpw", regalo);
+    escribir("r.bmp", QByteArray("la vieja"));
+    FalloEn fallo(plataforma::OperacionArchivo::Borrado, "");
+    EXPECT_EQ(regalos::abrirRegalo(p, TipoRegalo::Cuño), ruta("r.bmp"));
+    EXPECT_EQ(fallo.veces, 1);
+    const auto despues = prueba::fotoCarpeta(dir_.path());
+    EXPECT_EQ(despues.keys(), (QStringList{"r.bmp", "r.rpw"})) << "no hidden file left behind";
+    EXPECT_EQ(despues["r.bmp"], bmp);
+    EXPECT_EQ(despues["r.rpw"], regalo);
+}
+
+TEST_F(Regalos, AGiftAboveTheLoadersCapIsRefusedUnread) {
+    const QString p = ruta("enorme.rpw");
+    {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(plataforma::LimiteLectura + 1));
+    }
+    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoRegalo::Cuño); }), plataforma::errores::SinMemoria);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"enorme.rpw"});
+    EXPECT_EQ(QFileInfo(p).size(), plataforma::LimiteLectura + 1);
 }

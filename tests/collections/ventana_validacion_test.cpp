@@ -1,0 +1,175 @@
+// A validated item is never shown as owned unless its collection file holds it: the file moved, deleted, made
+// read-only or replaced since the load leaves memory, checklist and every file as they were, and the player is
+// told. The awards of the games go through the same VALIDAR.
+#include "collections/entrega_codigo.h"
+#include "support/utiles_prueba.h"
+#include "ventana_coleccion_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include "platform/archivos.h"
+
+using namespace plataforma;
+using colecciones::TipoColeccion;
+
+namespace {
+
+enum class Sabotaje { Borrado, Movido, SoloLectura, OtraColeccionDelMismoTamano, BytesAjenosDelMismoTamano };
+
+struct Caso {
+    TipoColeccion tipo;
+    Sabotaje sabotaje;
+    const char* nombre;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
+const QString Aviso = QStringLiteral("NO SE HA PODIDO GUARDAR EL CODIGO EN LA COLECCION");
+
+// Whether the file can still be opened for writing (root can, whatever its permissions).
+bool sePuedeEscribir(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadWrite);
+}
+
+class ValidacionSinArchivo : public VentanaColeccionTest, public ::testing::WithParamInterface<Caso> {
+protected:
+    // Loads a collection of the kind, then does to its file what the case says. False: the case cannot be
+    // shown here (the test is skipped).
+    bool prepararYSabotear(const Caso& c) {
+        const bool cuños = c.tipo == Cuños;
+        archivo_ = cuños ? escribirCuños(QStringLiteral("Primavera.cpw")) : escribirCromos(QStringLiteral("Mar.ppw"), true);
+        cargar(c.tipo, archivo_);
+        const QByteArray original = fixtures::leer(archivo_);
+        switch (c.sabotaje) {
+            case Sabotaje::Borrado:
+                QFile::remove(archivo_);
+                break;
+            case Sabotaje::Movido:
+                QFile::rename(archivo_, ruta(QStringLiteral("movida")));
+                break;
+            case Sabotaje::SoloLectura:
+                QFile::setPermissions(archivo_, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+                if (sePuedeEscribir(archivo_)) return false;
+                break;
+            case Sabotaje::OtraColeccionDelMismoTamano: {
+                // Another collection of the same kind and picture, with seeds of its own: the same length.
+                fixtures::Coleccion otra;
+                for (int n = 1; n <= 16; ++n) otra.semillas[static_cast<size_t>(n)] = static_cast<uint8_t>(100 + n);
+                const QByteArray d = cuños ? fixtures::datosCuños(fixtures::imagenColeccion(Cuños), otra)
+                                           : (otra.orientacion = 253,
+                                              fixtures::datosCromos(fixtures::imagenColeccion(Cromos, true), otra));
+                EXPECT_EQ(d.size(), original.size());
+                fixtures::escribir(archivo_, d);
+                break;
+            }
+            case Sabotaje::BytesAjenosDelMismoTamano:
+                fixtures::escribir(archivo_, QByteArray(original.size(), 'z'));
+                break;
+        }
+        return true;
+    }
+
+    QString archivo_;
+};
+
+TEST_P(ValidacionSinArchivo, NothingChangesAndThePlayerIsTold) {
+    const Caso c = GetParam();
+    if (!prepararYSabotear(c)) GTEST_SKIP() << "running as root: a read-only file can still be written";
+    VentanaColeccion& v = ventana(c.tipo);
+    const auto poseidosAntes = v.poseidos();
+    const QImage vistaAntes = v.Picture1->lienzo().Image();
+    const QImage itemAntes = v.imagenItem(6)->Picture();
+    const auto disco = prueba::fotoCarpeta(carpeta.path());
+
+    {
+        prueba::GuionDialogos guion;
+        guion.msgBox(Aviso, vbCritical, QStringLiteral("AVISO"));
+        teclear(v, codigo(7));
+    }
+
+    EXPECT_EQ(v.poseidos(), poseidosAntes);
+    EXPECT_FALSE(v.poseidos()[7]);
+    EXPECT_EQ(v.Picture1->lienzo().Image(), vistaAntes) << "the checklist is not redrawn";
+    EXPECT_EQ(v.imagenItem(6)->Picture(), itemAntes);
+    EXPECT_EQ(prueba::fotoCarpeta(carpeta.path()), disco) << "no file changed, none made";
+    QFile::setPermissions(archivo_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ValidacionSinArchivo,
+    ::testing::Values(Caso{TipoColeccion::Cuños, Sabotaje::Borrado, "DieFileDeleted"},
+                      Caso{TipoColeccion::Cromos, Sabotaje::Borrado, "CardFileDeleted"},
+                      Caso{TipoColeccion::Cuños, Sabotaje::Movido, "DieFileMoved"},
+                      Caso{TipoColeccion::Cuños, Sabotaje::SoloLectura, "DieFileReadOnly"},
+                      Caso{TipoColeccion::Cromos, Sabotaje::SoloLectura, "CardFileReadOnly"},
+                      Caso{TipoColeccion::Cuños, Sabotaje::OtraColeccionDelMismoTamano, "DieFileReplacedBySameSize"},
+                      Caso{TipoColeccion::Cromos, Sabotaje::OtraColeccionDelMismoTamano, "CardFileReplacedBySameSize"},
+                      Caso{TipoColeccion::Cuños, Sabotaje::BytesAjenosDelMismoTamano, "DieFileOverwrittenWithJunk"},
+                      Caso{TipoColeccion::Cromos, Sabotaje::BytesAjenosDelMismoTamano, "CardFileOverwrittenWithJunk"}),
+    [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
+
+TEST_F(VentanaColeccionTest, TheNormalPathStillMarksMemoryViewAndFileAfterAnEarlierFailure) {
+    const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
+    cargar(Cuños, archivo);
+    F_Coleccion& v = Ventanas::F_Coleccion();
+    const QByteArray original = fixtures::leer(archivo);
+    ASSERT_TRUE(QFile::rename(archivo, ruta(QStringLiteral("fuera.cpw"))));
+    {
+        prueba::GuionDialogos guion;
+        guion.msgBox(Aviso, vbCritical, QStringLiteral("AVISO"));
+        teclear(v, codigo(4));
+    }
+    EXPECT_FALSE(Module1().Cuños_poseidos[4]);
+
+    // Put back where it was loaded from: the same VALIDAR marks memory, view and file.
+    ASSERT_TRUE(QFile::rename(ruta(QStringLiteral("fuera.cpw")), archivo));
+    const QImage vistaAntes = v.Picture1->lienzo().Image();
+    v.C_validar->pulsar();
+    EXPECT_TRUE(Module1().Cuños_poseidos[4]);
+    EXPECT_NE(v.Picture1->lienzo().Image(), vistaAntes);
+    QByteArray esperado = original;
+    esperado[100 + 4 - 1] = static_cast<char>(254);
+    EXPECT_EQ(fixtures::leer(archivo), esperado);
+    // Marked again by the program itself: still that collection (the marks are not part of what is compared).
+    teclear(v, codigo(5));
+    EXPECT_TRUE(Module1().Cuños_poseidos[5]);
+}
+
+TEST_F(VentanaColeccionTest, AnAwardWhoseFileWentAwayIsNotOwnedAndThePlayerIsTold) {
+    const QString archivo = escribirCromos(QStringLiteral("Mar.ppw"), false);
+    cargar(Cromos, archivo);
+    F_Cromos& v = Ventanas::F_Cromos();
+    QFile::remove(archivo);
+    const QImage vistaAntes = v.Picture1->lienzo().Image();
+    {
+        prueba::GuionDialogos guion;
+        guion.msgBox(Aviso, vbCritical, QStringLiteral("AVISO"));
+        Entrega_codigo(TipoColeccion::Cromos, 3);
+    }
+    EXPECT_FALSE(Module1().Cromos_poseidos[3]);
+    EXPECT_EQ(v.Picture1->lienzo().Image(), vistaAntes);
+    EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(VentanaColeccionTest, AFileAboveTheLoadersCapIsNotRecognisedAndTheCollectionStays) {
+    const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
+    cargar(Cuños, archivo);
+    const QString enorme = ruta(QStringLiteral("enorme.cpw"));
+    {
+        QFile f(enorme);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(LimiteLectura + 1));  // sparse: no room on disk
+    }
+    const auto codigos = Module1().Codigos_cuños;
+    {
+        prueba::GuionDialogos guion;
+        guion.abrir(enorme);
+        guion.msgBox(QStringLiteral("ARCHIVO NO RECONOCIDO"), vbCritical, QStringLiteral("AVISO"));
+        Ventanas::F_Coleccion().C_carga->pulsar();
+    }
+    EXPECT_EQ(Module1().Codigos_cuños, codigos);
+    EXPECT_EQ(colecciones::archivoDeColeccion(TipoColeccion::Cuños), archivo);
+}
+
+}  // namespace
