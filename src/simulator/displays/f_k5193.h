@@ -128,6 +128,12 @@ public:
     QString InputBox(const QString& prompt, const QString& titulo, const QString& defecto) override;
     void Beep() override;
 
+    // ---- Battery, alarm and water screens (f_k5193_danos.cpp)
+    void Ver_baterias() override;
+    void Ver_alarmas() override;
+    void Ver_aguas() override;
+    void Tooltip_alarma(int n, const QString& t) override;
+
 protected:
     void construir() override;
     // Closing the simulator, by its close box or with the program, stops both timers; nothing refuses it.
@@ -147,9 +153,11 @@ private:
     // Frames the screens draw on entry; each comes with its screen's own drawing.
     void Dibuja_sonar() {}
     void Dibuja_periscopio() {}
-    void Dibuja_baterias() {}
-    void Dibuja_alarmas() {}
-    void Dibuja_aguas() {}
+    void Dibuja_baterias();
+    void Dibuja_alarmas();
+    void Dibuja_aguas();
+    // The handlers of the alarm and water screens' controls (f_k5193_danos.cpp).
+    void conecta_danos();
 
     std::shared_ptr<plataforma::Lienzo> lienzo_pantallas_;
     std::shared_ptr<plataforma::Lienzo> lienzo_mensajero_;

@@ -174,6 +174,10 @@ public:
         return defecto;
     }
     virtual void Beep() {}
+
+    // ---- Damage and repair --------------------------------------------------------------------------------
+    // Tooltip of the alarm label L_alarma(n): the remaining repair time of its system.
+    virtual void Tooltip_alarma(int /*n*/, const QString&) {}
 };
 
 }  // namespace simulador

@@ -809,7 +809,6 @@ void Motor_K5193::Inicializa_enemigos() {
 void Motor_K5193::Motoriza_enemigos() {}
 void Motor_K5193::Dispara_torpedos() {}
 void Motor_K5193::Mover_torpedos() {}
-void Motor_K5193::Reparar_alarmas() {}
 void Motor_K5193::Lanzar_restos() {}
 void Motor_K5193::Pedidos() {}
 void Motor_K5193::Abastece_submarino() {}
