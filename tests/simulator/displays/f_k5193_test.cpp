@@ -59,6 +59,8 @@ protected:
         m.Color_mar = Mar;
         m.Compresion_tiempo = 1;
         m.Reloj = 720;
+        // A game starts with every compartment dry and already announced as such.
+        m.Compartimento_seco.fill(true);
         k.Pantalla_apoyo(1);
         return k;
     }
