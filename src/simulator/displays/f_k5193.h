@@ -133,6 +133,10 @@ public:
     void Ver_alarmas() override;
     void Ver_aguas() override;
     void Tooltip_alarma(int n, const QString& t) override;
+    // Attack animations (f_k5193_danos.cpp).
+    void Ver_lanzador(uint8_t clase) override;
+    void Sumergir_cargas(uint8_t clase, uint8_t resultado) override;
+    void Tirar_cargas(uint8_t sistema) override;
 
 protected:
     void construir() override;

@@ -2,8 +2,10 @@
 // controls of the screens are set here from the engine's state.
 #include "simulator/displays/f_k5193.h"
 
+#include "platform/caja_imagen.h"
 #include "platform/controles.h"
 #include "platform/lienzo.h"
+#include "simulator/displays/animaciones_ataque.h"
 #include "simulator/displays/pantallas_danos.h"
 #include "simulator/engine/motor.h"
 
@@ -70,4 +72,63 @@ void F_K5193::conecta_danos() {
     for (int n = 1; n <= simulador::Num_sistemas; ++n)
         if (Etiqueta* l = L_prioridad.siCargada(n))
             l->Click = [this, n] { Motor().L_prioridad_Click(static_cast<int16_t>(n)); };
+}
+
+namespace {
+
+// One frame of an attack lasts a tick of the 15.625 ms clock grain the game was paced on, so an attack keeps
+// its speed on a clock with a finer grain.
+constexpr int Espera_cuadro = 16;
+
+// The depth charge that falls on the side view: a dark drum with two bands, our own drawing.
+QImage Imagen_carga() {
+    plataforma::Lienzo l(32, 32, plataforma::RGB(0, 0, 255));
+    l.setFillStyle(plataforma::rellenos::Solido);
+    l.BoxF(8, 4, 24, 28, plataforma::RGB(40, 40, 40));
+    l.BoxF(8, 9, 24, 10, plataforma::RGB(145, 72, 0));
+    l.BoxF(8, 22, 24, 23, plataforma::RGB(145, 72, 0));
+    return l.Image();
+}
+
+}  // namespace
+
+void F_K5193::Ver_lanzador(uint8_t clase) {
+    namespace an = simulador::animaciones;
+    an::Ganchos g;
+    g.fin_cuadro = [this] {
+        refrescar_pantallas();
+        Motor().EsperaTicks(Espera_cuadro);
+    };
+    // The silhouettes (Dibuja_barco) come with the unit views; until then the pass shows sea, sky and charge.
+    an::Ver_lanzador(Lienzo_pantallas(), Modulo(), clase, g);
+}
+
+void F_K5193::Sumergir_cargas(uint8_t clase, uint8_t resultado) {
+    namespace an = simulador::animaciones;
+    an::Ganchos g;
+    g.fin_cuadro = [this] {
+        refrescar_pantallas();
+        Motor().EsperaTicks(Espera_cuadro);
+    };
+    g.sonar = [this] { Motor().Sonar_sonar(); };
+    an::Sumergir_cargas(Lienzo_pantallas(), Modulo(), Estado().Paso_tiempo, clase, resultado, g);
+}
+
+void F_K5193::Tirar_cargas(uint8_t sistema) {
+    namespace an = simulador::animaciones;
+    plataforma::CajaImagen* carga = I_carga.siCargada();
+    an::Ganchos g;
+    g.fin_cuadro = [this] {
+        refrescar_pantallas();
+        Motor().EsperaTicks(Espera_cuadro);
+    };
+    g.carga_visible = [carga](bool visible) {
+        if (!carga) return;
+        if (visible) carga->setPicture(Imagen_carga());
+        carga->setVisible(visible);
+    };
+    g.mueve_carga = [carga](int x, int y) {
+        if (carga) carga->move(x, y);
+    };
+    an::Tirar_cargas(sistema, g);
 }
