@@ -407,6 +407,7 @@ void F_K5193::construir_apoyo() {
     CajaImagen* carga = I_carga.crear(a);
     aplicarDiseno(carga, d(56, 176, 23, 23));
     carga->setStretch(true);
+    conecta_danos();
 
     // The window opens on the picture screen: nothing of the support area shows.
     for (QWidget* w : a->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->setVisible(false);

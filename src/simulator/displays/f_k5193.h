@@ -163,6 +163,16 @@ public:
     void Pon_aguja(int instrumento, float valor) override;
     void Agujas_amperimetro(float carga_total, float carga_disponible) override;
 
+    // ---- Battery, alarm and water screens (f_k5193_danos.cpp)
+    void Ver_baterias() override;
+    void Ver_alarmas() override;
+    void Ver_aguas() override;
+    void Tooltip_alarma(int n, const QString& t) override;
+    // Attack animations (f_k5193_danos.cpp).
+    void Ver_lanzador(uint8_t clase) override;
+    void Sumergir_cargas(uint8_t clase, uint8_t resultado) override;
+    void Tirar_cargas(uint8_t sistema) override;
+
 protected:
     void construir() override;
     // Closing the simulator, by its close box or with the program, stops both timers; nothing refuses it.
@@ -183,9 +193,11 @@ private:
     // Frames the screens draw on entry; each comes with its screen's own drawing.
     void Dibuja_sonar() {}
     void Dibuja_periscopio() {}
-    void Dibuja_baterias() {}
-    void Dibuja_alarmas() {}
-    void Dibuja_aguas() {}
+    void Dibuja_baterias();
+    void Dibuja_alarmas();
+    void Dibuja_aguas();
+    // The handlers of the alarm and water screens' controls (f_k5193_danos.cpp).
+    void conecta_danos();
 
     std::shared_ptr<plataforma::Lienzo> lienzo_pantallas_;
     std::shared_ptr<plataforma::Lienzo> lienzo_mensajero_;

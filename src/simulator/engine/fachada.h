@@ -197,6 +197,10 @@ public:
     // The ammeter's two needles on P_amperimetro: L_amperioM (red) for the batteries' total, L_amperioT
     // (yellow) for the energy available, both values 0..999.
     virtual void Agujas_amperimetro(float /*carga_total*/, float /*carga_disponible*/) {}
+
+    // ---- Damage and repair --------------------------------------------------------------------------------
+    // Tooltip of the alarm label L_alarma(n): the remaining repair time of its system.
+    virtual void Tooltip_alarma(int /*n*/, const QString&) {}
 };
 
 }  // namespace simulador

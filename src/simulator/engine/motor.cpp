@@ -783,7 +783,6 @@ void Motor_K5193::Paso_perdida() {
 
 // Procedures of the other rules of the game, called in their place by the step.
 void Motor_K5193::Sonar_sonar() {}
-void Motor_K5193::Reparar_alarmas() {}
 void Motor_K5193::Lanzar_restos() {}
 void Motor_K5193::Pedidos() {}
 void Motor_K5193::Abastece_submarino() {}

@@ -63,6 +63,37 @@ float Tolerancia_cruce(uint8_t clase, float a);
 // Points a hit takes off a ship of a class at a target setting; 0 when the ship is passed unharmed.
 int Dano_impacto(uint8_t clase, uint8_t ajuste);
 
+// ---- Damage, repair and flooding tables (danos_textos.cpp) ----------------------------------------------
+extern const QString Frases_sistema_roto;
+extern const QString Frases_instrumento_reparado;
+extern const QString Frases_sistema_reparado;
+extern const QString Frases_entra_agua;
+extern const QString Frases_sin_agua;
+// System n (1..12): alarm label, repair time Int(Rnd * A + 1) + B, speaker, logbook texts.
+struct Datos_sistema {
+    const char* Alarma;
+    int16_t A, B;
+    int16_t Hablante;
+    const char* Libro_averia;
+    const char* Libro_reparacion;
+};
+extern const Datos_sistema Tabla_sistemas[Num_sistemas + 1];
+// Instrument n (1..6): speaker and logbook texts.
+struct Datos_instrumento {
+    int16_t Hablante;
+    const char* Libro_averia;
+    const char* Libro_reparacion;
+};
+extern const Datos_instrumento Tabla_instrumentos[Num_instrumentos + 1];
+// Compartment k (1..5): the water above which it floods, speaker and logbook texts.
+struct Datos_compartimento {
+    float Umbral;
+    int16_t Hablante;
+    const char* Libro_inundado;
+    const char* Libro_seco;
+};
+extern const Datos_compartimento Tabla_compartimentos[6];
+
 class Motor_K5193 {
 public:
     Motor_K5193(Vista_K5193& vista, plataforma::Generador& generador, plataforma::Reloj& reloj,
@@ -311,6 +342,25 @@ private:
     int Marcos = 0;                // engine frames on the stack
     bool Cerrado = false;          // the window closed while something was on the stack
     bool Descarga_pendiente = false;
+
+    // ---- Attacks on the boat, damage, repair, leaks, flooding and pumping (danos.cpp) ---------------------
+public:
+    // An attack that reaches the boat: clase 1..3 a ship (depth charges or gunfire), 5 an aircraft's bomb;
+    // resultado 1 a hit, 2 a near miss.
+    void Atacar_al_submarino(uint8_t clase, uint8_t resultado);
+    // Control handlers of the water and alarm screens.
+    void B_bomba_agua_MouseDown(int16_t boton, int16_t shift, float x, float y);
+    void B_Bomba_M_Click();
+    void B_prioridad_Click();
+    void L_prioridad_Click(int16_t indice);
+    // Entering the alarm screen ends a renumbering and shows the ranks in force (its drawing calls it).
+    void Termina_cambio_prioridad();
+
+private:
+    // The sonar screen button comes back only while the sonar is sound, its compartment dry and the depth
+    // gauge working.
+    void Habilita_boton_sonar();
+    void Abre_via_agua();
 };
 
 }  // namespace simulador

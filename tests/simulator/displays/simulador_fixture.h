@@ -46,7 +46,7 @@ protected:
         return k;
     }
 
-    // A boat with air, fuel, energy, torpedoes and charged batteries at this depth, so that a step does not
+    // A boat with air, fuel, energy, torpedoes, charged batteries and dry compartments at this depth, so that a step does not
     // lose it (the loss would stop the test at its message box).
     static void aFlote(F_K5193& k, float profundidad) {
         simulador::Modulo_K5193& m = k.Motor().m;
@@ -57,6 +57,8 @@ protected:
         m.En_inmersion = profundidad > 0;
         k.Estado().Torpedos_a_bordo = 20;
         for (int n = 1; n <= simulador::Num_baterias; ++n) k.Estado().Baterias[n].Carga = 111;
+        // A game starts with every compartment dry and already announced as such.
+        m.Compartimento_seco.fill(true);
     }
 
     // A step of the game (the test's own tick of Simulacion).

@@ -222,6 +222,7 @@ TEST(TorpedosLado, NothingLoadedOrRoomDamagedConsumesTheRequestSilently) {
     {
         Sala s;
         s.v.Averias[5].Averiado = true;
+        s.v.Averias[5].Tiempo_reparacion = 1000.0f;   // not repaired (and announced) within the test
         s.m.Orden_disparo = true;
         s.motor.Paso_torpedos();
         EXPECT_EQ(s.En_marcha(), 0) << "the stern is loaded but the view points ahead";

@@ -1,0 +1,134 @@
+// The simulator window's battery, alarm and water screens: the surface is drawn by pantallas_danos, the
+// controls of the screens are set here from the engine's state.
+#include "simulator/displays/f_k5193.h"
+
+#include "platform/caja_imagen.h"
+#include "platform/controles.h"
+#include "platform/lienzo.h"
+#include "simulator/displays/animaciones_ataque.h"
+#include "simulator/displays/pantallas_danos.h"
+#include "simulator/engine/motor.h"
+
+#include <cmath>
+
+namespace dn = simulador::pantallas;
+using plataforma::BotonComando;
+using plataforma::Etiqueta;
+
+void F_K5193::Dibuja_baterias() {
+    dn::Dibuja_baterias(Lienzo_pantallas());
+}
+
+void F_K5193::Ver_baterias() {
+    const simulador::Ventana_K5193& v = Estado();
+    for (int i = 1; i <= simulador::Num_baterias; ++i) Color_bateria(i, dn::Color_estado_bateria(v.Baterias[i].Estado));
+    dn::Leyenda_baterias(Lienzo_pantallas());
+    refrescar_pantallas();
+}
+
+void F_K5193::Dibuja_alarmas() {
+    plataforma::Lienzo& lienzo = Lienzo_pantallas();
+    lienzo.setBackColor(plataforma::RGB(0, 0, 255));
+    lienzo.Cls();
+    // Coming to the alarms ends a renumbering left half done.
+    Motor().Termina_cambio_prioridad();
+}
+
+void F_K5193::Ver_alarmas() {
+    const simulador::Ventana_K5193& v = Estado();
+    for (int n = 1; n <= simulador::Num_sistemas; ++n)
+        Color_alarma(n, dn::Color_texto_alarma(v.Averias[n], Modulo().Fase_parpadeo), simulador::Sin_cambio);
+}
+
+void F_K5193::Dibuja_aguas() {
+    dn::Dibuja_aguas(Lienzo_pantallas());
+}
+
+void F_K5193::Ver_aguas() {
+    const simulador::Modulo_K5193& m = Modulo();
+    if (BotonComando* b = B_bomba_agua.siCargada()) b->setEnabled(!m.Bomba_manual);
+    dn::Pinta_aguas(Lienzo_pantallas(), m, Estado());
+    const dn::Extremo fin = dn::Aguja_bomba(m.Nivel_bomba);
+    if (plataforma::Linea* l = L_bomba.siCargada())
+        l->fijarExtremos(273, 46, static_cast<int>(std::lround(fin.x)), static_cast<int>(std::lround(fin.y)));
+    refrescar_pantallas();
+}
+
+void F_K5193::Tooltip_alarma(int n, const QString& t) {
+    if (Etiqueta* l = L_alarma.siCargada(n)) l->setToolTip(t);
+}
+
+void F_K5193::conecta_danos() {
+    if (BotonComando* b = B_bomba_agua.siCargada()) b->fijarAyuda(QStringLiteral("Usa el botón Dch o Izq del ratón"));
+    if (BotonComando* b = B_Bomba_M.siCargada()) b->fijarAyuda(QStringLiteral("Manual/Electrica"));
+    if (BotonComando* b = B_prioridad.siCargada()) b->fijarAyuda(QStringLiteral("Cambiar prioridad"));
+    if (BotonComando* b = B_bomba_agua.siCargada())
+        b->MouseDown = [this](int boton, int shift, double x, double y) {
+            Motor().B_bomba_agua_MouseDown(static_cast<int16_t>(boton), static_cast<int16_t>(shift),
+                                           static_cast<float>(x), static_cast<float>(y));
+        };
+    if (BotonComando* b = B_Bomba_M.siCargada()) b->Click = [this] { Motor().B_Bomba_M_Click(); };
+    if (BotonComando* b = B_prioridad.siCargada()) b->Click = [this] { Motor().B_prioridad_Click(); };
+    for (int n = 1; n <= simulador::Num_sistemas; ++n)
+        if (Etiqueta* l = L_prioridad.siCargada(n))
+            l->Click = [this, n] { Motor().L_prioridad_Click(static_cast<int16_t>(n)); };
+}
+
+namespace {
+
+// One frame of an attack lasts a tick of the 15.625 ms clock grain the game was paced on, so an attack keeps
+// its speed on a clock with a finer grain.
+constexpr int Espera_cuadro = 16;
+
+// The depth charge that falls on the side view: a dark drum with two bands, our own drawing.
+QImage Imagen_carga() {
+    plataforma::Lienzo l(32, 32, plataforma::RGB(0, 0, 255));
+    l.setFillStyle(plataforma::rellenos::Solido);
+    l.BoxF(8, 4, 24, 28, plataforma::RGB(40, 40, 40));
+    l.BoxF(8, 9, 24, 10, plataforma::RGB(145, 72, 0));
+    l.BoxF(8, 22, 24, 23, plataforma::RGB(145, 72, 0));
+    return l.Image();
+}
+
+}  // namespace
+
+void F_K5193::Ver_lanzador(uint8_t clase) {
+    namespace an = simulador::animaciones;
+    an::Ganchos g;
+    g.fin_cuadro = [this] {
+        refrescar_pantallas();
+        Motor().EsperaTicks(Espera_cuadro);
+    };
+    // The silhouettes (Dibuja_barco) come with the unit views; until then the pass shows sea, sky and charge.
+    an::Ver_lanzador(Lienzo_pantallas(), Modulo(), clase, g);
+}
+
+void F_K5193::Sumergir_cargas(uint8_t clase, uint8_t resultado) {
+    namespace an = simulador::animaciones;
+    an::Ganchos g;
+    g.fin_cuadro = [this] {
+        refrescar_pantallas();
+        Motor().EsperaTicks(Espera_cuadro);
+    };
+    g.sonar = [this] { Motor().Sonar_sonar(); };
+    an::Sumergir_cargas(Lienzo_pantallas(), Modulo(), Estado().Paso_tiempo, clase, resultado, g);
+}
+
+void F_K5193::Tirar_cargas(uint8_t sistema) {
+    namespace an = simulador::animaciones;
+    plataforma::CajaImagen* carga = I_carga.siCargada();
+    an::Ganchos g;
+    g.fin_cuadro = [this] {
+        refrescar_pantallas();
+        Motor().EsperaTicks(Espera_cuadro);
+    };
+    g.carga_visible = [carga](bool visible) {
+        if (!carga) return;
+        if (visible) carga->setPicture(Imagen_carga());
+        carga->setVisible(visible);
+    };
+    g.mueve_carga = [carga](int x, int y) {
+        if (carga) carga->move(x, y);
+    };
+    an::Tirar_cargas(sistema, g);
+}
