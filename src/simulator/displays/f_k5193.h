@@ -157,4 +157,17 @@ private:
     std::unique_ptr<simulador::Motor_K5193> motor_;
     // Set while the engine moves a scroll bar, so that the bar's Change does not hand the value back.
     bool moviendo_barra_ = false;
+
+    // ---- Missions, code awards, the result report and the history and statistics screens
+public:
+    void Ver_recorrido() override;
+    void Ver_profundidades() override;
+    void Ver_estadisticas() override;
+    void Ver_informe() override;
+    void Entrega_codigo_premio(bool cuños, int item) override;
+    // P_sello, the hidden 160 x 120 surface the result stamp is printed on.
+    plataforma::Lienzo& Lienzo_sello() { return *lienzo_sello_; }
+
+private:
+    std::unique_ptr<plataforma::Lienzo> lienzo_sello_ = std::make_unique<plataforma::Lienzo>(160, 120);
 };

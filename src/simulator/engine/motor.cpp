@@ -813,8 +813,6 @@ void Motor_K5193::Reparar_alarmas() {}
 void Motor_K5193::Lanzar_restos() {}
 void Motor_K5193::Pedidos() {}
 void Motor_K5193::Abastece_submarino() {}
-void Motor_K5193::Dile_codigo_Cromos() {}
-void Motor_K5193::Dile_codigo_Cuños() {}
 
 // ---------------------------------------------------------------------------------------------------------
 // Crew messages and logbook.
