@@ -50,7 +50,7 @@ TEST_F(Estadisticas, Figures) {
              Caso{3, 1, 0.08, 0, 0, 0, 33, 100, 0, 0, 0, 0},        // one tick on the surface
              Caso{4, 4, 30, 60, 0, 0, 100, 33, 67, 0, 0, 0},
              Caso{0, 0, 0, 50, 0, 5, 0, 0, 100, 0, 0, 0},           // 5 map px: 0 miles
-             Caso{0, 0, 10, 10, 60, 125, 0, 50, 50, 32, 10, 20},    // 10 of 30 miles on the surface
+             Caso{0, 0, 10, 10, 60, 125, 0, 50, 50, 33, 10, 20},    // 10 of 30 miles on the surface
          }) {
         m->Torpedos_disparados = c.disparados;
         m->Torpedos_acertados = c.acertados;

@@ -122,6 +122,7 @@ TEST_F(MisionSimulador, RoundTripsWithTheMainWindowsWriter) {
 }
 
 TEST_F(MisionSimulador, AWonMissionPutsItsStampOnThePostmarkOnce) {
+    ASSERT_TRUE(Ventanas::Form1().asegurarCargada());   // the main window is up for the whole run
     F_K5193& k = simulador();
     k.mostrar();
     Module1().Mision_submarino = true;
