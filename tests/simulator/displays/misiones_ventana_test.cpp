@@ -132,6 +132,7 @@ TEST_F(MisionSimulador, AWonMissionPutsItsStampOnThePostmarkOnce) {
     reloj->reloj().hora_ = hora.addSecs(3600 + 2 * 60 + 3);
     k.Motor().Enciende_temporizadores();
     k.Modulo().Hundidos_partida = 5;
+    const bool destructor_antes = Ventanas::creada(QStringLiteral("F_Destructor"));
     generador().fijarFuentePrueba([] { return (16 + 0.5f) / 30; });   // tile 17
     tick(k);
     generador().fijarFuentePrueba({});
@@ -155,6 +156,8 @@ TEST_F(MisionSimulador, AWonMissionPutsItsStampOnThePostmarkOnce) {
     EXPECT_FALSE(k.esVisible());
     EXPECT_FALSE(k.Simulacion->Enabled());
     EXPECT_FALSE(k.Intermitencia->Enabled());
+    EXPECT_EQ(Ventanas::creada(QStringLiteral("F_Destructor")), destructor_antes)
+        << "the report reaches the sheet without the destroyer window";
 
     // Later ticks of the same finished game print nothing more.
     Module1().Mision_submarino = true;
