@@ -130,6 +130,10 @@ TEST_F(ShellTest, K5193ItemPreparesTheSimulatorSwitchesItsTimersOnAndStartsAFree
 TEST_F(ShellTest, SimulatorMissionMenuGivesUpAnEarningGame) {
     arrancar();
     Module1().Modo_codigos = true;
+    prueba::GuionDialogos guion;   // the code box, cancelled, and the bad-code message
+    guion.inputBox(QStringLiteral("INTRODUCE EL CODIGO DE LA MISION"), QStringLiteral("INTRODUCIR DATOS DE LA MISION"),
+                   QString(), QString());
+    guion.msgBox(QStringLiteral("EL CODIGO INTRODUCIDO NO ES CORRECTO"), vbCritical, QStringLiteral("CODIGO INCORREPTO"));
     Ventanas::F_K5193().Menu_crear->elegir();
     EXPECT_FALSE(Module1().Modo_codigos);
 }

@@ -165,7 +165,9 @@ F_K5193::F_K5193()
       lienzo_mensajero_(std::make_shared<Lienzo>(110, 129)),
       reloj_(std::make_unique<RelojActual>()) {
     motor_ = std::make_unique<simulador::Motor_K5193>(
-        *this, generador(), *reloj_, simulador::Valores_programa{&Module1().Modo_codigos, &Module1().Tipo_codigos});
+        *this, generador(), *reloj_, simulador::Valores_programa{&Module1().Modo_codigos, &Module1().Tipo_codigos,
+                                                                 &Module1().Cuños_poseidos, &Module1().Cromos_poseidos,
+                                                                 &Module1().Mision_submarino});
 }
 
 F_K5193::~F_K5193() = default;
@@ -430,11 +432,6 @@ void F_K5193::M_pausar_Click() { Motor().M_pausar_Click(); }
 void F_K5193::VNormal_Click() { Motor().VNormal_Click(); }
 void F_K5193::Vrapido_Click() { Motor().Vrapido_Click(); }
 void F_K5193::VMrapido_Click() { Motor().VMrapido_Click(); }
-
-void F_K5193::Menu_crear_Click() {
-    // Reading a mission code gives up a game for item codes, whatever is typed next.
-    Module1().Modo_codigos = false;
-}
 
 void F_K5193::L_mensajes_MouseDown(int Button, int Shift, double X, double Y) {
     Motor().L_mensajes_MouseDown(static_cast<int16_t>(Button), static_cast<int16_t>(Shift), static_cast<float>(X),

@@ -218,4 +218,17 @@ private:
     std::array<float, 7> valor_aguja_{};
     float rumbo_aguja_ = 0.0f, vista_aguja_ = 0.0f, profundidad_aguja_ = 0.0f;
     std::array<float, 2> amperimetro_{};
+
+    // ---- Missions, code awards, the result report and the history and statistics screens
+public:
+    void Ver_recorrido() override;
+    void Ver_profundidades() override;
+    void Ver_estadisticas() override;
+    void Ver_informe() override;
+    void Entrega_codigo_premio(bool cuños, int item) override;
+    // P_sello, the hidden 160 x 120 surface the result stamp is printed on.
+    plataforma::Lienzo& Lienzo_sello() { return *lienzo_sello_; }
+
+private:
+    std::unique_ptr<plataforma::Lienzo> lienzo_sello_ = std::make_unique<plataforma::Lienzo>(160, 120);
 };

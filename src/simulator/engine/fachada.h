@@ -201,6 +201,12 @@ public:
     // ---- Damage and repair --------------------------------------------------------------------------------
     // Tooltip of the alarm label L_alarma(n): the remaining repair time of its system.
     virtual void Tooltip_alarma(int /*n*/, const QString&) {}
+
+    // ---- Missions and code awards -------------------------------------------------------------------------
+    // The award's hand-over of item n (1..16): the collection window (die stamps or trading cards) shown in
+    // front, the item's seven letters typed into its code boxes and VALIDAR pressed; its own validation marks the
+    // item owned, redraws the checklist and writes the mark into the collection file.
+    virtual void Entrega_codigo_premio(bool /*cuños*/, int /*item*/) {}
 };
 
 }  // namespace simulador

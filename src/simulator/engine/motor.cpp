@@ -786,8 +786,6 @@ void Motor_K5193::Sonar_sonar() {}
 void Motor_K5193::Lanzar_restos() {}
 void Motor_K5193::Pedidos() {}
 void Motor_K5193::Abastece_submarino() {}
-void Motor_K5193::Dile_codigo_Cromos() {}
-void Motor_K5193::Dile_codigo_Cuños() {}
 
 // ---------------------------------------------------------------------------------------------------------
 // Crew messages and logbook.

@@ -17,6 +17,7 @@
 #include "simulator/engine/fachada.h"
 #include "simulator/engine/geometria.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -34,6 +35,13 @@ struct Abandono {};
 struct Valores_programa {
     bool* Modo_codigos = nullptr;       // opened from an earn-codes button
     uint8_t* Tipo_codigos = nullptr;    // 1 trading cards, 2 die stamps
+
+    // ---- Missions and code awards
+    // The owned flags of the loaded collections (items 1..16), marked at once as the award draws its prizes.
+    std::array<bool, 17>* Cuños_poseidos = nullptr;
+    std::array<bool, 17>* Cromos_poseidos = nullptr;
+    // The main window prints a simulator mission code of its own while set; a win clears it.
+    bool* Mision_submarino = nullptr;
 };
 
 // Message tables: sentences ended by ".", numbered from 1.
@@ -361,6 +369,18 @@ private:
     // gauge working.
     void Habilita_boton_sonar();
     void Abre_via_agua();
+
+    // ---- Missions and code awards -------------------------------------------------------------------------
+public:
+    // The award of three item codes after a won earn-codes game: die stamps (13 never counted, drawn or typed)
+    // or trading cards. Ends with the simulator hidden and both timers off, so the finished game sends no box
+    // from a hidden window.
+    void Premio_codigos(bool cuños);
+    // A mission code was accepted (the window's reader decoded it): the mission's fleet, scenario and word,
+    // then a new game at once. Called inside Ejecuta_con_guardia.
+    void Empieza_mision(int16_t enemigos, int16_t escenario, const QString& palabra);
+    // A bad code ends a mission in play: no report comes when its ships are sunk.
+    void Rechaza_mision();
 };
 
 }  // namespace simulador

@@ -1,0 +1,39 @@
+#include "simulator/displays/informe.h"
+
+#include "games/destructor/sello_resultado.h"
+#include "simulator/engine/estado.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace simulador::informe {
+
+int Cuadro_de(float rnd) {
+    const int k = static_cast<int>(std::floor(rnd * 30.0f)) + 1;
+    return std::clamp(k, 1, 30);
+}
+
+QString Linea_barcos(int num_enemigos, int escenario) {
+    return QStringLiteral("Nº DE BARCOS: ") + QString::number(num_enemigos) + QLatin1Char(' ') +
+           (escenario == 2 ? QStringLiteral("FONDEADO") : QStringLiteral("SIN FONDEAR"));
+}
+
+void Dibuja_sello(plataforma::Lienzo& sello, int cuadro, const Ventana_K5193& v, const QDate& fecha_fin,
+                  const QTime& hora_fin) {
+    if (sello.ancho() != resultado::Ancho || sello.alto() != resultado::Alto)
+        sello.redimensionar(resultado::Ancho, resultado::Alto);
+    sello.setFontName(QStringLiteral("Small Fonts"));
+    sello.setFontSize(6);
+    sello.setFontBold(false);
+    sello.setFontItalic(false);
+    resultado::Copia_cuadro(sello, cuadro);
+    sello.setForeColor(plataforma::RGB(255, 255, 255));
+    resultado::Linea_centrada(sello, Linea_barcos(v.Num_enemigos, v.Escenario_mision), 71);
+    resultado::Linea_centrada(sello, QStringLiteral("EMPEZO A JUGAR ") + resultado::Texto_fecha(v.Fecha_inicio), 83);
+    const QString duracion = resultado::Texto_duracion(v.Fecha_inicio, v.Hora_inicio, fecha_fin, hora_fin);
+    resultado::Linea_centrada(sello, QStringLiteral("HA JUGADO DURANTE") + duracion, 95);
+    // Trailing blanks of the word count in the width: a short word stands left of the centre.
+    resultado::Linea_centrada(sello, QStringLiteral("CLAVE: ") + v.Palabra_secreta, 107);
+}
+
+}  // namespace simulador::informe

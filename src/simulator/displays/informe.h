@@ -1,0 +1,26 @@
+#pragma once
+// The result stamp of a won mission: a tile of the warship sheet with four white lines that tell the mission, its
+// start, how long it took and the mission's secret word. Drawing only; the window hands the picture to the
+// postmark designer.
+#include "platform/lienzo.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace simulador {
+struct Ventana_K5193;
+}
+
+namespace simulador::informe {
+
+// The tile (1..30) for a draw of the generator in [0, 1).
+int Cuadro_de(float rnd);
+// "Nº DE BARCOS: 5 FONDEADO" (scenario 2) or "... SIN FONDEAR".
+QString Linea_barcos(int num_enemigos, int escenario);
+// P_sello as the report leaves it: tile `cuadro`, then the four lines centred in "Small Fonts" 6 at y 71, 83, 95
+// and 107. The elapsed time runs from the game's start date and time to the end given.
+void Dibuja_sello(plataforma::Lienzo& sello, int cuadro, const Ventana_K5193& v, const QDate& fecha_fin,
+                  const QTime& hora_fin);
+
+}  // namespace simulador::informe

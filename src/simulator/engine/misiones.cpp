@@ -1,0 +1,76 @@
+// The two ends of the simulator that meet the rest of the program: a received mission started from its code, and
+// the three item codes a won earn-codes game hands to the collection window.
+#include "simulator/engine/motor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace simulador {
+
+namespace {
+
+constexpr int Caja_informacion = 64;   // vbInformation
+
+}  // namespace
+
+void Motor_K5193::Dile_codigo_Cromos() {
+    Premio_codigos(false);
+}
+
+void Motor_K5193::Dile_codigo_Cuños() {
+    Premio_codigos(true);
+}
+
+void Motor_K5193::Premio_codigos(bool cuños) {
+    std::array<bool, 17>* poseidos = cuños ? programa.Cuños_poseidos : programa.Cromos_poseidos;
+    // Die stamp 13 does not exist in a die collection: it is never counted, drawn or typed.
+    auto se_puede = [cuños](int n) { return !(cuños && n == 13); };
+    auto poseido = [poseidos](int n) { return poseidos && (*poseidos)[static_cast<size_t>(n)]; };
+    auto saca = [this] { return static_cast<int>(std::floor(Rnd() * 16.0f)) + 1; };
+
+    int libres = 0;
+    for (int n = 1; n <= 16; ++n)
+        if (se_puede(n) && !poseido(n)) ++libres;
+    vista.Beep();
+
+    const int nuevos = std::min(libres, 3);
+    std::array<int, 4> premios{};
+    for (int p = 1; p <= nuevos; ++p) {
+        int n = saca();
+        while (!se_puede(n) || poseido(n)) n = saca();
+        // Owned at once, so that a later draw cannot give it again.
+        if (poseidos) (*poseidos)[static_cast<size_t>(n)] = true;
+        premios[static_cast<size_t>(p)] = n;
+    }
+    // Nothing more to win: the rest are plain draws, owned or repeated.
+    for (int p = nuevos + 1; p <= 3; ++p) {
+        int n = saca();
+        while (!se_puede(n)) n = saca();
+        premios[static_cast<size_t>(p)] = n;
+    }
+
+    MsgBox(QStringLiteral("MUY BIEN, ACABASTE EL JUEGO, PREPARATE PARA EL REGALO"), Caja_informacion,
+           QStringLiteral("ENHORABUENA"));
+    for (int p = 1; p <= 3; ++p) vista.Entrega_codigo_premio(cuños, premios[static_cast<size_t>(p)]);
+
+    if (programa.Mision_submarino) *programa.Mision_submarino = false;
+    // The finished game stays as it is, unseen; with the timers off no box of it can come from a hidden window.
+    // The next opening prepares a new game.
+    Apaga_temporizadores();
+    vista.Oculta_ventana();
+}
+
+void Motor_K5193::Empieza_mision(int16_t enemigos, int16_t escenario, const QString& palabra) {
+    v.Num_enemigos_mision = enemigos;
+    v.Escenario_mision = escenario;
+    v.Palabra_secreta = palabra;
+    v.Modo_mision = true;
+    Empieza_juego();
+}
+
+void Motor_K5193::Rechaza_mision() {
+    v.Modo_mision = false;
+    v.Palabra_secreta.clear();
+}
+
+}  // namespace simulador

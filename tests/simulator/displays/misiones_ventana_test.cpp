@@ -1,0 +1,264 @@
+// The simulator window's mission menu, its result report and its award of three item codes, driven as a user
+// would: a typed code, the game's ticks, scripted boxes, and the main window's stamp and the collection file.
+#include "simulator/displays/simulador_fixture.h"
+
+#include "app/mision/codigo_mision.h"
+#include "collections/ventana_coleccion_fixture.h"
+#include "simulator/displays/informe.h"
+
+using namespace plataforma;
+using prueba::GuionDialogos;
+
+namespace {
+
+const QString Pregunta = QStringLiteral("INTRODUCE EL CODIGO DE LA MISION");
+const QString Titulo = QStringLiteral("INTRODUCIR DATOS DE LA MISION");
+const QString Malo = QStringLiteral("EL CODIGO INTRODUCIDO NO ES CORRECTO");
+const QString TituloMalo = QStringLiteral("CODIGO INCORREPTO");
+const QString Preparate = QStringLiteral("PREPARATE QUE COMIENZA EL JUEGO");
+const QString Comenzando = QStringLiteral("COMENZANDO A JUGAR");
+const QString Enhorabuena = QStringLiteral("MUY BIEN, ACABASTE EL JUEGO, PREPARATE PARA EL REGALO");
+
+QString codigo(const QString& palabra, int enemigos, int escenario, mision::Juego j = mision::Juego::Submarino) {
+    return mision::Escribe_codigo(palabra, enemigos, escenario, 1, j);
+}
+
+QString relleno(const QString& palabra) { return palabra + QString(17 - palabra.size(), u' '); }
+
+}  // namespace
+
+class MisionSimulador : public SimuladorTest {
+protected:
+    // Types a good code into the mission menu: the mission's game starts at once (no count box).
+    static void mision_valida(F_K5193& k, const QString& c, std::function<void()> durante = {}) {
+        GuionDialogos g;
+        g.inputBox(Pregunta, Titulo, QString(), c, std::move(durante));
+        g.msgBox(Preparate, vbQuestion, Comenzando);
+        k.Menu_crear->elegir();
+        g.comprobarTerminado();
+    }
+};
+
+TEST_F(MisionSimulador, BadCodesGiveTheOneMessageAndEndBothModes) {
+    const QString bueno = codigo(QStringLiteral("HOLA MUNDO"), 5, 2);
+    const QString suma = bueno.mid(20);
+    struct Caso {
+        const char* nombre;
+        QString respuesta;
+    };
+    const Caso casos[] = {
+        {"cancelled", QString()},
+        {"20 characters", bueno.left(20)},
+        {"leading blank", QLatin1Char(' ') + bueno},
+        {"wrong checksum", bueno.left(20) + QString::number(suma.toInt() + 1)},
+        {"another game's code", codigo(QStringLiteral("HOLA MUNDO"), 5, 2, mision::Juego::Destructor)},
+        {"2 ships", codigo(QStringLiteral("HOLA MUNDO"), 2, 2)},
+        {"9 ships", codigo(QStringLiteral("HOLA MUNDO"), 9, 2)},
+        {"scenario 1", codigo(QStringLiteral("HOLA MUNDO"), 5, 1)},
+        {"scenario 4", codigo(QStringLiteral("HOLA MUNDO"), 5, 4)},
+        {"99999", bueno.left(20) + QStringLiteral("99999")},
+        {"30 digits", bueno.left(20) + QString(30, u'9')},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        F_K5193& k = simulador();
+        Module1().Modo_codigos = true;
+        k.Estado().Modo_mision = true;
+        k.Estado().Palabra_secreta = QStringLiteral("ANTES");
+        GuionDialogos g;
+        g.inputBox(Pregunta, Titulo, QString(), c.respuesta);
+        g.msgBox(Malo, vbCritical, TituloMalo);
+        k.Menu_crear->elegir();
+        g.comprobarTerminado();
+        EXPECT_FALSE(Module1().Modo_codigos);
+        EXPECT_FALSE(k.Estado().Modo_mision);
+        EXPECT_TRUE(k.Estado().Palabra_secreta.isEmpty());
+    }
+}
+
+TEST_F(MisionSimulador, AGoodCodeDuringAGameStartsTheMissionAtOnceAndNoStepRunsMeanwhile) {
+    F_K5193& k = simulador();
+    k.Estado().Num_enemigos = 4;
+    Module1().Modo_codigos = true;
+    const float reloj_antes = k.Modulo().Reloj;
+    float reloj_en_caja = -1;
+    mision_valida(k, codigo(QStringLiteral("TARVELIN"), 7, 3).toLower(), [&] {
+        tick(k);
+        reloj_en_caja = k.Modulo().Reloj;
+    });
+    EXPECT_EQ(reloj_en_caja, reloj_antes) << "a tick due in the code box is dropped";
+    EXPECT_FALSE(Module1().Modo_codigos);
+    EXPECT_TRUE(k.Estado().Modo_mision);
+    EXPECT_EQ(k.Estado().Num_enemigos, 7);
+    EXPECT_EQ(k.Estado().Escenario_mision, 3);
+    EXPECT_EQ(k.Estado().Palabra_secreta, relleno(QStringLiteral("TARVELIN")));
+    EXPECT_EQ(k.Modulo().Reloj, 720.0f) << "a new game";
+}
+
+TEST_F(MisionSimulador, WhileBlockedOnlyTheEarnCodesModeEnds) {
+    F_K5193& k = simulador();
+    k.Modulo().Mandos_bloqueados = true;
+    Module1().Modo_codigos = true;
+    k.Estado().Modo_mision = true;
+    GuionDialogos g;   // no box at all
+    k.Menu_crear->elegir();
+    EXPECT_FALSE(Module1().Modo_codigos);
+    EXPECT_TRUE(k.Estado().Modo_mision);
+}
+
+TEST_F(MisionSimulador, RoundTripsWithTheMainWindowsWriter) {
+    F_K5193& k = simulador();
+    for (const QString& palabra : {QStringLiteral("BARCO"), QStringLiteral("SUBMARINO PROFUND")})
+        for (int enemigos = 3; enemigos <= 8; ++enemigos)
+            for (int escenario = 2; escenario <= 3; ++escenario) {
+                SCOPED_TRACE(palabra.toStdString() + " " + std::to_string(enemigos) + " " + std::to_string(escenario));
+                mision_valida(k, codigo(palabra, enemigos, escenario));
+                EXPECT_TRUE(k.Estado().Modo_mision);
+                EXPECT_EQ(k.Estado().Num_enemigos, enemigos);
+                EXPECT_EQ(k.Estado().Num_enemigos_mision, enemigos);
+                EXPECT_EQ(k.Estado().Escenario_mision, escenario);
+                EXPECT_EQ(k.Estado().Palabra_secreta, relleno(palabra));
+            }
+}
+
+TEST_F(MisionSimulador, AWonMissionPutsItsStampOnThePostmarkOnce) {
+    ASSERT_TRUE(Ventanas::Form1().asegurarCargada());   // the main window is up for the whole run
+    F_K5193& k = simulador();
+    k.mostrar();
+    Module1().Mision_submarino = true;
+    mision_valida(k, codigo(QStringLiteral("ABC"), 5, 2));
+    const QDate fecha = k.Estado().Fecha_inicio;
+    const QTime hora = k.Estado().Hora_inicio;
+    reloj->reloj().hora_ = hora.addSecs(3600 + 2 * 60 + 3);
+    k.Motor().Enciende_temporizadores();
+    k.Modulo().Hundidos_partida = 5;
+    const bool destructor_antes = Ventanas::creada(QStringLiteral("F_Destructor"));
+    generador().fijarFuentePrueba([] { return (16 + 0.5f) / 30; });   // tile 17
+    tick(k);
+    generador().fijarFuentePrueba({});
+
+    auto v = std::make_unique<simulador::Ventana_K5193>();
+    v->Num_enemigos = 5;
+    v->Escenario_mision = 2;
+    v->Palabra_secreta = relleno(QStringLiteral("ABC"));
+    v->Fecha_inicio = fecha;
+    v->Hora_inicio = hora;
+    Lienzo esperado(160, 120);
+    simulador::informe::Dibuja_sello(esperado, 17, *v, fecha, hora.addSecs(3723));
+    EXPECT_EQ(k.Lienzo_sello().Image(), esperado.Image());
+    Form1& f = Ventanas::Form1();
+    EXPECT_EQ(f.Image_carga->Picture().size(), QSize(160, 120));
+    EXPECT_EQ(f.Image_carga->Picture(), esperado.Image());
+    EXPECT_FALSE(f.Image_carga->Stretch());
+    EXPECT_EQ(k.Estado().Hora_fin, hora.addSecs(3723));
+    EXPECT_FALSE(Module1().Mision_submarino);
+    EXPECT_FALSE(k.Estado().Modo_mision);
+    EXPECT_FALSE(k.esVisible());
+    EXPECT_FALSE(k.Simulacion->Enabled());
+    EXPECT_FALSE(k.Intermitencia->Enabled());
+    EXPECT_EQ(Ventanas::creada(QStringLiteral("F_Destructor")), destructor_antes)
+        << "the report reaches the sheet without the destroyer window";
+
+    // Later ticks of the same finished game print nothing more.
+    Module1().Mision_submarino = true;
+    tick(k);
+    EXPECT_TRUE(Module1().Mision_submarino);
+}
+
+TEST_F(MisionSimulador, ABadCodeDuringAMissionMeansNoReportLater) {
+    F_K5193& k = simulador();
+    mision_valida(k, codigo(QStringLiteral("BARCO"), 3, 2));
+    {
+        GuionDialogos g;
+        g.inputBox(Pregunta, Titulo, QString(), QStringLiteral("NADA"));
+        g.msgBox(Malo, vbCritical, TituloMalo);
+        k.Menu_crear->elegir();
+    }
+    Module1().Mision_submarino = true;
+    k.Modulo().Hundidos_partida = 3;
+    tick(k);
+    EXPECT_TRUE(Module1().Mision_submarino) << "no report";
+    EXPECT_EQ(k.Estado().Num_enemigos, 3) << "the game went on";
+}
+
+TEST_F(MisionSimulador, EachChartNeedsItsOwnInstrument) {
+    F_K5193& k = simulador();
+    k.Estado().Averias_instrumentos[3].Averiado = true;   // compass
+    k.C_botones_Click(6);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_alarmas);
+    k.C_botones_Click(7);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_profundidades);
+    EXPECT_EQ(k.Lienzo_pantallas().Point(5, 5), RGB(0, 255, 255));
+
+    k.Estado().Averias_instrumentos[3].Averiado = false;
+    k.Estado().Averias_instrumentos[1].Averiado = true;   // depth gauge
+    k.C_botones_Click(7);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_alarmas);
+    k.C_botones_Click(6);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_recorrido);
+    EXPECT_EQ(k.Lienzo_pantallas().Point(5, 5), RGB(180, 163, 244));
+
+    // The statistics screen is drawn on the tick while it is up (a boat that the tick does not lose).
+    aFlote(k, 0);
+    k.C_botones_Click(10);
+    tick(k);
+    EXPECT_EQ(k.Lienzo_pantallas().Point(420, 220), RGB(190, 209, 190));
+}
+
+// ---- The award into a loaded collection -----------------------------------------------------------------------------
+
+class PremioSimulador : public VentanaColeccionTest {
+protected:
+    static bool poseidoEnArchivo(const QString& archivo, Tipo t, int n) {
+        return colecciones::leerColeccion(archivo, t).poseidos[static_cast<size_t>(n)];
+    }
+    // The simulator opened by the collection's earn-codes button, its first tick an 8-ship game.
+    static F_K5193& abrir_para_codigos(uint8_t tipo) {
+        Module1().Modo_codigos = true;
+        Module1().Tipo_codigos = tipo;
+        F_K5193& k = Ventanas::F_K5193();
+        k.Inicializa_programa();
+        k.Simulacion->fijarEnabled(false);
+        k.Intermitencia->fijarEnabled(false);
+        k.mostrar();
+        GuionDialogos g;
+        g.msgBox(Preparate, vbQuestion, Comenzando);
+        k.Simulacion->disparar();
+        g.comprobarTerminado();
+        return k;
+    }
+};
+
+TEST_F(PremioSimulador, ADieCollectionMissingFourAndNineGetsThemIntoMemoryChecklistAndFile) {
+    fixtures::Coleccion c;
+    for (int n = 1; n <= 16; ++n) c.marcas[static_cast<size_t>(n)] = (n == 4 || n == 9) ? 255 : 254;
+    const QString archivo = escribirCuños(QStringLiteral("Invierno.cpw"), c);
+    cargar(Cuños, archivo);
+    F_Coleccion& v = Ventanas::F_Coleccion();
+    v.mostrar();
+    v.C_regreso->pulsar();   // hidden by REGRESAR: the award shows it first
+    ASSERT_FALSE(Module1().Cuños_poseidos[4]);
+
+    F_K5193& k = abrir_para_codigos(2);
+    ASSERT_EQ(k.Estado().Num_enemigos, 8);
+    k.Motor().Enciende_temporizadores();
+    k.Modulo().Hundidos_partida = 8;
+    GuionDialogos g;
+    g.msgBox(Enhorabuena, vbInformation, QStringLiteral("ENHORABUENA"));
+    k.Simulacion->disparar();
+    g.comprobarTerminado();
+
+    EXPECT_GE(g.pitidos(), 1);
+    for (int n : {4, 9}) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(Module1().Cuños_poseidos[static_cast<size_t>(n)]);
+        EXPECT_TRUE(v.Imagen_cuño_C[n - 1]->toolTip().isEmpty()) << "the checklist shows it owned";
+        EXPECT_TRUE(poseidoEnArchivo(archivo, Cuños, n));
+    }
+    EXPECT_TRUE(v.esVisible());
+    EXPECT_EQ(cajas(v).size(), 7) << "the third code was typed";
+    EXPECT_FALSE(Module1().Modo_codigos);
+    EXPECT_FALSE(k.esVisible());
+    EXPECT_FALSE(k.Simulacion->Enabled());
+    EXPECT_FALSE(k.Intermitencia->Enabled());
+}
