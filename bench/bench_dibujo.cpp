@@ -19,7 +19,7 @@ void prepararCompleto(Matasellos& m) {
 }
 }  // namespace
 
-static void BM_Carga_cuno_completo(benchmark::State& state) {
+static void BM_Carga_cuño_completo(benchmark::State& state) {
     Matasellos m{Module1()};
     prepararCompleto(m);
     for (auto _ : state) {
@@ -28,9 +28,9 @@ static void BM_Carga_cuno_completo(benchmark::State& state) {
     }
     reiniciarModule1();
 }
-BENCHMARK(BM_Carga_cuno_completo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Carga_cuño_completo)->Unit(benchmark::kMicrosecond);
 
-static void BM_Carga_cuno_inicio(benchmark::State& state) {
+static void BM_Carga_cuño_inicio(benchmark::State& state) {
     Matasellos m{Module1()};
     reiniciarModule1();
     Module1().Color_fondo = plataforma::Blanco;
@@ -42,7 +42,7 @@ static void BM_Carga_cuno_inicio(benchmark::State& state) {
     }
     reiniciarModule1();
 }
-BENCHMARK(BM_Carga_cuno_inicio)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Carga_cuño_inicio)->Unit(benchmark::kMicrosecond);
 
 static void BM_Solapar(benchmark::State& state) {
     Matasellos m{Module1()};
@@ -63,7 +63,7 @@ BENCHMARK(BM_Solapar)->Unit(benchmark::kMicrosecond);
 
 #include <QCoreApplication>
 
-static void BM_Carga_cuno_en_pantalla(benchmark::State& state) {
+static void BM_Carga_cuño_en_pantalla(benchmark::State& state) {
     Matasellos m{Module1()};
     prepararCompleto(m);
     QWidget ventana;
@@ -80,4 +80,4 @@ static void BM_Carga_cuno_en_pantalla(benchmark::State& state) {
     }
     reiniciarModule1();
 }
-BENCHMARK(BM_Carga_cuno_en_pantalla)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Carga_cuño_en_pantalla)->Unit(benchmark::kMicrosecond);

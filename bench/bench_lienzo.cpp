@@ -97,7 +97,7 @@ void BM_GlifoGirado(benchmark::State& state) {
 }
 BENCHMARK(BM_GlifoGirado)->Unit(benchmark::kMicrosecond);
 
-void BM_TextoPequeno(benchmark::State& state) {
+void BM_TextoPequeño(benchmark::State& state) {
     Lienzo l(160, 120);
     l.setFontName(QStringLiteral("Small Fonts"));
     l.setFontSize(6);
@@ -107,6 +107,6 @@ void BM_TextoPequeno(benchmark::State& state) {
         l.Print(QStringLiteral("A LAS 9:PM ASESINO A"));
     }
 }
-BENCHMARK(BM_TextoPequeno)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextoPequeño)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

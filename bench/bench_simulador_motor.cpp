@@ -32,7 +32,7 @@ static void BM_Simulador_paso_8_barcos(benchmark::State& state) {
     // Mid-game: evening light, a flash, messages waiting, a full logbook, the map on show.
     motor.m.Reloj = 1150.0f;
     motor.m.Aviso_impacto = 1e9f;
-    for (int i = 0; i < 500; ++i) motor.Anade_libro(QStringLiteral(" Se avería el rádar"));
+    for (int i = 0; i < 500; ++i) motor.Añade_libro(QStringLiteral(" Se avería el rádar"));
     motor.m.Compresion_tiempo = 3;
     for (auto _ : state) {
         motor.Introduce_mensaje(simulador::Frases_generales, 9, 6);

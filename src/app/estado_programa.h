@@ -10,7 +10,7 @@
 #include <cstdint>
 
 // The designer and the mission code it prints.
-struct EstadoDiseno {
+struct EstadoDiseño {
     bool Arco_personalizado = false;
     plataforma::Color Color_fondo = 0;
     plataforma::Color Color_tinta = 0;

@@ -10,7 +10,7 @@ F_acerca::F_acerca() : Ventana(QStringLiteral("F_acerca")) {}
 
 void F_acerca::construir() {
     fijarTitulo(QStringLiteral("ACERCA DE MI TARVELIN"));
-    fijarTamanoCliente(409, 230);   // 6135 x 3450 twips
+    fijarTamañoCliente(409, 230);   // 6135 x 3450 twips
     fijarColorFondo(RGB(128, 128, 255));
     ventanaQt()->setWindowIcon(recursos::Icono_tarvelin());
 

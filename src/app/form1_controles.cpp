@@ -501,7 +501,7 @@ void Form1::Command4_Click() {
         Command4->resize(Command4->width(), px(855));
         Frame2->setVisible(false);
         Frame3->setVisible(false);
-        fijarTamanoCliente(anchoCliente(), altoClienteDe(altoVentana));
+        fijarTamañoCliente(anchoCliente(), altoClienteDe(altoVentana));
         Frame1->resize(Frame1->width(), 81);
         Estilo_cuño = 0;
         // Runs its click (a redraw with the common ending) when it was not selected already.
@@ -519,7 +519,7 @@ void Form1::Command4_Click() {
             Command4->resize(Command4->width(), px(375));
             Frame2->setVisible(true);
             Frame3->setVisible(true);
-            fijarTamanoCliente(anchoCliente(), altoClienteDe(Alto_ventana_abierto));
+            fijarTamañoCliente(anchoCliente(), altoClienteDe(Alto_ventana_abierto));
             Frame1->resize(Frame1->width(), 145);
         } else {
             apagar(Alto_ventana_cerrado);

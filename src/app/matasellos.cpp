@@ -42,7 +42,7 @@ void ImagenCarga::setHeight(double alto) {
 
 // ----------------------------------------------------------------------------------------------- Matasellos
 
-Matasellos::Matasellos(EstadoDiseno& estado) : estado_(estado) {
+Matasellos::Matasellos(EstadoDiseño& estado) : estado_(estado) {
     Picture2.setFontName(QStringLiteral("Small Fonts"));
     Picture2.setFontSize(6);
     Poner_cuño(recursos::cuno_base());

@@ -132,7 +132,7 @@ public:
     // Start values of the main window's load, the built-in die in Picture3 and the built-in stamp (held
     // unstretched) in Image_carga. Nothing is drawn until the first Carga_cuño. The designer's program-wide
     // values (ink, arc switch, the mission code printed) are read from `estado` at every redraw.
-    explicit Matasellos(EstadoDiseno& estado);
+    explicit Matasellos(EstadoDiseño& estado);
     Matasellos(const Matasellos&) = delete;
     Matasellos& operator=(const Matasellos&) = delete;
 
@@ -176,7 +176,7 @@ public:
     ControlesEnMemoria& controlesEnMemoria() { return propios_; }
 
     // The program-wide designer values this drawing reads.
-    EstadoDiseno& estado() const { return estado_; }
+    EstadoDiseño& estado() const { return estado_; }
 
     // The designer fields set by the main window's load (the program-wide colours and switch are the caller's).
     void Valores_iniciales();
@@ -233,7 +233,7 @@ private:
     const std::vector<QPoint>& pixelesGlifo(const QString& glifo, const QString& cara, int altura, int escapement);
     std::unordered_map<QString, std::vector<QPoint>> glifos_;
 
-    EstadoDiseno& estado_;
+    EstadoDiseño& estado_;
     ControlesEnMemoria propios_;
     ControlesMatasellos* controles_ = &propios_;
 };

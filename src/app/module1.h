@@ -6,7 +6,7 @@
 // can be handed that part alone; the windows keep reaching every value through Module1() by its own name.
 #include "app/estado_programa.h"
 
-struct Module1_t : EstadoDiseno, EstadoColecciones, EstadoJuegos, EstadoSimulador {};
+struct Module1_t : EstadoDiseño, EstadoColecciones, EstadoJuegos, EstadoSimulador {};
 
 // The one record, reachable from every window.
 Module1_t& Module1();

@@ -43,7 +43,7 @@ void F_gene_Sellos::construir() {
     CommonDialog1 = DialogoComun{};
 
     fijarTitulo(QStringLiteral("GENERADORA"));
-    fijarTamanoCliente(AnchoVentana, AltoVentana);
+    fijarTamañoCliente(AnchoVentana, AltoVentana);
     ventanaQt()->setWindowIcon(recursos::Icono_tarvelin());
 
     Menu_que_hacer.crear(this, QStringLiteral("¿ QUE QUIERES HACER ?"));

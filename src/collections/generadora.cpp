@@ -74,7 +74,7 @@ QPoint posicionMarca(ClaseGenerada clase) {
     const Marca m = marcaDe(clase);
     // The inked width (the advance of the last glyph ends in a blank column, which may pass the edge).
     int ancho = 0;
-    plataforma::fuente_pequena::dibujar(textoMarca(clase), 0, 0, m.puntos, false,
+    plataforma::fuente_pequeña::dibujar(textoMarca(clase), 0, 0, m.puntos, false,
                                         [&](int x, int) { ancho = std::max(ancho, x + 1); });
     const int derecha = tamañoTeselaDeClase(clase).width();
     return {std::max(0, std::min(m.desplazamiento.x(), derecha - ancho)), m.desplazamiento.y()};

@@ -103,7 +103,7 @@ bool VentanaColeccion::horizontales() const { return esCuños() || horizontales_
 void VentanaColeccion::construir() {
     const bool cuños = esCuños();
     fijarTitulo(textos(tipo_).titulo);
-    fijarTamanoCliente(AnchoVentana, AltoVentana);
+    fijarTamañoCliente(AnchoVentana, AltoVentana);
     if (cuños) ventanaQt()->setWindowIcon(QIcon(QPixmap::fromImage(recursos::icono_coleccion_cuños())));
     fijarFuente(cliente(), QStringLiteral("MS Sans Serif"), 8.25);
 

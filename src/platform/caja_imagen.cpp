@@ -8,13 +8,13 @@ CajaImagen::CajaImagen(QWidget* padre) : SuperficieRaton(padre) { resize(0, 0); 
 
 void CajaImagen::setPicture(const QImage& imagen) {
     imagen_ = imagen.isNull() ? QImage() : imagen.convertToFormat(QImage::Format_RGB32);
-    ajustarTamano();
+    ajustarTamaño();
     update();
 }
 
 void CajaImagen::setStretch(bool estirar) {
     estirar_ = estirar;
-    ajustarTamano();
+    ajustarTamaño();
     update();
 }
 
@@ -25,11 +25,11 @@ void CajaImagen::redimensionar(int ancho, int alto) {
 
 void CajaImagen::setBorde(bool borde) {
     borde_ = borde;
-    ajustarTamano();
+    ajustarTamaño();
     update();
 }
 
-void CajaImagen::ajustarTamano() {
+void CajaImagen::ajustarTamaño() {
     if (estirar_ || imagen_.isNull()) return;
     const int m = margen();
     resize(imagen_.width() + 2 * m, imagen_.height() + 2 * m);

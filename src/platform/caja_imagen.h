@@ -29,7 +29,7 @@ protected:
     int margen() const override { return borde_ ? 2 : 0; }
 
 private:
-    void ajustarTamano();
+    void ajustarTamaño();
 
     QImage imagen_;
     bool estirar_ = false;

@@ -67,26 +67,26 @@ void CuadroImagen::enlazar() {
     lienzo_->alCambiar(
         [this] {
             if (width() != lienzo_->ancho() + 2 * margen() || height() != lienzo_->alto() + 2 * margen())
-                ajustarTamano();
+                ajustarTamaño();
             update();
         },
         this);
-    ajustarTamano();
+    ajustarTamaño();
 }
 
-void CuadroImagen::ajustarTamano() {
+void CuadroImagen::ajustarTamaño() {
     setFixedSize(lienzo_->ancho() + 2 * margen(), lienzo_->alto() + 2 * margen());
 }
 
 void CuadroImagen::redimensionar(int ancho, int alto) {
     lienzo_->redimensionar(ancho, alto);
-    ajustarTamano();
+    ajustarTamaño();
     update();
 }
 
 void CuadroImagen::setBorde(bool borde) {
     borde_ = borde;
-    ajustarTamano();
+    ajustarTamaño();
     update();
 }
 

@@ -69,7 +69,7 @@ protected:
     int margen() const override { return borde_ ? 2 : 0; }
 
 private:
-    void ajustarTamano();
+    void ajustarTamaño();
     void enlazar();
 
     std::unique_ptr<Lienzo> propio_;

@@ -13,7 +13,7 @@ QRect rectanguloTwips(int izquierda, int arriba, int ancho, int alto) {
     return QRect(pixelesDeTwips(izquierda), pixelesDeTwips(arriba), pixelesDeTwips(ancho), pixelesDeTwips(alto));
 }
 
-void aplicarDiseno(QWidget* control, const Diseno& d) {
+void aplicarDiseño(QWidget* control, const Diseño& d) {
     control->setGeometry(rectanguloTwips(d.izquierda, d.arriba, d.ancho, d.alto));
     if (d.fuente) fijarFuente(control, d.fuente->familia, d.fuente->puntos, d.fuente->negrita, d.fuente->cursiva);
     if (!d.titulo.isNull()) {

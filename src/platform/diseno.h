@@ -1,10 +1,10 @@
 #pragma once
 // A window's design as data. The original laid its controls out in twips (15 to a pixel) with a caption, a
-// tooltip and a font each; a window writes one `Diseno` per control, in the order and with the numbers of its
+// tooltip and a font each; a window writes one `Diseño` per control, in the order and with the numbers of its
 // design, and applies it to the control it has just made:
 //
 //     C_validar.crear(cliente(), 0, 0, 0, 0);
-//     aplicarDiseno(C_validar.get(), {4560, 3240, 1215, 495, QStringLiteral("VALIDAR"), {}, fuentes::Negrita});
+//     aplicarDiseño(C_validar.get(), {4560, 3240, 1215, 495, QStringLiteral("VALIDAR"), {}, fuentes::Negrita});
 #include <QRect>
 #include <QString>
 #include <optional>
@@ -38,7 +38,7 @@ inline const Fuente ArialNegrita{QStringLiteral("Arial"), 8.25, true};
 // One control of a design: its rectangle in twips, in its container's coordinates; its caption (buttons,
 // labels, option buttons, check boxes, frames, text boxes; ignored by the rest), its tooltip and its font
 // (none: the container's).
-struct Diseno {
+struct Diseño {
     int izquierda = 0;
     int arriba = 0;
     int ancho = 0;
@@ -50,6 +50,6 @@ struct Diseno {
 
 // Places and dresses the control as the design says. A text box gets its text before any Change handler is set
 // by the caller, as the original's design-time text ran none.
-void aplicarDiseno(QWidget* control, const Diseno& d);
+void aplicarDiseño(QWidget* control, const Diseño& d);
 
 }  // namespace plataforma

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace plataforma::fuente_pequena {
+namespace plataforma::fuente_pequeña {
 
 namespace {
 
@@ -232,4 +232,4 @@ const Glifo& glifo(char16_t codigo, bool diminuto) {
 
 bool tieneGlifo(char16_t codigo) { return tabla().glifos.count(codigo) != 0; }
 
-}  // namespace plataforma::fuente_pequena
+}  // namespace plataforma::fuente_pequeña

@@ -6,7 +6,7 @@
 // 0-4 and lower case on rows 1-4.
 #include <cstdint>
 
-namespace plataforma::fuente_pequena {
+namespace plataforma::fuente_pequeña {
 
 constexpr int AltoCelda = 8;
 constexpr int AltoCeldaDiminuta = 7;
@@ -23,4 +23,4 @@ const Glifo& glifo(char16_t codigo, bool diminuto = false);
 // True when the table has the character.
 bool tieneGlifo(char16_t codigo);
 
-}  // namespace plataforma::fuente_pequena
+}  // namespace plataforma::fuente_pequeña

@@ -65,11 +65,11 @@ QFont fuenteQt(const QString& nombre, double puntos, bool negrita, bool cursiva,
     return fuentePixeles(nombre, pixelesDePuntos(puntos), negrita, cursiva, sinSuavizado);
 }
 
-bool esFuentePequena(const QString& nombre) {
+bool esFuentePequeña(const QString& nombre) {
     return nombre.trimmed().compare(QLatin1String("Small Fonts"), Qt::CaseInsensitive) == 0;
 }
 
-namespace fuente_pequena {
+namespace fuente_pequeña {
 
 namespace {
 bool diminuta(double puntos) { return puntos < PuntosNormal; }
@@ -116,6 +116,6 @@ int dibujar(const QString& texto, int x, int y, double puntos, bool negrita,
     return cx - x;
 }
 
-}  // namespace fuente_pequena
+}  // namespace fuente_pequeña
 
 }  // namespace plataforma

@@ -26,11 +26,11 @@ QFont fuenteQt(const QString& nombre, double puntos, bool negrita = false, bool 
                bool sinSuavizado = true);
 
 // True for "Small Fonts" (any letter case), which surfaces draw with our bitmap font.
-bool esFuentePequena(const QString& nombre);
+bool esFuentePequeña(const QString& nombre);
 
 // Our bitmap "Small Fonts": a tiny design below 5.25 points, the normal one from 5.25 to 7 points, the normal
 // one at whole multiples above; whole-pixel advances.
-namespace fuente_pequena {
+namespace fuente_pequeña {
 // Width of a text in pixels (sum of the advances; bold adds one pixel per glyph).
 int anchoTexto(const QString& texto, double puntos, bool negrita = false);
 // Height of a line (the cell height) in pixels.
@@ -39,6 +39,6 @@ int altoLinea(double puntos);
 // Returns the advance (the text's width).
 int dibujar(const QString& texto, int x, int y, double puntos, bool negrita,
             const std::function<void(int, int)>& pintar);
-}  // namespace fuente_pequena
+}  // namespace fuente_pequeña
 
 }  // namespace plataforma

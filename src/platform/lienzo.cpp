@@ -376,7 +376,7 @@ Color Lienzo::Point(double x, double y) const {
 
 QFont Lienzo::fuenteQt() const { return plataforma::fuenteQt(fuente_, puntos_, negrita_, cursiva_); }
 
-bool Lienzo::esFuentePequena() const { return plataforma::esFuentePequena(fuente_); }
+bool Lienzo::esFuentePequeña() const { return plataforma::esFuentePequeña(fuente_); }
 
 namespace {
 
@@ -414,8 +414,8 @@ void Lienzo::imprimir(const QString& texto, bool continuar) {
     const int x0 = redondear(x_), y0 = redondear(y_);
     const QRgb tinta = rgb24(tinta_);
     int ancho;
-    if (esFuentePequena()) {
-        ancho = fuente_pequena::dibujar(texto, x0, y0, puntos_, negrita_, [&](int x, int y) { pixelTexto(x, y, tinta); });
+    if (esFuentePequeña()) {
+        ancho = fuente_pequeña::dibujar(texto, x0, y0, puntos_, negrita_, [&](int x, int y) { pixelTexto(x, y, tinta); });
     } else {
         const QFont f = fuenteQt();
         ancho = QFontMetrics(f).horizontalAdvance(texto);
@@ -440,12 +440,12 @@ void Lienzo::PrintLineaVacia() {
 }
 
 double Lienzo::TextWidth(const QString& texto) const {
-    if (esFuentePequena()) return fuente_pequena::anchoTexto(texto, puntos_, negrita_);
+    if (esFuentePequeña()) return fuente_pequeña::anchoTexto(texto, puntos_, negrita_);
     return QFontMetrics(fuenteQt()).horizontalAdvance(texto);
 }
 
 double Lienzo::TextHeight(const QString&) const {
-    if (esFuentePequena()) return fuente_pequena::altoLinea(puntos_);
+    if (esFuentePequeña()) return fuente_pequeña::altoLinea(puntos_);
     return QFontMetrics(fuenteQt()).height();
 }
 

@@ -179,7 +179,7 @@ public:
 
     // The Qt font used for the current font settings (not "Small Fonts", which is our own bitmap font).
     QFont fuenteQt() const;
-    bool esFuentePequena() const;
+    bool esFuentePequeña() const;
 
 private:
     void cambiado();

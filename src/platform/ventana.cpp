@@ -283,7 +283,7 @@ void Ventana::fijarTitulo(const QString& t) {
     if (asegurarCargada()) marco_->setWindowTitle(t);
 }
 
-void Ventana::fijarTamanoCliente(int ancho, int alto) {
+void Ventana::fijarTamañoCliente(int ancho, int alto) {
     if (!asegurarCargada()) return;
     cliente_->setFixedSize(ancho, alto);
     marco_->adjustSize();

@@ -17,7 +17,7 @@
 //     protected:
 //         void construir() override {
 //             fijarTitulo(QStringLiteral("EJEMPLO"));
-//             fijarTamanoCliente(300, 200);                      // pixels = twips / 15
+//             fijarTamañoCliente(300, 200);                      // pixels = twips / 15
 //             Text1.crear(cliente(), 10, 10, 120, 21);
 //             Text1->Change = [this] { Text1_Change(); };
 //             for (int i = 0; i < 2; ++i) {
@@ -217,7 +217,7 @@ public:
     // Caption and geometry (pixels). These load the window.
     QString titulo();
     void fijarTitulo(const QString& t);
-    void fijarTamanoCliente(int ancho, int alto);
+    void fijarTamañoCliente(int ancho, int alto);
     int anchoCliente();
     int altoCliente();
     // The outer frame (title bar and borders included), in screen pixels.

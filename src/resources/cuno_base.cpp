@@ -7,7 +7,7 @@ namespace {
 
 // Every mark is decided per pixel by its distance from the centre or by a polygon test, and painted pure
 // black: a smoothed edge would leave pale pixels that the recolouring turns into ink anyway.
-QImage dibujarCuno() {
+QImage dibujarCuño() {
     QImage img(120, 120, QImage::Format_RGB32);
     img.fill(qRgb(255, 255, 255));
     const QRgb tinta = qRgb(0, 0, 0);
@@ -58,7 +58,7 @@ QImage dibujarCuno() {
 }  // namespace
 
 const QImage& cuno_base() {
-    static const QImage imagen = dibujarCuno();
+    static const QImage imagen = dibujarCuño();
     return imagen;
 }
 

@@ -20,7 +20,7 @@ using namespace plataforma;
 
 namespace {
 
-class ArchivosTest : public DiseñoTest {
+class ArchivosDelDiseño : public VentanaDiseño {
 protected:
     QString ruta(const QString& nombre) const { return QDir(dir.path()).filePath(nombre); }
 
@@ -66,7 +66,7 @@ struct CasoRecorte {
     int ancho, alto, x, y;
 };
 
-class Recorte : public ArchivosTest, public ::testing::WithParamInterface<CasoRecorte> {};
+class Recorte : public ArchivosDelDiseño, public ::testing::WithParamInterface<CasoRecorte> {};
 
 TEST_P(Recorte, GuardarEscribeUnJpgDelTamañoDelContenido) {
     const CasoRecorte c = GetParam();
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Tabla, Recorte,
                          ::testing::Values(CasoRecorte{0, 171, 195, 30, 30}, CasoRecorte{3, 179, 203, 26, 26},
                                            CasoRecorte{9, 197, 221, 17, 17}));
 
-TEST_F(ArchivosTest, ElDialogoDeGuardarLlevaSusPropiedades) {
+TEST_F(ArchivosDelDiseño, ElDialogoDeGuardarLlevaSusPropiedades) {
     prueba::GuionDialogos guion;
     guion.cancelarArchivo();
     f().Command1->click();
@@ -131,7 +131,7 @@ TEST_F(ArchivosTest, ElDialogoDeGuardarLlevaSusPropiedades) {
     EXPECT_FALSE(Ventanas::F_vista_P().esVisible());
 }
 
-TEST_F(ArchivosTest, SinJpgPosibleSeAvisaYSeGuardaUnBmpQueEsLoQueMuestraLaVista) {
+TEST_F(ArchivosDelDiseño, SinJpgPosibleSeAvisaYSeGuardaUnBmpQueEsLoQueMuestraLaVista) {
     // A folder where the JPEG should go: the JPEG writer fails, the BMP beside it does not.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("foto.jpeg")));
     prueba::GuionDialogos guion;
@@ -151,7 +151,7 @@ TEST_F(ArchivosTest, SinJpgPosibleSeAvisaYSeGuardaUnBmpQueEsLoQueMuestraLaVista)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
-TEST_F(ArchivosTest, ElBmpDeRespaldoNoReemplazaUnArchivoSinPreguntarYConNoNoEscribeNada) {
+TEST_F(ArchivosDelDiseño, ElBmpDeRespaldoNoReemplazaUnArchivoSinPreguntarYConNoNoEscribeNada) {
     // The JPEG cannot be written (a folder takes its name); a BMP of the fallback's name is there already.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("foto.jpg")));
     escribir(ruta(QStringLiteral("foto.bmp")), QByteArray("la foto de ayer"));
@@ -179,7 +179,7 @@ TEST_F(ArchivosTest, ElBmpDeRespaldoNoReemplazaUnArchivoSinPreguntarYConNoNoEscr
     EXPECT_TRUE(vista->mostrada);
 }
 
-TEST_F(ArchivosTest, UnFalloAlGuardarQueNoEsLaUnidadNoDiceNadaNiDejaArchivos) {
+TEST_F(ArchivosDelDiseño, UnFalloAlGuardarQueNoEsLaUnidadNoDiceNadaNiDejaArchivos) {
     // Neither the JPEG nor the BMP can be written into a folder that does not exist.
     prueba::GuionDialogos guion;
     guion.guardar(ruta(QStringLiteral("no/hay/foto.jpg")));
@@ -189,7 +189,7 @@ TEST_F(ArchivosTest, UnFalloAlGuardarQueNoEsLaUnidadNoDiceNadaNiDejaArchivos) {
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
-TEST_F(ArchivosTest, GuardarConUnCambioPendienteGuardaElDibujoTerminadoConSusMarcos) {
+TEST_F(ArchivosDelDiseño, GuardarConUnCambioPendienteGuardaElDibujoTerminadoConSusMarcos) {
     f().C_Marco_I->click();
     f().Text1->setText(QStringLiteral("PENDIENTE"));
     const QImage antes = f().Dibujo.Picture2.Image();
@@ -207,7 +207,7 @@ TEST_F(ArchivosTest, GuardarConUnCambioPendienteGuardaElDibujoTerminadoConSusMar
 
 // ---- loading a die -------------------------------------------------------------------------------------------------
 
-TEST_F(ArchivosTest, UnCuñoCargadoSeVuelveElMatasellosYPermitePersonalizar) {
+TEST_F(ArchivosDelDiseño, UnCuñoCargadoSeVuelveElMatasellosYPermitePersonalizar) {
     QImage cuño(120, 120, QImage::Format_RGB32);
     cuño.fill(Qt::white);
     for (int y = 50; y < 70; ++y)
@@ -234,7 +234,7 @@ TEST_F(ArchivosTest, UnCuñoCargadoSeVuelveElMatasellosYPermitePersonalizar) {
     EXPECT_EQ(p1(90, 90), Negro);
 }
 
-TEST_F(ArchivosTest, UnCuñoQueNoEsUnaImagenNoCambiaNada) {
+TEST_F(ArchivosDelDiseño, UnCuñoQueNoEsUnaImagenNoCambiaNada) {
     escribir(ruta(QStringLiteral("falso.bmp")), QByteArray("BM esto no es una imagen"));
     Module1().Cuño_no_poseido = true;
     const QImage postal = f().Dibujo.Picture2.Image();
@@ -250,7 +250,7 @@ TEST_F(ArchivosTest, UnCuñoQueNoEsUnaImagenNoCambiaNada) {
     EXPECT_TRUE(Module1().Cuño_no_poseido);
 }
 
-TEST_F(ArchivosTest, CancelarLaCargaNoCambiaNada) {
+TEST_F(ArchivosDelDiseño, CancelarLaCargaNoCambiaNada) {
     Module1().Cuño_no_poseido = true;
     const QImage antes = compuesta();
     prueba::GuionDialogos guion;
@@ -264,7 +264,7 @@ TEST_F(ArchivosTest, CancelarLaCargaNoCambiaNada) {
 
 // ---- loading a stamp -----------------------------------------------------------------------------------------------
 
-TEST_F(ArchivosTest, UnSelloCargadoSeAjustaACientoSesentaPixeles) {
+TEST_F(ArchivosDelDiseño, UnSelloCargadoSeAjustaACientoSesentaPixeles) {
     QImage foto(320, 240, QImage::Format_RGB32);
     foto.fill(qRgb(0, 128, 255));
     const QByteArray jpg = codificarJpg(foto, 95);
@@ -285,7 +285,7 @@ TEST_F(ArchivosTest, UnSelloCargadoSeAjustaACientoSesentaPixeles) {
     EXPECT_NEAR((c >> 8) & 0xFF, 128, 6);
 }
 
-TEST_F(ArchivosTest, UnSelloQueNoEsUnaImagenDejaElSelloComoEstaba) {
+TEST_F(ArchivosDelDiseño, UnSelloQueNoEsUnaImagenDejaElSelloComoEstaba) {
     escribir(ruta(QStringLiteral("falso.jpg")), QByteArray("\xFF\xD8 nada"));
     const QImage antes = compuesta();
     prueba::GuionDialogos guion;
@@ -301,7 +301,7 @@ TEST_F(ArchivosTest, UnSelloQueNoEsUnaImagenDejaElSelloComoEstaba) {
 
 // ---- checklist pictures of the collection windows --------------------------------------------------------------
 
-TEST_F(ArchivosTest, LaImagenDeUnaColeccionSeGuardaEnteraConElNombrePropuesto) {
+TEST_F(ArchivosDelDiseño, LaImagenDeUnaColeccionSeGuardaEnteraConElNombrePropuesto) {
     for (int tipo : {1, 2, 0}) {
         Lienzo& lista = tipo == 1 ? Ventanas::F_Coleccion().Picture1->lienzo() : Ventanas::F_Cromos().Picture1->lienzo();
         lista.BoxF(3, 3, 20, 20, RGB(0, 0, 0));
@@ -322,7 +322,7 @@ TEST_F(ArchivosTest, LaImagenDeUnaColeccionSeGuardaEnteraConElNombrePropuesto) {
     }
 }
 
-TEST_F(ArchivosTest, GuardarUnaColeccionCanceladoOFallidoNoDiceNada) {
+TEST_F(ArchivosDelDiseño, GuardarUnaColeccionCanceladoOFallidoNoDiceNada) {
     prueba::GuionDialogos guion;
     guion.cancelarArchivo();
     f().Imprimir_imagen_coleccion(QString(), 1);

@@ -9,7 +9,7 @@
 
 using namespace plataforma;
 
-TEST_F(ShellTest, UnFalloAlConstruirLaVentanaPrincipalDaUnAvisoYUnCodigoDeSalidaDistintoDeCero) {
+TEST_F(Programa, UnFalloAlConstruirLaVentanaPrincipalDaUnAvisoYUnCodigoDeSalidaDistintoDeCero) {
     prueba::GuionDialogos guion;
     guion.msgBox(QString::fromUtf8(arranque::Texto_fallo_arranque), vbCritical, QStringLiteral("AVISO"));
     bool abierta = false;
@@ -24,7 +24,7 @@ TEST_F(ShellTest, UnFalloAlConstruirLaVentanaPrincipalDaUnAvisoYUnCodigoDeSalida
     EXPECT_FALSE(Ventanas::creada(QStringLiteral("Form1"))) << "every window let go";
 }
 
-TEST_F(ShellTest, UnaSegundaCopiaTerminaConElCodigoQuePideSinEntrarEnElBucle) {
+TEST_F(Programa, UnaSegundaCopiaTerminaConElCodigoQuePideSinEntrarEnElBucle) {
     prueba::GuionDialogos guion;  // no box expected
     const int codigo = arranque::ejecutarPrograma(*qApp, [] { Ventanas::terminarPrograma(0); });
     EXPECT_EQ(codigo, 0);

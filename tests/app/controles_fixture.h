@@ -8,10 +8,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-class DiseñoTest : public ShellTest {
+class VentanaDiseño : public Programa {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        Programa::SetUp();
         form = &arrancar();
         form->Timer1->fijarEnabled(false);
     }

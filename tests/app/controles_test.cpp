@@ -22,7 +22,7 @@ struct Lugar {
 
 #define CONTROL(c) [](Form1& f) -> QWidget* { return f.c.get(); }
 
-TEST_F(DiseñoTest, CadaControlEstaEnSuSitioConSuAyuda) {
+TEST_F(VentanaDiseño, CadaControlEstaEnSuSitioConSuAyuda) {
     const Lugar lugares[] = {
         {"C_Marco_I", CONTROL(C_Marco_I), QRect(50, 312, 27, 27), "MARCO INTERIOR"},
         {"C_Marco_E", CONTROL(C_Marco_E), QRect(106, 312, 27, 27), "MARCO EXTERIOR"},
@@ -79,7 +79,7 @@ TEST_F(DiseñoTest, CadaControlEstaEnSuSitioConSuAyuda) {
     EXPECT_EQ(f().cliente()->childAt(centro), f().C_Marco_I.get());
 }
 
-TEST_F(DiseñoTest, CaptionsTextosFuentesEIconosDeDiseño) {
+TEST_F(VentanaDiseño, RotulosTextosFuentesEIconosDeDiseño) {
     EXPECT_EQ(f().Command4->text(), QStringLiteral("PERSONALIZAR ARCO"));
     EXPECT_EQ(f().C_color->text(), QStringLiteral("COLOR"));
     EXPECT_EQ(f().Command2->text(), QStringLiteral("APLICAR"));
@@ -123,7 +123,7 @@ TEST_F(DiseñoTest, CaptionsTextosFuentesEIconosDeDiseño) {
     EXPECT_EQ(f().C_internet->iconSize(), QSize(32, 32));
 }
 
-TEST_F(DiseñoTest, DieciseisBotonesDeFondoConSuColorYSuNombre) {
+TEST_F(VentanaDiseño, DieciseisBotonesDeFondoConSuColorYSuNombre) {
     const struct {
         Color c;
         const char* ayuda;
@@ -146,7 +146,7 @@ TEST_F(DiseñoTest, DieciseisBotonesDeFondoConSuColorYSuNombre) {
 
 // ---- widths, spans, heights and turns -------------------------------------------------------------------------
 
-TEST_F(DiseñoTest, LasOpcionesDeAnchoDanSusTablas) {
+TEST_F(VentanaDiseño, LasOpcionesDeAnchoDanSusTablas) {
     f().C_Marco_E->click();
     f().C_Marco_I->click();
     f().C_borde_B->click();
@@ -165,7 +165,7 @@ TEST_F(DiseñoTest, LasOpcionesDeAnchoDanSusTablas) {
     EXPECT_NE(p1(89 + 4, 200), Negro);
 }
 
-TEST_F(DiseñoTest, LosArcosSeQuedanEntreCeroYTrescientosSesentaYSeRedibuja) {
+TEST_F(VentanaDiseño, LosArcosSeQuedanEntreCeroYTrescientosSesentaYSeRedibuja) {
     f().Command4->click();  // arc personalisation on: the span buttons are in reach
     f().Angulo_superior = 360;
     f().Dibujo.Picture1.PSet(5, 5, RGB(1, 2, 3));
@@ -189,7 +189,7 @@ TEST_F(DiseñoTest, LosArcosSeQuedanEntreCeroYTrescientosSesentaYSeRedibuja) {
     EXPECT_EQ(f().Text_A_2->text(), QStringLiteral("1"));
 }
 
-TEST_F(DiseñoTest, LosTextosSubenYBajanUnPixelYLosArcosGiranDeCincoEnCinco) {
+TEST_F(VentanaDiseño, LosTextosSubenYBajanUnPixelYLosArcosGiranDeCincoEnCinco) {
     const QImage antes = f().Dibujo.Picture2.Image();
     f().C_Sube->click();
     EXPECT_EQ(f().Altura_textos, 75);
@@ -219,7 +219,7 @@ TEST_F(DiseñoTest, LosTextosSubenYBajanUnPixelYLosArcosGiranDeCincoEnCinco) {
     EXPECT_EQ(f().Giro_inferior, -5);
 }
 
-TEST_F(DiseñoTest, LosEstilosDeAroSeEligenConSusOpciones) {
+TEST_F(VentanaDiseño, LosEstilosDeAroSeEligenConSusOpciones) {
     f().Command4->click();
     for (int i : {9, 3, 0}) {
         f().O_estilo[i]->click();
@@ -229,7 +229,7 @@ TEST_F(DiseñoTest, LosEstilosDeAroSeEligenConSusOpciones) {
 
 // ---- texts: typed, then applied -------------------------------------------------------------------------------
 
-TEST_F(DiseñoTest, UnTextoEscritoSoloSeVeAlAplicar) {
+TEST_F(VentanaDiseño, UnTextoEscritoSoloSeVeAlAplicar) {
     const QImage antes = f().Dibujo.Picture2.Image();
     f().Text1->setText(QStringLiteral("ANA"));
     EXPECT_TRUE(f().Redibujar);
@@ -247,7 +247,7 @@ TEST_F(DiseñoTest, UnTextoEscritoSoloSeVeAlAplicar) {
 
 // ---- colours ----------------------------------------------------------------------------------------------------
 
-TEST_F(DiseñoTest, ElDialogoDeColorEmpiezaEnNegroYCambiaLaTinta) {
+TEST_F(VentanaDiseño, ElDialogoDeColorEmpiezaEnNegroYCambiaLaTinta) {
     Module1().Color_tinta = RGB(0, 0, 255);
     prueba::GuionDialogos guion;
     guion.color(RGB(255, 0, 0));
@@ -266,7 +266,7 @@ TEST_F(DiseñoTest, ElDialogoDeColorEmpiezaEnNegroYCambiaLaTinta) {
     EXPECT_GT(rojos, 100);
 }
 
-TEST_F(DiseñoTest, UnDialogoDeColorCanceladoNoCambiaNadaNiTerminaLaAccion) {
+TEST_F(VentanaDiseño, UnDialogoDeColorCanceladoNoCambiaNadaNiTerminaLaAccion) {
     f().C_Marco_I->click();
     f().Text1->setText(QStringLiteral("PENDIENTE"));
     const QImage antes = compuesta();
@@ -284,7 +284,7 @@ TEST_F(DiseñoTest, UnDialogoDeColorCanceladoNoCambiaNadaNiTerminaLaAccion) {
     EXPECT_TRUE(f().Redibujar);  // nothing was drawn, the typed text still waits
 }
 
-TEST_F(DiseñoTest, LasMuestrasDeColorCambianBordeYMarcos) {
+TEST_F(VentanaDiseño, LasMuestrasDeColorCambianBordeYMarcos) {
     prueba::GuionDialogos guion;
     guion.color(RGB(0, 200, 0)).color(RGB(200, 0, 0)).color(RGB(0, 0, 200));
     f().C_borde_B->click();
@@ -304,7 +304,7 @@ TEST_F(DiseñoTest, LasMuestrasDeColorCambianBordeYMarcos) {
     EXPECT_EQ(p1(27, 100), RGB(200, 0, 0));  // the outer frame is still there
 }
 
-TEST_F(DiseñoTest, LosBotonesDeFondoOcultanLasColeccionesYLesDanElColor) {
+TEST_F(VentanaDiseño, LosBotonesDeFondoOcultanLasColeccionesYLesDanElColor) {
     F_Coleccion& cuños = Ventanas::F_Coleccion();
     cuños.mostrar();
     ASSERT_FALSE(Ventanas::creada(QStringLiteral("F_Cromos")) && Ventanas::F_Cromos().estaCargada());
@@ -333,7 +333,7 @@ TEST_F(DiseñoTest, LosBotonesDeFondoOcultanLasColeccionesYLesDanElColor) {
 
 // ---- border, perforation, frames, tone, brightness --------------------------------------------------------------
 
-TEST_F(DiseñoTest, BordeYPerforadoSeEnciendenYApaganRedibujandoEnElActo) {
+TEST_F(VentanaDiseño, BordeYPerforadoSeEnciendenYApaganRedibujandoEnElActo) {
     const QImage inicio = compuesta();
     f().C_borde_B->click();
     EXPECT_TRUE(f().Borde_color);
@@ -359,7 +359,7 @@ TEST_F(DiseñoTest, BordeYPerforadoSeEnciendenYApaganRedibujandoEnElActo) {
     EXPECT_EQ(diferencias(azul, compuesta()), 0);
 }
 
-TEST_F(DiseñoTest, LosMarcosMuestranYOcultanSusPaneles) {
+TEST_F(VentanaDiseño, LosMarcosMuestranYOcultanSusPaneles) {
     f().C_Marco_I->click();
     EXPECT_TRUE(f().Marco_interior);
     EXPECT_FALSE(f().Frame6->isHidden());
@@ -375,7 +375,7 @@ TEST_F(DiseñoTest, LosMarcosMuestranYOcultanSusPaneles) {
     EXPECT_EQ(p1(85, 61), Blanco);
 }
 
-TEST_F(DiseñoTest, TonoYBrilloSeLeenDeSusControlesAlRedibujar) {
+TEST_F(VentanaDiseño, TonoYBrilloSeLeenDeSusControlesAlRedibujar) {
     Module1().Color_tinta = RGB(255, 0, 0);
     // A die with one grey pixel: strong tone inks it pure red; weak tone ORs the ink into the grey.
     QImage die(120, 120, QImage::Format_RGB32);
@@ -404,7 +404,7 @@ TEST_F(DiseñoTest, TonoYBrilloSeLeenDeSusControlesAlRedibujar) {
 
 // ---- the common ending -------------------------------------------------------------------------------------------
 
-TEST_F(DiseñoTest, UnaAccionDeRedibujoDirectoConTextoPendienteConservaLosMarcos) {
+TEST_F(VentanaDiseño, UnaAccionDeRedibujoDirectoConTextoPendienteConservaLosMarcos) {
     f().C_Marco_I->click();
     f().C_Marco_E->click();
     f().Text1->setText(QStringLiteral("PENDIENTE"));
@@ -418,7 +418,7 @@ TEST_F(DiseñoTest, UnaAccionDeRedibujoDirectoConTextoPendienteConservaLosMarcos
 
 // ---- PERSONALIZAR ARCO -------------------------------------------------------------------------------------------
 
-TEST_F(DiseñoTest, PersonalizarArcoAbreYCierraElPanelYCambiaLaAltura) {
+TEST_F(VentanaDiseño, PersonalizarArcoAbreYCierraElPanelYCambiaLaAltura) {
     EXPECT_EQ(f().altoCliente(), 440);
     f().Command4->click();
     EXPECT_TRUE(Module1().Arco_personalizado);
@@ -443,7 +443,7 @@ TEST_F(DiseñoTest, PersonalizarArcoAbreYCierraElPanelYCambiaLaAltura) {
     EXPECT_TRUE(f().O_estilo[0]->isChecked());
 }
 
-TEST_F(DiseñoTest, PersonalizarArcoSeNiegaConUnCuñoNoPoseido) {
+TEST_F(VentanaDiseño, PersonalizarArcoSeNiegaConUnCuñoNoPoseido) {
     f().Command4->click();
     ASSERT_TRUE(Module1().Arco_personalizado);
     Module1().Cuño_no_poseido = true;
@@ -460,7 +460,7 @@ TEST_F(DiseñoTest, PersonalizarArcoSeNiegaConUnCuñoNoPoseido) {
 
 // ---- dragging the postmark -----------------------------------------------------------------------------------------
 
-TEST_F(DiseñoTest, ElCuñoLibreSigueAlRatonDentroDelCompuesto) {
+TEST_F(VentanaDiseño, ElCuñoLibreSigueAlRatonDentroDelCompuesto) {
     pulsar(Qt::RightButton, 100, 100);
     EXPECT_FALSE(f().Cuño_fijo);
     mover(0, 0);
@@ -475,7 +475,7 @@ TEST_F(DiseñoTest, ElCuñoLibreSigueAlRatonDentroDelCompuesto) {
     EXPECT_TRUE(f().Cuño_movido);
 }
 
-TEST_F(DiseñoTest, ElCuñoSeDibujaUnMovimientoPorDetrasYSeFijaConElBotonIzquierdo) {
+TEST_F(VentanaDiseño, ElCuñoSeDibujaUnMovimientoPorDetrasYSeFijaConElBotonIzquierdo) {
     cuñoConCuadro(58, 58, 5);  // a black square around the postmark's centre (60, 60)
     ASSERT_EQ(p1(90, 90), Negro);
     pulsar(Qt::RightButton, 0, 0);
@@ -502,7 +502,7 @@ TEST_F(DiseñoTest, ElCuñoSeDibujaUnMovimientoPorDetrasYSeFijaConElBotonIzquier
     EXPECT_EQ(f().X_cuño, 90);
 }
 
-TEST_F(DiseñoTest, OtrosBotonesDelRatonNoSueltanNiFijanElCuño) {
+TEST_F(VentanaDiseño, OtrosBotonesDelRatonNoSueltanNiFijanElCuño) {
     pulsar(Qt::MiddleButton, 10, 10);
     EXPECT_TRUE(f().Cuño_fijo);
     mover(0, 0);
@@ -522,7 +522,7 @@ int tintaEnCodigo(Form1& f) {
     return n;
 }
 
-TEST_F(DiseñoTest, ConUnaMisionCadaMovimientoDelRatonVuelveAImprimirElCodigo) {
+TEST_F(VentanaDiseño, ConUnaMisionCadaMovimientoDelRatonVuelveAImprimirElCodigo) {
     Module1().Texto_mision = QStringLiteral("ABCDEFGHIJKLMNOPQRST1530");
     Module1().activarMision(Module1_t::Mision::Detective);
     f().Command2->click();
@@ -534,7 +534,7 @@ TEST_F(DiseñoTest, ConUnaMisionCadaMovimientoDelRatonVuelveAImprimirElCodigo) {
     EXPECT_GT(tintaEnCodigo(f()), 20);
 }
 
-TEST_F(DiseñoTest, UnRedibujoPendienteSeHaceAntesDeImprimirCodigoYMarcos) {
+TEST_F(VentanaDiseño, UnRedibujoPendienteSeHaceAntesDeImprimirCodigoYMarcos) {
     Module1().Texto_mision = QStringLiteral("ABCDEFGHIJKLMNOPQRST1530");
     Module1().activarMision(Module1_t::Mision::Destructor);
     f().C_Marco_E->click();

@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST(AngulosDibujo, DegreesUseTheEightDigitPi) {
+TEST(AngulosDibujo, LosGradosUsanPiConOchoCifras) {
     EXPECT_FLOAT_EQ(Matasellos::Radianes(180), 3.1415926f);
     EXPECT_FLOAT_EQ(Matasellos::Radianes(90), static_cast<float>(90 * 3.1415926 / 180));
     EXPECT_FLOAT_EQ(Matasellos::Seno(90), 1.0f);
@@ -54,7 +54,7 @@ TEST(AngulosDibujo, DegreesUseTheEightDigitPi) {
 
 // ---- ring zone
 
-TEST_F(Personalizado, RingZoneIsClearedBetweenRadii45And65) {
+TEST_F(Personalizado, LaZonaDelAroSeBorraEntreLosRadios45Y65) {
     m.Poner_cuño(cuñoCon({{60, 10, Negro}, {110, 60, Negro}, {60, 20, Negro}, {100, 60, Negro}}));
     m.Carga_cuño();
     EXPECT_EQ(p2(60, 10), Blanco);  // radius 50
@@ -68,7 +68,7 @@ TEST_F(Personalizado, RingZoneIsClearedBetweenRadii45And65) {
     EXPECT_EQ(p2(110, 60), Negro);
 }
 
-TEST_F(Personalizado, WithoutPersonalisationNoRingNorArcTexts) {
+TEST_F(Personalizado, SinPersonalizarNiAroNiTextosDeArco) {
     Module1().Arco_personalizado = false;
     m.Estilo_cuño = 1;
     m.Texto_superior = QStringLiteral("Texto arco superior");
@@ -92,7 +92,7 @@ class Estilos : public Personalizado, public ::testing::WithParamInterface<CasoE
 // A (120,60) circle r 60; B (60,12) r 48 top; C (60,108) r 48 bottom; D (60,75) line y 75; E (60,77) line
 // y 77; F (105,85) the banner's right side; G (60,95) style 4's bottom line; I (60,113) thick ring;
 // J (60,100) style 9's lower box. The thick ring of styles 8 and 9 covers radii 47 to 59, so B, C and F too.
-TEST_P(Estilos, DrawsItsPrimitivesAndNothingElse) {
+TEST_P(Estilos, DibujaSusPrimitivasYNadaMas) {
     const auto caso = GetParam();
     m.Estilo_cuño = static_cast<uint8_t>(caso.estilo);
     Module1().Color_tinta = Rojo;
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Tabla, Estilos,
                                            CasoEstilo{6, "BCDEF"}, CasoEstilo{7, "CDEF"}, CasoEstilo{8, "BCFI"},
                                            CasoEstilo{9, "BCDEFGIJ"}, CasoEstilo{10, ""}));
 
-TEST_F(Personalizado, StyleNineBoxesSpanRows75To108) {
+TEST_F(Personalizado, LasCajasDelEstiloNueveOcupanLasFilas75A108) {
     m.Estilo_cuño = 9;
     m.Carga_cuño();
     // Points clear of the thick ring (radii 47 to 59), which is drawn in the same ink.
@@ -130,7 +130,7 @@ TEST_F(Personalizado, StyleNineBoxesSpanRows75To108) {
     EXPECT_EQ(cuenta(36, 97, 84, 106, Blanco), 0);
 }
 
-TEST_F(Personalizado, StyleNineCentreTextsAreWhiteOnTheBoxes) {
+TEST_F(Personalizado, LosTextosCentralesDelEstiloNueveSonBlancosSobreLasCajas) {
     m.Estilo_cuño = 9;
     c().texto1 = QStringLiteral("NOMBRE o CORREO");
     c().texto2 = QStringLiteral("CIUDAD o FECHA");
@@ -147,7 +147,7 @@ TEST_F(Personalizado, StyleNineCentreTextsAreWhiteOnTheBoxes) {
 
 // ---- centre texts
 
-TEST_F(Diseñador, CentreTextsStartAtTheirHeightAndAreCentred) {
+TEST_F(Diseñador, LosTextosCentralesEmpiezanASuAlturaYVanCentrados) {
     m.Poner_cuño(cuñoCon({}));
     c().texto1 = QStringLiteral("NOMBRE o CORREO");
     c().texto2 = QStringLiteral("CIUDAD");
@@ -190,7 +190,7 @@ struct CasoPasos {
 };
 class PasosArco : public Personalizado, public ::testing::WithParamInterface<CasoPasos> {};
 
-TEST_P(PasosArco, WholeDegreeStepsClockwiseOverTheTop) {
+TEST_P(PasosArco, PasosDeGradosEnterosEnSentidoHorarioPorArriba) {
     const auto caso = GetParam();
     m.Texto_superior = QString::fromUtf8(caso.texto);
     const ArcoTexto arco = m.Disposicion_arco_superior();
@@ -202,12 +202,12 @@ TEST_P(PasosArco, WholeDegreeStepsClockwiseOverTheTop) {
         EXPECT_EQ(arco.glifos[i].caracter, m.Texto_superior.mid(i, 1));
     }
 }
-INSTANTIATE_TEST_SUITE_P(Span170, PasosArco,
+INSTANTIATE_TEST_SUITE_P(Amplitud170, PasosArco,
                          ::testing::Values(CasoPasos{"Diecisiete letras", 10, 280.0f},       // 17
                                            CasoPasos{"Texto arco superior", 9, 279.5f},      // 19
                                            CasoPasos{"Veinte letras justas", 8, 279.0f}));   // 20 (8.5 -> 8)
 
-TEST_F(Personalizado, NineteenCharactersRunFrom279_5To81_5) {
+TEST_F(Personalizado, DiecinueveCaracteresVanDe279_5A81_5) {
     m.Texto_superior = QStringLiteral("Texto arco superior");
     const ArcoTexto arco = m.Disposicion_arco_superior();
     ASSERT_EQ(arco.glifos.size(), 19u);
@@ -216,7 +216,7 @@ TEST_F(Personalizado, NineteenCharactersRunFrom279_5To81_5) {
     EXPECT_FLOAT_EQ(arco.glifos[18].centro, 81.5f);
 }
 
-TEST_F(Personalizado, AnchorsFollowTheGlyphWidthAndTheRadius) {
+TEST_F(Personalizado, LosAnclajesSiguenAlAnchoDelGlifoYAlRadio) {
     m.Texto_superior = QStringLiteral("Wi");
     m.Texto_inferior = QStringLiteral("Wi");
     const ArcoTexto arriba = m.Disposicion_arco_superior();
@@ -243,7 +243,7 @@ TEST_F(Personalizado, AnchorsFollowTheGlyphWidthAndTheRadius) {
     }
 }
 
-TEST_F(Personalizado, LowerTextRunsFromTheRightOfTheBottomAndTurnsBack) {
+TEST_F(Personalizado, ElTextoInferiorVaDesdeLaDerechaDeAbajoYVuelveAtras) {
     m.Texto_inferior = QStringLiteral("Texto arco inferior");
     ArcoTexto arco = m.Disposicion_arco_inferior();
     ASSERT_EQ(arco.glifos.size(), 19u);
@@ -268,7 +268,7 @@ struct CasoCara {
 };
 class CaraArco : public Personalizado, public ::testing::WithParamInterface<CasoCara> {};
 
-TEST_P(CaraArco, FaceRadiusAndColourFollowToneAndRing) {
+TEST_P(CaraArco, RadioYColorDeLaCaraSiguenAlTonoYAlAro) {
     const auto caso = GetParam();
     m.Estilo_cuño = static_cast<uint8_t>(caso.estilo);
     c().debil = caso.debil;
@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Tabla, CaraArco,
                                            CasoCara{8, true, "Arial Black", 62, 45, true},
                                            CasoCara{9, true, "Arial Black", 62, 45, true}));
 
-TEST_F(Personalizado, ThickRingWithoutTextsHasNoWhiteInIt) {
+TEST_F(Personalizado, UnAroGruesoSinTextosNoTieneBlanco) {
     m.Estilo_cuño = 8;
     m.Carga_cuño();
     EXPECT_EQ(cuentaAnillo(48, 58, true, Blanco), 0);
@@ -312,9 +312,9 @@ struct CasoSpan {
     int span;
     const char* queda;  // what the box shows afterwards
 };
-class SpanArco : public Personalizado, public ::testing::WithParamInterface<CasoSpan> {};
+class AmplitudArco : public Personalizado, public ::testing::WithParamInterface<CasoSpan> {};
 
-TEST_P(SpanArco, NumbersUpTo360AreTakenOthersRewritten) {
+TEST_P(AmplitudArco, LosNumerosHasta360SeAceptanYLosDemasSeReescriben) {
     const auto caso = GetParam();
     m.Texto_superior = QStringLiteral("Texto arco superior");
     c().textoA = QString::fromUtf8(caso.tecleado);
@@ -325,14 +325,14 @@ TEST_P(SpanArco, NumbersUpTo360AreTakenOthersRewritten) {
     EXPECT_EQ(c().textoA, QString::fromUtf8(caso.queda));
     EXPECT_EQ(c().textoA2, QString::fromUtf8(caso.queda));
 }
-INSTANTIATE_TEST_SUITE_P(Tabla, SpanArco,
+INSTANTIATE_TEST_SUITE_P(Tabla, AmplitudArco,
                          ::testing::Values(CasoSpan{"200", 200, "200"}, CasoSpan{"360", 360, "360"},
                                            CasoSpan{"400", 170, "170"}, CasoSpan{"-30", -30, "-30"},
                                            CasoSpan{"abc", 170, "170"}, CasoSpan{"", 170, "170"},
                                            CasoSpan{"12x", 170, "170"}, CasoSpan{" 90", 90, " 90"},
                                            CasoSpan{"2.5", 2, "2.5"}, CasoSpan{"-40000", 170, "170"}));
 
-TEST_F(Personalizado, NegativeSpanLaysTheGlyphsCounterclockwise) {
+TEST_F(Personalizado, UnaAmplitudNegativaColocaLosGlifosEnSentidoAntihorario) {
     m.Texto_superior = QStringLiteral("Texto arco superior");
     c().textoA = QStringLiteral("-30");
     m.Carga_cuño();
@@ -341,7 +341,7 @@ TEST_F(Personalizado, NegativeSpanLaysTheGlyphsCounterclockwise) {
     EXPECT_LT(arco.glifos[1].centro, arco.glifos[0].centro);
 }
 
-TEST_F(Personalizado, EmptyUpperTextDrawsNothingOnItsArcButTheLowerStill) {
+TEST_F(Personalizado, UnTextoSuperiorVacioNoDibujaNadaEnSuArcoPeroElInferiorSi) {
     m.Texto_inferior = QStringLiteral("Texto arco inferior");
     c().textoA = QStringLiteral("abc");
     EXPECT_NO_THROW(m.Carga_cuño());
@@ -352,7 +352,7 @@ TEST_F(Personalizado, EmptyUpperTextDrawsNothingOnItsArcButTheLowerStill) {
     EXPECT_EQ(c().textoA, QStringLiteral("170"));
 }
 
-TEST_F(Personalizado, EscapementBeyondSixteenBitsEndsTheTextQuietly) {
+TEST_F(Personalizado, EscapementMasAllaDeDieciseisBitsAcabaElTextoSinAvisar) {
     m.Texto_superior = QStringLiteral("Texto arco superior");
     m.Texto_inferior = QStringLiteral("Texto arco inferior");
     m.Giro_superior = 32000;  // (360 - a) x 10 far beyond the range
@@ -363,7 +363,7 @@ TEST_F(Personalizado, EscapementBeyondSixteenBitsEndsTheTextQuietly) {
 
 // ---- rotated glyphs on the canvas
 
-TEST_F(Personalizado, GlyphAtTwelveStandsUprightBelowTheRim) {
+TEST_F(Personalizado, ElGlifoALasDoceQuedaDerechoBajoElBorde) {
     m.Texto_superior = QStringLiteral("M");
     m.Carga_cuño();
     ASSERT_FLOAT_EQ(m.Disposicion_arco_superior().glifos[0].centro, 0.0f);
@@ -371,7 +371,7 @@ TEST_F(Personalizado, GlyphAtTwelveStandsUprightBelowTheRim) {
     EXPECT_EQ(cuenta(0, 14, 120, 120), 0);
 }
 
-TEST_F(Personalizado, GlyphAtSixStandsUprightNearTheBottom) {
+TEST_F(Personalizado, ElGlifoALasSeisQuedaDerechoCercaDeAbajo) {
     m.Texto_inferior = QStringLiteral("M");
     m.Carga_cuño();
     ASSERT_FLOAT_EQ(m.Disposicion_arco_inferior().glifos[0].centro, 180.0f);
@@ -379,7 +379,7 @@ TEST_F(Personalizado, GlyphAtSixStandsUprightNearTheBottom) {
     EXPECT_EQ(cuenta(0, 0, 120, 103), 0);
 }
 
-TEST_F(Personalizado, GlyphAtThreeTurnsClockwiseWithItsTopOutwards) {
+TEST_F(Personalizado, ElGlifoALasTresGiraEnSentidoHorarioConLaCabezaHaciaFuera) {
     m.Texto_superior = QStringLiteral("M");
     m.Giro_superior = 90;
     m.Carga_cuño();
@@ -391,7 +391,7 @@ TEST_F(Personalizado, GlyphAtThreeTurnsClockwiseWithItsTopOutwards) {
     EXPECT_EQ(cuenta(0, 0, 104, 120), 0);
 }
 
-TEST_F(Personalizado, RotatedGlyphsHaveNoGreyPixels) {
+TEST_F(Personalizado, LosGlifosGiradosNoTienenPixelesGrises) {
     m.Texto_superior = QStringLiteral("Texto arco superior");
     m.Texto_inferior = QStringLiteral("Texto arco inferior");
     Module1().Color_tinta = Rojo;
@@ -403,7 +403,7 @@ TEST_F(Personalizado, RotatedGlyphsHaveNoGreyPixels) {
         }
 }
 
-TEST_F(Personalizado, ArcGlyphsAreThePixelsOfTheCanvasRotatedGlyphs) {
+TEST_F(Personalizado, LosGlifosDelArcoSonLosPixelesDeLosGlifosGiradosDelLienzo) {
     m.Texto_superior = QStringLiteral("Texto arco superior");
     m.Texto_inferior = QStringLiteral("Áéñ ¿qué? 1234");
     m.Giro_inferior = 15;

@@ -17,7 +17,7 @@ QImage liso(int ancho, int alto, Color c) {
 }
 }  // namespace
 
-TEST_F(ShellTest, CanvasesSitAtTheirDesignPlaces) {
+TEST_F(Programa, LosLienzosEstanEnSusSitiosDeDiseño) {
     Form1& f = arrancar();
     EXPECT_EQ(f.Picture1->geometry(), QRect(48, 16, 290, 290));
     EXPECT_EQ(f.Picture2->geometry(), QRect(352, 16, 121, 121));
@@ -33,7 +33,7 @@ TEST_F(ShellTest, CanvasesSitAtTheirDesignPlaces) {
     EXPECT_EQ(&f.Picture2->lienzo(), &f.Dibujo.Picture2);
 }
 
-TEST_F(ShellTest, FirstPostmarkIsTheBuiltInDieInBlackOverTheBuiltInStamp) {
+TEST_F(Programa, ElPrimerMatasellosEsElCuñoIncorporadoEnNegroSobreElSelloIncorporado) {
     Form1& f = arrancar();
     const Lienzo& compuesta = f.Dibujo.Picture1;
     const QImage& cuño = recursos::cuno_base();
@@ -78,7 +78,7 @@ TEST_F(ShellTest, FirstPostmarkIsTheBuiltInDieInBlackOverTheBuiltInStamp) {
     EXPECT_EQ(pantalla, compuesta.imagen());
 }
 
-TEST_F(ShellTest, RedrawsReadTheWindowsTextBoxes) {
+TEST_F(Programa, LosRedibujosLeenLasCajasDeTextoDeLaVentana) {
     Form1& f = arrancar();
     const QImage antes = f.Dibujo.Picture2.Image();
     f.Text1->setText(QStringLiteral("CORREOS"));
@@ -95,7 +95,7 @@ TEST_F(ShellTest, RedrawsReadTheWindowsTextBoxes) {
     EXPECT_EQ(f.Angulo_superior, 170);
 }
 
-TEST_F(ShellTest, HandedOverPictureKeepsItsOwnSizeOnTheWindow) {
+TEST_F(Programa, UnaImagenEntregadaConservaSuTamañoEnLaVentana) {
     Form1& f = arrancar();
     f.Entrega_sello(liso(160, 120, RGB(10, 120, 200)));
     f.Carga_cuño();
@@ -120,7 +120,7 @@ TEST_F(ShellTest, HandedOverPictureKeepsItsOwnSizeOnTheWindow) {
     EXPECT_EQ(f.Dibujo.Picture2.Point(60, 2), Blanco);
 }
 
-TEST_F(ShellTest, WidgetsDeletedAfterTheWindowObjectLeaveNothingDangling) {
+TEST_F(Programa, LosWidgetsBorradosTrasElObjetoVentanaNoDejanNadaColgando) {
     Form1& f = arrancar();
     QPointer<CuadroImagen> cuadro(f.Picture1.get());
     // The registry drops the window object; its widgets go at the next turn of the event loop.

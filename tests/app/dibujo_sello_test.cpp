@@ -25,7 +25,7 @@ protected:
 
 // ---- perforation
 
-TEST_F(SelloLiso, NotchesAreCutEverySixPixelsOnEachSide) {
+TEST_F(SelloLiso, LasMuescasSeCortanCadaSeisPixelesEnCadaLado) {
     m.Borde_perforado = true;
     m.Carga_cuño();
     // First top notch: box (89, 65)-(91, 68) and the pixel (90, 69).
@@ -61,7 +61,7 @@ TEST_F(SelloLiso, NotchesAreCutEverySixPixelsOnEachSide) {
     EXPECT_EQ(p1(150, 200), ColorSello);
 }
 
-TEST_F(SelloLiso, NotchesTakeTheCompositesBackgroundAndCutThroughTheBorder) {
+TEST_F(SelloLiso, LasMuescasTomanElFondoDelCompuestoYAtraviesanElBorde) {
     m.Picture1.setBackColor(Verde);
     m.Borde_perforado = true;
     m.Borde_color = true;
@@ -81,7 +81,7 @@ TEST_F(SelloLiso, NotchesTakeTheCompositesBackgroundAndCutThroughTheBorder) {
 
 class AnchoBorde : public SelloLiso, public ::testing::WithParamInterface<int> {};
 
-TEST_P(AnchoBorde, BorderCoversExactlyTheStampsOuterPixels) {
+TEST_P(AnchoBorde, ElBordeCubreExactamenteLosPixelesExterioresDelSello) {
     const int w = GetParam();
     m.Borde_color = true;
     m.Ancho_borde = static_cast<int16_t>(w);
@@ -112,7 +112,7 @@ TEST_P(AnchoBorde, BorderCoversExactlyTheStampsOuterPixels) {
 }
 INSTANTIATE_TEST_SUITE_P(Anchos, AnchoBorde, ::testing::Values(3, 4, 6, 8, 10));
 
-TEST_F(SelloLiso, BorderOffDrawsNothing) {
+TEST_F(SelloLiso, SinBordeNoDibujaNada) {
     m.Color_borde = Azul;
     m.Carga_cuño();
     EXPECT_EQ(p1(89, 190), ColorSello);
@@ -121,7 +121,7 @@ TEST_F(SelloLiso, BorderOffDrawsNothing) {
 
 // ---- frames
 
-TEST_F(SelloLiso, InnerFrameIsAnOutlineAtItsGapAroundTheStamp) {
+TEST_F(SelloLiso, ElMarcoInteriorEsUnContornoASuDistanciaAlrededorDelSello) {
     m.Marco_interior = true;
     m.Color_marco_interior = Azul;
     m.Carga_cuño();
@@ -147,14 +147,14 @@ TEST_F(SelloLiso, InnerFrameIsAnOutlineAtItsGapAroundTheStamp) {
     EXPECT_EQ(p1(85, 190), Blanco);
 }
 
-TEST_F(SelloLiso, InnerFrameOffHidesItsOptionsAndDrawsNothing) {
+TEST_F(SelloLiso, SinMarcoInteriorOcultaSusOpcionesYNoDibujaNada) {
     c().frame6 = true;
     m.Ver_Marco_interior();
     EXPECT_FALSE(c().frame6);
     EXPECT_EQ(p1(85, 190), Blanco);
 }
 
-TEST_F(SelloLiso, OuterFrameSurroundsTheBoundingBoxWithItsPenOutside) {
+TEST_F(SelloLiso, ElMarcoExteriorRodeaLaCajaEnvolventeConSuLapizPorFuera) {
     m.Marco_exterior = true;
     m.Color_marco_exterior = Azul;
     m.Ver_Marco_exterior();
@@ -174,7 +174,7 @@ TEST_F(SelloLiso, OuterFrameSurroundsTheBoundingBoxWithItsPenOutside) {
     EXPECT_EQ(p1(100, 230), Blanco);
 }
 
-TEST_F(SelloLiso, OuterFrameRedrawsPendingChangesFirstAndOffHidesItsOptions) {
+TEST_F(SelloLiso, ElMarcoExteriorRedibujaAntesLoPendienteYApagadoOcultaSusOpciones) {
     m.Marco_exterior = true;
     m.Marco_interior = true;
     m.Carga_cuño();
@@ -196,7 +196,7 @@ TEST_F(SelloLiso, OuterFrameRedrawsPendingChangesFirstAndOffHidesItsOptions) {
 
 // ---- bounding box
 
-TEST_F(Diseñador, BoundingBoxAtStart) {
+TEST_F(Diseñador, CajaEnvolventeAlEmpezar) {
     const CajaTotal& caja = m.Calcula_caja_total();
     EXPECT_EQ(caja.izquierda, 30);
     EXPECT_EQ(caja.arriba, 30);
@@ -207,7 +207,7 @@ TEST_F(Diseñador, BoundingBoxAtStart) {
     EXPECT_EQ(m.Caja_total.ancho, 171);
 }
 
-TEST_F(Diseñador, BoundingBoxWithTheInnerFrame) {
+TEST_F(Diseñador, CajaEnvolventeConElMarcoInterior) {
     m.Marco_interior = true;
     const CajaTotal& caja = m.Calcula_caja_total();
     EXPECT_EQ(caja.izquierda, 30);
@@ -218,7 +218,7 @@ TEST_F(Diseñador, BoundingBoxWithTheInnerFrame) {
     EXPECT_EQ(caja.alto, 200);
 }
 
-TEST_F(Diseñador, BoundingBoxFollowsThePostmark) {
+TEST_F(Diseñador, LaCajaEnvolventeSigueAlMatasellos) {
     m.X_cuño = 169;
     m.Y_cuño = 0;
     const CajaTotal& caja = m.Calcula_caja_total();
@@ -230,7 +230,7 @@ TEST_F(Diseñador, BoundingBoxFollowsThePostmark) {
     EXPECT_EQ(caja.alto, 225);
 }
 
-TEST_F(Diseñador, MissionCodeCountsOnlyWhileTheCodeIsSet) {
+TEST_F(Diseñador, ElCodigoDeMisionSoloCuentaMientrasEstaPuesto) {
     // A code printed below the stamp: 60 wide, 9 high at (115, 235).
     m.Caja_codigo = {115, 235, 60, 9};
     EXPECT_EQ(m.Calcula_caja_total().abajo, 224);

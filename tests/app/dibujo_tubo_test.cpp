@@ -14,7 +14,7 @@ constexpr Color Gris = RGB(0x80, 0x80, 0x80);
 
 // ---- built-in pictures
 
-TEST(RecursosDibujo, DieIsPureWhiteWithSolidMarksAndStampHasItsSize) {
+TEST(RecursosDibujo, ElCuñoEsBlancoPuroConMarcasSolidasYElSelloTieneSuTamaño) {
     const QImage& cuño = recursos::cuno_base();
     ASSERT_EQ(cuño.size(), QSize(120, 120));
     int tinta = 0;
@@ -32,7 +32,7 @@ TEST(RecursosDibujo, DieIsPureWhiteWithSolidMarksAndStampHasItsSize) {
 
 // ---- recolouring
 
-TEST_F(Diseñador, OnlyExactWhiteStaysWhiteWithStrongTone) {
+TEST_F(Diseñador, ConTonoFuerteSoloElBlancoExactoSigueBlanco) {
     sinTextos();
     Module1().Color_tinta = Rojo;
     m.Poner_cuño(cuñoCon({{10, 10, RGB(254, 255, 255)}, {11, 10, RGB(0, 0, 0)}, {12, 10, Gris}}));
@@ -44,7 +44,7 @@ TEST_F(Diseñador, OnlyExactWhiteStaysWhiteWithStrongTone) {
     EXPECT_EQ(p2(60, 60), Blanco);
 }
 
-TEST_F(Diseñador, WeakToneMergesTheInkIntoTheDiePixel) {
+TEST_F(Diseñador, UnTonoDebilMezclaLaTintaConElPixelDelCuño) {
     sinTextos();
     c().debil = true;
     m.Poner_cuño(cuñoCon({{20, 30, Gris}, {21, 30, RGB(10, 200, 30)}}));
@@ -61,7 +61,7 @@ TEST_F(Diseñador, WeakToneMergesTheInkIntoTheDiePixel) {
     EXPECT_EQ(p2(22, 30), Blanco);
 }
 
-TEST_F(Diseñador, DieOfAnotherSizeKeepsItsTopLeft121Pixels) {
+TEST_F(Diseñador, UnCuñoDeOtroTamañoConservaSus121PixelesDeArribaALaIzquierda) {
     sinTextos();
     QImage grande = liso(200, 150, Blanco);
     grande.setPixel(120, 120, aQRgb(Negro));
@@ -77,7 +77,7 @@ TEST_F(Diseñador, DieOfAnotherSizeKeepsItsTopLeft121Pixels) {
     EXPECT_EQ(p2(120, 120), Blanco);
 }
 
-TEST_F(Diseñador, EachRedrawStartsFromAFreshCopyOfTheDie) {
+TEST_F(Diseñador, CadaRedibujoEmpiezaDeUnaCopiaNuevaDelCuño) {
     sinTextos();
     m.Poner_cuño(cuñoCon({{5, 5, Negro}}));
     m.Carga_cuño();
@@ -94,7 +94,7 @@ struct CasoTamaño {
 };
 class TamañoSello : public Diseñador, public ::testing::WithParamInterface<CasoTamaño> {};
 
-TEST_P(TamañoSello, StampIsCentredAt145) {
+TEST_P(TamañoSello, ElSelloSeCentraEn145) {
     const auto caso = GetParam();
     m.Poner_sello(liso(caso.ancho, caso.alto, Rojo));
     m.Calcula_tamaños();
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Tabla, TamañoSello,
                          ::testing::Values(CasoTamaño{112, 160, 89, 65}, CasoTamaño{160, 120, 65, 85},
                                            CasoTamaño{120, 160, 85, 65}, CasoTamaño{123, 153, 84, 68}));
 
-TEST_F(Diseñador, StartStampIs112By160At89_65) {
+TEST_F(Diseñador, ElSelloInicialEs112Por160En89_65) {
     EXPECT_EQ(m.Ancho_sello, 112);
     EXPECT_EQ(m.Alto_sello, 160);
     EXPECT_EQ(m.X_sello, 89);
@@ -115,7 +115,7 @@ TEST_F(Diseñador, StartStampIs112By160At89_65) {
     EXPECT_TRUE(m.Image_carga.Stretch());
 }
 
-TEST_F(Diseñador, FitBringsTheLongerSideTo160) {
+TEST_F(Diseñador, AjustarLlevaElLadoMayorA160) {
     m.Poner_sello(liso(1024, 768, Rojo));
     m.Calcula_relacion();
     m.Calcula_tamaños();
@@ -143,7 +143,7 @@ TEST_F(Diseñador, FitBringsTheLongerSideTo160) {
     EXPECT_EQ(m.Alto_sello, 160);
 }
 
-TEST_F(Diseñador, PictureWithoutSizeIsLeftAsItIs) {
+TEST_F(Diseñador, UnaImagenSinTamañoSeDejaComoEsta) {
     m.Poner_sello(QImage());
     EXPECT_NO_THROW(m.Calcula_relacion());
     EXPECT_NO_THROW(m.Carga_cuño());
@@ -153,7 +153,7 @@ TEST_F(Diseñador, PictureWithoutSizeIsLeftAsItIs) {
 
 // ---- composite: AND and brightness
 
-TEST_F(Diseñador, AndKeepsTheStampUnderWhiteAndDarkensUnderInk) {
+TEST_F(Diseñador, ElModoAndConservaElSelloBajoElBlancoYLoOscureceBajoLaTinta) {
     sinTextos();
     const Color sello = RGB(200, 100, 50);
     m.Poner_sello(liso(112, 160, sello));
@@ -173,7 +173,7 @@ TEST_F(Diseñador, AndKeepsTheStampUnderWhiteAndDarkensUnderInk) {
     EXPECT_EQ(p1(131, 130), sello);
 }
 
-TEST_F(Diseñador, BrightnessLeavesWeakMergedPixelsThatDifferFromTheInk) {
+TEST_F(Diseñador, ElBrilloDejaPixelesMezcladosDebilesDistintosDeLaTinta) {
     sinTextos();
     m.Poner_sello(liso(112, 160, RGB(0, 255, 255)));
     m.Poner_cuño(cuñoCon({{100, 100, Gris}, {101, 100, Negro}}));
@@ -186,7 +186,7 @@ TEST_F(Diseñador, BrightnessLeavesWeakMergedPixelsThatDifferFromTheInk) {
     EXPECT_EQ(p1(131, 130), Rojo);
 }
 
-TEST_F(Diseñador, PostmarkAt169EndsOnTheCompositesLastPixel) {
+TEST_F(Diseñador, ElMatasellosEn169AcabaEnElUltimoPixelDelCompuesto) {
     sinTextos();
     m.Poner_cuño(cuñoCon({{120, 120, Negro}, {0, 0, Negro}}, 121));
     m.X_cuño = 169;
@@ -197,7 +197,7 @@ TEST_F(Diseñador, PostmarkAt169EndsOnTheCompositesLastPixel) {
     EXPECT_EQ(p1(289, 288), Blanco);
 }
 
-TEST_F(Diseñador, CompositeIsClearedToItsBackgroundColour) {
+TEST_F(Diseñador, ElCompuestoSeBorraConSuColorDeFondo) {
     m.Picture1.setBackColor(RGB(0, 128, 0));
     m.Carga_cuño();
     EXPECT_EQ(p1(289, 0), RGB(0, 128, 0));
@@ -206,7 +206,7 @@ TEST_F(Diseñador, CompositeIsClearedToItsBackgroundColour) {
 
 // ---- redraw on demand
 
-TEST_F(Diseñador, RefrescarRedrawsOnlyWhenAskedAndClearsTheFlag) {
+TEST_F(Diseñador, RefrescarSoloRedibujaSiSePideYBorraElIndicador) {
     const QImage antes = m.Picture2.Image();
     c().texto1 = QStringLiteral("OTRO");
     m.Refrescar();
@@ -223,7 +223,7 @@ TEST_F(Diseñador, RefrescarRedrawsOnlyWhenAskedAndClearsTheFlag) {
 
 // ---- hand-over entry
 
-TEST_F(Diseñador, HandedOverPictureShowsAtItsOwnSizeWithoutFrames) {
+TEST_F(Diseñador, UnaImagenEntregadaSeVeASuTamañoSinMarcos) {
     m.Marco_interior = true;
     m.Marco_exterior = true;
     Module1().Texto_mision = QStringLiteral("ABCDEFGHIJKLMNOPQRST1500");
@@ -249,7 +249,7 @@ TEST_F(Diseñador, HandedOverPictureShowsAtItsOwnSizeWithoutFrames) {
     EXPECT_EQ(m.Y_sello, 68);
 }
 
-TEST_F(Diseñador, PictureLargerThanTheCompositeIsDrawnCutOff) {
+TEST_F(Diseñador, UnaImagenMayorQueElCompuestoSeDibujaRecortada) {
     m.Poner_sello(liso(400, 320, Rojo));
     m.Carga_cuño();
     EXPECT_EQ(m.X_sello, -55);
@@ -257,7 +257,7 @@ TEST_F(Diseñador, PictureLargerThanTheCompositeIsDrawnCutOff) {
     EXPECT_EQ(p1(289, 0), Rojo);
 }
 
-TEST_F(Diseñador, HandedOverDieReplacesTheTemplate) {
+TEST_F(Diseñador, UnCuñoEntregadoReemplazaLaPlantilla) {
     sinTextos();
     m.Poner_cuño(cuñoCon({{60, 60, RGB(1, 2, 3)}}));
     m.Carga_cuño();
@@ -266,7 +266,7 @@ TEST_F(Diseñador, HandedOverDieReplacesTheTemplate) {
     EXPECT_EQ(m.Picture3.Point(60, 60), RGB(1, 2, 3));
 }
 
-TEST_F(Diseñador, MouseHandlersStepsGiveTheSameCompositeAsSolapar) {
+TEST_F(Diseñador, LosPasosDeLosManejadoresDelRatonDanElMismoCompuestoQueSolapar) {
     Module1().Color_tinta = Rojo;
     Module1().Arco_personalizado = true;
     m.Estilo_cuño = 5;

@@ -32,12 +32,12 @@ QStringList solapes(QWidget* raiz) {
 
 }  // namespace
 
-TEST_F(DiseñoTest, NingunControlVisibleSeSolapaConOtroAlEmpezar) {
+TEST_F(VentanaDiseño, NingunControlVisibleSeSolapaConOtroAlEmpezar) {
     EXPECT_EQ(solapes(f().cliente()), QStringList{});
     EXPECT_FALSE(f().Frame4->isVisibleTo(f().cliente())) << "no empty frame while its choices are hidden";
 }
 
-TEST_F(DiseñoTest, ConUnaMisionLasPosicionesDelCodigoSeVenSinTaparNada) {
+TEST_F(VentanaDiseño, ConUnaMisionLasPosicionesDelCodigoSeVenSinTaparNada) {
     prueba::GuionDialogos guion;
     // The simulator's mission: word, ships and scenario asked in input boxes.
     guion.inputBox(prueba::cualquiera, prueba::cualquiera, prueba::cualquiera, QStringLiteral("TORPEDO"));

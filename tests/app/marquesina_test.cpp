@@ -34,7 +34,7 @@ public slots:
 
 const QString Blancos50(50, QLatin1Char(' '));
 
-TEST_F(DiseñoTest, ElTituloDeDiseñoMuestraLaDireccionHastaElPrimerTic) {
+TEST_F(VentanaDiseño, ElTituloDeDiseñoMuestraLaDireccionHastaElPrimerTic) {
     EXPECT_EQ(f().titulo(), QStringLiteral("TARVELIN DE CORREOS   https://www.example.org/tarvelin"));
     EXPECT_EQ(f().Timer1->Interval(), 100);
     f().Timer1->fijarEnabled(true);
@@ -42,7 +42,7 @@ TEST_F(DiseñoTest, ElTituloDeDiseñoMuestraLaDireccionHastaElPrimerTic) {
     EXPECT_EQ(f().Posicion_marquesina, 0);
 }
 
-TEST_F(DiseñoTest, LaMarquesinaEmpiezaConCincuentaBlancosYAvanzaUnCaracterPorTic) {
+TEST_F(VentanaDiseño, LaMarquesinaEmpiezaConCincuentaBlancosYAvanzaUnCaracterPorTic) {
     f().Timer1->disparar();
     EXPECT_EQ(f().Posicion_marquesina, 1);
     EXPECT_EQ(f().titulo(), Blancos50);
@@ -53,7 +53,7 @@ TEST_F(DiseñoTest, LaMarquesinaEmpiezaConCincuentaBlancosYAvanzaUnCaracterPorTi
     EXPECT_EQ(f().titulo(), primero.left(50));
 }
 
-TEST_F(DiseñoTest, AlFinalElTituloSeAcortaYLuegoVuelveAEmpezar) {
+TEST_F(VentanaDiseño, AlFinalElTituloSeAcortaYLuegoVuelveAEmpezar) {
     const int largo = static_cast<int>(f().Texto_marquesina.size());
     ASSERT_EQ(f().Texto_marquesina, marquesina::Construye(marquesina::Listas_guardadas()));
     f().Posicion_marquesina = static_cast<int16_t>(largo - 3);
@@ -68,7 +68,7 @@ TEST_F(DiseñoTest, AlFinalElTituloSeAcortaYLuegoVuelveAEmpezar) {
     EXPECT_EQ(f().titulo(), Blancos50);
 }
 
-TEST_F(DiseñoTest, LaMarquesinaSigueMientrasEsperaUnDialogo) {
+TEST_F(VentanaDiseño, LaMarquesinaSigueMientrasEsperaUnDialogo) {
     f().Timer1->fijarEnabled(true);
     prueba::GuionDialogos guion;
     guion.msgBox(QStringLiteral("x"), vbOKOnly, prueba::cualquiera, vbOK, [] {
@@ -80,7 +80,7 @@ TEST_F(DiseñoTest, LaMarquesinaSigueMientrasEsperaUnDialogo) {
     f().Timer1->fijarEnabled(false);
 }
 
-TEST_F(DiseñoTest, ElBotonWebAbreLaDireccionYReiniciaLaMarquesina) {
+TEST_F(VentanaDiseño, ElBotonWebAbreLaDireccionYReiniciaLaMarquesina) {
     Navegador navegador;
     for (int i = 0; i < 300; ++i) f().Timer1->disparar();
     ASSERT_NE(f().titulo(), Blancos50);
@@ -92,14 +92,14 @@ TEST_F(DiseñoTest, ElBotonWebAbreLaDireccionYReiniciaLaMarquesina) {
     EXPECT_EQ(f().titulo(), Blancos50);
 }
 
-TEST_F(DiseñoTest, ElBotonWebHaceElCambioPendienteAntes) {
+TEST_F(VentanaDiseño, ElBotonWebHaceElCambioPendienteAntes) {
     Navegador navegador;
     f().Text1->setText(QStringLiteral("ANA"));
     f().C_internet->click();
     EXPECT_FALSE(f().Redibujar);
 }
 
-TEST_F(DiseñoTest, TrasElBotonWebElGeneradorDaSiempreLoMismo) {
+TEST_F(VentanaDiseño, TrasElBotonWebElGeneradorDaSiempreLoMismo) {
     Navegador navegador;
     generador().fijarEstado(0x111111);
     f().C_internet->click();
@@ -110,7 +110,7 @@ TEST_F(DiseñoTest, TrasElBotonWebElGeneradorDaSiempreLoMismo) {
     EXPECT_EQ(Rnd(), a);
 }
 
-TEST_F(DiseñoTest, SoloSeAbrenDireccionesWeb) {
+TEST_F(VentanaDiseño, SoloSeAbrenDireccionesWeb) {
     // Whatever a stored text says, nothing but http and https reaches the desktop.
     Navegador navegador;
     QString lista = marquesina::Lista_cifrada(QStringLiteral("file:///etc/passwd"));

@@ -24,7 +24,7 @@ const QStringList ordenDeCarga = {"F_acerca",  "F_Coleccion",    "F_vista_P",   
 
 }  // namespace
 
-TEST_F(ShellTest, LoadsTheTwelveWindowsHiddenInOrderAndLeavesTheOtherTwoAlone) {
+TEST_F(Programa, CargaLasDoceVentanasOcultasEnOrdenYNoTocaLasOtrasDos) {
     Form1& f = arrancar();
     ASSERT_TRUE(f.esVisible());
     EXPECT_TRUE(terminaciones.empty());
@@ -51,7 +51,7 @@ TEST_F(ShellTest, LoadsTheTwelveWindowsHiddenInOrderAndLeavesTheOtherTwoAlone) {
     }
 }
 
-TEST_F(ShellTest, TheSimulatorsTimersAreOffAfterStartUpThoughOnInItsDesign) {
+TEST_F(Programa, LosTemporizadoresDelSimuladorEstanApagadosAlArrancarAunqueSuDiseñoLosEnciende) {
     F_K5193& k = Ventanas::F_K5193();
     k.cargar();
     EXPECT_TRUE(k.Simulacion->Enabled());
@@ -66,7 +66,7 @@ TEST_F(ShellTest, TheSimulatorsTimersAreOffAfterStartUpThoughOnInItsDesign) {
     EXPECT_EQ(k.Intermitencia->Interval(), 600);
 }
 
-TEST_F(ShellTest, ProgramWideValuesAfterStartUp) {
+TEST_F(Programa, ValoresGlobalesTrasElArranque) {
     Module1().Arco_personalizado = true;   // start-up sets it off whatever it was
     arrancar();
     const Module1_t& m = Module1();
@@ -99,7 +99,7 @@ static_assert(std::is_same_v<decltype(Module1_t::Numeros_cuños), std::array<int
 static_assert(std::is_same_v<decltype(Module1_t::Cromos_poseidos), std::array<bool, 17>>);
 static_assert(std::is_same_v<decltype(Module1_t::Codigos_cromos), std::array<QString, 17>>);
 
-TEST_F(ShellTest, DesignerStartValues) {
+TEST_F(Programa, ValoresInicialesDelDiseñador) {
     Form1& f = arrancar();
     EXPECT_TRUE(f.Cuño_fijo);
     EXPECT_EQ(f.X_cuño, 30);
@@ -129,7 +129,7 @@ TEST_F(ShellTest, DesignerStartValues) {
     EXPECT_EQ(f.Text_A_2->text(), "170");
 }
 
-TEST_F(ShellTest, StartUpLeavesTheGeneratorWhereTheMarqueeStreamEnds) {
+TEST_F(Programa, ElArranqueDejaElGeneradorDondeAcabaElFlujoDeLaMarquesina) {
     auto estadoTrasArranque = [this](double segundos) {
         Ventanas::reiniciar();
         reiniciarModule1();
@@ -149,7 +149,7 @@ TEST_F(ShellTest, StartUpLeavesTheGeneratorWhereTheMarqueeStreamEnds) {
     EXPECT_NE(a, Generador::EstadoInicial);
 }
 
-TEST_F(ShellTest, ASecondCopyEndsSilentlyWithoutShowingOrLoadingAnything) {
+TEST_F(Programa, UnaSegundaCopiaAcabaEnSilencioSinMostrarNiCargarNada) {
     CopiaUnica otra(QStringLiteral("tarvelin.lock"), carpeta.path());
     ASSERT_TRUE(otra.adquirir());
 
@@ -169,7 +169,7 @@ TEST_F(ShellTest, ASecondCopyEndsSilentlyWithoutShowingOrLoadingAnything) {
     EXPECT_TRUE(otra.adquirida());   // the running copy keeps its lock
 }
 
-TEST_F(ShellTest, TheLockIsFreedWhenTheMainWindowCloses) {
+TEST_F(Programa, ElCerrojoSeLiberaAlCerrarLaVentanaPrincipal) {
     arrancar();
     CopiaUnica otra(QStringLiteral("tarvelin.lock"), carpeta.path());
     EXPECT_FALSE(otra.adquirir());
@@ -177,7 +177,7 @@ TEST_F(ShellTest, TheLockIsFreedWhenTheMainWindowCloses) {
     EXPECT_TRUE(otra.adquirir());
 }
 
-TEST_F(ShellTest, MainWindowDesignAndMenuBar) {
+TEST_F(Programa, DiseñoDeLaVentanaPrincipalYBarraDeMenus) {
     Form1& f = arrancar();
     EXPECT_EQ(f.anchoCliente(), 516);
     EXPECT_EQ(f.altoCliente(), 440);
@@ -204,15 +204,15 @@ TEST_F(ShellTest, MainWindowDesignAndMenuBar) {
     EXPECT_TRUE(debajo[4].isEmpty());
 }
 
-struct DisenoVentana {
+struct DiseñoVentana {
     const char* nombre;
     const char* titulo;
 };
 
-class ShellDisenos : public ShellTest, public ::testing::WithParamInterface<DisenoVentana> {};
+class ProgramaDiseños : public Programa, public ::testing::WithParamInterface<DiseñoVentana> {};
 
-TEST_P(ShellDisenos, EveryWindowHasItsCaptionAndLoadsHidden) {
-    const DisenoVentana d = GetParam();
+TEST_P(ProgramaDiseños, CadaVentanaTieneSuTituloYSeCargaOculta) {
+    const DiseñoVentana d = GetParam();
     Ventana* v = Ventanas::porNombre(QString::fromUtf8(d.nombre));
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->nombre(), QString::fromUtf8(d.nombre));
@@ -227,21 +227,21 @@ TEST_P(ShellDisenos, EveryWindowHasItsCaptionAndLoadsHidden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ventanas, ShellDisenos,
-    ::testing::Values(DisenoVentana{"F_acerca", "ACERCA DE MI TARVELIN"},
-                      DisenoVentana{"F_Coleccion", "COLECCIONES DE CUÑOS"},
-                      DisenoVentana{"F_Cromos", "COLECCIONES DE CROMOS"},
-                      DisenoVentana{"F_vista_P", "Cuida la combinación de colores en JPG"},
-                      DisenoVentana{"F_puzzle", "FOTO PUZZLE"}, DisenoVentana{"F_muestra", "MUESTRA"},
-                      DisenoVentana{"F_parejas", "FOTO PAREJAS"}, DisenoVentana{"F_Logica", "Foto Lógica"},
-                      DisenoVentana{"F_Detective", "YO DETECTIVE"},
-                      DisenoVentana{"F_Mision_Detec", "UNA MISION PARA YO DETECTIVE"},
-                      DisenoVentana{"F_Destructor", "YO ALMIRANTE"},
-                      DisenoVentana{"F_Mision_Destruc", "UNA MISION PARA YO ALMIRANTE"},
-                      DisenoVentana{"F_K5193", "K5193"}, DisenoVentana{"F_gene_Sellos", "GENERADORA"}),
-    [](const ::testing::TestParamInfo<DisenoVentana>& i) { return std::string(i.param.nombre); });
+    Ventanas, ProgramaDiseños,
+    ::testing::Values(DiseñoVentana{"F_acerca", "ACERCA DE MI TARVELIN"},
+                      DiseñoVentana{"F_Coleccion", "COLECCIONES DE CUÑOS"},
+                      DiseñoVentana{"F_Cromos", "COLECCIONES DE CROMOS"},
+                      DiseñoVentana{"F_vista_P", "Cuida la combinación de colores en JPG"},
+                      DiseñoVentana{"F_puzzle", "FOTO PUZZLE"}, DiseñoVentana{"F_muestra", "MUESTRA"},
+                      DiseñoVentana{"F_parejas", "FOTO PAREJAS"}, DiseñoVentana{"F_Logica", "Foto Lógica"},
+                      DiseñoVentana{"F_Detective", "YO DETECTIVE"},
+                      DiseñoVentana{"F_Mision_Detec", "UNA MISION PARA YO DETECTIVE"},
+                      DiseñoVentana{"F_Destructor", "YO ALMIRANTE"},
+                      DiseñoVentana{"F_Mision_Destruc", "UNA MISION PARA YO ALMIRANTE"},
+                      DiseñoVentana{"F_K5193", "K5193"}, DiseñoVentana{"F_gene_Sellos", "GENERADORA"}),
+    [](const ::testing::TestParamInfo<DiseñoVentana>& i) { return std::string(i.param.nombre); });
 
-TEST_F(ShellTest, RegistryKnowsFifteenWindowsAndNoOther) {
+TEST_F(Programa, ElRegistroConoceQuinceVentanasYNingunaMas) {
     EXPECT_EQ(Ventanas::nombres().size(), 15);
     for (const QString& n : Ventanas::nombres()) {
         EXPECT_FALSE(Ventanas::creada(n)) << n;
@@ -253,7 +253,7 @@ TEST_F(ShellTest, RegistryKnowsFifteenWindowsAndNoOther) {
     EXPECT_EQ(&Ventanas::F_Coleccion(), Ventanas::porNombre("F_Coleccion"));
 }
 
-TEST_F(ShellTest, AboutBoxDesign) {
+TEST_F(Programa, DiseñoDeLaCajaAcercaDe) {
     F_acerca& a = Ventanas::F_acerca();
     a.cargar();
     EXPECT_EQ(a.anchoCliente(), 409);
@@ -277,7 +277,7 @@ TEST_F(ShellTest, AboutBoxDesign) {
     }
 }
 
-TEST_F(ShellTest, PreviewWindowDesign) {
+TEST_F(Programa, DiseñoDeLaVentanaDeVistaPrevia) {
     F_vista_P& v = Ventanas::F_vista_P();
     v.cargar();
     EXPECT_EQ(v.anchoCliente(), 324);

@@ -31,7 +31,7 @@ const QStringList ordenDeCierre = {"F_puzzle",   "F_muestra",     "F_parejas", "
 
 }  // namespace
 
-TEST_F(ShellTest, ClosingTheMainWindowUnloadsEveryWindowInItsOrderAndEndsWithCode0) {
+TEST_F(Programa, CerrarLaVentanaPrincipalDescargaCadaVentanaEnSuOrdenYAcabaConCodigo0) {
     Form1& f = arrancar();
     RegistroOcultas registro;
     // Every window on screen, so that each unload shows as the window going away.
@@ -53,7 +53,7 @@ TEST_F(ShellTest, ClosingTheMainWindowUnloadsEveryWindowInItsOrderAndEndsWithCod
     EXPECT_TRUE(Ventanas::cierreEmpezado());
 }
 
-TEST_F(ShellTest, ShutdownWithWindowsShownHiddenAndNeverLoaded) {
+TEST_F(Programa, CierreConVentanasVisiblesOcultasYNuncaCargadas) {
     Form1& f = arrancar();
     f.Menu_Foto_Parejas->elegir();              // shown
     Ventanas::F_Mision_Destruc().ocultar();     // used once, hidden, stays loaded
@@ -71,7 +71,7 @@ TEST_F(ShellTest, ShutdownWithWindowsShownHiddenAndNeverLoaded) {
     EXPECT_EQ(Module1().Modo_puzzle, 0);
 }
 
-TEST_F(ShellTest, NoWindowLoadsAgainOnceShutdownHasBegun) {
+TEST_F(Programa, NingunaVentanaSeVuelveACargarTrasEmpezarElCierre) {
     Form1& f = arrancar();
     cerrarConAspa(f);
     // A late reference (a timer of a closing window, say) creates at most the object; it never loads it.
@@ -84,7 +84,7 @@ TEST_F(ShellTest, NoWindowLoadsAgainOnceShutdownHasBegun) {
 
 // The real event loop: closing the main window makes it return 0, also from inside a nested loop and while the
 // simulator runs.
-class ShellBucle : public ShellTest {
+class ProgramaBucle : public Programa {
 protected:
     int ejecutar(std::function<void()> alEmpezar) {
         Ventanas::fijarTerminador(nullptr);   // Qt's own exit
@@ -100,7 +100,7 @@ protected:
     }
 };
 
-TEST_F(ShellBucle, ClosingTheMainWindowWhileTheSimulatorRunsEndsTheLoopWithCode0) {
+TEST_F(ProgramaBucle, CerrarLaVentanaPrincipalConElSimuladorEnMarchaAcabaElBucleConCodigo0) {
     Form1& f = arrancar();
     F_K5193& k = Ventanas::F_K5193();
     int pasos = 0;
@@ -117,7 +117,7 @@ TEST_F(ShellBucle, ClosingTheMainWindowWhileTheSimulatorRunsEndsTheLoopWithCode0
     EXPECT_TRUE(Ventanas::programaTerminado());
 }
 
-TEST_F(ShellBucle, ClosingTheMainWindowUnderAModalWindowEndsEveryLoop) {
+TEST_F(ProgramaBucle, CerrarLaVentanaPrincipalBajoUnaVentanaModalAcabaTodosLosBucles) {
     Form1& f = arrancar();
     bool volvio = false;
     const int codigo = ejecutar([&] {

@@ -19,7 +19,7 @@
 // Window names in failure messages.
 inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
 
-class ShellTest : public ::testing::Test {
+class Programa : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(carpeta.isValid());

@@ -40,7 +40,7 @@ const ItemJuego itemsJuego[] = {
 
 }  // namespace
 
-TEST_F(ShellTest, EveryGameItemRestoresTheWindowAndShowsItModeless) {
+TEST_F(Programa, CadaItemDeJuegoRestauraLaVentanaYLaMuestraNoModal) {
     Form1& f = arrancar();
     for (const ItemJuego& i : itemsJuego) {
         SCOPED_TRACE(i.nombre);
@@ -54,7 +54,7 @@ TEST_F(ShellTest, EveryGameItemRestoresTheWindowAndShowsItModeless) {
     }
 }
 
-TEST_F(ShellTest, FotoPuzzleSetsOwnPictureModeOnlyWhenNoModeIsSet) {
+TEST_F(Programa, FotoPuzzlePoneElModoFotoPropiaSoloSiNoHayModo) {
     Form1& f = arrancar();
     const std::pair<int16_t, int16_t> casos[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 4}};
     for (auto [antes, despues] : casos) {
@@ -70,7 +70,7 @@ TEST_F(ShellTest, FotoPuzzleSetsOwnPictureModeOnlyWhenNoModeIsSet) {
     }
 }
 
-TEST_F(ShellTest, GameItemsSetTheirProgramWideValues) {
+TEST_F(Programa, LosItemsDeJuegoFijanSusValoresGlobales) {
     Form1& f = arrancar();
     Module1().Modo_parejas = 3;
     f.Menu_Foto_Parejas->elegir();
@@ -81,7 +81,7 @@ TEST_F(ShellTest, GameItemsSetTheirProgramWideValues) {
     EXPECT_EQ(Module1().Nivel_destructor, 1);
 }
 
-TEST_F(ShellTest, GameItemsReseedFromTheClockWhereTheyShould) {
+TEST_F(Programa, LosItemsDeJuegoTomanSemillaDelRelojDondeDeben) {
     Form1& f = arrancar();
     struct Caso {
         const char* nombre;
@@ -104,7 +104,7 @@ TEST_F(ShellTest, GameItemsReseedFromTheClockWhereTheyShould) {
     }
 }
 
-TEST_F(ShellTest, K5193ItemPreparesTheSimulatorSwitchesItsTimersOnAndStartsAFreeGame) {
+TEST_F(Programa, ElItemK5193PreparaElSimuladorEnciendeSusTemporizadoresYEmpiezaUnJuegoLibre) {
     Form1& f = arrancar();
     F_K5193& k = Ventanas::F_K5193();
     // A flag left over from a collection window does not make the free game an earn-codes one.
@@ -127,7 +127,7 @@ TEST_F(ShellTest, K5193ItemPreparesTheSimulatorSwitchesItsTimersOnAndStartsAFree
     EXPECT_FALSE(k.Motor().m.Inicio_pendiente);
 }
 
-TEST_F(ShellTest, SimulatorMissionMenuGivesUpAnEarningGame) {
+TEST_F(Programa, ElMenuDeMisionesDelSimuladorAbandonaUnJuegoDeGanarCodigos) {
     arrancar();
     Module1().Modo_codigos = true;
     prueba::GuionDialogos guion;   // the code box, cancelled, and the bad-code message
@@ -138,7 +138,7 @@ TEST_F(ShellTest, SimulatorMissionMenuGivesUpAnEarningGame) {
     EXPECT_FALSE(Module1().Modo_codigos);
 }
 
-TEST_F(ShellTest, DieStampCollectionItemLeavesArcPersonalisationOffWhateverItWas) {
+TEST_F(Programa, ElItemColeccionDeCuñosApagaLaPersonalizacionDelArcoSeaCualSeaAntes) {
     Form1& f = arrancar();
     F_Coleccion& c = Ventanas::F_Coleccion();
     for (bool antes : {false, true}) {
@@ -152,7 +152,7 @@ TEST_F(ShellTest, DieStampCollectionItemLeavesArcPersonalisationOffWhateverItWas
     }
 }
 
-TEST_F(ShellTest, TradingCardItemLoadsItsWindowOnFirstUse) {
+TEST_F(Programa, ElItemDeCromosCargaSuVentanaAlPrimerUso) {
     Form1& f = arrancar();
     const bool cargadaAntes = Ventanas::creada("F_Cromos") && Ventanas::F_Cromos().estaCargada();
     EXPECT_FALSE(cargadaAntes);
@@ -171,7 +171,7 @@ TEST_F(ShellTest, TradingCardItemLoadsItsWindowOnFirstUse) {
     EXPECT_FALSE(c.Marca_elegido->isVisible());
 }
 
-TEST_F(ShellTest, AboutItemShowsTheAboutBoxModallyUntilItsCloseBox) {
+TEST_F(Programa, ElItemAcercaDeMuestraSuCajaModalHastaSuCasillaDeCierre) {
     Form1& f = arrancar();
     F_acerca& a = Ventanas::F_acerca();
     bool modalMientras = false, visibleMientras = false;
@@ -192,7 +192,7 @@ TEST_F(ShellTest, AboutItemShowsTheAboutBoxModallyUntilItsCloseBox) {
     EXPECT_FALSE(a.estaCargada());
 }
 
-TEST_F(ShellTest, AGameClosedWithItsCloseBoxLoadsAgainFromTheMenuButAHiddenOneDoesNot) {
+TEST_F(Programa, UnJuegoCerradoConSuCasillaSeRecargaDesdeElMenuPeroUnoOcultoNo) {
     Form1& f = arrancar();
     F_Logica& l = Ventanas::F_Logica();
     f.Menu_Foto_Logica->elegir();
@@ -214,7 +214,7 @@ TEST_F(ShellTest, AGameClosedWithItsCloseBoxLoadsAgainFromTheMenuButAHiddenOneDo
     EXPECT_EQ(&Ventanas::F_Logica(), &l);
 }
 
-TEST_F(ShellTest, ModuleValuesOutliveTheWindowThatWroteThem) {
+TEST_F(Programa, LosValoresDeModuloSobrevivenALaVentanaQueLosEscribio) {
     arrancar();
     F_Coleccion& c = Ventanas::F_Coleccion();
     c.mostrar();
@@ -230,7 +230,7 @@ TEST_F(ShellTest, ModuleValuesOutliveTheWindowThatWroteThem) {
     EXPECT_EQ(Module1().Nombre_coleccion_cuños, "mis cuños");
 }
 
-TEST_F(ShellTest, WindowFieldsOutliveAnUnload) {
+TEST_F(Programa, LosCamposDeLaVentanaSobrevivenAUnaDescarga) {
     arrancar();
     F_K5193& k = Ventanas::F_K5193();
     k.Inicializa_programa();
@@ -239,7 +239,7 @@ TEST_F(ShellTest, WindowFieldsOutliveAnUnload) {
     EXPECT_TRUE(k.Motor().m.Inicio_pendiente);
 }
 
-TEST_F(ShellTest, SwitchingOneMissionFlagOnLeavesTheOtherTwoOff) {
+TEST_F(Programa, EncenderUnIndicadorDeMisionDejaLosOtrosDosApagados) {
     using M = Module1_t::Mision;
     struct Caso {
         M mision;
@@ -259,7 +259,7 @@ TEST_F(ShellTest, SwitchingOneMissionFlagOnLeavesTheOtherTwoOff) {
     }
 }
 
-TEST_F(ShellTest, UnloadingThePuzzleOrThePairsGameResetsTheirModes) {
+TEST_F(Programa, DescargarElPuzzleOElJuegoDeParejasReiniciaSusModos) {
     Form1& f = arrancar();
     Module1().Modo_puzzle = 3;
     f.Menu_Foto_Puzzle->elegir();
@@ -279,7 +279,7 @@ TEST_F(ShellTest, UnloadingThePuzzleOrThePairsGameResetsTheirModes) {
     EXPECT_EQ(Module1().Modo_parejas, 3);
 }
 
-TEST_F(ShellTest, ClosingTheSimulatorStopsItsTimersAndAFreshLoadHasThemOnAsDesigned) {
+TEST_F(Programa, CerrarElSimuladorParaSusTemporizadoresYAlRecargarEstanComoEnElDiseño) {
     Form1& f = arrancar();
     f.Menu_K5193->elegir();
     F_K5193& k = Ventanas::F_K5193();

@@ -19,7 +19,7 @@ QProcessEnvironment entorno(const QString& carpeta) {
 
 }  // namespace
 
-TEST(ShellProceso, ASecondCopyEndsAtOnceWithCode0AndTheFirstGoesOn) {
+TEST(ProgramaProceso, UnaSegundaCopiaAcabaEnSeguidaConCodigo0YLaPrimeraSigue) {
     // The program's path comes in TARVELIN_EXE; the build puts it beside the test program too.
     QString exe = qEnvironmentVariable("TARVELIN_EXE");
     if (exe.isEmpty()) exe = QDir(QCoreApplication::applicationDirPath()).filePath("tarvelin");

@@ -68,7 +68,7 @@ protected:
 
 // ---- Loading ----
 
-TEST_F(ArchivoColeccion, DieStampFileWithThePersonalKeyLoadsPictureMarksAndCodes) {
+TEST_F(ArchivoColeccion, ElArchivoDeCuñosConLaClavePersonalCargaImagenMarcasYCodigos) {
     fixtures::Coleccion c;
     c.marcas[2] = 254;
     c.marcas[13] = 0;
@@ -93,7 +93,7 @@ TEST_F(ArchivoColeccion, DieStampFileWithThePersonalKeyLoadsPictureMarksAndCodes
     EXPECT_EQ(l.codigos[16], QStringLiteral("CFEBGBI"));
 }
 
-TEST_F(ArchivoColeccion, MarkBytesOtherThan255AreOwned) {
+TEST_F(ArchivoColeccion, LosBytesDeMarcaDistintosDe255SonPoseidos) {
     for (const uint8_t marca : {uint8_t(0), uint8_t(1), uint8_t(254), uint8_t(255), uint8_t(100)}) {
         SCOPED_TRACE(int(marca));
         fixtures::Coleccion c;
@@ -108,7 +108,7 @@ TEST_F(ArchivoColeccion, MarkBytesOtherThan255AreOwned) {
     }
 }
 
-TEST_F(ArchivoColeccion, Orientation253IsHorizontalAnythingElseVertical) {
+TEST_F(ArchivoColeccion, LaOrientacion253EsHorizontalYCualquierOtraVertical) {
     for (const uint8_t o : {uint8_t(253), uint8_t(252), uint8_t(0), uint8_t(254)}) {
         SCOPED_TRACE(int(o));
         fixtures::Coleccion c;
@@ -120,7 +120,7 @@ TEST_F(ArchivoColeccion, Orientation253IsHorizontalAnythingElseVertical) {
     }
 }
 
-TEST_F(ArchivoColeccion, CardFileLoadsPictureMarksSeedsFromTheUnscrambledTail) {
+TEST_F(ArchivoColeccion, ElArchivoDeCromosCargaImagenMarcasYSemillasDeLaColaDescifrada) {
     fixtures::Coleccion c;
     for (int n = 1; n <= 16; ++n) c.semillas[static_cast<size_t>(n)] = static_cast<uint8_t>(200 + n);
     c.marcas[1] = 254;
@@ -138,7 +138,7 @@ TEST_F(ArchivoColeccion, CardFileLoadsPictureMarksSeedsFromTheUnscrambledTail) {
     }
 }
 
-TEST_F(ArchivoColeccion, NewCollectionKeysAreRecognisedForBothKinds) {
+TEST_F(ArchivoColeccion, LasClavesDeColeccionNuevasSeReconocenEnAmbasClases) {
     fixtures::Coleccion c;
     c.clave = claves::Cuños_nueva;
     c.marcas[4] = 254;
@@ -154,7 +154,7 @@ TEST_F(ArchivoColeccion, NewCollectionKeysAreRecognisedForBothKinds) {
     EXPECT_TRUE(t.poseidos[4]);
 }
 
-TEST_F(ArchivoColeccion, LoadingNeverChangesTheChosenFileAndMakesNoOtherFile) {
+TEST_F(ArchivoColeccion, CargarNuncaCambiaElArchivoElegidoNiCreaOtro) {
     // A name ending in "tmp" would have been its own working copy.
     const QString d = escribir("coleccion.cpw", fixtures::datosCuños(fixtures::imagenColeccion(Cuños)));
     const QString t = escribir("cartas.ppw", fixtures::datosCromos(fixtures::imagenColeccion(Cromos)));
@@ -168,7 +168,7 @@ TEST_F(ArchivoColeccion, LoadingNeverChangesTheChosenFileAndMakesNoOtherFile) {
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
-TEST_F(ArchivoColeccion, UnrecognisedFilesAreRefusedWithoutAnyChangeOnDisk) {
+TEST_F(ArchivoColeccion, LosArchivosNoReconocidosSeRechazanSinCambiarNadaEnDisco) {
     const QByteArray cuños = fixtures::datosCuños(fixtures::imagenColeccion(Cuños));
     const QByteArray cromos = fixtures::datosCromos(fixtures::imagenColeccion(Cromos));
     fixtures::Coleccion ajena;
@@ -206,7 +206,7 @@ TEST_F(ArchivoColeccion, UnrecognisedFilesAreRefusedWithoutAnyChangeOnDisk) {
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
-TEST_F(ArchivoColeccion, AWrongKeyIsNotRecognised) {
+TEST_F(ArchivoColeccion, UnaClaveErroneaNoSeReconoce) {
     fixtures::Coleccion ajena;
     ajena.clave = claves::Cromos_personal;  // the other kind's key
     EXPECT_EQ(prueba::numeroDeError([&] {
@@ -215,7 +215,7 @@ TEST_F(ArchivoColeccion, AWrongKeyIsNotRecognised) {
               plataforma::errores::ImagenNoValida);
 }
 
-TEST_F(ArchivoColeccion, ADieFileOfAnotherSizeIsNotADieCollection) {
+TEST_F(ArchivoColeccion, UnArchivoDeCuñoDeOtroTamañoNoEsUnaColeccionDeCuños) {
     QImage pequeña = fixtures::imagenPatron(240, 240);
     QByteArray d = plataforma::codificarBmp(pequeña);
     d = fixtures::cifrar(d, claves::Cuños_personal);
@@ -224,7 +224,7 @@ TEST_F(ArchivoColeccion, ADieFileOfAnotherSizeIsNotADieCollection) {
 
 // ---- Committing ----
 
-TEST_F(ArchivoColeccion, ConfirmCommitsTheKindsStateAndItsOwnPath) {
+TEST_F(ArchivoColeccion, ConfirmarFijaElEstadoDeLaClaseYSuPropiaRuta) {
     fixtures::Coleccion c;
     c.marcas[5] = 254;
     const QString d = escribir("a.cpw", fixtures::datosCuños(fixtures::imagenColeccion(Cuños), c));
@@ -248,7 +248,7 @@ TEST_F(ArchivoColeccion, ConfirmCommitsTheKindsStateAndItsOwnPath) {
 
 // ---- Marking owned ----
 
-TEST_F(ArchivoColeccion, MarkingADieWritesOneByteAt100PlusN) {
+TEST_F(ArchivoColeccion, MarcarUnCuñoEscribeUnByteEn100MasN) {
     const QString p = escribir("a.cpw", fixtures::datosCuños(fixtures::imagenColeccion(Cuños)));
     const QByteArray antes = fixtures::leer(p);
     marcarPoseidoEnArchivo(p, Cuños, 13);
@@ -262,7 +262,7 @@ TEST_F(ArchivoColeccion, MarkingADieWritesOneByteAt100PlusN) {
     EXPECT_TRUE(leerColeccion(p, Cuños).poseidos[13]);
 }
 
-TEST_F(ArchivoColeccion, MarkingACardChangesExactlyOneByteAndKeepsTheTailScrambled) {
+TEST_F(ArchivoColeccion, MarcarUnCromoCambiaUnSoloByteYLaColaSigueCifrada) {
     const QString p = escribir("a.ppw", fixtures::datosCromos(fixtures::imagenColeccion(Cromos)));
     for (const int n : {1, 9, 16}) {
         SCOPED_TRACE(n);
@@ -286,7 +286,7 @@ TEST_F(ArchivoColeccion, MarkingACardChangesExactlyOneByteAndKeepsTheTailScrambl
     EXPECT_TRUE(l.Cromos_horizontales);
 }
 
-TEST_F(ArchivoColeccion, MarkingRefusesBadItemsAndShortFilesWithoutWriting) {
+TEST_F(ArchivoColeccion, MarcarRechazaItemsNoValidosYArchivosCortosSinEscribir) {
     const QString d = escribir("corto.cpw", QByteArray(133, 'x'));
     const QString t = escribir("corto.ppw", QByteArray(132, 'x'));
     const QString bueno = escribir("bueno.cpw", fixtures::datosCuños(fixtures::imagenColeccion(Cuños)));
@@ -299,7 +299,7 @@ TEST_F(ArchivoColeccion, MarkingRefusesBadItemsAndShortFilesWithoutWriting) {
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
-TEST_F(ArchivoColeccion, AValidationWritesOnlyIntoItsOwnKindsLoadedFile) {
+TEST_F(ArchivoColeccion, UnaValidacionSoloEscribeEnElArchivoCargadoDeSuClase) {
     const QString d = escribir("dies.cpw", fixtures::datosCuños(fixtures::imagenColeccion(Cuños)));
     const QString t = escribir("cards.ppw", fixtures::datosCromos(fixtures::imagenColeccion(Cromos)));
     const QString malo = escribir("malo.cpw", QByteArray(5000, 'z'));
@@ -326,7 +326,7 @@ TEST_F(ArchivoColeccion, AValidationWritesOnlyIntoItsOwnKindsLoadedFile) {
     EXPECT_TRUE(leerColeccion(t, Cromos).poseidos[6]);
 }
 
-TEST_F(ArchivoColeccion, MarkingRefusesAFileThatIsNotACollectionOfItsKindThoughLongEnough) {
+TEST_F(ArchivoColeccion, MarcarRechazaUnArchivoQueNoEsColeccionDeSuClaseAunqueSeaLargo) {
     const QByteArray cuños = fixtures::datosCuños(fixtures::imagenColeccion(Cuños));
     const QByteArray cromos = fixtures::datosCromos(fixtures::imagenColeccion(Cromos));
     fixtures::Coleccion ajena;
@@ -354,7 +354,7 @@ TEST_F(ArchivoColeccion, MarkingRefusesAFileThatIsNotACollectionOfItsKindThoughL
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
-TEST_F(ArchivoColeccion, TheLoadedFileMustStillBeThatCollectionToTakeAMark) {
+TEST_F(ArchivoColeccion, ElArchivoCargadoDebeSeguirSiendoEsaColeccionParaMarcarse) {
     fixtures::Coleccion otra;
     for (int n = 1; n <= 16; ++n) otra.semillas[static_cast<size_t>(n)] = static_cast<uint8_t>(200 + n % 50);
     for (const TipoColeccion tipo : {Cuños, Cromos}) {
@@ -383,7 +383,7 @@ TEST_F(ArchivoColeccion, TheLoadedFileMustStillBeThatCollectionToTakeAMark) {
     }
 }
 
-TEST_F(ArchivoColeccion, AFailedLoadLeavesTheProgramWideStateAsItWas) {
+TEST_F(ArchivoColeccion, UnaCargaFallidaDejaElEstadoGlobalComoEstaba) {
     fixtures::Coleccion c;
     c.marcas[2] = 254;
     const QString d = escribir("dies.cpw", fixtures::datosCuños(fixtures::imagenColeccion(Cuños), c));
@@ -403,7 +403,7 @@ TEST_F(ArchivoColeccion, AFailedLoadLeavesTheProgramWideStateAsItWas) {
 
 // ---- Writing ----
 
-TEST_F(ArchivoColeccion, NewDieFileIsTheBitmapWithHeadScrambledMarks255AndSeeds) {
+TEST_F(ArchivoColeccion, UnArchivoNuevoDeCuñosEsElBmpConCabeceraCifradaMarcas255YSemillas) {
     const QImage img = fixtures::imagenColeccion(Cuños);
     const QString p = ruta("nueva.cpw");
     escribirColeccionCuños(p, img);
@@ -420,7 +420,7 @@ TEST_F(ArchivoColeccion, NewDieFileIsTheBitmapWithHeadScrambledMarks255AndSeeds)
     EXPECT_EQ(f.mid(134), bmp.mid(134));
 }
 
-TEST_F(ArchivoColeccion, NewCardFileIsItsJpegPlus33BytesWithTheLastSeedInTheClear) {
+TEST_F(ArchivoColeccion, UnArchivoNuevoDeCromosEsSuJpegMas33BytesConLaUltimaSemillaEnClaro) {
     for (const bool horizontales : {true, false}) {
         SCOPED_TRACE(horizontales);
         const QImage img = fixtures::imagenColeccion(Cromos, horizontales);
@@ -448,7 +448,7 @@ TEST_F(ArchivoColeccion, NewCardFileIsItsJpegPlus33BytesWithTheLastSeedInTheClea
     }
 }
 
-TEST_F(ArchivoColeccion, RoundTripGivesTheSamePixelsFlagsAndCodes) {
+TEST_F(ArchivoColeccion, IdaYVueltaDaLosMismosPixelesIndicadoresYCodigos) {
     const QImage dieImg = fixtures::imagenPatron(480, 480, 3);
     escribirColeccionCuños(ruta("rt.cpw"), dieImg);
     const ColeccionLeida d = leerColeccion(ruta("rt.cpw"), Cuños);
@@ -481,7 +481,7 @@ TEST_F(ArchivoColeccion, RoundTripGivesTheSamePixelsFlagsAndCodes) {
         }
 }
 
-TEST_F(ArchivoColeccion, FreshSeedsFollowTheClockAndTheGeneratorState) {
+TEST_F(ArchivoColeccion, LasSemillasNuevasSiguenAlRelojYAlEstadoDelGenerador) {
     auto r = std::make_shared<plataforma::RelojManual>();
     r->segundos_ = 36000.25;
     plataforma::fijarReloj(r);
@@ -497,7 +497,7 @@ TEST_F(ArchivoColeccion, FreshSeedsFollowTheClockAndTheGeneratorState) {
         EXPECT_EQ(a[static_cast<size_t>(n)], static_cast<uint8_t>(plataforma::Int(g.Rnd() * 254.0) + 1)) << n;
 }
 
-TEST_F(ArchivoColeccion, WriterStepsOnBytes) {
+TEST_F(ArchivoColeccion, PasosDelEscritorSobreLosBytes) {
     QByteArray d(200, char(7));
     Restaurar_cuños_coleccion(d);
     EXPECT_EQ(d.mid(100, 16), QByteArray(16, char(255)));
@@ -514,14 +514,14 @@ TEST_F(ArchivoColeccion, WriterStepsOnBytes) {
     EXPECT_THROW(Codigos_de_cuño(corto), ErrorPlataforma);
 }
 
-TEST_F(ArchivoColeccion, WriterRefusesAWrongDiePictureAndAFailedJpegWritesNothing) {
+TEST_F(ArchivoColeccion, ElEscritorRechazaUnaImagenDeCuñoErroneaYUnJpegFallidoNoEscribeNada) {
     EXPECT_EQ(prueba::numeroDeError([&] { escribirColeccionCuños(ruta("x.cpw"), fixtures::imagenPatron(640, 480)); }),
               plataforma::errores::ProcedimientoInvalido);
     EXPECT_EQ(escribirColeccionCromos(ruta("x.ppw"), QImage(), true), ResultadoEscritura::JpgFallido);
     EXPECT_TRUE(prueba::fotoCarpeta(dir_.path()).isEmpty());
 }
 
-TEST_F(ArchivoColeccion, WriterReplacesAnOlderFileAndFailsCleanlyInAMissingFolder) {
+TEST_F(ArchivoColeccion, ElEscritorReemplazaUnArchivoAnteriorYFallaLimpioSiFaltaLaCarpeta) {
     const QString p = escribir("vieja.cpw", QByteArray("old"));
     escribirColeccionCuños(p, fixtures::imagenColeccion(Cuños));
     EXPECT_NO_THROW(leerColeccion(p, Cuños));

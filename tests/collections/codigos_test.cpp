@@ -7,7 +7,7 @@
 
 using namespace colecciones;
 
-TEST(CodigoRegalo, ExamplesFromSeedAndItem) {
+TEST(CodigoRegalo, EjemplosDesdeSemillaEItem) {
     struct Caso {
         uint8_t semilla;
         int item;
@@ -27,7 +27,7 @@ TEST(CodigoRegalo, ExamplesFromSeedAndItem) {
     }
 }
 
-TEST(CodigoRegalo, EverySeedFrom1To255SpellsSeedItemAndDigitSum) {
+TEST(CodigoRegalo, CadaSemillaDe1A255DeletreaSemillaItemYSumaDeCifras) {
     for (int b = 1; b <= 255; ++b)
         for (int n = 1; n <= 16; ++n) {
             const QString c = Codigo_regalo(static_cast<uint8_t>(b), n);
@@ -43,7 +43,7 @@ TEST(CodigoRegalo, EverySeedFrom1To255SpellsSeedItemAndDigitSum) {
         }
 }
 
-TEST(CodigoRegalo, SeedZeroPadsWithAAndLosesItems10To16) {
+TEST(CodigoRegalo, LaSemillaCeroRellenaConAYPierdeLosItems10A16) {
     for (int n = 1; n <= 9; ++n) EXPECT_EQ(itemDelCodigo(Codigo_regalo(0, n)), n) << n;
     for (int n = 10; n <= 16; ++n) {
         std::array<QString, 17> codigos{};
@@ -52,13 +52,13 @@ TEST(CodigoRegalo, SeedZeroPadsWithAAndLosesItems10To16) {
     }
 }
 
-TEST(CodigoTecleado, JoinsTheBoxesAndUpperCases) {
+TEST(CodigoTecleado, UneLasCajasYPasaAMayusculas) {
     EXPECT_EQ(Codigo_tecleado_de({"a", "a", "h", "A", "d", "b", "a"}), QStringLiteral("AAHADBA"));
     EXPECT_EQ(Codigo_tecleado_de({"a", "", "h", "A", "d", "b", "a"}), QStringLiteral("AHADBA"));
     EXPECT_EQ(Codigo_tecleado_de({"ñ"}), QStringLiteral("Ñ"));
 }
 
-TEST(CodigoTecleado, WellFormedOnlyWithSevenLettersAToJ) {
+TEST(CodigoTecleado, BienFormadoSoloConSieteLetrasDeAAJ) {
     struct Caso {
         QString codigo;
         bool bien;
@@ -78,7 +78,7 @@ std::array<QString, 17> codigosDeSemillas(uint8_t base) {
 }
 }  // namespace
 
-TEST(ValidaDatos, MatchesOnlyTheStoredCodeOfTheItemItNames) {
+TEST(ValidaDatos, SoloCoincideConElCodigoGuardadoDelItemQueNombra) {
     const auto codigos = codigosDeSemillas(40);
     for (int n = 1; n <= 16; ++n) EXPECT_EQ(itemValidado(codigos[static_cast<size_t>(n)], codigos), n);
     // Right item number, wrong seed letters.
@@ -90,7 +90,7 @@ TEST(ValidaDatos, MatchesOnlyTheStoredCodeOfTheItemItNames) {
     EXPECT_EQ(itemValidado(Codigo_tecleado_de({codigos[5].toLower()}), codigos), 5);
 }
 
-TEST(ValidaDatos, ItemsZeroAndSeventeenAreIgnoredEvenWhenTheRestMatches) {
+TEST(ValidaDatos, LosItemsCeroYDiecisieteSeIgnoranAunqueElRestoCoincida) {
     auto codigos = codigosDeSemillas(0);
     // Item 0's and 17's codes, even stored in the table, are never accepted.
     const QString cero = QStringLiteral("BAAAAAA");
@@ -102,12 +102,12 @@ TEST(ValidaDatos, ItemsZeroAndSeventeenAreIgnoredEvenWhenTheRestMatches) {
     EXPECT_EQ(itemValidado(diecisiete, codigos), 0);
 }
 
-TEST(ValidaDatos, NoCollectionLoadedIgnoresEveryCode) {
+TEST(ValidaDatos, SinColeccionCargadaIgnoraTodosLosCodigos) {
     const std::array<QString, 17> vacios{};
     EXPECT_EQ(itemValidado(QStringLiteral("AAHADBA"), vacios), 0);
 }
 
-TEST(ValidaDatos, MarksTheOwnedFlagOfItsOwnKindOnly) {
+TEST(ValidaDatos, SoloMarcaElIndicadorDePoseidoDeSuPropiaClase) {
     reiniciarModule1();
     Module1_t& m = Module1();
     m.Codigos_cuños = codigosDeSemillas(1);

@@ -70,14 +70,14 @@ protected:
 
 }  // namespace
 
-TEST(FlujoClave, GoldenBytesOfEveryKeyArePinned) {
+TEST(FlujoClave, LosBytesDeReferenciaDeCadaClaveEstanFijados) {
     for (const Dorado& d : dorados) {
         SCOPED_TRACE(d.clave->toStdString());
         EXPECT_EQ(comoBytes(flujoClave(*d.clave, 100)).toHex(), desdeHex(d.hex).toHex());
     }
 }
 
-TEST(FlujoClave, EmptyKeyIsTheGeneratorRightAfterTheRestart) {
+TEST(FlujoClave, LaClaveVaciaEsElGeneradorJustoTrasReiniciar) {
     plataforma::Generador g;
     g.Rnd(-1.0f);
     const auto flujo = flujoClave(QString(), 20);
@@ -85,13 +85,13 @@ TEST(FlujoClave, EmptyKeyIsTheGeneratorRightAfterTheRestart) {
         EXPECT_EQ(flujo[static_cast<size_t>(k)], static_cast<uint8_t>(plataforma::Int(g.Rnd() * 256.0))) << k;
 }
 
-TEST(FlujoClave, ALongerStreamStartsWithTheShorterOne) {
+TEST(FlujoClave, UnFlujoMasLargoEmpiezaConElMasCorto) {
     const auto corto = flujoClave(claves::Cola_cromos, 10);
     const auto largo = flujoClave(claves::Cola_cromos, 99);
     EXPECT_TRUE(std::equal(corto.begin(), corto.end(), largo.begin()));
 }
 
-TEST(FlujoClave, IndependentOfEarlierDrawsAndOfAScriptedSource) {
+TEST(FlujoClave, IndependienteDeSacadasAnterioresYDeUnaFuenteConGuion) {
     const auto antes = flujoClave(claves::Cuños_personal, 100);
     for (int i = 0; i < 1234; ++i) plataforma::Rnd();
     plataforma::Randomize(98765.4321);
@@ -103,20 +103,20 @@ TEST(FlujoClave, IndependentOfEarlierDrawsAndOfAScriptedSource) {
     EXPECT_EQ(conGuion, antes);
 }
 
-TEST(FlujoClave, LeavesTheSharedGeneratorWhereTheStreamEnded) {
+TEST(FlujoClave, DejaElGeneradorCompartidoDondeAcaboElFlujo) {
     const auto seis = flujoClave(claves::Regalo_cromo, 6);
     flujoClave(claves::Regalo_cromo, 5);
     EXPECT_EQ(static_cast<uint8_t>(plataforma::Int(plataforma::Rnd() * 256.0)), seis[5]);
 }
 
-TEST(FlujoClave, KeyCharactersCountByTheirCodePageCode) {
+TEST(FlujoClave, LosCaracteresDeLaClaveCuentanPorSuCodigoEnLaPaginaDeCodigos) {
     // "ñ" is 241 in the code page: a different stirring from "n" (110).
     EXPECT_NE(flujoClave(QStringLiteral("ñ"), 8), flujoClave(QStringLiteral("n"), 8));
     // A character of code 0 draws nothing and reseeds with the d left before it.
     EXPECT_NE(flujoClave(QString(QChar(0)), 8), flujoClave(QString(), 8));
 }
 
-TEST(CifraDatos, SelfInverseAndConfinedToItsRange) {
+TEST(CifraDatos, EsSuPropiaInversaYSeLimitaASuRango) {
     const QByteArray original = bytesDePrueba(300);
     QByteArray d = original;
     Cifra_principio_datos(d, claves::Cuños_nueva);
@@ -132,7 +132,7 @@ TEST(CifraDatos, SelfInverseAndConfinedToItsRange) {
     EXPECT_EQ(d, original);
 }
 
-TEST(CifraDatos, ShortDataIsRefusedUnchanged) {
+TEST(CifraDatos, LosDatosCortosSeRechazanSinCambios) {
     QByteArray d = bytesDePrueba(99);
     EXPECT_THROW(Cifra_principio_datos(d, claves::Regalo_cuño), ErrorPlataforma);
     EXPECT_THROW(Cifra_final_datos(d), ErrorPlataforma);
@@ -140,7 +140,7 @@ TEST(CifraDatos, ShortDataIsRefusedUnchanged) {
     EXPECT_EQ(d, bytesDePrueba(99));
 }
 
-TEST_F(CifraArchivo, HeadOfAFileIsTheStreamCombinedInPlace) {
+TEST_F(CifraArchivo, LaCabezaDeUnArchivoSeCombinaConElFlujoEnSuSitio) {
     const QString p = ruta("a.cpw");
     const QByteArray original = bytesDePrueba(500);
     fixtures::escribir(p, original);
@@ -154,7 +154,7 @@ TEST_F(CifraArchivo, HeadOfAFileIsTheStreamCombinedInPlace) {
     EXPECT_EQ(fixtures::leer(p), original);
 }
 
-TEST_F(CifraArchivo, TailOfAFileSparesTheLastByteAndEverythingBeforeLMinus99) {
+TEST_F(CifraArchivo, LaColaDeUnArchivoRespetaElUltimoByteYTodoLoAnteriorALMenos99) {
     const QString p = ruta("a.ppw");
     const QByteArray original = bytesDePrueba(400, 3);
     fixtures::escribir(p, original);
@@ -168,7 +168,7 @@ TEST_F(CifraArchivo, TailOfAFileSparesTheLastByteAndEverythingBeforeLMinus99) {
     EXPECT_EQ(fixtures::leer(p), original);
 }
 
-TEST_F(CifraArchivo, HundredByteFileChangesPositions1To99Only) {
+TEST_F(CifraArchivo, UnArchivoDeCienBytesSoloCambiaLasPosiciones1A99) {
     const QString p = ruta("cien");
     const QByteArray original = bytesDePrueba(100, 5);
     fixtures::escribir(p, original);
@@ -180,7 +180,7 @@ TEST_F(CifraArchivo, HundredByteFileChangesPositions1To99Only) {
     EXPECT_EQ(d.at(99), original.at(99));
 }
 
-TEST_F(CifraArchivo, ShortFilesFailWithoutAnyChange) {
+TEST_F(CifraArchivo, LosArchivosCortosFallanSinCambiarNada) {
     const QString p = ruta("corto");
     const QByteArray original = bytesDePrueba(99, 7);
     fixtures::escribir(p, original);
@@ -199,7 +199,7 @@ TEST_F(CifraArchivo, ShortFilesFailWithoutAnyChange) {
     EXPECT_EQ(fixtures::leer(p), original);
 }
 
-TEST_F(CifraArchivo, MissingFileOrFolderRaisesTheFileError) {
+TEST_F(CifraArchivo, UnArchivoOCarpetaInexistenteLanzaElErrorDeArchivo) {
     try {
         Cifra_principio_archivo(ruta("no-existe.cpw"), claves::Cuños_personal);
         ADD_FAILURE();

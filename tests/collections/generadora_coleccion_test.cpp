@@ -9,7 +9,7 @@ namespace {
 
 using colecciones::ClaseGenerada;
 
-class GeneradoraAColeccion : public VentanaColeccionTest {
+class GeneradoraAColeccion : public VentanaDeColeccion {
 protected:
     // Fills every slot of the kind with a plain picture of item n's colour and saves the collection at `destino`.
     void generar(ClaseGenerada clase, const QString& destino) {

@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class VentanaColeccionTest : public ::testing::Test {
+class VentanaDeColeccion : public ::testing::Test {
 protected:
     using Tipo = colecciones::TipoColeccion;
     static constexpr Tipo Cuños = Tipo::Cuños;

@@ -39,7 +39,7 @@ QByteArray colaDescifrada(const QString& ruta) {
 
 // ---- Loading ---------------------------------------------------------------------------------------------------------
 
-TEST_F(VentanaColeccionTest, CargarCuñosLeeMarcasCodigosVistaYNombre) {
+TEST_F(VentanaDeColeccion, CargarCuñosLeeMarcasCodigosVistaYNombre) {
     fixtures::Coleccion c;
     c.marcas[2] = 254;
     c.marcas[5] = 0;
@@ -92,7 +92,7 @@ TEST_F(VentanaColeccionTest, CargarCuñosLeeMarcasCodigosVistaYNombre) {
     EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{QStringLiteral("Primavera.cpw")});
 }
 
-TEST_F(VentanaColeccionTest, CargarCromosHorizontalesYVerticales) {
+TEST_F(VentanaDeColeccion, CargarCromosHorizontalesYVerticales) {
     for (bool horizontales : {true, false}) {
         SCOPED_TRACE(horizontales);
         fixtures::Coleccion c;
@@ -122,7 +122,7 @@ TEST_F(VentanaColeccionTest, CargarCromosHorizontalesYVerticales) {
     }
 }
 
-TEST_F(VentanaColeccionTest, CancelarElDialogoConservaLaColeccionYVaciaLasCajas) {
+TEST_F(VentanaDeColeccion, CancelarElDialogoConservaLaColeccionYVaciaLasCajas) {
     const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
     cargar(Cuños, archivo);
     F_Coleccion& v = Ventanas::F_Coleccion();
@@ -143,7 +143,7 @@ TEST_F(VentanaColeccionTest, CancelarElDialogoConservaLaColeccionYVaciaLasCajas)
     EXPECT_EQ(cajas(v), QString());
 }
 
-TEST_F(VentanaColeccionTest, UnArchivoQueNoEsColeccionDaAvisoYNoCambiaNada) {
+TEST_F(VentanaDeColeccion, UnArchivoQueNoEsColeccionDaAvisoYNoCambiaNada) {
     const QString buena = escribirCuños(QStringLiteral("Primavera.cpw"));
     cargar(Cuños, buena);
     F_Coleccion& v = Ventanas::F_Coleccion();
@@ -183,7 +183,7 @@ TEST_F(VentanaColeccionTest, UnArchivoQueNoEsColeccionDaAvisoYNoCambiaNada) {
     EXPECT_EQ(byteEn(buena, 104), 254);
 }
 
-TEST_F(VentanaColeccionTest, SinColeccionLaVentanaNoMuestraNadaYNoValida) {
+TEST_F(VentanaDeColeccion, SinColeccionLaVentanaNoMuestraNadaYNoValida) {
     F_Coleccion& v = Ventanas::F_Coleccion();
     for (int i = 0; i < 16; ++i) EXPECT_TRUE(v.Imagen_cuño_C[i]->Picture().isNull());
     teclear(v, QStringLiteral("AABABAA"));
@@ -192,7 +192,7 @@ TEST_F(VentanaColeccionTest, SinColeccionLaVentanaNoMuestraNadaYNoValida) {
 
 // ---- Codes ---------------------------------------------------------------------------------------------------------
 
-TEST_F(VentanaColeccionTest, UnCodigoCorrectoMarcaMemoriaVistaYArchivoDeCuños) {
+TEST_F(VentanaDeColeccion, UnCodigoCorrectoMarcaMemoriaVistaYArchivoDeCuños) {
     const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
     cargar(Cuños, archivo);
     F_Coleccion& v = Ventanas::F_Coleccion();
@@ -222,7 +222,7 @@ TEST_F(VentanaColeccionTest, UnCodigoCorrectoMarcaMemoriaVistaYArchivoDeCuños) 
     EXPECT_EQ(v.Picture1->lienzo().Point(c13.x() + 12, c13.y() + 12), Blanco);
 }
 
-TEST_F(VentanaColeccionTest, UnCodigoCorrectoMarcaElCromoEnSuArchivoEntreDosPasadasDeCola) {
+TEST_F(VentanaDeColeccion, UnCodigoCorrectoMarcaElCromoEnSuArchivoEntreDosPasadasDeCola) {
     const QString archivo = escribirCromos(QStringLiteral("Mar.ppw"), true);
     cargar(Cromos, archivo);
     F_Cromos& v = Ventanas::F_Cromos();
@@ -243,7 +243,7 @@ TEST_F(VentanaColeccionTest, UnCodigoCorrectoMarcaElCromoEnSuArchivoEntreDosPasa
     EXPECT_EQ(static_cast<uint8_t>(claro.at(claro.size() - 32 + 13 - 1)), 254);
 }
 
-TEST_F(VentanaColeccionTest, CodigosErroneosSeIgnoranEnSilencio) {
+TEST_F(VentanaDeColeccion, CodigosErroneosSeIgnoranEnSilencio) {
     const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
     cargar(Cuños, archivo);
     F_Coleccion& v = Ventanas::F_Coleccion();
@@ -277,14 +277,14 @@ TEST_F(VentanaColeccionTest, CodigosErroneosSeIgnoranEnSilencio) {
     EXPECT_EQ(guion.pitidos(), 0);
 }
 
-TEST_F(VentanaColeccionTest, BorrarVaciaLasSieteCajas) {
+TEST_F(VentanaDeColeccion, BorrarVaciaLasSieteCajas) {
     F_Coleccion& v = Ventanas::F_Coleccion();
     for (int i = 0; i < 7; ++i) v.Text1[i]->setText(QStringLiteral("C"));
     v.C_borrar->pulsar();
     EXPECT_EQ(cajas(v), QString());
 }
 
-TEST_F(VentanaColeccionTest, CadaLetraLlevaElFocoALaCajaSiguienteYDeLaSeptimaAValidar) {
+TEST_F(VentanaDeColeccion, CadaLetraLlevaElFocoALaCajaSiguienteYDeLaSeptimaAValidar) {
     F_Coleccion& v = Ventanas::F_Coleccion();
     mostrarActiva(v);
     if (QApplication::focusWindow() != v.ventanaQt()->windowHandle()) GTEST_SKIP() << "the window did not activate";
@@ -304,7 +304,7 @@ TEST_F(VentanaColeccionTest, CadaLetraLlevaElFocoALaCajaSiguienteYDeLaSeptimaAVa
 
 // ---- The hand-over ---------------------------------------------------------------------------------------------------
 
-TEST_F(VentanaColeccionTest, LaEntregaEnUnaVentanaOcultaMarcaRedibujaYEscribe) {
+TEST_F(VentanaDeColeccion, LaEntregaEnUnaVentanaOcultaMarcaRedibujaYEscribe) {
     const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
     cargar(Cuños, archivo);
     F_Coleccion& v = Ventanas::F_Coleccion();
@@ -321,7 +321,7 @@ TEST_F(VentanaColeccionTest, LaEntregaEnUnaVentanaOcultaMarcaRedibujaYEscribe) {
     EXPECT_TRUE(v.esVisible()) << "the giver shows the window to hand over the prize";
 }
 
-TEST_F(VentanaColeccionTest, LaEntregaDeUnNumeroSinCodigoNoTocaLaVentana) {
+TEST_F(VentanaDeColeccion, LaEntregaDeUnNumeroSinCodigoNoTocaLaVentana) {
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw")));
     F_Coleccion& v = Ventanas::F_Coleccion();
     for (int i = 0; i < 7; ++i) v.Text1[i]->setText(QStringLiteral("c"));
@@ -331,7 +331,7 @@ TEST_F(VentanaColeccionTest, LaEntregaDeUnNumeroSinCodigoNoTocaLaVentana) {
     EXPECT_EQ(cajas(v), QStringLiteral("ccccccc")) << "the typed letters stay";
 }
 
-TEST_F(VentanaColeccionTest, LaEntregaEnUnaVentanaCerradaLaCargaYMarca) {
+TEST_F(VentanaDeColeccion, LaEntregaEnUnaVentanaCerradaLaCargaYMarca) {
     const QString archivo = escribirCromos(QStringLiteral("Mar.ppw"), false);
     cargar(Cromos, archivo);
     F_Cromos& v = Ventanas::F_Cromos();
@@ -347,7 +347,7 @@ TEST_F(VentanaColeccionTest, LaEntregaEnUnaVentanaCerradaLaCargaYMarca) {
     EXPECT_EQ(static_cast<uint8_t>(claro.at(claro.size() - 32 + 3 - 1)), 254);
 }
 
-TEST_F(VentanaColeccionTest, CerrarYAbrirLaVentanaMuestraLaMismaColeccion) {
+TEST_F(VentanaDeColeccion, CerrarYAbrirLaVentanaMuestraLaMismaColeccion) {
     const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
     fixtures::Coleccion c;
     cargar(Cuños, archivo);
@@ -367,7 +367,7 @@ TEST_F(VentanaColeccionTest, CerrarYAbrirLaVentanaMuestraLaMismaColeccion) {
 
 // ---- Items -----------------------------------------------------------------------------------------------------------
 
-TEST_F(VentanaColeccionTest, ClicEnUnCuñoFijaCuño_no_poseidoYMuestraElCodigoDeLosPoseidos) {
+TEST_F(VentanaDeColeccion, ClicEnUnCuñoFijaCuño_no_poseidoYMuestraElCodigoDeLosPoseidos) {
     fixtures::Coleccion c;
     c.marcas[4] = 254;
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw"), c));
@@ -386,7 +386,7 @@ TEST_F(VentanaColeccionTest, ClicEnUnCuñoFijaCuño_no_poseidoYMuestraElCodigoDe
     EXPECT_EQ(Module1().Numero_cuño, 4);
 }
 
-TEST_F(VentanaColeccionTest, ClicEnUnCromoMuestraElCodigoDeLosPoseidosSinTocarCuño_no_poseido) {
+TEST_F(VentanaDeColeccion, ClicEnUnCromoMuestraElCodigoDeLosPoseidosSinTocarCuño_no_poseido) {
     fixtures::Coleccion c;
     c.marcas[5] = 254;
     cargar(Cromos, escribirCromos(QStringLiteral("Mar.ppw"), true, c));
@@ -401,7 +401,7 @@ TEST_F(VentanaColeccionTest, ClicEnUnCromoMuestraElCodigoDeLosPoseidosSinTocarCu
     EXPECT_EQ(Module1().Numero_cromo, 5);
 }
 
-TEST_F(VentanaColeccionTest, ElCuñoPulsadoPasaAlMatasellosConSusMarcas) {
+TEST_F(VentanaDeColeccion, ElCuñoPulsadoPasaAlMatasellosConSusMarcas) {
     fixtures::Coleccion c;
     c.marcas[4] = 254;
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw"), c));
@@ -416,7 +416,7 @@ TEST_F(VentanaColeccionTest, ElCuñoPulsadoPasaAlMatasellosConSusMarcas) {
     }
 }
 
-TEST_F(VentanaColeccionTest, ElCromoPulsadoEsElSelloASuPropioTamano) {
+TEST_F(VentanaDeColeccion, ElCromoPulsadoEsElSelloASuPropioTamaño) {
     for (bool horizontales : {true, false}) {
         SCOPED_TRACE(horizontales);
         cargar(Cromos, escribirCromos(QStringLiteral("Mar.ppw"), horizontales));
@@ -434,7 +434,7 @@ TEST_F(VentanaColeccionTest, ElCromoPulsadoEsElSelloASuPropioTamano) {
     }
 }
 
-TEST_F(VentanaColeccionTest, ElBotonDerechoNoPoneElCuñoEnElMatasellos) {
+TEST_F(VentanaDeColeccion, ElBotonDerechoNoPoneElCuñoEnElMatasellos) {
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw")));
     F_Coleccion& v = Ventanas::F_Coleccion();
     v.mostrar();
@@ -444,7 +444,7 @@ TEST_F(VentanaColeccionTest, ElBotonDerechoNoPoneElCuñoEnElMatasellos) {
     EXPECT_FALSE(Module1().Cuño_no_poseido);
 }
 
-TEST_F(VentanaColeccionTest, DobleClicYRegresarOcultanYConservanTodo) {
+TEST_F(VentanaDeColeccion, DobleClicYRegresarOcultanYConservanTodo) {
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw")));
     F_Coleccion& v = Ventanas::F_Coleccion();
     v.mostrar();
@@ -462,7 +462,7 @@ TEST_F(VentanaColeccionTest, DobleClicYRegresarOcultanYConservanTodo) {
 
 // ---- Games -----------------------------------------------------------------------------------------------------------
 
-TEST_F(VentanaColeccionTest, LaPreguntaDelBotonDerechoFijaElModoDeParejas) {
+TEST_F(VentanaDeColeccion, LaPreguntaDelBotonDerechoFijaElModoDeParejas) {
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw")));
     F_Coleccion& v = Ventanas::F_Coleccion();
     const QString pregunta = QStringLiteral(
@@ -486,7 +486,7 @@ TEST_F(VentanaColeccionTest, LaPreguntaDelBotonDerechoFijaElModoDeParejas) {
     }
 }
 
-TEST_F(VentanaColeccionTest, LaPreguntaDelBotonDerechoFijaLosModosDelPuzzleDeCromos) {
+TEST_F(VentanaDeColeccion, LaPreguntaDelBotonDerechoFijaLosModosDelPuzzleDeCromos) {
     const QString pregunta = QStringLiteral(
         "¿ QUIERES JUGAR EN MODO DIFICIL ?\r\n\r\n"
         "(SI) DIFICIL, PARA VALIENTES - CROMO DIRECTO EN 10 MINUTOS\r\n\r\n"
@@ -518,7 +518,7 @@ TEST_F(VentanaColeccionTest, LaPreguntaDelBotonDerechoFijaLosModosDelPuzzleDeCro
     }
 }
 
-TEST_F(VentanaColeccionTest, SinColeccionElBotonDerechoSoloFijaElNumero) {
+TEST_F(VentanaDeColeccion, SinColeccionElBotonDerechoSoloFijaElNumero) {
     F_Cromos& v = Ventanas::F_Cromos();
     prueba::GuionDialogos guion;   // no question
     v.Imagen_Cromo_C_MouseDown(4, vbRightButton, 0, 5, 5);
@@ -530,7 +530,7 @@ TEST_F(VentanaColeccionTest, SinColeccionElBotonDerechoSoloFijaElNumero) {
 
 // ---- Earn codes, picture for friends ----------------------------------------------------------------------------------
 
-TEST_F(VentanaColeccionTest, ElBotonDeCodigosSinColeccionNoHaceNada) {
+TEST_F(VentanaDeColeccion, ElBotonDeCodigosSinColeccionNoHaceNada) {
     F_Coleccion& v = Ventanas::F_Coleccion();
     EXPECT_EQ(v.C_Codigos_K5193->toolTip(), QStringLiteral("JUEGA CON K5193 Y SACA 3 CODIGOS"));
     EXPECT_EQ(v.C_Codigos_K5193->accessibleName(), QStringLiteral("JUEGA CON K5193 Y SACA 3 CODIGOS"));
@@ -541,7 +541,7 @@ TEST_F(VentanaColeccionTest, ElBotonDeCodigosSinColeccionNoHaceNada) {
     EXPECT_FALSE(Ventanas::F_K5193().esVisible());
 }
 
-TEST_F(VentanaColeccionTest, ElBotonDeCodigosAbreElSimuladorParaLaColeccion) {
+TEST_F(VentanaDeColeccion, ElBotonDeCodigosAbreElSimuladorParaLaColeccion) {
     struct Caso {
         TipoColeccion tipo;
         int tipoCodigos;
@@ -564,7 +564,7 @@ TEST_F(VentanaColeccionTest, ElBotonDeCodigosAbreElSimuladorParaLaColeccion) {
     }
 }
 
-TEST_F(VentanaColeccionTest, GuardaImagenPoneElTituloDeLaVistaPrevia) {
+TEST_F(VentanaDeColeccion, GuardaImagenPoneElTituloDeLaVistaPrevia) {
     F_Cromos& v = Ventanas::F_Cromos();
     prueba::GuionDialogos guion;
     guion.cancelarArchivo();  // the save dialog the main window opens for it
@@ -576,7 +576,7 @@ TEST_F(VentanaColeccionTest, GuardaImagenPoneElTituloDeLaVistaPrevia) {
 
 // ---- Design ----------------------------------------------------------------------------------------------------------
 
-TEST_F(VentanaColeccionTest, ControlesEnSuSitioConSusTextos) {
+TEST_F(VentanaDeColeccion, ControlesEnSuSitioConSusTextos) {
     for (TipoColeccion t : {Cuños, Cromos}) {
         VentanaColeccion& v = ventana(t);
         SCOPED_TRACE(v.nombre().toStdString());
@@ -615,7 +615,7 @@ TEST_F(VentanaColeccionTest, ControlesEnSuSitioConSusTextos) {
 
 // ---- Activation ------------------------------------------------------------------------------------------------------
 
-TEST_F(VentanaColeccionTest, AlActivarseRedibujaConLaTintaYElFondoNuevos) {
+TEST_F(VentanaDeColeccion, AlActivarseRedibujaConLaTintaYElFondoNuevos) {
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw")));
     F_Coleccion& v = Ventanas::F_Coleccion();
     v.ocultar();
@@ -633,7 +633,7 @@ TEST_F(VentanaColeccionTest, AlActivarseRedibujaConLaTintaYElFondoNuevos) {
 
 // ---- Both kinds loaded ---------------------------------------------------------------------------------------------
 
-TEST_F(VentanaColeccionTest, CadaVentanaEscribeEnSuPropioArchivoYMuestraSuPropioNombre) {
+TEST_F(VentanaDeColeccion, CadaVentanaEscribeEnSuPropioArchivoYMuestraSuPropioNombre) {
     const QString cuños = escribirCuños(QStringLiteral("Primavera.cpw"));
     const QString cromos = escribirCromos(QStringLiteral("Verano.ppw"), true);
     cargar(Cuños, cuños);

@@ -14,7 +14,7 @@ using colecciones::TipoColeccion;
 
 namespace {
 
-enum class Sabotaje { Borrado, Movido, SoloLectura, OtraColeccionDelMismoTamano, BytesAjenosDelMismoTamano };
+enum class Sabotaje { Borrado, Movido, SoloLectura, OtraColeccionDelMismoTamaño, BytesAjenosDelMismoTamaño };
 
 struct Caso {
     TipoColeccion tipo;
@@ -32,7 +32,7 @@ bool sePuedeEscribir(const QString& ruta) {
     return f.open(QIODevice::ReadWrite);
 }
 
-class ValidacionSinArchivo : public VentanaColeccionTest, public ::testing::WithParamInterface<Caso> {
+class ValidacionSinArchivo : public VentanaDeColeccion, public ::testing::WithParamInterface<Caso> {
 protected:
     // Loads a collection of the kind, then does to its file what the case says. False: the case cannot be
     // shown here (the test is skipped).
@@ -52,7 +52,7 @@ protected:
                 QFile::setPermissions(archivo_, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
                 if (sePuedeEscribir(archivo_)) return false;
                 break;
-            case Sabotaje::OtraColeccionDelMismoTamano: {
+            case Sabotaje::OtraColeccionDelMismoTamaño: {
                 // Another collection of the same kind and picture, with seeds of its own: the same length.
                 fixtures::Coleccion otra;
                 for (int n = 1; n <= 16; ++n) otra.semillas[static_cast<size_t>(n)] = static_cast<uint8_t>(100 + n);
@@ -63,7 +63,7 @@ protected:
                 fixtures::escribir(archivo_, d);
                 break;
             }
-            case Sabotaje::BytesAjenosDelMismoTamano:
+            case Sabotaje::BytesAjenosDelMismoTamaño:
                 fixtures::escribir(archivo_, QByteArray(original.size(), 'z'));
                 break;
         }
@@ -73,7 +73,7 @@ protected:
     QString archivo_;
 };
 
-TEST_P(ValidacionSinArchivo, NothingChangesAndThePlayerIsTold) {
+TEST_P(ValidacionSinArchivo, NadaCambiaYSeAvisaAlJugador) {
     const Caso c = GetParam();
     if (!prepararYSabotear(c)) GTEST_SKIP() << "running as root: a read-only file can still be written";
     VentanaColeccion& v = ventana(c.tipo);
@@ -103,13 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{TipoColeccion::Cuños, Sabotaje::Movido, "DieFileMoved"},
                       Caso{TipoColeccion::Cuños, Sabotaje::SoloLectura, "DieFileReadOnly"},
                       Caso{TipoColeccion::Cromos, Sabotaje::SoloLectura, "CardFileReadOnly"},
-                      Caso{TipoColeccion::Cuños, Sabotaje::OtraColeccionDelMismoTamano, "DieFileReplacedBySameSize"},
-                      Caso{TipoColeccion::Cromos, Sabotaje::OtraColeccionDelMismoTamano, "CardFileReplacedBySameSize"},
-                      Caso{TipoColeccion::Cuños, Sabotaje::BytesAjenosDelMismoTamano, "DieFileOverwrittenWithJunk"},
-                      Caso{TipoColeccion::Cromos, Sabotaje::BytesAjenosDelMismoTamano, "CardFileOverwrittenWithJunk"}),
+                      Caso{TipoColeccion::Cuños, Sabotaje::OtraColeccionDelMismoTamaño, "DieFileReplacedBySameSize"},
+                      Caso{TipoColeccion::Cromos, Sabotaje::OtraColeccionDelMismoTamaño, "CardFileReplacedBySameSize"},
+                      Caso{TipoColeccion::Cuños, Sabotaje::BytesAjenosDelMismoTamaño, "DieFileOverwrittenWithJunk"},
+                      Caso{TipoColeccion::Cromos, Sabotaje::BytesAjenosDelMismoTamaño, "CardFileOverwrittenWithJunk"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
-TEST_F(VentanaColeccionTest, TheNormalPathStillMarksMemoryViewAndFileAfterAnEarlierFailure) {
+TEST_F(VentanaDeColeccion, ElCaminoNormalSigueMarcandoMemoriaVistaYArchivoTrasUnFalloAnterior) {
     const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
     cargar(Cuños, archivo);
     F_Coleccion& v = Ventanas::F_Coleccion();
@@ -136,7 +136,7 @@ TEST_F(VentanaColeccionTest, TheNormalPathStillMarksMemoryViewAndFileAfterAnEarl
     EXPECT_TRUE(Module1().Cuños_poseidos[5]);
 }
 
-TEST_F(VentanaColeccionTest, AnAwardWhoseFileWentAwayIsNotOwnedAndThePlayerIsTold) {
+TEST_F(VentanaDeColeccion, UnPremioCuyoArchivoDesaparecioNoQuedaPoseidoYSeAvisaAlJugador) {
     const QString archivo = escribirCromos(QStringLiteral("Mar.ppw"), false);
     cargar(Cromos, archivo);
     F_Cromos& v = Ventanas::F_Cromos();
@@ -152,7 +152,7 @@ TEST_F(VentanaColeccionTest, AnAwardWhoseFileWentAwayIsNotOwnedAndThePlayerIsTol
     EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-TEST_F(VentanaColeccionTest, AFileAboveTheLoadersCapIsNotRecognisedAndTheCollectionStays) {
+TEST_F(VentanaDeColeccion, UnArchivoSobreElLimiteDelCargadorNoSeReconoceYLaColeccionSeQueda) {
     const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
     cargar(Cuños, archivo);
     const QString enorme = ruta(QStringLiteral("enorme.cpw"));

@@ -175,7 +175,7 @@ TEST(VistaPoseidos, ImagenDeCuñoEsLaTeselaConMargenBlancoYMarcasSiNoSePosee) {
     EXPECT_GT(blancos, 40) << "the words SIN OBTENER in white on the band";
 }
 
-TEST(VistaPoseidos, CromosHorizontalesYVerticalesTienenSuTamanoYLaTramaRoja) {
+TEST(VistaPoseidos, CromosHorizontalesYVerticalesTienenSuTamañoYLaTramaRoja) {
     for (bool horizontales : {true, false}) {
         SCOPED_TRACE(horizontales);
         Vista v;

@@ -154,7 +154,7 @@ private:
 
 class Reproduccion : public ::testing::TestWithParam<Objetivo> {};
 
-TEST_P(Reproduccion, EverySeedOfTheCommittedCorpusKeepsTheProperty) {
+TEST_P(Reproduccion, CadaSemillaDelCorpusGuardadoCumpleLaPropiedad) {
     const Objetivo o = GetParam();
     const std::vector<Entrada> corpus = leerCorpus(QString::fromLatin1(o.nombre));
     ASSERT_FALSE(corpus.empty()) << "no seeds in " << carpetaCorpus().toStdString() << "/" << o.nombre;
@@ -164,7 +164,7 @@ TEST_P(Reproduccion, EverySeedOfTheCommittedCorpusKeepsTheProperty) {
     }
 }
 
-TEST_P(Reproduccion, InputsDerivedFromTheCorpusByAFixedSeedKeepTheProperty) {
+TEST_P(Reproduccion, LasEntradasDerivadasDelCorpusConSemillaFijaCumplenLaPropiedad) {
     const Objetivo o = GetParam();
     const std::vector<Entrada> corpus = leerCorpus(QString::fromLatin1(o.nombre));
     ASSERT_FALSE(corpus.empty());

@@ -6,13 +6,13 @@
 
 using plataforma::Generador;
 
-TEST(Generador, DrawsFromTheStartStateMatchTheOriginal) {
+TEST(Generador, LasSacadasDesdeElEstadoInicialCoincidenConElOriginal) {
     Generador g;
     const float esperado[] = {0.7055475f, 0.5334240f, 0.5795186f, 0.2895625f, 0.3019480f, 0.7747401f};
     for (float e : esperado) EXPECT_NEAR(g.Rnd(), e, 5e-8);
 }
 
-TEST(Generador, RestartWithMinusOne) {
+TEST(Generador, ReiniciarConMenosUno) {
     Generador g;
     g.Rnd();
     g.Rnd();
@@ -23,7 +23,7 @@ TEST(Generador, RestartWithMinusOne) {
     EXPECT_FLOAT_EQ(g.Rnd(), h.Rnd());
 }
 
-TEST(Generador, ZeroRepeatsTheLastValueWithoutAdvancing) {
+TEST(Generador, CeroRepiteElUltimoValorSinAvanzar) {
     Generador g;
     const float a = g.Rnd();
     EXPECT_EQ(g.Rnd(0.0f), a);
@@ -32,7 +32,7 @@ TEST(Generador, ZeroRepeatsTheLastValueWithoutAdvancing) {
     EXPECT_NEAR(g.Rnd(1.0f), 0.5795186f, 5e-8);
 }
 
-TEST(Generador, ReseedByANumber) {
+TEST(Generador, NuevaSemillaConUnNumero) {
     Generador g;
     g.Randomize(12.34);
     EXPECT_EQ(g.estado(), 0xEE3C00u);
@@ -41,14 +41,14 @@ TEST(Generador, ReseedByANumber) {
     EXPECT_NEAR(g.Rnd(), 0.2930806f, 5e-8);
 }
 
-TEST(Generador, ReseedKeepsTheLowAndHighBytes) {
+TEST(Generador, NuevaSemillaConservaLosBytesBajoYAlto) {
     Generador g;
     g.fijarEstado(0xABCDEF);
     g.Randomize(0.0);  // high word 0: the middle sixteen bits become 0
     EXPECT_EQ(g.estado(), 0xAB00EFu & 0xFF0000FFu);
 }
 
-TEST(Generador, ReseedFromTheClockUsesSecondsSinceMidnight) {
+TEST(Generador, NuevaSemillaDelRelojUsaLosSegundosDesdeMedianoche) {
     auto r = std::make_shared<plataforma::RelojManual>();
     r->segundos_ = 43200.5;
     plataforma::fijarReloj(r);
@@ -63,7 +63,7 @@ TEST(Generador, ReseedFromTheClockUsesSecondsSinceMidnight) {
     plataforma::fijarReloj(nullptr);
 }
 
-TEST(Generador, ScriptedDrawsForTests) {
+TEST(Generador, SacadasConGuionParaPruebas) {
     Generador g;
     float v = 0.0f;
     g.fijarFuentePrueba([&] { return v += 0.25f; });

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-TEST(Aplicacion, EstiloFuenteYBotonesEstandarEnEspanol) {
+TEST(Aplicacion, EstiloFuenteYBotonesEstandarEnEspañol) {
     auto* estilo = qobject_cast<plataforma::EstiloTarvelin*>(QApplication::style());
     ASSERT_NE(estilo, nullptr);
     EXPECT_EQ(estilo->baseStyle()->name().toLower(), "fusion");

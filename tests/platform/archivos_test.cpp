@@ -20,7 +20,7 @@ QString crear(const QTemporaryDir& d, const char* nombre, const QByteArray& dato
 }
 }  // namespace
 
-TEST(ArchivoBinario, ReadsAndWritesSingleBytesInPlace) {
+TEST(ArchivoBinario, LeeYEscribeBytesSueltosEnSuSitio) {
     QTemporaryDir d;
     const QString ruta = crear(d, "a.bin", QByteArray("ABCDE"));
     {
@@ -34,7 +34,7 @@ TEST(ArchivoBinario, ReadsAndWritesSingleBytesInPlace) {
     EXPECT_EQ(leerArchivo(ruta), QByteArray("ABxDE"));
 }
 
-TEST(ArchivoBinario, NeverCreatesOrExtendsAFile) {
+TEST(ArchivoBinario, NuncaCreaNiAlargaUnArchivo) {
     QTemporaryDir d;
     const QString falta = d.filePath("falta.bin");
     EXPECT_EQ(prueba::numeroDeError([&] { ArchivoBinario f(falta); }), 53);
@@ -51,7 +51,7 @@ TEST(ArchivoBinario, NeverCreatesOrExtendsAFile) {
     EXPECT_EQ(f.longitud(), 2);
 }
 
-TEST(Archivos, SafeWriteReplacesWholeOrNothing) {
+TEST(Archivos, LaEscrituraSeguraReemplazaTodoONada) {
     QTemporaryDir d;
     const QString ruta = crear(d, "c.bin", QByteArray("viejo"));
     escribirArchivoSeguro(ruta, QByteArray("nuevo contenido"));
@@ -60,7 +60,7 @@ TEST(Archivos, SafeWriteReplacesWholeOrNothing) {
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files), QStringList{"c.bin"});
 }
 
-TEST(Archivos, RenameCopyDeleteAndLength) {
+TEST(Archivos, RenombrarCopiarBorrarYLongitud) {
     QTemporaryDir d;
     const QString a = crear(d, "a.bin", QByteArray(150, 'z'));
     EXPECT_EQ(longitudArchivo(a), 150);
@@ -76,7 +76,7 @@ TEST(Archivos, RenameCopyDeleteAndLength) {
 
 // ---- Bounded reads ----
 
-TEST(Archivos, AWholeFileReadRefusesAFileAboveTheCapBeforeReadingIt) {
+TEST(Archivos, LeerUnArchivoEnteroRechazaUnoSobreElLimiteAntesDeLeerlo) {
     QTemporaryDir d;
     // Sparse: it takes no room on disk, but a reader that took it whole would need 16 GiB of memory.
     const QString enorme = d.filePath("enorme.cpw");
@@ -105,7 +105,7 @@ TEST(Archivos, AWholeFileReadRefusesAFileAboveTheCapBeforeReadingIt) {
 
 // ---- Suffixes ----
 
-TEST(Archivos, OneRuleReplacesOrAddsTheSuffixOfTheFileName) {
+TEST(Archivos, UnaSolaReglaReemplazaOAñadeElSufijoDelNombreDeArchivo) {
     struct Caso {
         QString ruta, sufijo, resultado;
         bool tenia;
@@ -128,7 +128,7 @@ TEST(Archivos, OneRuleReplacesOrAddsTheSuffixOfTheFileName) {
 
 // ---- Failures on demand (tests of the callers' promises) ----
 
-TEST(Archivos, AFailureOnDemandStopsTheOperationBeforeItChangesAnything) {
+TEST(Archivos, UnFalloProvocadoDetieneLaOperacionAntesDeCambiarNada) {
     QTemporaryDir d;
     const QString a = crear(d, "a.bin", QByteArray("AAAA"));
     fijarFallosPrueba([&](OperacionArchivo op, const QString& ruta) {

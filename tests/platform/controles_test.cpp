@@ -172,7 +172,7 @@ TEST_F(Controles, BarraDeDesplazamiento) {
     EXPECT_EQ(b->Value(), 4);
 }
 
-TEST_F(Controles, EtiquetaConBordeAlineacionYTamanoAutomatico) {
+TEST_F(Controles, EtiquetaConBordeAlineacionYTamañoAutomatico) {
     Etiqueta* e = v.L_etiqueta.get();
     e->fijarBorde(true);
     EXPECT_EQ(e->frameShape(), QFrame::Box);
@@ -277,7 +277,7 @@ TEST_F(Controles, MenusConMarcaQueSoloPoneElManejador) {
     EXPECT_EQ(v.barraMenus()->actions()[0]->text(), "&Opciones");
 }
 
-TEST_F(Controles, FigurasYLineasSeDibujanDondeDiceElDiseno) {
+TEST_F(Controles, FigurasYLineasSeDibujanDondeDiceElDiseño) {
     // Where no other control of the test window covers the client area.
     Figura f(v.cliente(), 220, 160, 40, 20, Figura::Rectangulo);
     f.fijarColorBorde(RGB(255, 0, 0));

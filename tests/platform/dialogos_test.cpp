@@ -43,7 +43,7 @@ QPushButton* botonConTexto(QWidget* w, const QString& texto) {
 
 // ---- Qt's message and input boxes ---------------------------------------------------------------------------
 
-TEST(DialogosQt, CajaDeMensajeEnEspanolDevuelveLaConstanteDelBoton) {
+TEST(DialogosQt, CajaDeMensajeEnEspañolDevuelveLaConstanteDelBoton) {
     QStringList botones;
     QString titulo, texto;
     prueba::alAbrirseModal([&](QWidget* w) {
@@ -228,7 +228,7 @@ TEST(DialogoComun, ColorEmpiezaPorColorConElIndicador1YDevuelveRojoEnElByteBajo)
     EXPECT_EQ(cd.Color, 0x0000FF);
 }
 
-TEST(DialogoComun, LaExtensionPorDefectoSeAnadeAUnNombreSinExtension) {
+TEST(DialogoComun, LaExtensionPorDefectoSeAñadeAUnNombreSinExtension) {
     QTemporaryDir dir;
     const QString existente = dir.filePath(QStringLiteral("sinext"));
     QFile f(existente);

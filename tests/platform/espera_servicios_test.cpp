@@ -160,7 +160,7 @@ TEST(Servicios, SoloSeAbrenDireccionesHttpYHttps) {
         EXPECT_FALSE(abrirDireccionWeb(QString::fromUtf8(d))) << d;
 }
 
-TEST(Servicios, TamanoDePantalla) {
+TEST(Servicios, TamañoDePantalla) {
     EXPECT_GT(anchoPantalla(), 0);
     EXPECT_GT(altoPantalla(), 0);
 }

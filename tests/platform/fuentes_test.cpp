@@ -11,12 +11,12 @@
 
 using namespace plataforma;
 
-TEST(Fuentes, PointsToPixelsAt96DpiRounded) {
+TEST(Fuentes, PuntosAPixelesA96DpiRedondeados) {
     const std::map<double, int> tabla{{4, 5}, {5.25, 7}, {6, 8}, {6.75, 9}, {7, 9}, {8, 11}, {8.25, 11}, {10, 13}, {12, 16}};
     for (const auto& [pt, px] : tabla) EXPECT_EQ(pixelesDePuntos(pt), px) << pt;
 }
 
-TEST(Fuentes, OriginalFacesMapToInstalledFonts) {
+TEST(Fuentes, LasFuentesOriginalesSeCorrespondenConFuentesInstaladas) {
     struct Caso {
         const char* original;
         const char* familia;
@@ -38,7 +38,7 @@ TEST(Fuentes, OriginalFacesMapToInstalledFonts) {
     EXPECT_EQ(QFontInfo(suelta).family(), QStringLiteral("Liberation Serif"));
 }
 
-TEST(Fuentes, QtTextIsTwoColourWithWholePixelAdvances) {
+TEST(Fuentes, ElTextoQtEsDeDosColoresConAvancesDePixelesEnteros) {
     const QFont f = fuenteQt(QStringLiteral("Arial"), 8);
     const QFontMetrics fm(f);
     EXPECT_EQ(fm.horizontalAdvance(QStringLiteral("a")), 6);
@@ -63,22 +63,22 @@ TEST(Fuentes, QtTextIsTwoColourWithWholePixelAdvances) {
 
 // ---------------------------------------------------------------- our Small Fonts
 
-TEST(FuentePequena, CoversAsciiAndSpanishAndEveryGlyphIsDistinct) {
+TEST(FuentePequeña, CubreAsciiYEspañolYCadaGlifoEsDistinto) {
     QString todos;
     for (char16_t c = 0x20; c < 0x7F; ++c) todos += QChar(c);
     todos += QStringLiteral("ÁÉÍÓÚÜÑáéíóúüñ¿¡º");
     for (const bool diminuto : {false, true}) {
-        const int filas = diminuto ? fuente_pequena::AltoCeldaDiminuta : fuente_pequena::AltoCelda;
+        const int filas = diminuto ? fuente_pequeña::AltoCeldaDiminuta : fuente_pequeña::AltoCelda;
         std::set<std::string> vistos;
         for (const QChar ch : todos) {
             const int codigo = ch.unicode();
-            ASSERT_TRUE(fuente_pequena::tieneGlifo(ch.unicode())) << codigo;
-            const auto& g = fuente_pequena::glifo(ch.unicode(), diminuto);
+            ASSERT_TRUE(fuente_pequeña::tieneGlifo(ch.unicode())) << codigo;
+            const auto& g = fuente_pequeña::glifo(ch.unicode(), diminuto);
             EXPECT_GE(g.ancho, 1);
             EXPECT_LE(g.ancho, 5);
             int tinta = 0;
             std::string firma(1, char('0' + g.ancho));
-            for (int f = 0; f < fuente_pequena::AltoCelda; ++f) {
+            for (int f = 0; f < fuente_pequeña::AltoCelda; ++f) {
                 const uint8_t fila = g.filas[f];
                 firma += char(fila);
                 for (int b = 0; b < 8; ++b) tinta += (fila >> b) & 1;
@@ -97,27 +97,27 @@ TEST(FuentePequena, CoversAsciiAndSpanishAndEveryGlyphIsDistinct) {
         }
     }
     // A character we lack gets a visible box, never nothing.
-    EXPECT_FALSE(fuente_pequena::tieneGlifo(u'€'));
-    EXPECT_EQ(fuente_pequena::anchoTexto(QStringLiteral("€"), 6), 4);
+    EXPECT_FALSE(fuente_pequeña::tieneGlifo(u'€'));
+    EXPECT_EQ(fuente_pequeña::anchoTexto(QStringLiteral("€"), 6), 4);
 }
 
-TEST(FuentePequena, AdvancesAreWholeAndDeterministic) {
+TEST(FuentePequeña, LosAvancesSonEnterosYDeterministas) {
     // H 4 + 1, o 4 + 1, l 1 + 1, a 3 + 1.
-    EXPECT_EQ(fuente_pequena::anchoTexto(QStringLiteral("Hola"), 6), 16);
-    EXPECT_EQ(fuente_pequena::anchoTexto(QStringLiteral("Hola"), 5.25), 16);
-    EXPECT_EQ(fuente_pequena::anchoTexto(QStringLiteral("Hola"), 5), 15);  // tiny design: H 3+1, o 4+1, l 1+1, a 3+1
-    EXPECT_EQ(fuente_pequena::anchoTexto(QStringLiteral("Hola"), 6, true), 20);  // bold: one more each
-    EXPECT_EQ(fuente_pequena::anchoTexto(QString(), 6), 0);
-    EXPECT_EQ(fuente_pequena::altoLinea(6), 8);
-    EXPECT_EQ(fuente_pequena::altoLinea(5.25), 8);
-    EXPECT_EQ(fuente_pequena::altoLinea(5), 7);
-    EXPECT_EQ(fuente_pequena::altoLinea(4), 7);
-    EXPECT_EQ(fuente_pequena::altoLinea(6.75), 9);
+    EXPECT_EQ(fuente_pequeña::anchoTexto(QStringLiteral("Hola"), 6), 16);
+    EXPECT_EQ(fuente_pequeña::anchoTexto(QStringLiteral("Hola"), 5.25), 16);
+    EXPECT_EQ(fuente_pequeña::anchoTexto(QStringLiteral("Hola"), 5), 15);  // tiny design: H 3+1, o 4+1, l 1+1, a 3+1
+    EXPECT_EQ(fuente_pequeña::anchoTexto(QStringLiteral("Hola"), 6, true), 20);  // bold: one more each
+    EXPECT_EQ(fuente_pequeña::anchoTexto(QString(), 6), 0);
+    EXPECT_EQ(fuente_pequeña::altoLinea(6), 8);
+    EXPECT_EQ(fuente_pequeña::altoLinea(5.25), 8);
+    EXPECT_EQ(fuente_pequeña::altoLinea(5), 7);
+    EXPECT_EQ(fuente_pequeña::altoLinea(4), 7);
+    EXPECT_EQ(fuente_pequeña::altoLinea(6.75), 9);
     // Width of a text is the sum of its characters' widths.
     const QString t = QStringLiteral("NOMBRE o CORREO ñ");
     int suma = 0;
-    for (const QChar c : t) suma += fuente_pequena::anchoTexto(QString(c), 6);
-    EXPECT_EQ(fuente_pequena::anchoTexto(t, 6), suma);
+    for (const QChar c : t) suma += fuente_pequeña::anchoTexto(QString(c), 6);
+    EXPECT_EQ(fuente_pequeña::anchoTexto(t, 6), suma);
     // The surface measures and draws with it when its font is "Small Fonts".
     Lienzo l(100, 20);
     l.setFontName(QStringLiteral("Small Fonts"));
@@ -126,7 +126,7 @@ TEST(FuentePequena, AdvancesAreWholeAndDeterministic) {
     EXPECT_EQ(l.TextHeight(), 8);
 }
 
-TEST(FuentePequena, DrawsTheGlyphsPixelForPixel) {
+TEST(FuentePequeña, DibujaLosGlifosPixelAPixel) {
     Lienzo l(20, 10);
     l.setFontName(QStringLiteral("small fonts"));
     l.setFontSize(6);
@@ -159,7 +159,7 @@ TEST(FuentePequena, DrawsTheGlyphsPixelForPixel) {
     EXPECT_EQ(b.CurrentY(), 8);
 }
 
-TEST(FuentePequena, TinyMarksFitTheirTiles) {
+TEST(FuentePequeña, LasMarcasDiminutasCabenEnSusTeselas) {
     // The generator writes "FORMATO PARTICULAR" at 4 points from x + 92 of a 160-pixel card tile and reads
     // the colour under x + 92 .. x + 159; "Particular" at 5 points goes at x + 85 of a 120-pixel die tile.
     Lienzo l(200, 20);
@@ -177,7 +177,7 @@ TEST(FuentePequena, TinyMarksFitTheirTiles) {
     EXPECT_LE(85 + l.TextWidth(QStringLiteral("Particular")) - 1, 120);
 }
 
-TEST(FuentePequena, LargerSizesScaleTheSameDesign) {
-    EXPECT_EQ(fuente_pequena::anchoTexto(QStringLiteral("Hola"), 12), 32);
-    EXPECT_EQ(fuente_pequena::altoLinea(12), 16);
+TEST(FuentePequeña, LosTamañosMayoresEscalanElMismoDiseño) {
+    EXPECT_EQ(fuente_pequeña::anchoTexto(QStringLiteral("Hola"), 12), 32);
+    EXPECT_EQ(fuente_pequeña::altoLinea(12), 16);
 }

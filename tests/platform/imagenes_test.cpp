@@ -38,7 +38,7 @@ QStringList contenido(const QTemporaryDir& d) {
 
 // ---------------------------------------------------------------- BMP writer
 
-TEST(ImagenesBmp, WritesThePlain54ByteHead) {
+TEST(ImagenesBmp, EscribeLaCabeceraSimpleDe54Bytes) {
     QImage img(3, 2, QImage::Format_RGB32);
     img.fill(qRgb(0x11, 0x22, 0x33));
     img.setPixel(0, 0, qRgb(0xAA, 0xBB, 0xCC));  // top left: in the last row of the file
@@ -63,7 +63,7 @@ TEST(ImagenesBmp, WritesThePlain54ByteHead) {
     EXPECT_EQ(b.mid(66, 12), QByteArray::fromHex("CCBBAA332211332211000000"));
 }
 
-TEST(ImagenesBmp, RoundTripsExactlyAndSavesSafely) {
+TEST(ImagenesBmp, IdaYVueltaExactaYGuardadoSeguro) {
     QTemporaryDir d;
     const QImage img = degradado(37, 11);  // odd width: padded rows
     const QString ruta = d.filePath(QStringLiteral("a.bmp"));
@@ -77,7 +77,7 @@ TEST(ImagenesBmp, RoundTripsExactlyAndSavesSafely) {
 
 // ---------------------------------------------------------------- JPEG writer
 
-TEST(ImagenesJpg, QualityReachesTheQuantisationTable) {
+TEST(ImagenesJpg, LaCalidadLlegaALaTablaDeCuantificacion) {
     const QByteArray jpg = codificarJpg(degradado(64, 48), 88);
     ASSERT_FALSE(jpg.isEmpty());
     const int dqt = jpg.indexOf("\xFF\xDB");
@@ -91,7 +91,7 @@ TEST(ImagenesJpg, QualityReachesTheQuantisationTable) {
     EXPECT_EQ(uint8_t(q50[dqt50 + 5]), 16);
 }
 
-TEST(ImagenesJpg, DIWriteJpgWritesReplacesAndReportsFailure) {
+TEST(ImagenesJpg, DIWriteJpgEscribeReemplazaEInformaDelFallo) {
     QTemporaryDir d;
     const QString ruta = d.filePath(QStringLiteral("sello de hoy.jpg"));
     escribir(ruta, QByteArray("an older file that must be replaced"));
@@ -116,7 +116,7 @@ TEST(ImagenesJpg, DIWriteJpgWritesReplacesAndReportsFailure) {
 
 // ---------------------------------------------------------------- reader
 
-TEST(ImagenesLectura, ReadsBmpAndJpegFromMemory) {
+TEST(ImagenesLectura, LeeBmpYJpegDeMemoria) {
     const QImage img = degradado(20, 10);
     EXPECT_EQ(leerImagenDeDatos(codificarBmp(img)), img);
     const QImage j = leerImagenDeDatos(codificarJpg(img, 88));
@@ -124,7 +124,7 @@ TEST(ImagenesLectura, ReadsBmpAndJpegFromMemory) {
     EXPECT_EQ(j.format(), QImage::Format_RGB32);
 }
 
-TEST(ImagenesLectura, BadInputRaisesANumberedErrorAndCreatesNothing) {
+TEST(ImagenesLectura, UnaEntradaMalaLanzaUnErrorNumeradoYNoCreaNada) {
     QTemporaryDir d;
     const QImage img = degradado(40, 30);
     const QByteArray bmp = codificarBmp(img);
@@ -183,7 +183,7 @@ QByteArray segmento(uint8_t marca, const QByteArray& carga) {
 }
 }  // namespace
 
-TEST(ImagenesCabecera, KindAndBmpSizeComeFromTheFirstBytes) {
+TEST(ImagenesCabecera, LaClaseYElTamañoBmpSalenDeLosPrimerosBytes) {
     const QByteArray bmp = codificarBmp(degradado(480, 480));
     const QByteArray jpg = codificarJpg(degradado(20, 10), 88);
     EXPECT_EQ(claseImagen(bmp), ClaseImagen::Bmp);
@@ -198,7 +198,7 @@ TEST(ImagenesCabecera, KindAndBmpSizeComeFromTheFirstBytes) {
     EXPECT_EQ(tamañoBmp(arribaAbajo), QSize(480, 480));
 }
 
-TEST(ImagenesCabecera, AJpegIsCompleteWhenItsScanEndsWithTheEndMarker) {
+TEST(ImagenesCabecera, UnJpegEstaCompletoSiSuBarridoAcabaConLaMarcaDeFin) {
     const QByteArray jpg = codificarJpg(degradado(64, 48), 88);
     ASSERT_TRUE(jpg.endsWith("\xFF\xD9"));
     EXPECT_TRUE(imagenCompleta(jpg));
@@ -218,7 +218,7 @@ TEST(ImagenesCabecera, AJpegIsCompleteWhenItsScanEndsWithTheEndMarker) {
     EXPECT_FALSE(imagenCompleta(QByteArray("\xFF\xD8\xFF\xE0\x7F\xFF", 6)));
 }
 
-TEST(ImagenesCabecera, ABmpIsCompleteWhenItHoldsEveryRowItAnnounces) {
+TEST(ImagenesCabecera, UnBmpEstaCompletoSiTieneTodasLasFilasQueAnuncia) {
     const QByteArray bmp = codificarBmp(degradado(480, 480));
     EXPECT_TRUE(imagenCompleta(bmp));
     EXPECT_FALSE(imagenCompleta(bmp.left(bmp.size() - 1)));

@@ -39,7 +39,7 @@ std::string mapa(const Lienzo& l, int x0, int y0, int w, int h, Color fondo = Bl
 
 // ---------------------------------------------------------------- lines and boxes
 
-TEST(LienzoLineas, IncludeBothEndPointsInEitherDirection) {
+TEST(LienzoLineas, IncluyenAmbosExtremosEnCualquierSentido) {
     struct Caso {
         int x1, y1, x2, y2;
     };
@@ -56,7 +56,7 @@ TEST(LienzoLineas, IncludeBothEndPointsInEitherDirection) {
     }
 }
 
-TEST(LienzoLineas, LineToContinuesFromTheCurrentPositionAndClipsSilently) {
+TEST(LienzoLineas, LineToSigueDesdeLaPosicionActualYRecortaSinAvisar) {
     Lienzo l(10, 10);
     l.setCurrentX(-5);
     l.setCurrentY(5);
@@ -67,7 +67,7 @@ TEST(LienzoLineas, LineToContinuesFromTheCurrentPositionAndClipsSilently) {
     EXPECT_EQ(tinta(l).size(), 10u);
 }
 
-TEST(LienzoLineas, WidePenIsCentredOnTheLine) {
+TEST(LienzoLineas, UnLapizAnchoSeCentraEnLaLinea) {
     // Width 5: two rows either side; width 4: two above, one below (even widths lean to the top left).
     for (const auto& [ancho, arriba, abajo] : {std::tuple{5, 2, 2}, std::tuple{4, 2, 1}, std::tuple{1, 0, 0}}) {
         Lienzo l(40, 20);
@@ -78,7 +78,7 @@ TEST(LienzoLineas, WidePenIsCentredOnTheLine) {
     }
 }
 
-TEST(LienzoCajas, OutlineByTwoCornersIs11By11) {
+TEST(LienzoCajas, ElContornoPorDosEsquinasEs11Por11) {
     for (const auto& [x1, y1, x2, y2] : {std::tuple{0, 0, 10, 10}, std::tuple{10, 10, 0, 0}, std::tuple{10, 0, 0, 10}}) {
         Lienzo l(15, 15);
         l.Box(x1, y1, x2, y2, Rojo);
@@ -94,7 +94,7 @@ TEST(LienzoCajas, OutlineByTwoCornersIs11By11) {
     }
 }
 
-TEST(LienzoCajas, FilledBoxIncludesBothCorners) {
+TEST(LienzoCajas, UnaCajaRellenaIncluyeAmbasEsquinas) {
     Lienzo l(10, 10);
     l.BoxF(2, 2, 5, 4, Rojo);
     const auto s = tinta(l);
@@ -102,7 +102,7 @@ TEST(LienzoCajas, FilledBoxIncludesBothCorners) {
     EXPECT_TRUE(s.count({2, 2}) && s.count({5, 4}));
 }
 
-TEST(LienzoCajas, OutlinedBoxIsFilledWithFillColourInFillStyle) {
+TEST(LienzoCajas, LaCajaConContornoSeRellenaConElColorYElEstiloDeRelleno) {
     Lienzo l(12, 12);
     l.setFillStyle(rellenos::Solido);
     l.setFillColor(Gris);
@@ -114,7 +114,7 @@ TEST(LienzoCajas, OutlinedBoxIsFilledWithFillColourInFillStyle) {
     EXPECT_EQ(l.Point(10, 10), Blanco);
 }
 
-TEST(LienzoCajas, WideBorderCoversTheStampsOuterPixels) {
+TEST(LienzoCajas, UnBordeAnchoCubreLosPixelesExterioresDelSello) {
     // A 112 x 160 stamp at (89, 65) with a 10-pixel pen on the box (94, 70)-(196, 220): the band is x 89..98
     // and 191..200, y 65..74 and 215..224, square at the corners.
     Lienzo l(290, 290);
@@ -137,7 +137,7 @@ TEST(LienzoCajas, WideBorderCoversTheStampsOuterPixels) {
     EXPECT_EQ(l.Point(190, 100), Blanco);
 }
 
-TEST(LienzoCajas, HatchedFillLeavesTheBackgroundBetweenItsLines) {
+TEST(LienzoCajas, ElRellenoRayadoDejaElFondoEntreSusLineas) {
     Lienzo l(40, 40);
     l.BoxF(0, 0, 39, 39, Gris);  // something to show between the hatch lines
     l.setFillStyle(rellenos::DiagonalAscendente);
@@ -171,7 +171,7 @@ TEST(LienzoCajas, HatchedFillLeavesTheBackgroundBetweenItsLines) {
 
 // ---------------------------------------------------------------- circles
 
-TEST(LienzoCirculos, ThinCircleReachesItsRadiusOnEachAxis) {
+TEST(LienzoCirculos, UnCirculoFinoLlegaASuRadioEnCadaEje) {
     Lienzo l(41, 41);
     l.Circle(20, 20, 10, Rojo);
     SCOPED_TRACE(mapa(l, 8, 8, 25, 25));
@@ -191,7 +191,7 @@ TEST(LienzoCirculos, ThinCircleReachesItsRadiusOnEachAxis) {
     EXPECT_EQ(l.CurrentX(), 20);
 }
 
-TEST(LienzoCirculos, WidePenIsCentredOnTheRadius) {
+TEST(LienzoCirculos, UnLapizAnchoSeCentraEnElRadio) {
     // The postmark's ring zone: radius 55 with a 20-pixel pen whitens radii 45 to 65.
     Lienzo l(201, 201);
     l.setDrawWidth(20);
@@ -213,7 +213,7 @@ TEST(LienzoCirculos, WidePenIsCentredOnTheRadius) {
     for (int d = 44; d <= 62; ++d) EXPECT_EQ(m.Point(100 + d, 100) == Rojo, d >= 47 && d <= 59) << d;
 }
 
-TEST(LienzoCirculos, ArcRunsCounterclockwiseFromStartToEnd) {
+TEST(LienzoCirculos, ElArcoVaEnSentidoAntihorarioDelInicioAlFin) {
     const double pi = std::numbers::pi;
     Lienzo l(41, 41);
     l.Circle(20, 20, 10, Rojo, 0.0, pi);  // the upper half
@@ -232,7 +232,7 @@ TEST(LienzoCirculos, ArcRunsCounterclockwiseFromStartToEnd) {
     EXPECT_EQ(maxY, 75);
 }
 
-TEST(LienzoCirculos, NegativeAnglesDrawPieRadiiAndFill) {
+TEST(LienzoCirculos, LosAngulosNegativosDibujanRadiosDeSectorYRelleno) {
     const double pi = std::numbers::pi;
     Lienzo l(41, 41);
     l.setFillStyle(rellenos::Solido);
@@ -252,7 +252,7 @@ TEST(LienzoCirculos, NegativeAnglesDrawPieRadiiAndFill) {
     EXPECT_EQ(m.Point(21, 20), Rojo);
 }
 
-TEST(LienzoCirculos, AspectFlattensOrStretches) {
+TEST(LienzoCirculos, ElAspectoAplanaOEstira) {
     Lienzo l(41, 41);
     l.Circle(20, 20, 10, Rojo, std::nullopt, std::nullopt, 0.5);  // 10 wide, 5 high
     EXPECT_EQ(l.Point(30, 20), Rojo);
@@ -267,7 +267,7 @@ TEST(LienzoCirculos, AspectFlattensOrStretches) {
 
 // ---------------------------------------------------------------- points and draw modes
 
-TEST(LienzoPuntos, PointOutsideIsMinusOneAndPSetOutsideIsIgnored) {
+TEST(LienzoPuntos, PointFueraEsMenosUnoYPSetFueraSeIgnora) {
     Lienzo l(5, 4);
     l.PSet(4, 3, Rojo);
     EXPECT_EQ(l.Point(4, 3), Rojo);
@@ -283,7 +283,7 @@ TEST(LienzoPuntos, PointOutsideIsMinusOneAndPSetOutsideIsIgnored) {
     EXPECT_EQ(l.Point(2, 2), Gris);
 }
 
-TEST(LienzoModos, MergePenIsBitwiseOr) {
+TEST(LienzoModos, MergePenEsUnOBitABit) {
     Lienzo l(3, 1, Gris);
     l.setDrawMode(modos::MergePen);
     l.PSet(0, 0, Rojo);   // red ink over grey 0x808080
@@ -298,7 +298,7 @@ TEST(LienzoModos, MergePenIsBitwiseOr) {
     EXPECT_EQ(l.Point(2, 0), Rojo);
 }
 
-TEST(LienzoModos, XorWidePenTouchesEachPixelOnce) {
+TEST(LienzoModos, XorConLapizAnchoTocaCadaPixelUnaVez) {
     Lienzo l(30, 30);
     l.setDrawMode(modos::XorPen);
     l.setDrawWidth(5);
@@ -311,7 +311,7 @@ TEST(LienzoModos, XorWidePenTouchesEachPixelOnce) {
 
 // ---------------------------------------------------------------- block copies
 
-TEST(LienzoCopias, SrcAndLeavesTheDestinationUnderWhite) {
+TEST(LienzoCopias, SrcAndDejaElDestinoBajoElBlanco) {
     Lienzo destino(4, 1);
     for (int x = 0; x < 4; ++x) destino.PSet(x, 0, RGB(10 * x + 50, 100, 200));
     QImage sello(4, 1, QImage::Format_RGB32);
@@ -328,7 +328,7 @@ TEST(LienzoCopias, SrcAndLeavesTheDestinationUnderWhite) {
     EXPECT_EQ(combinarRop(0x00440328 /* SRCERASE: S & ~D */, 0xFF00FF, 0x00FF0F), 0xFF00F0u);
 }
 
-TEST(LienzoCopias, StretchedCopyFillsExactlyTheDestinationRectangle) {
+TEST(LienzoCopias, UnaCopiaEstiradaRellenaExactamenteElRectanguloDestino) {
     QImage src(4, 2, QImage::Format_RGB32);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x) src.setPixel(x, y, qRgb(x * 60, y * 100, 7));
@@ -350,7 +350,7 @@ TEST(LienzoCopias, StretchedCopyFillsExactlyTheDestinationRectangle) {
     EXPECT_EQ(m.Point(4, 4), RGB(60, 0, 7));
 }
 
-TEST(LienzoCopias, BitBltCopiesBlocksBetweenSurfacesAndWithinOne) {
+TEST(LienzoCopias, BitBltCopiaBloquesEntreSuperficiesYDentroDeUna) {
     Lienzo a(10, 10), b(10, 10);
     a.BoxF(0, 0, 2, 2, Rojo);
     b.BitBlt(5, 5, 3, 3, a, 0, 0);
@@ -364,7 +364,7 @@ TEST(LienzoCopias, BitBltCopiesBlocksBetweenSurfacesAndWithinOne) {
 
 // ---------------------------------------------------------------- clearing, pictures
 
-TEST(LienzoFondo, ClsAndBackColourAndPicture) {
+TEST(LienzoFondo, ClsColorDeFondoEImagen) {
     Lienzo l(6, 6);
     l.PSet(3, 3, Rojo);
     l.setCurrentX(4);
@@ -391,7 +391,7 @@ TEST(LienzoFondo, ClsAndBackColourAndPicture) {
     EXPECT_EQ(l.Point(7, 2), Gris);
 }
 
-TEST(LienzoFondo, ChangesAreReported) {
+TEST(LienzoFondo, SeInformaDeLosCambios) {
     Lienzo l(4, 4);
     int avisos = 0;
     l.alCambiar([&] { ++avisos; });
@@ -403,7 +403,7 @@ TEST(LienzoFondo, ChangesAreReported) {
 
 // ---------------------------------------------------------------- text
 
-TEST(LienzoTexto, PrintMovesToTheNextLineOrContinues) {
+TEST(LienzoTexto, PrintPasaALaLineaSiguienteOSigue) {
     Lienzo l(100, 40);
     l.setFontName(QStringLiteral("Small Fonts"));
     l.setFontSize(6);
@@ -425,7 +425,7 @@ TEST(LienzoTexto, PrintMovesToTheNextLineOrContinues) {
     }
 }
 
-TEST(LienzoTexto, TextHasNoBackgroundAndUsesTheForeColour) {
+TEST(LienzoTexto, ElTextoNoTieneFondoYUsaElColorDePrimerPlano) {
     for (const QString& cara : {QStringLiteral("Small Fonts"), QStringLiteral("Arial")}) {
         Lienzo l(80, 30, Gris);
         l.setFontName(cara);
@@ -445,7 +445,7 @@ TEST(LienzoTexto, TextHasNoBackgroundAndUsesTheForeColour) {
     }
 }
 
-TEST(LienzoTexto, TextIgnoresTheDrawMode) {
+TEST(LienzoTexto, ElTextoIgnoraElModoDeDibujo) {
     Lienzo l(30, 12, Gris);
     l.setFontName(QStringLiteral("Small Fonts"));
     l.setFontSize(6);
@@ -460,7 +460,7 @@ TEST(LienzoTexto, TextIgnoresTheDrawMode) {
     EXPECT_GT(rojos, 10);
 }
 
-TEST(LienzoTexto, QtFontWidthsAreWholePixelsFromTheSubstitute) {
+TEST(LienzoTexto, LosAnchosDeFuenteQtSonPixelesEnterosDelSustituto) {
     Lienzo l(10, 10);
     l.setFontName(QStringLiteral("Arial"));
     l.setFontSize(8);
@@ -475,7 +475,7 @@ TEST(LienzoTexto, QtFontWidthsAreWholePixelsFromTheSubstitute) {
 
 // ---------------------------------------------------------------- rotated glyphs
 
-TEST(LienzoGlifos, RotatedGlyphInkLiesOnTheGlyphsOwnSideOfTheBaseline) {
+TEST(LienzoGlifos, LaTintaDeUnGlifoGiradoQuedaEnSuLadoDeLaLineaBase) {
     const QFont f = fuentePixeles(QStringLiteral("Arial Black"), 11);
     const QFontMetrics fm(f);
     const int ascent = fm.ascent(), avance = fm.horizontalAdvance(QStringLiteral("H"));
@@ -509,7 +509,7 @@ TEST(LienzoGlifos, RotatedGlyphInkLiesOnTheGlyphsOwnSideOfTheBaseline) {
     }
 }
 
-TEST(LienzoGlifos, EscapementTurnsCounterclockwise) {
+TEST(LienzoGlifos, EscapementGiraEnSentidoAntihorario) {
     // At 90° the text runs upwards and the glyph hangs to the right of the anchor.
     Lienzo l(61, 61);
     l.glifoGirado(30, 30, QStringLiteral("W"), QStringLiteral("Arial"), -11, 900);

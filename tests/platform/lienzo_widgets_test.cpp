@@ -19,7 +19,7 @@ struct Evento {
 };
 }  // namespace
 
-TEST(CuadroImagen, ReportsButtonsAndMovesWithoutAButtonHeld) {
+TEST(CuadroImagen, InformaDeBotonesYDeMovimientosSinBotonPulsado) {
     CuadroImagen c(100, 80);
     std::vector<Evento> bajadas, subidas, movimientos;
     int clics = 0;
@@ -53,7 +53,7 @@ TEST(CuadroImagen, ReportsButtonsAndMovesWithoutAButtonHeld) {
     EXPECT_EQ(clics, 2);
 }
 
-TEST(CuadroImagen, DoubleClickGivesOneClickThenDblClick) {
+TEST(CuadroImagen, UnDobleClicDaUnClickYLuegoDblClick) {
     CuadroImagen c(40, 40);
     std::string orden;
     c.MouseDown = [&](int, int, double, double) { orden += 'D'; };
@@ -70,7 +70,7 @@ TEST(CuadroImagen, DoubleClickGivesOneClickThenDblClick) {
     EXPECT_EQ(orden, "DUC2U");
 }
 
-TEST(CuadroImagen, KeepsItsPictureWhileHiddenAndShowsItWithItsBorder) {
+TEST(CuadroImagen, ConservaSuImagenOcultoYLaMuestraConSuBorde) {
     CuadroImagen c(50, 40);
     c.lienzo().BoxF(10, 10, 20, 20, RGB(255, 0, 0));  // drawn before the widget is ever shown
     c.setBorde(true);
@@ -92,7 +92,7 @@ TEST(CuadroImagen, KeepsItsPictureWhileHiddenAndShowsItWithItsBorder) {
     EXPECT_EQ(c.size(), QSize(24, 24));
 }
 
-TEST(CuadroImagen, ShowsASurfaceThatLivesElsewhere) {
+TEST(CuadroImagen, MuestraUnaSuperficieQueViveEnOtraParte) {
     Lienzo l(30, 30);
     {
         CuadroImagen c(l);
@@ -104,7 +104,7 @@ TEST(CuadroImagen, ShowsASurfaceThatLivesElsewhere) {
     EXPECT_EQ(l.Point(5, 5), Negro);
 }
 
-TEST(CajaImagen, TakesThePicturesSizeUnlessStretched) {
+TEST(CajaImagen, TomaElTamañoDeLaImagenSalvoSiSeEstira) {
     QImage img(4, 2, QImage::Format_RGB32);
     for (int x = 0; x < 4; ++x) {
         img.setPixel(x, 0, qRgb(60 * x, 0, 0));
@@ -131,7 +131,7 @@ TEST(CajaImagen, TakesThePicturesSizeUnlessStretched) {
     EXPECT_EQ(clics, 1);
 }
 
-TEST(CuadroImagen, AnOldWidgetGoingAwayLeavesTheNewOneFollowingTheSurface) {
+TEST(CuadroImagen, SiSeVaUnWidgetViejoElNuevoSigueALaSuperficie) {
     // A window that is unloaded and loaded again shows the same surface in a new widget, while the old one is
     // deleted later: the old widget must not silence the new one.
     Lienzo compartido(40, 30);
@@ -152,7 +152,7 @@ public:
 
 protected:
     void construir() override {
-        fijarTamanoCliente(60, 60);
+        fijarTamañoCliente(60, 60);
         Picture1.crear(superficie, cliente());
     }
 };
@@ -183,7 +183,7 @@ public:
 
 protected:
     void construir() override {
-        fijarTamanoCliente(60, 60);
+        fijarTamañoCliente(60, 60);
         Picture1.crear(40, 40, cliente());
         Picture1->MouseUp = [this](int, int, double, double) { descargar(); };
         Picture1->Click = [this] { ++clics; };
@@ -192,7 +192,7 @@ protected:
 };
 }  // namespace
 
-TEST(CuadroImagen, AHandlerThatReplacesItselfRunsToItsEnd) {
+TEST(CuadroImagen, UnManejadorQueSeReemplazaASiMismoLlegaHastaElFinal) {
     CuadroImagen c(40, 40);
     auto dato = std::make_shared<std::string>("capturado por el manejador");
     const std::weak_ptr<std::string> debil = dato;
@@ -210,7 +210,7 @@ TEST(CuadroImagen, AHandlerThatReplacesItselfRunsToItsEnd) {
     QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
 }
 
-TEST(CuadroImagen, AWindowUnloadedByMouseUpGetsNoClickAndIsNotLoadedAgain) {
+TEST(CuadroImagen, UnaVentanaDescargadaEnMouseUpNoRecibeClickNiSeVuelveACargar) {
     VentanaConCuadro v;
     v.mostrar();
     CuadroImagen* c = v.Picture1.get();

@@ -7,7 +7,7 @@
 
 using namespace plataforma;
 
-TEST(Conversiones, RoundHalfToEven) {
+TEST(Conversiones, RedondeoDeLaMitadAlPar) {
     struct Caso { double x; int esperado; };
     for (auto c : {Caso{0.5, 0}, Caso{1.5, 2}, Caso{2.5, 2}, Caso{-0.5, 0}, Caso{-1.5, -2}, Caso{8.4, 8},
                    Caso{2.49, 2}, Caso{32767.4, 32767}, Caso{-32768.5, -32768}}) {
@@ -18,7 +18,7 @@ TEST(Conversiones, RoundHalfToEven) {
     EXPECT_EQ(CLng(2147483647.0), 2147483647);
 }
 
-TEST(Conversiones, OverflowRaisesError6) {
+TEST(Conversiones, ElDesbordamientoLanzaElError6) {
     for (double x : {32767.5, -32769.0, 1e9}) {
         try {
             CInt(x);
@@ -32,13 +32,13 @@ TEST(Conversiones, OverflowRaisesError6) {
     EXPECT_EQ(CByte(-0.5), 0);
 }
 
-TEST(Conversiones, IntRoundsDown) {
+TEST(Conversiones, IntRedondeaHaciaAbajo) {
     EXPECT_EQ(Int(2.9), 2.0);
     EXPECT_EQ(Int(-2.1), -3.0);
     EXPECT_EQ(Int(0.9999999f * 256), 255.0);
 }
 
-TEST(Conversiones, ValReadsTheLeadingNumber) {
+TEST(Conversiones, ValLeeElNumeroInicial) {
     struct Caso { const char* texto; double esperado; };
     for (auto c : {Caso{"  12.5xyz", 12.5}, Caso{"abc", 0}, Caso{"1530 X", 1530}, Caso{"", 0},
                    Caso{"-7", -7}, Caso{"8.4", 8.4}, Caso{"1 2 3", 123}, Caso{"3e2", 300}, Caso{".5", 0.5},
@@ -47,7 +47,7 @@ TEST(Conversiones, ValReadsTheLeadingNumber) {
     }
 }
 
-TEST(Conversiones, StrPutsABlankBeforeNonNegativeNumbers) {
+TEST(Conversiones, StrPoneUnBlancoDelanteDeLosNumerosNoNegativos) {
     EXPECT_EQ(Str(170), " 170");
     EXPECT_EQ(Str(-3), "-3");
     EXPECT_EQ(Str(0), " 0");
@@ -56,7 +56,7 @@ TEST(Conversiones, StrPutsABlankBeforeNonNegativeNumbers) {
     EXPECT_EQ(CStr(170), "170");
 }
 
-TEST(CodePage, RoundTripOfSpanishText) {
+TEST(PaginaDeCodigos, IdaYVueltaDeTextoEnEspañol) {
     const QString s = QString::fromUtf8("ÑÁÉÍÓÚñáéíóú€");
     const QByteArray b = aCp1252(s);
     ASSERT_EQ(b.size(), s.size());
@@ -66,7 +66,7 @@ TEST(CodePage, RoundTripOfSpanishText) {
     for (int c = 0; c < 256; ++c) EXPECT_EQ(Asc(Chr(c)), c);
 }
 
-TEST(CodePage, AscAndChr) {
+TEST(PaginaDeCodigos, AscYChr) {
     EXPECT_EQ(Asc("A"), 65);
     EXPECT_EQ(Asc(QString::fromUtf8("Ñu")), 209);
     EXPECT_EQ(Chr(64), "@");
@@ -74,7 +74,7 @@ TEST(CodePage, AscAndChr) {
     EXPECT_THROW(Chr(256), ErrorPlataforma);
 }
 
-TEST(CodePage, UpperCaseOnTheCodePageOnly) {
+TEST(PaginaDeCodigos, MayusculasSoloEnLaPaginaDeCodigos) {
     EXPECT_EQ(mayusculasCp1252(QString::fromUtf8("hola ñandú")), QString::fromUtf8("HOLA ÑANDÚ"));
     EXPECT_EQ(mayusculasCp1252(QString::fromUtf8("straße")), QString::fromUtf8("STRAßE"));
     EXPECT_EQ(mayusculasCp1252(QString::fromUtf8("ÿšœ÷")), QString::fromUtf8("ŸŠŒ÷"));

@@ -49,7 +49,7 @@ protected:
     void construir() override {
         using namespace plataforma;
         fijarTitulo(QStringLiteral("PRUEBA"));
-        fijarTamanoCliente(320, 240);
+        fijarTamañoCliente(320, 240);
         Text1.crear(cliente(), 8, 8, 120, 21, QStringLiteral("inicial"));
         Text1->Change = [this] { ++cambiosTexto; };
         Command1.crear(cliente(), 8, 36, 80, 25, QStringLiteral("ACEPTAR"));

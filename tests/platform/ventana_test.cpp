@@ -52,7 +52,7 @@ TEST_F(CicloVentana, TocarUnControlCargaLaVentanaOcultaYUnaSolaVez) {
     EXPECT_TRUE(v.clicsOpcion.empty()) << "the option selected at design runs no Click";
 }
 
-TEST_F(CicloVentana, DescargarConservaLosCamposYElDisenoVuelveConLaCargaSiguiente) {
+TEST_F(CicloVentana, DescargarConservaLosCamposYElDiseñoVuelveConLaCargaSiguiente) {
     VentanaPrueba v;
     v.Text1->setText("cambiado");
     v.Option1[1]->fijarValue(true);
@@ -119,7 +119,7 @@ TEST_F(CicloVentana, UnaVentanaQueSeDescargaDesdeSuPropioManejadorNoRompeNada) {
     EXPECT_TRUE(boton.isNull());
 }
 
-TEST_F(CicloVentana, TamanoDelAreaClienteTituloYCentrado) {
+TEST_F(CicloVentana, TamañoDelAreaClienteTituloYCentrado) {
     VentanaPrueba v;
     v.mostrar();
     QApplication::processEvents();

@@ -29,9 +29,9 @@ constexpr Color Rosa_claro = RGB(255, 192, 192);
 constexpr Color Amarillo_palido = RGB(255, 255, 192);
 
 // A design row from the pixel numbers of the window's table (the designs are kept in twips).
-Diseno px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
+Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
           std::optional<Fuente> fuente = std::nullopt) {
-    return Diseno{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
+    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
 }
 
 void fijarNumero(Etiqueta* e, int n) {
@@ -53,7 +53,7 @@ const QImage& F_Destructor::Image1() const { return recursos::hoja_buques(); }
 
 void F_Destructor::construir() {
     fijarTitulo(QStringLiteral("YO ALMIRANTE"));
-    fijarTamanoCliente(374, 493);
+    fijarTamañoCliente(374, 493);
     ventanaQt()->setWindowIcon(QIcon(QPixmap::fromImage(recursos::destructor_icono())));
     centrar();
 
@@ -61,24 +61,24 @@ void F_Destructor::construir() {
     QWidget* c = cliente();
 
     P_mar.crear(compartidoMar_, c);
-    aplicarDiseno(P_mar, px(8, 128, 359, 359));
+    aplicarDiseño(P_mar, px(8, 128, 359, 359));
     P_mar->MouseDown = [this](int b, int m, double x, double y) { P_mar_MouseDown(b, m, x, y); };
 
     P_mapa.crear(compartidoMapa_, c);
-    aplicarDiseno(P_mapa, px(112, 8, 93, 93, {}, QStringLiteral("MAPA")));
+    aplicarDiseño(P_mapa, px(112, 8, 93, 93, {}, QStringLiteral("MAPA")));
     S_ventana.crear(P_mapa.get(), 0, 0, 45, 45, Figura::Rectangulo);
     S_ventana->fijarColorBorde(Blanco);
 
     P_fondo.crear(compartidoFondo_, c);
     P_fondo->setBorde(true);
-    aplicarDiseno(P_fondo, px(12, 110, 95, 15, {}, QStringLiteral("DISTANCIA MINIMA")));
+    aplicarDiseño(P_fondo, px(12, 110, 95, 15, {}, QStringLiteral("DISTANCIA MINIMA")));
 
     Picture1.crear(93, 93, c, Marino);
-    aplicarDiseno(Picture1, px(272, 8, 93, 93, {}, QStringLiteral("INFORMACION")));
+    aplicarDiseño(Picture1, px(272, 8, 93, 93, {}, QStringLiteral("INFORMACION")));
     QWidget* info = Picture1.get();
-    auto etiqueta = [&](Control<Etiqueta>& e, const Diseno& d, Color color) {
+    auto etiqueta = [&](Control<Etiqueta>& e, const Diseño& d, Color color) {
         e.crear(info, 0, 0, 0, 0);
-        aplicarDiseno(e, d);
+        aplicarDiseño(e, d);
         e->fijarTransparente(true);
         e->fijarColorTexto(color);
     };
@@ -99,11 +99,11 @@ void F_Destructor::construir() {
 
     // The movement controls: a 3 x 3 arrangement of picture buttons.
     Frame_mueve.crear(c, 0, 0, 0, 0);
-    aplicarDiseno(Frame_mueve, px(8, 0, 99, 107));
+    aplicarDiseño(Frame_mueve, px(8, 0, 99, 107));
     QWidget* mueve = Frame_mueve.get();
-    auto boton = [](Control<BotonComando>& b, QWidget* padre, const Diseno& d, const QImage& imagen) {
+    auto boton = [](Control<BotonComando>& b, QWidget* padre, const Diseño& d, const QImage& imagen) {
         b.crear(padre, 0, 0, 0, 0);
-        aplicarDiseno(b, d);
+        aplicarDiseño(b, d);
         b->fijarImagen(imagen);
     };
     boton(C_Disparo, mueve, px(0, 8, 33, 33, {}, QStringLiteral("DISPARAR CARGAS")), recursos::destructor_disparo());
@@ -124,7 +124,7 @@ void F_Destructor::construir() {
     boton(C_cambia, mueve, px(32, 40, 33, 33, {}, QStringLiteral("CAMBIAR BUQUE")), recursos::destructor_ancla());
     C_cambia->MouseDown = [this](int b, int, double, double) { C_cambia_MouseDown(b); };
     L_indice.crear(mueve, 0, 0, 0, 0);
-    aplicarDiseno(L_indice, px(64, 8, 33, 33, {}, QStringLiteral("BUQUE SELECCIONADO"),
+    aplicarDiseño(L_indice, px(64, 8, 33, 33, {}, QStringLiteral("BUQUE SELECCIONADO"),
                                Fuente{QStringLiteral("MS Sans Serif"), 18, true}));
     L_indice->fijarAlineacion(vbCenter);
     S_movimiento.crear(mueve, 8, 80, 17, 17, Figura::Cuadrado);
@@ -138,16 +138,16 @@ void F_Destructor::construir() {
 
     // Throw mode's panel, in the place of the end-of-turn button.
     Frame_cargas.crear(c, 0, 0, 0, 0);
-    aplicarDiseno(Frame_cargas, px(222, 8, 45, 89));
+    aplicarDiseño(Frame_cargas, px(222, 8, 45, 89));
     Frame_cargas->setVisible(false);
     QWidget* cargas = Frame_cargas.get();
     L_cargas.crear(cargas, 0, 0, 0, 0);
-    aplicarDiseno(L_cargas, px(8, 8, 25, 25, {}, QStringLiteral("CARGAS RESTANTES"),
+    aplicarDiseño(L_cargas, px(8, 8, 25, 25, {}, QStringLiteral("CARGAS RESTANTES"),
                                Fuente{QStringLiteral("MS Sans Serif"), 12, true}));
     L_cargas->fijarBorde(true);
     L_cargas->fijarAlineacion(vbCenter);
     Label2.crear(cargas, 0, 0, 0, 0);
-    aplicarDiseno(Label2, px(0, 32, 45, 13, QStringLiteral("CARGAS")));
+    aplicarDiseño(Label2, px(0, 32, 45, 13, QStringLiteral("CARGAS")));
     boton(C_olvida, cargas, px(3, 48, 41, 41, {}, QStringLiteral("REGRESAR")), recursos::destructor_mano());
     C_olvida->Click = [this] { C_olvida_Click(); };
 
@@ -156,7 +156,7 @@ void F_Destructor::construir() {
     C_Turno->Click = [this] { C_Turno_Click(); };
 
     L_informa.crear(c, 0, 0, 0, 0);
-    aplicarDiseno(L_informa, px(112, 104, 255, 23, {}, QStringLiteral("MENSAJES"), fuentes::ArialNegrita));
+    aplicarDiseño(L_informa, px(112, 104, 255, 23, {}, QStringLiteral("MENSAJES"), fuentes::ArialNegrita));
     L_informa->fijarColorFondo(Marino);
     L_informa->fijarColorTexto(Blanco);
     L_informa->fijarBorde(true);

@@ -10,9 +10,9 @@ using namespace plataforma;
 
 namespace {
 
-Diseno px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
+Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
           std::optional<Fuente> fuente = std::nullopt) {
-    return Diseno{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
+    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
 }
 
 const QString TextoPalabra = QStringLiteral("ESCRIBE LA PALABRA SECRETA");
@@ -30,40 +30,40 @@ F_Mision_Destruc::F_Mision_Destruc() : Ventana(QStringLiteral("F_Mision_Destruc"
 
 void F_Mision_Destruc::construir() {
     fijarTitulo(QStringLiteral("UNA MISION PARA YO ALMIRANTE"));
-    fijarTamanoCliente(298, 378);
+    fijarTamañoCliente(298, 378);
 
     Label4.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(Label4.get(), px(56, 8, 177, 17, TextoPalabra));
+    aplicarDiseño(Label4.get(), px(56, 8, 177, 17, TextoPalabra));
 
     Text1.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(Text1.get(), px(40, 32, 209, 25, {}, TextoPalabra, Fuente{QStringLiteral("MS Sans Serif"), 13.5}));
+    aplicarDiseño(Text1.get(), px(40, 32, 209, 25, {}, TextoPalabra, Fuente{QStringLiteral("MS Sans Serif"), 13.5}));
     Text1->fijarMaxLength(17);
     Text1->Change = [this] { Text1_Change(); };
 
     Label3.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(Label3.get(), px(56, 72, 185, 17, QStringLiteral("SEÑALA EL NIVEL DE DIFICULTAD")));
+    aplicarDiseño(Label3.get(), px(56, 72, 185, 17, QStringLiteral("SEÑALA EL NIVEL DE DIFICULTAD")));
     Label3->fijarAlineacion(vbCenter);
 
     Shape1.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
-    aplicarDiseno(Shape1.get(), px(28, 92, 73, 41));
+    aplicarDiseño(Shape1.get(), px(28, 92, 73, 41));
     Shape1->fijarRelleno(true);
     Shape1->fijarColorRelleno(RGB(255, 255, 0));
     Shape1->fijarColorBorde(RGB(255, 255, 0));
 
     for (int i = 0; i < 5; ++i) {
         BotonComando* b = C_dificil_D.crear(i, cliente(), 0, 0, 0, 0);
-        aplicarDiseno(b, px(Niveles[i].x, Niveles[i].y, 65, 33, QString::fromLatin1(Niveles[i].texto)));
+        aplicarDiseño(b, px(Niveles[i].x, Niveles[i].y, 65, 33, QString::fromLatin1(Niveles[i].texto)));
         b->Click = [this, i] { C_dificil_D_Click(i); };
     }
 
     auto marco = [this](Control<Marco>& f, int y, const QString& titulo, Control<BotonOpcion>& si,
                         Control<BotonOpcion>& no) {
         f.crear(cliente(), 0, 0, 0, 0, titulo);
-        aplicarDiseno(f.get(), px(32, y, 233, 57, titulo));
+        aplicarDiseño(f.get(), px(32, y, 233, 57, titulo));
         si.crear(f.get(), 0, 0, 0, 0);
-        aplicarDiseno(si.get(), px(64, 24, 49, 17, QStringLiteral("SI"), {}, fuentes::Negrita));
+        aplicarDiseño(si.get(), px(64, 24, 49, 17, QStringLiteral("SI"), {}, fuentes::Negrita));
         no.crear(f.get(), 0, 0, 0, 0);
-        aplicarDiseno(no.get(), px(128, 24, 49, 17, QStringLiteral("NO"), {}, fuentes::Negrita));
+        aplicarDiseño(no.get(), px(128, 24, 49, 17, QStringLiteral("NO"), {}, fuentes::Negrita));
         si->fijarValue(true);
     };
     marco(Frame1, 192, QStringLiteral("RESTAURACION DE LOS DESTRUCTORES"), Option1, Option2);
@@ -74,7 +74,7 @@ void F_Mision_Destruc::construir() {
     Option4->Click = [this] { Option4_Click(); };
 
     C_de_acuerdo.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(C_de_acuerdo.get(), px(32, 336, 233, 33, QStringLiteral("ESTOY DE ACUERDO")));
+    aplicarDiseño(C_de_acuerdo.get(), px(32, 336, 233, 33, QStringLiteral("ESTOY DE ACUERDO")));
     C_de_acuerdo->Click = [this] { C_de_acuerdo_Click(); };
 
     centrar();

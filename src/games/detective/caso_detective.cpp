@@ -119,7 +119,7 @@ const QString& enTabla(const T& tabla, int n) {
 
 // Appends a clause's list: the first person with its own lead-in, every further one with " Y ..." or
 // " Y A SU LADO ESTABA ".
-void anadeClausula(QString& texto, const std::vector<int>& lista, const QString& primero, const QString& tras,
+void añadeClausula(QString& texto, const std::vector<int>& lista, const QString& primero, const QString& tras,
                    const QString& siguiente) {
     for (size_t i = 0; i < lista.size(); ++i) {
         if (i == 0)
@@ -309,12 +309,12 @@ Respuesta Pregunta(Caso& c, plataforma::Generador& g) {
     const bool derecha = sorteo(g, 10, 0) < 4;
     const QString yA = QStringLiteral(" Y A SU LADO ESTABA ");
     if (mismo)
-        anadeClausula(c.Texto_aviso, d.Vistos_mismo, QStringLiteral(", ESTABA CONMIGO "), {}, QStringLiteral(" Y "));
+        añadeClausula(c.Texto_aviso, d.Vistos_mismo, QStringLiteral(", ESTABA CONMIGO "), {}, QStringLiteral(" Y "));
     if (izquierda)
-        anadeClausula(c.Texto_aviso, d.Vistos_izquierda, QStringLiteral(", VI A "),
+        añadeClausula(c.Texto_aviso, d.Vistos_izquierda, QStringLiteral(", VI A "),
                       QStringLiteral(" EN ") + Nombre_habitacion(Izquierda(d.Habitacion_declarada)), yA);
     if (derecha)
-        anadeClausula(c.Texto_aviso, d.Vistos_derecha, QStringLiteral(", VI A "),
+        añadeClausula(c.Texto_aviso, d.Vistos_derecha, QStringLiteral(", VI A "),
                       QStringLiteral(" EN ") + Nombre_habitacion(Derecha(d.Habitacion_declarada)), yA);
     return Respuesta::Contestada;
 }

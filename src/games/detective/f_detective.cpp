@@ -20,13 +20,13 @@ using namespace detective;
 namespace {
 
 // The design is laid out in pixels; the table rows take twips.
-Diseno px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
+Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
           std::optional<Fuente> fuente = std::nullopt) {
-    return Diseno{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
+    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
 }
 
 // Picture_envio's design: a white surface of the photos' size writing in Small Fonts 5.25.
-void disenoEnvio(Lienzo& l) {
+void diseñoEnvio(Lienzo& l) {
     l.redimensionar(Ancho_foto, Alto_foto);
     l.setBackColor(Blanco);
     l.setFontName(QStringLiteral("Small Fonts"));
@@ -50,7 +50,7 @@ F_Detective::F_Detective() : Ventana(QStringLiteral("F_Detective")) {
 
 void F_Detective::construir() {
     fijarTitulo(QStringLiteral("YO DETECTIVE"));
-    fijarTamanoCliente(374, 443);
+    fijarTamañoCliente(374, 443);
     ventanaQt()->setWindowIcon(recursos::icono_ventana_detective());
 
     Menu_menu.crear(this, QStringLiteral("Menu"));
@@ -60,21 +60,21 @@ void F_Detective::construir() {
     Menu_mision->Click = [this] { Menu_mision_Click(); };
 
     P_Habita.crear(361, 177, cliente(), Blanco);
-    aplicarDiseno(P_Habita.get(), px(8, 8, 361, 177));
+    aplicarDiseño(P_Habita.get(), px(8, 8, 361, 177));
 
     L_aviso.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(L_aviso.get(), px(8, 192, 361, 25, {}, {}, Courier));
+    aplicarDiseño(L_aviso.get(), px(8, 192, 361, 25, {}, {}, Courier));
     L_aviso->fijarBorde(true);
 
     Shape1.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
-    aplicarDiseno(Shape1.get(), px(52, 228, 33, 33));
+    aplicarDiseño(Shape1.get(), px(52, 228, 33, 33));
     Shape1->fijarRelleno(true);
     Shape1->fijarColorRelleno(Amarillo);
     Shape1->fijarColorBorde(Amarillo);
 
-    auto botonIcono = [this](Control<BotonComando>& c, const Diseno& d, const QImage& icono) {
+    auto botonIcono = [this](Control<BotonComando>& c, const Diseño& d, const QImage& icono) {
         c.crear(cliente(), 0, 0, 0, 0);
-        aplicarDiseno(c.get(), d);
+        aplicarDiseño(c.get(), d);
         c->fijarImagen(icono);
         c->fijarAyuda(d.ayuda);
     };
@@ -96,23 +96,23 @@ void F_Detective::construir() {
     const char* const horas[] = {"7", "8", "9", "10", "11"};
     for (int i = 0; i < Num_horas; ++i) {
         BotonComando* b = C_hora.crear(i, cliente(), 0, 0, 0, 0);
-        aplicarDiseno(b, px(56 + 32 * i, 232, 25, 25, QString::fromLatin1(horas[i]), AyudaHora));
+        aplicarDiseño(b, px(56 + 32 * i, 232, 25, 25, QString::fromLatin1(horas[i]), AyudaHora));
         b->Click = [this, i] { C_hora_Click(i); };
     }
 
     for (int i = 0; i < Num_huecos; ++i) {
         CajaImagen* im = I_persona.crear(i, cliente());
         im->setStretch(true);
-        aplicarDiseno(im, px(8 + 72 * (i % 3), i < 3 ? 272 : 360, 65, 80, {}, AyudaPersona));
+        aplicarDiseño(im, px(8 + 72 * (i % 3), i < 3 ? 272 : 360, 65, 80, {}, AyudaPersona));
         im->Click = [this, i] { ejecutarManejador([this, i] { I_persona_Click(i); }); };
     }
 
     I_seleccionada.crear(cliente());
-    aplicarDiseno(I_seleccionada.get(), px(244, 280, 123, 153, {}, QStringLiteral("Personaje seleccionado")));
+    aplicarDiseño(I_seleccionada.get(), px(244, 280, 123, 153, {}, QStringLiteral("Personaje seleccionado")));
 
     // The hidden surface on which the result picture is drawn.
     Picture_envio.crear(Ancho_foto, Alto_foto, cliente(), Blanco);
-    disenoEnvio(Picture_envio->lienzo());
+    diseñoEnvio(Picture_envio->lienzo());
     Picture_envio->setVisible(false);
 
     Timer1.crear(cliente(), 100, true);
@@ -277,7 +277,7 @@ void F_Detective::Imprime_resultado_Mision() {
     if (Picture_envio.siCargada())
         envio = &Picture_envio.siCargada()->lienzo();
     else
-        disenoEnvio(suelto);
+        diseñoEnvio(suelto);
     Dibuja_resultado(*envio, I_Foto[static_cast<size_t>(caso.Asesino - 1)], caso.Hora_crimen + 6,
                      Nombre_persona(caso.Victima), caso.Palabra_secreta);
     Form1& f = Ventanas::Form1();

@@ -13,9 +13,9 @@ using namespace plataforma;
 
 namespace {
 
-Diseno px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
+Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
           std::optional<Fuente> fuente = std::nullopt) {
-    return Diseno{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
+    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
 }
 
 const QString TextoPalabra = QStringLiteral("ESCRIBE LA PALABRA SECRETA");
@@ -38,52 +38,52 @@ F_Mision_Detec::F_Mision_Detec() : Ventana(QStringLiteral("F_Mision_Detec")) {}
 
 void F_Mision_Detec::construir() {
     fijarTitulo(QStringLiteral("UNA MISION PARA YO DETECTIVE"));
-    fijarTamanoCliente(340, 443);
+    fijarTamañoCliente(340, 443);
 
     Label4.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(Label4.get(), px(72, 8, 177, 17, TextoPalabra));
+    aplicarDiseño(Label4.get(), px(72, 8, 177, 17, TextoPalabra));
 
     Text1.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(Text1.get(), px(56, 32, 209, 25, {}, TextoPalabra, Fuente{QStringLiteral("MS Sans Serif"), 13.5}));
+    aplicarDiseño(Text1.get(), px(56, 32, 209, 25, {}, TextoPalabra, Fuente{QStringLiteral("MS Sans Serif"), 13.5}));
     Text1->fijarMaxLength(17);
     Text1->Change = [this] { Text1_Change(); };
 
     Label3.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(Label3.get(), px(72, 72, 169, 17, QStringLiteral("SEÑALA LA HORA DEL CRIMEN")));
+    aplicarDiseño(Label3.get(), px(72, 72, 169, 17, QStringLiteral("SEÑALA LA HORA DEL CRIMEN")));
     Label3->fijarAlineacion(vbCenter);
 
     Shape1.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
-    aplicarDiseno(Shape1.get(), px(36, 92, 41, 41));
+    aplicarDiseño(Shape1.get(), px(36, 92, 41, 41));
     rellena(Shape1.get(), RGB(255, 255, 0));
 
     const char* const horas[] = {"7", "8", "9", "10", "11"};
     for (int i = 0; i < 5; ++i) {
         BotonComando* b = C_hora_M.crear(i, cliente(), 0, 0, 0, 0);
-        aplicarDiseno(b, px(40 + 48 * i, 96, 33, 33, QString::fromLatin1(horas[i])));
+        aplicarDiseño(b, px(40 + 48 * i, 96, 33, 33, QString::fromLatin1(horas[i])));
         b->Click = [this, i] { C_hora_M_Click(i); };
     }
 
     Label1.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(Label1.get(),
+    aplicarDiseño(Label1.get(),
                   px(16, 160, 313, 17, QStringLiteral("PULSA EL BOTÓN IZQUIERDO PARA SEÑALAR AL ASESINO")));
     Label1->fijarColorTexto(RGB(255, 0, 0));
     Label2.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(Label2.get(),
+    aplicarDiseño(Label2.get(),
                   px(16, 184, 305, 17, QStringLiteral("PULSA EL BOTÓN DERECHO PARA SEÑALAR A LA VICTIMA")));
     Label2->fijarColorTexto(RGB(0, 0, 255));
 
     Shape_Victima.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
-    aplicarDiseno(Shape_Victima.get(), px(20, 212, 73, 89));
+    aplicarDiseño(Shape_Victima.get(), px(20, 212, 73, 89));
     rellena(Shape_Victima.get(), RGB(0, 0, 255));
     Shape_Asesino.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
-    aplicarDiseno(Shape_Asesino.get(), px(196, 300, 73, 89));
+    aplicarDiseño(Shape_Asesino.get(), px(196, 300, 73, 89));
     rellena(Shape_Asesino.get(), RGB(255, 0, 0));
 
     for (int i = 0; i < NumPersonas; ++i) {
         CajaImagen* im = I_Persona_M.crear(i, cliente());
         im->setStretch(true);
         const QPoint sitio = sitioFoto(i);
-        aplicarDiseno(im, px(sitio.x(), sitio.y(), 65, 80));
+        aplicarDiseño(im, px(sitio.x(), sitio.y(), 65, 80));
         im->setPicture(recursos::foto_persona(i + 1));
         im->MouseDown = [this, i](int boton, int, double, double) {
             ejecutarManejador([this, i, boton] { I_Persona_M_MouseDown(i, boton); });
@@ -91,7 +91,7 @@ void F_Mision_Detec::construir() {
     }
 
     C_de_acuerdo.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(C_de_acuerdo.get(), px(88, 400, 137, 33, QStringLiteral("ESTOY DE ACUERDO")));
+    aplicarDiseño(C_de_acuerdo.get(), px(88, 400, 137, 33, QStringLiteral("ESTOY DE ACUERDO")));
     C_de_acuerdo->Click = [this] { C_de_acuerdo_Click(); };
 
     centrar();

@@ -15,13 +15,13 @@ F_Logica::F_Logica() : Ventana(QStringLiteral("F_Logica")) {}
 
 void F_Logica::construir() {
     fijarTitulo(QStringLiteral("Foto Lógica"));
-    fijarTamanoCliente(pixelesDeTwips(5595), pixelesDeTwips(7215));
+    fijarTamañoCliente(pixelesDeTwips(5595), pixelesDeTwips(7215));
     fijarFuente(cliente(), QStringLiteral("MS Sans Serif"), 8.25);
     // The dialog of a window loaded afresh starts from its design values.
     CommonDialog1 = DialogoComun{};
 
     Frame2.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(Frame2.get(), {120, 120, 4815, 6015, {}, {}, {}});
+    aplicarDiseño(Frame2.get(), {120, 120, 4815, 6015, {}, {}, {}});
     // 4455 x 5600 twips with its sunken border; the nine rows of 40 pixels fit inside.
     const QRect pantalla = rectanguloTwips(120, 240, 4455, 5600);
     P_pantalla.crear(pantalla.width() - 4, pantalla.height() - 4, Frame2.get(), Blanco);
@@ -29,7 +29,7 @@ void F_Logica::construir() {
     P_pantalla->move(pantalla.topLeft());
 
     VScroll1.crear(cliente(), Qt::Vertical, 0, 0, 0, 0);
-    aplicarDiseno(VScroll1.get(), {5040, 240, 375, 5895, {}, {}, {}});
+    aplicarDiseño(VScroll1.get(), {5040, 240, 375, 5895, {}, {}, {}});
     VScroll1->fijarMin(0);
     VScroll1->fijarMax(logica::MaxPrimeraFila);
     VScroll1->fijarSmallChange(1);
@@ -37,7 +37,7 @@ void F_Logica::construir() {
     VScroll1->Change = [this] { VScroll1_Change(); };
 
     Frame1.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(Frame1.get(), {120, 6240, 3975, 915, {}, {}, {}});
+    aplicarDiseño(Frame1.get(), {120, 6240, 3975, 915, {}, {}, {}});
     for (int i = 0; i < logica::Huecos; ++i) {
         const QRect r = rectanguloTwips(240 + 600 * i, 240, 510, 510);
         CuadroImagen* p = P_selecciona.crear(i, r.width(), r.height(), Frame1.get(), Blanco);
@@ -46,7 +46,7 @@ void F_Logica::construir() {
     }
 
     Command1.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseno(Command1.get(), {4200, 6360, 1215, 735, QStringLiteral("NUEVO JUEGO"), {}, {}});
+    aplicarDiseño(Command1.get(), {4200, 6360, 1215, 735, QStringLiteral("NUEVO JUEGO"), {}, {}});
     Command1->Click = [this] { Command1_Click(); };
 
     I_patron.crear(cliente());

@@ -16,7 +16,7 @@ F_parejas::F_parejas() : Ventana(QStringLiteral("F_parejas")) {}
 
 void F_parejas::construir() {
     fijarTitulo(QStringLiteral("FOTO PAREJAS"));
-    fijarTamanoCliente(pixelesDeTwips(5175), pixelesDeTwips(5610));
+    fijarTamañoCliente(pixelesDeTwips(5175), pixelesDeTwips(5610));
     fijarFuente(cliente(), QStringLiteral("MS Sans Serif"), 8.25);
 
     // 4860 x 4860 twips with its sunken border: 320 x 320 pixels to draw on, the ten by ten cells.

@@ -7,7 +7,7 @@ F_muestra::F_muestra() : Ventana(QStringLiteral("F_muestra")) {}
 
 void F_muestra::construir() {
     fijarTitulo(QStringLiteral("MUESTRA"));
-    fijarTamanoCliente(plataforma::pixelesDeTwips(4590), plataforma::pixelesDeTwips(3450));
+    fijarTamañoCliente(plataforma::pixelesDeTwips(4590), plataforma::pixelesDeTwips(3450));
     Image1.crear(cliente());
     Image1->setStretch(true);
     Image1->move(0, 0);

@@ -40,7 +40,7 @@ F_puzzle::F_puzzle() : Ventana(QStringLiteral("F_puzzle")) {}
 void F_puzzle::construir() {
     fijarTitulo(QStringLiteral("FOTO PUZZLE"));
     const puzzle::Disposicion& d = puzzle::Disposicion_de(1);
-    fijarTamanoCliente(pixelesDeTwips(d.anchoVentana), pixelesDeTwips(d.altoVentana));
+    fijarTamañoCliente(pixelesDeTwips(d.anchoVentana), pixelesDeTwips(d.altoVentana));
     fijarColorFondo(Negro);
     centrar();
     // The dialog's settings are a control's: a new load starts from its design values.
@@ -82,7 +82,7 @@ void F_puzzle::construir() {
 
     const auto etiqueta = [this](Control<Etiqueta>& e, int x, int ancho, const QString& texto, Color color) {
         e.crear(cliente(), 0, 0, 0, 0);
-        aplicarDiseno(e.get(), {x * 15, 624 * 15, ancho * 15, 17 * 15, texto, {}, fuentes::Negrita});
+        aplicarDiseño(e.get(), {x * 15, 624 * 15, ancho * 15, 17 * 15, texto, {}, fuentes::Negrita});
         e->fijarTransparente(true);
         e->fijarColorTexto(color);
     };
@@ -208,7 +208,7 @@ void F_puzzle::Actualiza_entrada() {
     P_carga->redimensionar(d.anchoCarga, d.altoCarga);
     carga.PaintPicture(P_entrada->lienzo().Picture(), 0, 0, d.anchoImagen, d.altoImagen);
     // The layout's outer size is the client area: it holds the board, the bar and the help row.
-    fijarTamanoCliente(pixelesDeTwips(d.anchoVentana), pixelesDeTwips(d.altoVentana));
+    fijarTamañoCliente(pixelesDeTwips(d.anchoVentana), pixelesDeTwips(d.altoVentana));
     L_colocados->move(IzquierdaColocados, d.arribaValores);
     L_distancia->move(IzquierdaDistancia, d.arribaValores);
     Label1->move(IzquierdaLabel1, d.arribaEtiquetas);
@@ -246,7 +246,7 @@ void F_puzzle::Visualizar() {
     Dsp->setVisible(false);
     const Lienzo& carga = P_carga->lienzo();
     const int n = tablero.Lado_puzzle;
-    const puzzle::TamanoPieza t = puzzle::Tamano_pieza(carga.ancho(), carga.alto(), n);
+    const puzzle::TamañoPieza t = puzzle::Tamaño_pieza(carga.ancho(), carga.alto(), n);
     tablero.Ancho_pieza = t.ancho;
     tablero.Alto_pieza = t.alto;
     const int ap = t.ancho, al = t.alto;
@@ -468,9 +468,9 @@ void F_puzzle::mostrarMuestra(bool grande) {
     F_muestra& m = Ventanas::F_muestra();
     if (m.estado() != EstadoVentana::Minimizada) {
         m.Image1->setPicture(P_entrada->lienzo().Picture());
-        const puzzle::TamanoMuestra t =
-            puzzle::Tamano_muestra(anchoPantalla(), altoPantalla(), Module1().Modo_puzzle, grande);
-        m.fijarTamanoCliente(t.anchoVentana, t.altoVentana);
+        const puzzle::TamañoMuestra t =
+            puzzle::Tamaño_muestra(anchoPantalla(), altoPantalla(), Module1().Modo_puzzle, grande);
+        m.fijarTamañoCliente(t.anchoVentana, t.altoVentana);
         m.Image1->redimensionar(t.anchoImagen, t.altoImagen);
         m.mostrar();
     }

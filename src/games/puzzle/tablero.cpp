@@ -66,7 +66,7 @@ Ayuda Ayuda_distancia(const Tablero& t, int columna, int fila) {
     return a;
 }
 
-TamanoPieza Tamano_pieza(int anchoCarga, int altoCarga, int lado) {
+TamañoPieza Tamaño_pieza(int anchoCarga, int altoCarga, int lado) {
     if (lado <= 0) return {};
     const int anchoInterior = anchoCarga - 2, altoInterior = altoCarga - 2;
     return {static_cast<int16_t>(plataforma::Int(static_cast<double>(anchoInterior) / lado)),
@@ -113,7 +113,7 @@ bool Paso_cuenta(CuentaAtras& c, bool cromo) {
     return c.Segundos_restantes < 0;
 }
 
-TamanoMuestra Tamano_muestra(int anchoPantalla, int altoPantalla, int Modo_puzzle, bool grande) {
+TamañoMuestra Tamaño_muestra(int anchoPantalla, int altoPantalla, int Modo_puzzle, bool grande) {
     const double parte = grande ? 2.0 : 4.0;
     double ancho = anchoPantalla / parte, alto = altoPantalla / parte;
     if (Modo_puzzle != 1) std::swap(ancho, alto);

@@ -65,11 +65,11 @@ Ayuda Ayuda_distancia(const Tablero& t, int columna, int fila);
 
 // Piece size of a board drawn from a source surface of anchoCarga x altoCarga: the board's outer size is the
 // source's, its inner size 2 less (one-pixel border), and a piece is the inner size over N, rounded down.
-struct TamanoPieza {
+struct TamañoPieza {
     int16_t ancho = 0;
     int16_t alto = 0;
 };
-TamanoPieza Tamano_pieza(int anchoCarga, int altoCarga, int lado);
+TamañoPieza Tamaño_pieza(int anchoCarga, int altoCarga, int lado);
 
 // The cell under (x, y) of the board's inner area, each of column and row clamped to 0..N - 1.
 int Casilla_en(double x, double y, int anchoPieza, int altoPieza, int lado);
@@ -109,12 +109,12 @@ bool Paso_cuenta(CuentaAtras& c, bool cromo);
 
 // ---- Sample window ----------------------------------------------------------------------------------------------
 
-struct TamanoMuestra {
+struct TamañoMuestra {
     int anchoVentana, altoVentana;    // pixels
     int anchoImagen, altoImagen;
 };
 // A quarter (small) or a half (large) of the screen, width and height swapped unless Modo_puzzle is 1; the
 // picture is the window's size divided by 1.015 across and by 1.17 (small) or 1.08 (large) down.
-TamanoMuestra Tamano_muestra(int anchoPantalla, int altoPantalla, int Modo_puzzle, bool grande);
+TamañoMuestra Tamaño_muestra(int anchoPantalla, int altoPantalla, int Modo_puzzle, bool grande);
 
 }  // namespace puzzle

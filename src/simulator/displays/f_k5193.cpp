@@ -31,14 +31,14 @@ namespace ap = simulador::pantallas;
 namespace {
 
 // The window's design gives pixels; the design rows are kept in twips like every other window's.
-Diseno d(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
+Diseño d(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
          std::optional<Fuente> fuente = std::nullopt) {
-    return Diseno{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
+    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
 }
 
 const Fuente Negrita10{QStringLiteral("Courier"), 9.75, true};
-const Fuente Pequena675{QStringLiteral("Small Fonts"), 6.75, true};
-const Fuente Pequena6{QStringLiteral("Small Fonts"), 6, false};
+const Fuente Pequeña675{QStringLiteral("Small Fonts"), 6.75, true};
+const Fuente Pequeña6{QStringLiteral("Small Fonts"), 6, false};
 
 // The engine reads the time of day and the date from whichever clock is installed now (tests install their own
 // after the window object exists).
@@ -61,21 +61,21 @@ private:
 };
 
 // List lines in "Small Fonts", our own bitmap font, so that the logbook reads the same on every machine.
-class DelegadoFuentePequena : public QStyledItemDelegate {
+class DelegadoFuentePequeña : public QStyledItemDelegate {
 public:
-    DelegadoFuentePequena(double puntos, bool negrita, QObject* padre)
+    DelegadoFuentePequeña(double puntos, bool negrita, QObject* padre)
         : QStyledItemDelegate(padre), puntos_(puntos), negrita_(negrita) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
         const bool elegida = o.state & QStyle::State_Selected;
         if (elegida) p->fillRect(o.rect, o.palette.highlight());
         p->setPen(elegida ? o.palette.highlightedText().color() : o.palette.text().color());
-        fuente_pequena::dibujar(i.data(Qt::DisplayRole).toString(), o.rect.x() + 2, o.rect.y() + 1, puntos_, negrita_,
+        fuente_pequeña::dibujar(i.data(Qt::DisplayRole).toString(), o.rect.x() + 2, o.rect.y() + 1, puntos_, negrita_,
                                 [p](int x, int y) { p->drawPoint(x, y); });
     }
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& i) const override {
-        return QSize(fuente_pequena::anchoTexto(i.data(Qt::DisplayRole).toString(), puntos_, negrita_) + 4,
-                     fuente_pequena::altoLinea(puntos_) + 2);
+        return QSize(fuente_pequeña::anchoTexto(i.data(Qt::DisplayRole).toString(), puntos_, negrita_) + 4,
+                     fuente_pequeña::altoLinea(puntos_) + 2);
     }
 
 private:
@@ -85,9 +85,9 @@ private:
 
 // A label whose design font is "Small Fonts": its text is drawn with our bitmap font (the label keeps its own
 // background, border, colours and alignment).
-class EtiquetaFuentePequena : public QObject {
+class EtiquetaFuentePequeña : public QObject {
 public:
-    EtiquetaFuentePequena(QLabel* l, double puntos, bool negrita) : QObject(l), puntos_(puntos), negrita_(negrita) {
+    EtiquetaFuentePequeña(QLabel* l, double puntos, bool negrita) : QObject(l), puntos_(puntos), negrita_(negrita) {
         l->installEventFilter(this);
     }
 
@@ -99,11 +99,11 @@ public:
         if (l->frameShape() != QFrame::NoFrame) p.drawRect(l->rect().adjusted(0, 0, -1, -1));
         const QRect r = l->contentsRect();
         const QString t = l->text();
-        const int ancho = fuente_pequena::anchoTexto(t, puntos_, negrita_);
+        const int ancho = fuente_pequeña::anchoTexto(t, puntos_, negrita_);
         int x = r.x();
         if (l->alignment() & Qt::AlignHCenter) x = r.x() + (r.width() - ancho) / 2;
         if (l->alignment() & Qt::AlignRight) x = r.x() + r.width() - ancho;
-        fuente_pequena::dibujar(t, x, r.y(), puntos_, negrita_, [&p](int px, int py) { p.drawPoint(px, py); });
+        fuente_pequeña::dibujar(t, x, r.y(), puntos_, negrita_, [&p](int px, int py) { p.drawPoint(px, py); });
         return true;
     }
 
@@ -180,7 +180,7 @@ simulador::Ventana_K5193& F_K5193::Estado() { return motor_->v; }
 void F_K5193::construir() {
     fijarTitulo(QStringLiteral("K5193"));
     // The design's 443 x 496 is the client area: title and menu bar come on top.
-    fijarTamanoCliente(443, 496);
+    fijarTamañoCliente(443, 496);
     construir_menus();
     Simulacion.crear(cliente(), 200, true);
     Simulacion->Timer = [this] { Simulacion_Timer(); };
@@ -213,24 +213,24 @@ void F_K5193::construir_panel() {
     QWidget* c = cliente();
     for (int k = 0; k <= 12; ++k) {
         BotonComando* b = C_botones.crear(k, c, 0, 0, 0, 0);
-        aplicarDiseno(b, d(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k)));
+        aplicarDiseño(b, d(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k)));
         b->fijarImagen(img::icono_pantalla(k));
         b->Click = [this, k] { C_botones_Click(k); };
     }
 
     CuadroImagen* p = P_pantallas.crear(*lienzo_pantallas_, c);
     new SostenLienzo(lienzo_pantallas_, p);
-    aplicarDiseno(p, d(3, 37, 423, 224, {}, {}, fuentes::Normal));
+    aplicarDiseño(p, d(3, 37, 423, 224, {}, {}, fuentes::Normal));
 
     Etiqueta* l = L_mensajes.crear(c, 0, 0, 0, 0);
-    aplicarDiseno(l, d(3, 267, 423, 19, {}, {}, Negrita10));
+    aplicarDiseño(l, d(3, 267, 423, 19, {}, {}, Negrita10));
     l->fijarBorde(true);
     l->fijarAlineacion(vbCenter);
     l->MouseDown = [this](int b, int s, double x, double y) { L_mensajes_MouseDown(b, s, x, y); };
 
     auto cuadro = [&](Control<CuadroImagen>& ctl, int x, int y, int ancho, int alto) {
         CuadroImagen* q = ctl.crear(ancho, alto, c, Blanco);
-        aplicarDiseno(q, d(x, y, ancho, alto));
+        aplicarDiseño(q, d(x, y, ancho, alto));
         return q;
     };
     cuadro(P_brujula, 3, 293, 65, 65);
@@ -241,24 +241,24 @@ void F_K5193::construir_panel() {
     cuadro(P_radar, 121, 349, 85, 85);
     cuadro(Pbarra, 325, 421, 103, 17)->setToolTip(QStringLiteral("Indicador Sonar Enemigo"));
 
-    auto etiqueta = [&](Control<Etiqueta>& ctl, QWidget* padre, const Diseno& dis) {
+    auto etiqueta = [&](Control<Etiqueta>& ctl, QWidget* padre, const Diseño& dis) {
         Etiqueta* e = ctl.crear(padre, 0, 0, 0, 0);
-        aplicarDiseno(e, dis);
+        aplicarDiseño(e, dis);
         return e;
     };
     // The readouts of the compass and the depth gauge sit on their dials.
     for (auto [e, dial] : {std::pair{&E_rsub, P_brujula.get()}, std::pair{&E_prsub, P_manometro.get()}}) {
-        Etiqueta* q = etiqueta(*e, dial, d(19, 39, 25, 13, {}, {}, Pequena6));
+        Etiqueta* q = etiqueta(*e, dial, d(19, 39, 25, 13, {}, {}, Pequeña6));
         q->fijarBorde(true);
         q->fijarAlineacion(vbCenter);
         q->fijarColorFondo(RGB(0, 255, 0));
-        new EtiquetaFuentePequena(q, Pequena6.puntos, Pequena6.negrita);
+        new EtiquetaFuentePequeña(q, Pequeña6.puntos, Pequeña6.negrita);
     }
 
     Marco* f = Frame_pr.crear(c, 0, 0, 0, 0);
-    aplicarDiseno(f, d(323, 288, 105, 62, QStringLiteral("Torpedos de proa")));
+    aplicarDiseño(f, d(323, 288, 105, 62, QStringLiteral("Torpedos de proa")));
     f = Frame_po.crear(c, 0, 0, 0, 0);
-    aplicarDiseno(f, d(323, 354, 105, 61, QStringLiteral("Torpedos de popa")));
+    aplicarDiseño(f, d(323, 354, 105, 61, QStringLiteral("Torpedos de popa")));
     for (auto [e, marco, y] : {std::tuple{&L_torpr, Frame_pr.get(), 40}, std::tuple{&L_torpo, Frame_po.get(), 16}}) {
         Etiqueta* q = etiqueta(*e, marco, d(40, y, 25, 17, {}, {}, fuentes::Negrita));
         q->fijarBorde(true);
@@ -268,27 +268,27 @@ void F_K5193::construir_panel() {
     // The speaker's call-out lies over the torpedo frames while a message is on show.
     CuadroImagen* m = P_mensajero.crear(*lienzo_mensajero_, c);
     new SostenLienzo(lienzo_mensajero_, m);
-    aplicarDiseno(m, d(320, 288, 110, 129));
+    aplicarDiseño(m, d(320, 288, 110, 129));
     m->setVisible(false);
 
     etiqueta(E_cx, c, d(83, 349, 33, 17));
     etiqueta(E_cy, c, d(211, 349, 33, 17));
-    new EtiquetaFuentePequena(etiqueta(Label_burbuja, c, d(248, 376, 73, 9, {}, {}, Pequena6)), Pequena6.puntos,
-                              Pequena6.negrita);
+    new EtiquetaFuentePequeña(etiqueta(Label_burbuja, c, d(248, 376, 73, 9, {}, {}, Pequeña6)), Pequeña6.puntos,
+                              Pequeña6.negrita);
     etiqueta(E_reloj, c, d(259, 389, 49, 17, {}, {}, fuentes::Negrita))->fijarBorde(true);
     etiqueta(E_vsub, c, d(19, 397, 37, 17))->fijarAlineacion(vbCenter);
     etiqueta(L_maquinas, c, d(3, 421, 73, 17, {}, {}, fuentes::Negrita))->fijarAlineacion(vbCenter);
     etiqueta(L_retardo, c, d(303, 421, 17, 17, {}, {}, fuentes::Negrita))->fijarAlineacion(vbCenter);
 
     BarraDesplazamiento* h = H_timon.crear(c, Qt::Horizontal, 0, 0, 0, 0);
-    aplicarDiseno(h, d(5, 361, 62, 13));
+    aplicarDiseño(h, d(5, 361, 62, 13));
     h->fijarMin(-3);
     h->fijarMax(3);
     h->Change = [this] {
         if (!moviendo_barra_) Motor().Pon_H_timon(static_cast<int16_t>(H_timon->Value()));
     };
     h = H_burbuja.crear(c, Qt::Horizontal, 0, 0, 0, 0);
-    aplicarDiseno(h, d(249, 361, 70, 13));
+    aplicarDiseño(h, d(249, 361, 70, 13));
     h->fijarMin(-5);
     h->fijarMax(5);
     h->Change = [this] {
@@ -296,12 +296,12 @@ void F_K5193::construir_panel() {
     };
 
     CajaImagen* v = I_velo.crear(c);
-    aplicarDiseno(v, d(3, 381, 70, 13));
+    aplicarDiseño(v, d(3, 381, 70, 13));
     v->setStretch(true);
 
-    auto botonPanel = [&](Control<BotonComando>& ctl, const Diseno& dis) {
+    auto botonPanel = [&](Control<BotonComando>& ctl, const Diseño& dis) {
         BotonComando* b = ctl.crear(c, 0, 0, 0, 0);
-        aplicarDiseno(b, dis);
+        aplicarDiseño(b, dis);
         return b;
     };
     botonPanel(B_radar, d(91, 381, 25, 25));
@@ -342,9 +342,9 @@ void F_K5193::construir_panel() {
 
 void F_K5193::construir_apoyo() {
     QWidget* a = P_pantallas.get();
-    auto boton = [&](Control<BotonComando>& ctl, const Diseno& dis) {
+    auto boton = [&](Control<BotonComando>& ctl, const Diseño& dis) {
         BotonComando* b = ctl.crear(a, 0, 0, 0, 0);
-        aplicarDiseno(b, dis);
+        aplicarDiseño(b, dis);
         return b;
     };
     boton(B_TDest, d(176, 24, 65, 26, {}, QStringLiteral("Destructor")));
@@ -358,11 +358,11 @@ void F_K5193::construir_apoyo() {
     boton(B_sonar, d(384, 168, 25, 26))->fijarImagen(img::M_sonar());
     for (int i = 1; i <= 9; ++i) {
         BotonComando* b = B_bateria.crear(i, a, 0, 0, 0, 0);
-        aplicarDiseno(b, d(32 + 40 * (i - 1), 24, 33, 33));
+        aplicarDiseño(b, d(32 + 40 * (i - 1), 24, 33, 33));
         b->Click = [this, i] { B_bateria_Click(i); };
     }
     CuadroImagen* am = P_amperimetro.crear(81, 65, a, Blanco);
-    aplicarDiseno(am, d(304, 136, 81, 65));
+    aplicarDiseño(am, d(304, 136, 81, 65));
     boton(B_prioridad, d(8, 8, 25, 25));
 
     struct Alarma {
@@ -385,11 +385,11 @@ void F_K5193::construir_apoyo() {
     for (int n = 1; n <= 12; ++n) {
         const Alarma& al = alarmas[n];
         Etiqueta* e = L_alarma.crear(n, a, 0, 0, 0, 0);
-        aplicarDiseno(e, d(al.x, al.y, al.ancho, 17, QString::fromLatin1(al.texto), {}, fuentes::Negrita));
+        aplicarDiseño(e, d(al.x, al.y, al.ancho, 17, QString::fromLatin1(al.texto), {}, fuentes::Negrita));
         e->fijarTransparente(true);
         e->fijarAlineacion(vbCenter);
         Etiqueta* pr = L_prioridad.crear(n, a, 0, 0, 0, 0);
-        aplicarDiseno(pr, d(al.px, al.py, 17, 17, {}, {}, fuentes::Negrita));
+        aplicarDiseño(pr, d(al.px, al.py, 17, 17, {}, {}, fuentes::Negrita));
         pr->fijarTransparente(true);
         pr->fijarAlineacion(vbCenter);
         pr->fijarBorde(true);
@@ -399,15 +399,15 @@ void F_K5193::construir_apoyo() {
     L_bomba.crear(a, 273, 46, 304, 64);
 
     ListaSimple* l1 = List1.crear(a, 0, 0, 0, 0);
-    aplicarDiseno(l1, d(0, 0, 423, 224, {}, {}, Fuente{QStringLiteral("Courier"), 9.75, true}));
+    aplicarDiseño(l1, d(0, 0, 423, 224, {}, {}, Fuente{QStringLiteral("Courier"), 9.75, true}));
     plataforma::fijarColorFondo(l1, RGB(128, 64, 64));
     plataforma::fijarColorTexto(l1, RGB(255, 255, 0));
     ListaSimple* libro = Texto_impresora.crear(a, 0, 0, 0, 0);
-    aplicarDiseno(libro, d(0, 0, 422, 222, {}, {}, Pequena675));
-    libro->setItemDelegate(new DelegadoFuentePequena(Pequena675.puntos, Pequena675.negrita, libro));
+    aplicarDiseño(libro, d(0, 0, 422, 222, {}, {}, Pequeña675));
+    libro->setItemDelegate(new DelegadoFuentePequeña(Pequeña675.puntos, Pequeña675.negrita, libro));
 
     CajaImagen* carga = I_carga.crear(a);
-    aplicarDiseno(carga, d(56, 176, 23, 23));
+    aplicarDiseño(carga, d(56, 176, 23, 23));
     carga->setStretch(true);
     conecta_danos();
 
@@ -754,7 +754,7 @@ void F_K5193::Marca_velocidad(simulador::Velocidad_menu v) {
 
 void F_K5193::Dimensiona_y_centra() {
     if (!estaCargada()) return;
-    fijarTamanoCliente(443, 496);
+    fijarTamañoCliente(443, 496);
     centrar();
 }
 

@@ -73,7 +73,7 @@ void Motor_K5193::Paso_orden_periscopio() {
     if (v.Valor_H_burbuja == 0) {
         vista.Pon_texto(Etiqueta::Label_burbuja, QStringLiteral("NIVELADO"));
         vista.Pon_colores(Etiqueta::Label_burbuja, Azul, Sin_cambio);
-        Anade_libro(QStringLiteral(" Se alcanza el nivel de periscopio"));
+        Añade_libro(QStringLiteral(" Se alcanza el nivel de periscopio"));
     } else if (v.Valor_H_burbuja < 0) {
         vista.Pon_texto(Etiqueta::Label_burbuja, QStringLiteral("EMERGIENDO"));
         vista.Pon_colores(Etiqueta::Label_burbuja, Negro, Sin_cambio);
@@ -96,7 +96,7 @@ void Motor_K5193::Paso_superficie() {
     vista.Pon_tooltip(Boton::B_radar, QStringLiteral("Radar/Serviolas"));
     if (!m.En_superficie) {
         Introduce_mensaje(Frases_generales, 1, 2);
-        Anade_libro(QStringLiteral(" Se alcanza la superficie"));
+        Añade_libro(QStringLiteral(" Se alcanza la superficie"));
         // The flags change before the picture's wait, so the arrival is shown once.
         m.En_superficie = true;
         m.En_inmersion = false;
@@ -120,7 +120,7 @@ void Motor_K5193::Paso_inmersion() {
     vista.Pon_tooltip(Boton::B_radar, QStringLiteral("Radar/Hidrofonos"));
     if (!m.En_inmersion) {
         Introduce_mensaje(Frases_generales, 2, 2);
-        Anade_libro(QStringLiteral(" Comienza la inmersión"));
+        Añade_libro(QStringLiteral(" Comienza la inmersión"));
         m.En_inmersion = true;
         m.En_superficie = false;
         Muestra_imagen_momento(Imagen::Imagen_Sumerge);
@@ -142,7 +142,7 @@ void Motor_K5193::Paso_inmersion() {
         m.Tipo_maquinas = 2;
         vista.Pon_texto(Etiqueta::L_maquinas, QStringLiteral("ELECTRIC."));
         vista.Pon_colores(Etiqueta::L_maquinas, Amarillo, Rojo);
-        Anade_libro(QStringLiteral(" Se arrancan los motores eléctricos"));
+        Añade_libro(QStringLiteral(" Se arrancan los motores eléctricos"));
     }
     if (m.Profundidad > 30.0f) {
         vista.Habilita_pantalla(2, false);
@@ -306,7 +306,7 @@ void Motor_K5193::Paso_peligros() {
         if (aviso) return;
         aviso = true;
         Introduce_mensaje(Frases_instrumento_roto, frase, hablante);
-        Anade_libro(QString::fromUtf8(texto));
+        Añade_libro(QString::fromUtf8(texto));
     };
     peligro(m.Agua_a_bordo > 0.0f && m.Nivel_bomba == 0 && !m.Bomba_manual, m.Aviso_achique, 7, 1,
             " Peligro, no achicamos agua");
@@ -336,18 +336,18 @@ void Motor_K5193::B_Bajar_Click() {
     if (m.Mandos_bloqueados || v.Averias[8].Averiado) return;
     if (m.Orden_maquinas > -2) --m.Orden_maquinas;
     // The line is written at the limit too, with the unchanged order.
-    Anade_libro(QStringLiteral(" Se ordena el paso a ") + QString::number(m.Orden_maquinas));
+    Añade_libro(QStringLiteral(" Se ordena el paso a ") + QString::number(m.Orden_maquinas));
 }
 
 void Motor_K5193::B_subir_Click() {
     if (m.Mandos_bloqueados || v.Averias[8].Averiado) return;
     if (m.Orden_maquinas < 5) ++m.Orden_maquinas;
-    Anade_libro(QStringLiteral(" Se ordena el paso a ") + QString::number(m.Orden_maquinas));
+    Añade_libro(QStringLiteral(" Se ordena el paso a ") + QString::number(m.Orden_maquinas));
 }
 
 void Motor_K5193::B_Perisco_Click() {
     if (m.Mandos_bloqueados) return;
-    Anade_libro(QStringLiteral(" Se ordena profundidad de periscopio"));
+    Añade_libro(QStringLiteral(" Se ordena profundidad de periscopio"));
     m.Orden_periscopio = !m.Orden_periscopio;
     if (!m.Orden_periscopio) {
         Pon_H_burbuja(0);
@@ -375,18 +375,18 @@ void Motor_K5193::H_burbuja_Change() {
     } else if (valor < 0) {
         vista.Pon_texto(Etiqueta::Label_burbuja, QStringLiteral("EMERGIENDO"));
         vista.Pon_colores(Etiqueta::Label_burbuja, Negro, Sin_cambio);
-        Anade_libro(QStringLiteral(" Se ordena emerger a + ") + QString::number(-valor));
+        Añade_libro(QStringLiteral(" Se ordena emerger a + ") + QString::number(-valor));
     } else {
         vista.Pon_texto(Etiqueta::Label_burbuja, QStringLiteral("SUMERGIENDO"));
         vista.Pon_colores(Etiqueta::Label_burbuja, Rojo, Sin_cambio);
-        Anade_libro(QStringLiteral(" Se ordena inmersión a - ") + QString::number(valor));
+        Añade_libro(QStringLiteral(" Se ordena inmersión a - ") + QString::number(valor));
     }
 }
 
 void Motor_K5193::H_timon_Change() {
     // The log keeps the course the boat was steadied on, not the moment the rudder went over.
     if (v.Valor_H_timon == 0)
-        Anade_libro(QStringLiteral(" Se ordena cambiar el rumbo a ") + QString::number(Entero(m.Rumbo)));
+        Añade_libro(QStringLiteral(" Se ordena cambiar el rumbo a ") + QString::number(Entero(m.Rumbo)));
 }
 
 void Motor_K5193::L_maquinas_Click() {
@@ -395,7 +395,7 @@ void Motor_K5193::L_maquinas_Click() {
         m.Tipo_maquinas = 2;
         vista.Pon_texto(Etiqueta::L_maquinas, QStringLiteral("ELECTRIC."));
         vista.Pon_colores(Etiqueta::L_maquinas, Amarillo, Rojo);
-        Anade_libro(QStringLiteral(" Se arrancan los motores eléctricos"));
+        Añade_libro(QStringLiteral(" Se arrancan los motores eléctricos"));
         return;
     }
     // The diesel needs air: only a surfaced boat (kept at depth 0 by the step) can start it.
@@ -404,7 +404,7 @@ void Motor_K5193::L_maquinas_Click() {
     m.Tipo_maquinas = 1;
     vista.Pon_texto(Etiqueta::L_maquinas, QStringLiteral("DIESEL"));
     vista.Pon_colores(Etiqueta::L_maquinas, Negro, Verde);
-    Anade_libro(QStringLiteral(" Se arrancan los motores diesel"));
+    Añade_libro(QStringLiteral(" Se arrancan los motores diesel"));
     for (int n = 1; n <= Num_baterias; ++n)
         if (v.Baterias[n].Estado != 3) v.Baterias[n].Desgaste_aplicado = false;
 }

@@ -104,7 +104,7 @@ void Motor_K5193::Atacar_al_submarino(uint8_t clase, uint8_t resultado) {
         if (instrumento_roto) {
             const Datos_instrumento& datos = Tabla_instrumentos[instrumento];
             Introduce_mensaje(Frases_instrumento_roto, static_cast<uint8_t>(instrumento), datos.Hablante);
-            Anade_libro(QString::fromUtf8(datos.Libro_averia));
+            Añade_libro(QString::fromUtf8(datos.Libro_averia));
             if (instrumento != 2) vista.Pon_esfera(instrumento, true);
             if (instrumento == 1) vista.Habilita_pantalla(7, false);
             if (instrumento == 3) {
@@ -115,7 +115,7 @@ void Motor_K5193::Atacar_al_submarino(uint8_t clase, uint8_t resultado) {
         if (sistema != 0) {
             const Datos_sistema& datos = Tabla_sistemas[sistema];
             Introduce_mensaje(Frases_sistema_roto, sistema, datos.Hablante);
-            Anade_libro(QString::fromUtf8(datos.Libro_averia));
+            Añade_libro(QString::fromUtf8(datos.Libro_averia));
             v.Averias[sistema].Tiempo_reparacion =
                 Entero(Rnd() * static_cast<float>(datos.A) + 1.0f) + static_cast<float>(datos.B);
             if (sistema == 4 && m.Profundidad > 0.0f) vista.Habilita_pantalla(2, false);
@@ -163,7 +163,7 @@ void Motor_K5193::Reparar_alarmas() {
         ins.Averiado = false;
         const Datos_instrumento& datos = Tabla_instrumentos[n];
         Introduce_mensaje(Frases_instrumento_reparado, static_cast<uint8_t>(n), datos.Hablante);
-        Anade_libro(QString::fromUtf8(datos.Libro_reparacion));
+        Añade_libro(QString::fromUtf8(datos.Libro_reparacion));
         if (n != 2) vista.Pon_esfera(n, false);
         if (n == 1) {
             vista.Habilita_pantalla(7, true);
@@ -192,7 +192,7 @@ void Motor_K5193::Reparar_alarmas() {
                     sis.Averiado = false;
                     const Datos_sistema& datos = Tabla_sistemas[s];
                     Introduce_mensaje(Frases_sistema_reparado, static_cast<uint8_t>(s), datos.Hablante);
-                    Anade_libro(QString::fromUtf8(datos.Libro_reparacion));
+                    Añade_libro(QString::fromUtf8(datos.Libro_reparacion));
                     sis.Tiempo_reparacion = 0.0f;
                     if (s == 4) vista.Habilita_pantalla(2, true);
                     if (s == 7) Habilita_boton_sonar();
@@ -241,14 +241,14 @@ void Motor_K5193::Reparar_alarmas() {
             m.Compartimento_inundado[k] = true;
             m.Compartimento_seco[k] = false;
             Introduce_mensaje(Frases_entra_agua, static_cast<uint8_t>(k), datos.Hablante);
-            Anade_libro(QString::fromUtf8(datos.Libro_inundado));
+            Añade_libro(QString::fromUtf8(datos.Libro_inundado));
             if (k == 1) vista.Habilita_pantalla(1, false);
         }
         if (m.Agua_a_bordo <= datos.Umbral && !m.Compartimento_seco[k]) {
             m.Compartimento_seco[k] = true;
             m.Compartimento_inundado[k] = false;
             Introduce_mensaje(Frases_sin_agua, static_cast<uint8_t>(k), datos.Hablante);
-            Anade_libro(QString::fromUtf8(datos.Libro_seco));
+            Añade_libro(QString::fromUtf8(datos.Libro_seco));
             if (k == 1) Habilita_boton_sonar();
         }
     }

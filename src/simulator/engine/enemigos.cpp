@@ -586,7 +586,7 @@ void Motor_K5193::Hunde_barco(uint8_t k) {
     v.Restos_hundidos[m.Indice_restos] = Punto_i{static_cast<int16_t>(std::floor(e.Pos_x)),
                                                   static_cast<int16_t>(std::floor(e.Pos_y))};
     Introduce_mensaje(Frases_generales, 9, 6);
-    Anade_libro(QStringLiteral(" Se ha hundido el ") + Nombre_clase(e.Clase) + e.Nombre);
+    Añade_libro(QStringLiteral(" Se ha hundido el ") + Nombre_clase(e.Clase) + e.Nombre);
 
     // The sunk-ships list always ends with one totals line.
     if (!v.List1.isEmpty()) {

@@ -870,7 +870,7 @@ void Motor_K5193::L_mensajes_MouseDown(int16_t boton, int16_t /*shift*/, float /
     m.Ticks_mensaje = 0;
 }
 
-void Motor_K5193::Anade_hundido(const QString& linea) {
+void Motor_K5193::Añade_hundido(const QString& linea) {
     v.List1.append(linea);
     vista.Hundidos_anadido(linea);
 }
@@ -879,7 +879,7 @@ QString Motor_K5193::Linea_libro(const QString& texto) const {
     return QLatin1Char('<') + m.Texto_hora + Dos_cifras(m.Minutos) + QLatin1Char('>') + texto;
 }
 
-void Motor_K5193::Anade_libro(const QString& texto) {
+void Motor_K5193::Añade_libro(const QString& texto) {
     const QString linea = Linea_libro(texto);
     v.Texto_impresora.append(linea);
     vista.Libro_anadido(linea);

@@ -190,9 +190,9 @@ public:
     void L_mensajes_MouseDown(int16_t boton, int16_t shift, float x, float y);
     // Builds "<h :mm>" + texto from the game clock (texto starts with a blank) and adds it to the logbook.
     QString Linea_libro(const QString& texto) const;
-    void Anade_libro(const QString& texto);
+    void Añade_libro(const QString& texto);
     // Adds a line to the sunk-ships list List1.
-    void Anade_hundido(const QString& linea);
+    void Añade_hundido(const QString& linea);
 
     // ---- Geometry over this game's state ----------------------------------------------------------------
     uint8_t Nivel_fondo(float x, float y) const { return simulador::Nivel_fondo(m, x, y); }

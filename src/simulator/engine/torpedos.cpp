@@ -223,7 +223,7 @@ void Motor_K5193::Dispara_sala(bool popa) {
     const int numero = sala.primer_numero + t;
     ++m.Torpedos_disparados;
     Introduce_mensaje(Frases_torpedos, static_cast<uint8_t>(numero + 10), sala.hablante);
-    Anade_libro(QStringLiteral(" Se dispara el torpedo número ") + QString::number(numero));
+    Añade_libro(QStringLiteral(" Se dispara el torpedo número ") + QString::number(numero));
     sala.tubo(t).Acertado = false;
 
     Retroceso();
@@ -345,7 +345,7 @@ void Motor_K5193::Carrera_torpedo(bool popa, int n) {
 
         ++m.Torpedos_acertados;
         Introduce_mensaje(Frases_impactos, static_cast<uint8_t>(numero), sala.hablante);
-        Anade_libro(QStringLiteral(" El torpedo número ") + QString::number(numero) + QStringLiteral(" ha dado al ") +
+        Añade_libro(QStringLiteral(" El torpedo número ") + QString::number(numero) + QStringLiteral(" ha dado al ") +
                     Nombre_clase(b.Clase) + b.Nombre);
         m.Divisas += 6500;
         if (s == v.Buque_principal) m.Divisas += 100;
@@ -381,7 +381,7 @@ void Motor_K5193::Carrera_torpedo(bool popa, int n) {
     if (t.Autonomia >= 0.0f) return;
     if (!t.Acertado) {
         Introduce_mensaje(Frases_impactos, static_cast<uint8_t>(numero + 10), sala.hablante);
-        Anade_libro(QStringLiteral(" El torpedo número ") + QString::number(numero) + QStringLiteral(" ha fallado"));
+        Añade_libro(QStringLiteral(" El torpedo número ") + QString::number(numero) + QStringLiteral(" ha fallado"));
     }
     if (v.Torpedos_a_bordo > 0) --v.Torpedos_a_bordo;
     if (*sala.reserva > 0) {
@@ -407,7 +407,7 @@ void Motor_K5193::Recarga_tubo(bool popa, int n) {
     }
     const int numero = sala.primer_numero + n;
     Introduce_mensaje(Frases_torpedos, static_cast<uint8_t>(numero), sala.hablante);
-    Anade_libro(QStringLiteral(" Cargado el torpedo número ") + QString::number(numero));
+    Añade_libro(QStringLiteral(" Cargado el torpedo número ") + QString::number(numero));
     t.Estado_tubo = 2;
     // The queued slot's kind is taken again at every later reload of this tube, though the slot shows empty.
     t.Tipo_torpedo = sala.cola(n).Tipo_torpedo;

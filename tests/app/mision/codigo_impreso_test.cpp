@@ -44,7 +44,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CodigoImpreso, BelowTheStampCentredAndInTheBox) {
+TEST_F(CodigoImpreso, DebajoDelSelloCentradoYDentroDeLaCaja) {
     ASSERT_EQ(m.X_sello, 89);
     ASSERT_EQ(m.Y_sello, 65);
     Module1().Texto_mision = QStringLiteral("@@V@K@@STI@@HBVH@OLU4782");
@@ -67,7 +67,7 @@ TEST_F(CodigoImpreso, BelowTheStampCentredAndInTheBox) {
     EXPECT_LT((*t)[3], c.y + c.alto);
 }
 
-TEST_F(CodigoImpreso, AboveTheStamp) {
+TEST_F(CodigoImpreso, EncimaDelSello) {
     Module1().Texto_mision = QStringLiteral("@@V@K@@STI@@HBVH@OLU4782");
     mision::Ver_palabra_escondida(m, true);
     EXPECT_EQ(m.Caja_codigo.y, 65 - 22);
@@ -76,7 +76,7 @@ TEST_F(CodigoImpreso, AboveTheStamp) {
     EXPECT_LT((*t)[3], 65);
 }
 
-TEST_F(CodigoImpreso, TheCodeEnlargesTheCompositeBoxOnlyWhileItIsSent) {
+TEST_F(CodigoImpreso, ElCodigoAgrandaLaCajaDelCompuestoSoloMientrasSeEnvia) {
     const CajaTotal antes = m.Calcula_caja_total();
     EXPECT_EQ(antes.abajo, 224);
 

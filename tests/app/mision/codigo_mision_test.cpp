@@ -30,12 +30,12 @@ QString relleno(const QString& w) { return (w + QString(17, u' ')).left(17); }
 
 }  // namespace
 
-TEST(CodigoMision, TranspositionReadsTheGridColumnByColumn) {
+TEST(CodigoMision, LaTransposicionLeeLaRejillaColumnaAColumna) {
     EXPECT_EQ(Transpone(QStringLiteral("ABCDEFGHIJKLMNOPQRST")), QStringLiteral("AEIMQBFJNRCGKOSDHLPT"));
     EXPECT_EQ(Transpone_inversa(QStringLiteral("AEIMQBFJNRCGKOSDHLPT")), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
 }
 
-TEST(CodigoMision, WorkedSimulatorCode) {
+TEST(CodigoMision, EjemploResueltoDeCodigoDelSimulador) {
     const QString codigo = Escribe_codigo(QStringLiteral("HOLA MUNDO"), 5, 2, 1, Juego::Submarino);
     EXPECT_EQ(codigo, QStringLiteral("@@V@K@@STI@@HBVH@OLU4782"));
 
@@ -48,7 +48,7 @@ TEST(CodigoMision, WorkedSimulatorCode) {
     EXPECT_EQ(l.F3, 1);
 }
 
-TEST(CodigoMision, ConstantsAreFixed) {
+TEST(CodigoMision, LasConstantesSonFijas) {
     // Friends' copies must agree on these; changing one breaks every code already sent.
     EXPECT_EQ(Desplazamiento, 7);
     EXPECT_EQ(Sumando(Juego::Detective), 1111);
@@ -56,7 +56,7 @@ TEST(CodigoMision, ConstantsAreFixed) {
     EXPECT_EQ(Sumando(Juego::Submarino), 3333);
 }
 
-TEST(CodigoMision, RoundTripsForEveryLengthAndGame) {
+TEST(CodigoMision, IdaYVueltaParaCadaLongitudYJuego) {
     const QString letras = QStringLiteral("ZYXWVUTSRQPONMLKJ");
     for (Juego j : Juegos) {
         const Campos f = camposValidos(j);
@@ -81,7 +81,7 @@ TEST(CodigoMision, RoundTripsForEveryLengthAndGame) {
     }
 }
 
-TEST(CodigoMision, PaddingBlanksBecomeAtSignsAndLongWordsAreCut) {
+TEST(CodigoMision, LosBlancosDeRellenoSeVuelvenArrobasYLasPalabrasLargasSeCortan) {
     // A 5-letter word carries 12 blanks, the 3 fields are letters.
     const QString corto = Escribe_codigo(QStringLiteral("BARCO"), 5, 2, 1, Juego::Submarino);
     EXPECT_EQ(corto.left(20).count(u'@'), 12);
@@ -91,7 +91,7 @@ TEST(CodigoMision, PaddingBlanksBecomeAtSignsAndLongWordsAreCut) {
     EXPECT_EQ(Escribe_codigo(QStringLiteral("ABCDEFGHIJKLMNOPQRS"), 5, 2, 1, Juego::Submarino), largo);
 }
 
-TEST(CodigoMision, EachGameRefusesTheOtherGamesCodes) {
+TEST(CodigoMision, CadaJuegoRechazaLosCodigosDeLosOtrosJuegos) {
     for (Juego escritor : Juegos) {
         const Campos f = camposValidos(escritor);
         const QString codigo = Escribe_codigo(QStringLiteral("TESORO ESCONDIDO"), f.F1, f.F2, f.F3, escritor);
@@ -107,7 +107,7 @@ TEST(CodigoMision, EachGameRefusesTheOtherGamesCodes) {
     }
 }
 
-TEST(CodigoMision, MalformedTextsAreRefused) {
+TEST(CodigoMision, LosTextosMalFormadosSeRechazan) {
     const QString bueno = QStringLiteral("@@V@K@@STI@@HBVH@OLU4782");
     const QString casos[] = {
         QString(),                                     // a cancelled box
@@ -132,14 +132,14 @@ TEST(CodigoMision, MalformedTextsAreRefused) {
     }
 }
 
-TEST(CodigoMision, LowerCaseAndTrailingTextAreAccepted) {
+TEST(CodigoMision, SeAceptanMinusculasYTextoSobranteAlFinal) {
     EXPECT_TRUE(Lee_codigo(QStringLiteral("@@v@k@@sti@@hbvh@olu4782"), Juego::Submarino).aceptado());
     EXPECT_TRUE(Lee_codigo(QStringLiteral("@@V@K@@STI@@HBVH@OLU 4782 X"), Juego::Submarino).aceptado());
     // Half values round to the even number: 4781.5 reads 4782.
     EXPECT_TRUE(Lee_codigo(QStringLiteral("@@V@K@@STI@@HBVH@OLU4781.5"), Juego::Submarino).aceptado());
 }
 
-TEST(CodigoMision, ChecksumFollowedByBlankAndLetterReads1530) {
+TEST(CodigoMision, SumaDeControlSeguidaDeBlancoYLetraLee1530) {
     // Choose an addend that makes the checksum 1530; the character sum does not depend on the addend.
     const QString w = QStringLiteral("FARO");
     const int suma = Escribe_codigo(w, 4, 2, 1, 0).mid(20).toInt();
@@ -152,7 +152,7 @@ TEST(CodigoMision, ChecksumFollowedByBlankAndLetterReads1530) {
     EXPECT_EQ(l.F1, 4);
 }
 
-TEST(CodigoMision, FieldsOutOfRangeAreRefusedAfterDecoding) {
+TEST(CodigoMision, LosCamposFueraDeRangoSeRechazanTrasDescodificar) {
     struct Caso { Juego j; int F1, F2, F3; bool vale; };
     const Caso casos[] = {
         {Juego::Detective, 1, 2, 7, true},   {Juego::Detective, 7, 1, 11, true},
@@ -185,7 +185,7 @@ TEST(CodigoMision, FieldsOutOfRangeAreRefusedAfterDecoding) {
     }
 }
 
-TEST(CodigoMision, AnyTextWithAMatchingChecksumDecodesWithoutFailing) {
+TEST(CodigoMision, CualquierTextoConSumaDeControlCorrectaSeDescodificaSinFallar) {
     // Characters other than capitals and at signs are shifted back like letters; nothing throws.
     QString c = QStringLiteral("0123456789[]^_`{|}~!");
     int suma = 0;
@@ -195,7 +195,7 @@ TEST(CodigoMision, AnyTextWithAMatchingChecksumDecodesWithoutFailing) {
     EXPECT_EQ(l.Registro.size(), 20);
 }
 
-TEST(CodigoMision, ASimulatorCodeWithAFillerOutsideAToJIsReadAndRewrittenWithWhatItCarries) {
+TEST(CodigoMision, UnCodigoDelSimuladorConRellenoFueraDeAAJSeLeeYSeReescribeConLoQueLleva) {
     // Found by the mission fuzz target: the filler letter is a comma, which decodes to a value below "A" that the
     // writer cannot reproduce. The code is read all the same; the word and the two data fields survive a rewrite,
     // the filler is no data.

@@ -21,16 +21,16 @@ const QString PreguntaEnemigos = QStringLiteral("INTRODUCE EL NUMERO DE ENEMIGOS
 const QString PreguntaTipo = QStringLiteral("INTRODUCE EL TIPO DE MISION \r\n1.FONDEADO\r\n2.SIN FONDEAR");
 const QString CodigoEjemplo = QStringLiteral("@@V@K@@STI@@HBVH@OLU4782");
 
-class MisionForm1 : public ShellTest {
+class MisionForm1 : public Programa {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        Programa::SetUp();
         // The filler letter of the simulator code: Int(0.05 * 10) + 1 = 1 ("A").
         generador().fijarFuentePrueba([] { return 0.05f; });
     }
     void TearDown() override {
         generador().fijarFuentePrueba({});
-        ShellTest::TearDown();
+        Programa::TearDown();
     }
 
     static void responderK5193(GuionDialogos& g, const QString& palabra, const QString& enemigos,
@@ -59,7 +59,7 @@ protected:
 
 }  // namespace
 
-TEST_F(MisionForm1, ButtonsCarryTheirTooltipsAndStartWithoutMission) {
+TEST_F(MisionForm1, LosBotonesLlevanSuAyudaYEmpiezanSinMision) {
     Form1& f = arrancar();
     EXPECT_EQ(f.C_Mision_Detec->toolTip(), QStringLiteral("MANDA UNA MISION A YO DETECTIVE"));
     EXPECT_EQ(f.C_Mision_Destr->toolTip(), QStringLiteral("MANDA UNA MISION A YO ALMIRANTE"));
@@ -71,7 +71,7 @@ TEST_F(MisionForm1, ButtonsCarryTheirTooltipsAndStartWithoutMission) {
     sinMision(f);
 }
 
-TEST_F(MisionForm1, SubmarineMissionWritesTheCodeAndShowsThePositionButtons) {
+TEST_F(MisionForm1, LaMisionDeSubmarinoEscribeElCodigoYMuestraLosBotonesDePosicion) {
     Form1& f = arrancar();
     GuionDialogos g;
     responderK5193(g, QStringLiteral("hola mundo"), QStringLiteral("5"), QStringLiteral("1"));
@@ -86,7 +86,7 @@ TEST_F(MisionForm1, SubmarineMissionWritesTheCodeAndShowsThePositionButtons) {
     EXPECT_TRUE(f.Situa2->Value());
 }
 
-TEST_F(MisionForm1, TheSameButtonTwiceLeavesNoMission) {
+TEST_F(MisionForm1, ElMismoBotonDosVecesDejaSinMision) {
     Form1& f = arrancar();
     {
         GuionDialogos g;
@@ -99,7 +99,7 @@ TEST_F(MisionForm1, TheSameButtonTwiceLeavesNoMission) {
     sinMision(f);
 }
 
-TEST_F(MisionForm1, AnotherGamesButtonSwitchesToThatGame) {
+TEST_F(MisionForm1, ElBotonDeOtroJuegoCambiaAEseJuego) {
     Form1& f = arrancar();
     cerrarAlAbrir(Ventanas::F_Mision_Detec());
     f.C_Mision_Detec->click();
@@ -123,7 +123,7 @@ TEST_F(MisionForm1, AnotherGamesButtonSwitchesToThatGame) {
     EXPECT_TRUE(mision::Lee_codigo(Module1().Texto_mision, mision::Juego::Destructor).aceptado());
 }
 
-TEST_F(MisionForm1, CancellingAnyQuestionLeavesNoMission) {
+TEST_F(MisionForm1, CancelarCualquierPreguntaDejaSinMision) {
     Form1& f = arrancar();
     for (int caja = 0; caja < 3; ++caja) {
         SCOPED_TRACE(caja);
@@ -137,7 +137,7 @@ TEST_F(MisionForm1, CancellingAnyQuestionLeavesNoMission) {
     }
 }
 
-TEST_F(MisionForm1, QuestionsAreAskedAgainUntilUsable) {
+TEST_F(MisionForm1, LasPreguntasSeRepitenHastaQueSirvan) {
     Form1& f = arrancar();
     GuionDialogos g;
     g.inputBox(PreguntaPalabra, Titulo, QString(), QStringLiteral("PEÑON"));
@@ -173,7 +173,7 @@ bool hayTinta(Form1& f, int x0, int y0, int x1, int y1) {
 
 }  // namespace
 
-TEST_F(MisionForm1, CodeIsPrintedBelowTheStampCentredAndEnlargesTheBox) {
+TEST_F(MisionForm1, ElCodigoSeImprimeBajoElSelloCentradoYAgrandaLaCaja) {
     Form1& f = arrancar();
     f.Calcula_caja_total();
     const int16_t abajoSinCodigo = f.Caja_total.abajo;
@@ -198,7 +198,7 @@ TEST_F(MisionForm1, CodeIsPrintedBelowTheStampCentredAndEnlargesTheBox) {
     EXPECT_EQ(f.Caja_total.abajo, c.y + c.alto);
 }
 
-TEST_F(MisionForm1, PositionOptionsMoveTheCodeAboveAndBack) {
+TEST_F(MisionForm1, LasOpcionesDePosicionPasanElCodigoArribaYDeVuelta) {
     Form1& f = arrancar();
     {
         GuionDialogos g;
@@ -228,7 +228,7 @@ TEST_F(MisionForm1, PositionOptionsMoveTheCodeAboveAndBack) {
     EXPECT_EQ(f.Caja_codigo.y, bajoSello + 10);
 }
 
-TEST_F(MisionForm1, CancelledQuestionsRedrawTheCompositeWithoutCode) {
+TEST_F(MisionForm1, LasPreguntasCanceladasRedibujanElCompuestoSinCodigo) {
     Form1& f = arrancar();
     {
         GuionDialogos g;

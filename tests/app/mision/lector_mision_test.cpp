@@ -25,7 +25,7 @@ QString codigo(Juego j, int F1, int F2, int F3) { return Escribe_codigo(QStringL
 
 }  // namespace
 
-TEST(LectorMision, EveryRefusalShowsTheCriticalBadCodeBox) {
+TEST(LectorMision, CadaRechazoMuestraLaCajaCriticaDeCodigoErroneo) {
     const Caso casos[] = {
         {"cancelled box", Juego::Detective, QString()},
         {"short", Juego::Submarino, QStringLiteral("@@V@K@@STI")},
@@ -49,7 +49,7 @@ TEST(LectorMision, EveryRefusalShowsTheCriticalBadCodeBox) {
     }
 }
 
-TEST(LectorMision, AnAcceptedCodeShowsNoMessage) {
+TEST(LectorMision, UnCodigoAceptadoNoMuestraMensaje) {
     GuionDialogos g;
     g.inputBox(Pregunta, Titulo, QString(), QStringLiteral("@@v@k@@sti@@hbvh@olu4782"));
     const Codigo_leido l = Pide_codigo_mision(Juego::Submarino);

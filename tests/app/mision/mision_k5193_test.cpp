@@ -53,13 +53,13 @@ protected:
 
 }  // namespace
 
-TEST_F(MisionK5193, PromptsAreTheExactTexts) {
+TEST_F(MisionK5193, LosEnunciadosSonLosTextosExactos) {
     EXPECT_EQ(Pregunta_palabra, QStringLiteral("INTRODUCE LA PALABRA ESCONDIDA\r\n MINIMO 5 CARACTERES / MAXIMO 17 "
                                                "\r\n--- SOLO LETRAS DEL ALFABETO ---"));
     EXPECT_EQ(Pregunta_escenario, QStringLiteral("INTRODUCE EL TIPO DE MISION \r\n1.FONDEADO\r\n2.SIN FONDEAR"));
 }
 
-TEST_F(MisionK5193, ThreeAnswersMakeTheSimulatorCode) {
+TEST_F(MisionK5193, TresRespuestasFormanElCodigoDelSimulador) {
     Guion g{palabra(QStringLiteral("hola mundo")), enemigos(QStringLiteral("5")), escenario(QStringLiteral("1"))};
     const auto codigo = Pregunta_mision_K5193(g.caja(), plataforma::generador());
     ASSERT_TRUE(codigo);
@@ -67,7 +67,7 @@ TEST_F(MisionK5193, ThreeAnswersMakeTheSimulatorCode) {
     EXPECT_EQ(*codigo, QStringLiteral("@@V@K@@STI@@HBVH@OLU4782"));
 }
 
-TEST_F(MisionK5193, UnusableAnswersAreAskedAgain) {
+TEST_F(MisionK5193, LasRespuestasQueNoSirvenSeVuelvenAPreguntar) {
     Guion g{
         palabra(QStringLiteral("PEÑON")),                  // a letter outside A-Z
         palabra(QStringLiteral("straße")),                 // ß has no capital on the code page
@@ -94,7 +94,7 @@ TEST_F(MisionK5193, UnusableAnswersAreAskedAgain) {
     EXPECT_EQ(l.F3, 1);
 }
 
-TEST_F(MisionK5193, AnyEmptyAnswerCancels) {
+TEST_F(MisionK5193, CualquierRespuestaVaciaCancela) {
     {
         Guion g{palabra(QStringLiteral("CASA")), palabra(QString())};
         EXPECT_FALSE(Pregunta_mision_K5193(g.caja(), plataforma::generador()));
@@ -112,7 +112,7 @@ TEST_F(MisionK5193, AnyEmptyAnswerCancels) {
     }
 }
 
-TEST_F(MisionK5193, FillerLetterComesFromTheGenerator) {
+TEST_F(MisionK5193, LaLetraDeRellenoSaleDelGenerador) {
     for (auto [r, letra] : {std::pair{0.0f, 1}, std::pair{0.5f, 6}, std::pair{0.99999994f, 10}}) {
         plataforma::generador().fijarFuentePrueba([r = r] { return r; });
         Guion g{palabra(QStringLiteral("BARCO")), enemigos(QStringLiteral("3")), escenario(QStringLiteral("2"))};

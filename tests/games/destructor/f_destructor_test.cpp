@@ -34,16 +34,16 @@ public:
     std::optional<Color> elegirColor(const PeticionDialogo&) override { return std::nullopt; }
 };
 
-class VentanaDestructor : public ShellTest {
+class VentanaDestructor : public Programa {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        Programa::SetUp();
         tiempo = std::make_unique<prueba::RelojDePrueba>(10);
     }
     void TearDown() override {
         generador().fijarFuentePrueba({});
         tiempo.reset();
-        ShellTest::TearDown();
+        Programa::TearDown();
     }
 
     // The main window's "Yo Almirante".
@@ -208,7 +208,7 @@ TEST_F(VentanaDestructor, GanarANivelCuatroTraeElRegalo) {
 TEST_F(VentanaDestructor, MisionRecibidaGanadaVaAlMatasellos) {
     F_Destructor& d = abrirDesdeMenu();
     Module1().Texto_mision = QStringLiteral("CODIGO QUE SE IMPRIMIA");
-    Module1().activarMision(EstadoDiseno::Mision::Destructor);
+    Module1().activarMision(EstadoDiseño::Mision::Destructor);
     const QString codigo = mision::Escribe_codigo(QStringLiteral("ALMIRANTE"), 3, 4, 7, mision::Juego::Destructor);
     {
         GuionDialogos guion;

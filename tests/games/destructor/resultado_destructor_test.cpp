@@ -36,7 +36,7 @@ TEST(HojaBuques, ElCuadroSeCopiaSinEscalarEnElOrigen) {
     EXPECT_EQ(sello.Image(), recursos::hoja_buques().copy(160, 360, 160, 120));
 }
 
-TEST(SelloResultado, LineasCentradasEnLaFuentePequena) {
+TEST(SelloResultado, LineasCentradasEnLaFuentePequeña) {
     Lienzo sello(160, 120, RGB(53, 0, 153));
     sello.setFontName(QStringLiteral("Small Fonts"));
     sello.setFontSize(6);
@@ -44,7 +44,7 @@ TEST(SelloResultado, LineasCentradasEnLaFuentePequena) {
     const QString linea = QStringLiteral("MODO: M.DIFICIL SIN RD CON RS");
     const int ancho = static_cast<int>(sello.TextWidth(linea));
     EXPECT_LE(ancho, 160) << "the longest mode line fits the picture";
-    EXPECT_EQ(ancho, fuente_pequena::anchoTexto(linea, 6));
+    EXPECT_EQ(ancho, fuente_pequeña::anchoTexto(linea, 6));
     resultado::Linea_centrada(sello, linea, 71);
     int izquierda = 160, derecha = -1, arriba = 120, abajo = -1;
     for (int y = 0; y < 120; ++y)
@@ -57,7 +57,7 @@ TEST(SelloResultado, LineasCentradasEnLaFuentePequena) {
             }
     ASSERT_GE(derecha, 0);
     EXPECT_GE(arriba, 71);
-    EXPECT_LE(abajo, 71 + fuente_pequena::altoLinea(6));
+    EXPECT_LE(abajo, 71 + fuente_pequeña::altoLinea(6));
     // Centred: the inked span sits in the middle within the rounding of (160 - w) / 2 and the glyphs' own margins.
     EXPECT_LE(std::abs((izquierda + derecha + 1) - 160), 3) << izquierda << ".." << derecha;
 }

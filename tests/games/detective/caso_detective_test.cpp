@@ -61,7 +61,7 @@ const QString P28(28, QChar(u'.'));
 
 // ---- Tables --------------------------------------------------------------------------------------------------
 
-TEST(DetectiveTablas, NamesSexesRoomsHoursAndPhrases) {
+TEST(DetectiveTablas, NombresSexosHabitacionesHorasYFrases) {
     EXPECT_EQ(Nombre_persona(1), "MIRNA SOLDEVI");
     EXPECT_EQ(Nombre_persona(7), "GERARDO P. LIZANDO");
     const int sexos[] = {0, 2, 1, 1, 2, 2, 2, 1};
@@ -77,7 +77,7 @@ TEST(DetectiveTablas, NamesSexesRoomsHoursAndPhrases) {
 
 // ---- Preparing a case ------------------------------------------------------------------------------------------
 
-TEST(DetectivePreparacion, InvariantsOverManyStates) {
+TEST(DetectivePreparacion, InvariantesEnMuchosEstados) {
     for (uint32_t semilla = 0; semilla < 0x1000000; semilla += 0x1000000 / 300 + 7) {
         Generador g;
         g.fijarEstado(semilla);
@@ -121,7 +121,7 @@ TEST(DetectivePreparacion, InvariantsOverManyStates) {
     }
 }
 
-TEST(DetectivePreparacion, MissionFixesVictimMurdererAndHourButNotTheRoom) {
+TEST(DetectivePreparacion, LaMisionFijaVictimaAsesinoYHoraPeroNoLaHabitacion) {
     std::set<int> salas;
     for (uint32_t semilla = 1; semilla < 0x1000000; semilla += 0x1000000 / 40) {
         Generador g;
@@ -145,7 +145,7 @@ TEST(DetectivePreparacion, MissionFixesVictimMurdererAndHourButNotTheRoom) {
     EXPECT_GT(salas.size(), 3u);
 }
 
-TEST(DetectivePreparacion, DrawsHourThenVictimAndMurdererUntilTheyDiffer) {
+TEST(DetectivePreparacion, SacaLaHoraYLuegoVictimaYAsesinoHastaQueDifieran) {
     Generador g;
     Guion guion;
     // Hour Int(0.5 * 5) + 1 = 3; victim 1 and murderer 1 are drawn again; then victim 2, murderer 4; crime room
@@ -177,7 +177,7 @@ TEST(DetectivePreparacion, DrawsHourThenVictimAndMurdererUntilTheyDiffer) {
 
 // ---- The ring and the view -------------------------------------------------------------------------------------
 
-TEST(DetectiveMovimiento, TheRingCloses) {
+TEST(DetectiveMovimiento, LasHabitacionesCierranElAnillo) {
     struct Caso_ {
         int desde;
         bool derecha;
@@ -194,7 +194,7 @@ TEST(DetectiveMovimiento, TheRingCloses) {
     }
 }
 
-TEST(DetectiveMovimiento, ViewShowsEveryoneButTheVictimInOrder) {
+TEST(DetectiveMovimiento, LaVistaMuestraATodosMenosLaVictimaEnOrden) {
     Caso c = casoVacio();
     for (int p = 1; p <= 7; ++p) c.Paseo[p].Habitacion = 4;
     c.Habitacion_actual = 4;
@@ -208,7 +208,7 @@ TEST(DetectiveMovimiento, ViewShowsEveryoneButTheVictimInOrder) {
 
 // ---- Questioning -------------------------------------------------------------------------------------------
 
-TEST(DetectivePregunta, GoldenStatement) {
+TEST(DetectivePregunta, DeclaracionDeReferencia) {
     Caso c = casoVacio();
     c.Horario[3][3] = 4;   // BRUNO FELTA in the kitchen at nine
     c.Horario[4][3] = 4;   // ELISA MORVA with him
@@ -229,7 +229,7 @@ TEST(DetectivePregunta, GoldenStatement) {
     EXPECT_EQ(guion.usados, 3);
 }
 
-TEST(DetectivePregunta, EachClauseHasItsOwnDraw) {
+TEST(DetectivePregunta, CadaClausulaTieneSuPropiaSacada) {
     struct Caso_ {
         float mismo, izquierda, derecha;
         const char* cola;
@@ -260,7 +260,7 @@ TEST(DetectivePregunta, EachClauseHasItsOwnDraw) {
     }
 }
 
-TEST(DetectivePregunta, TheMurdererLiesOnlyAboutTheCrimeHour) {
+TEST(DetectivePregunta, ElAsesinoSoloMienteSobreLaHoraDelCrimen) {
     Caso c = casoVacio();
     c.Asesino = 3;
     c.Hora_crimen = 2;
@@ -287,7 +287,7 @@ TEST(DetectivePregunta, TheMurdererLiesOnlyAboutTheCrimeHour) {
         << c.Texto_aviso;
 }
 
-TEST(DetectivePregunta, ANeighbourCanNameTheMurdererInTheCrimeRoom) {
+TEST(DetectivePregunta, UnVecinoPuedeNombrarAlAsesinoEnLaHabitacionDelCrimen) {
     Caso c = casoVacio();
     c.Asesino = 7;
     c.Hora_crimen = 4;
@@ -299,7 +299,7 @@ TEST(DetectivePregunta, ANeighbourCanNameTheMurdererInTheCrimeRoom) {
     EXPECT_EQ(d.Vistos_izquierda, std::vector<int>{7});
 }
 
-TEST(DetectivePregunta, SixPersonsInOneRoomAreAllNamed) {
+TEST(DetectivePregunta, SeisPersonasEnUnaHabitacionSeNombranTodas) {
     Caso c = casoVacio();
     c.Victima = 6;
     c.Hora_crimen = 5;
@@ -317,7 +317,7 @@ TEST(DetectivePregunta, SixPersonsInOneRoomAreAllNamed) {
         << c.Texto_aviso;
 }
 
-TEST(DetectivePregunta, OthersLeaveTheRoomAndOnlyTheQuestionedOneStays) {
+TEST(DetectivePregunta, LosDemasSalenDeLaHabitacionYSoloSeQuedaElInterrogado) {
     Caso c = casoVacio();
     c.Habitacion_actual = 1;
     c.Paseo[1].Habitacion = 1;
@@ -336,7 +336,7 @@ TEST(DetectivePregunta, OthersLeaveTheRoomAndOnlyTheQuestionedOneStays) {
     EXPECT_EQ(c.Persona_hueco, (std::array<int16_t, 6>{3, 0, 0, 0, 0, 0}));
 }
 
-TEST(DetectivePregunta, RefusalsUntilThreeOtherAnswers) {
+TEST(DetectivePregunta, NegativasHastaOtrasTresRespuestas) {
     Caso c = casoVacio();
     for (int p = 1; p <= 7; ++p) c.Paseo[p].Habitacion = 4;
     c.Habitacion_actual = 4;
@@ -368,7 +368,7 @@ TEST(DetectivePregunta, RefusalsUntilThreeOtherAnswers) {
     }
 }
 
-TEST(DetectivePregunta, ARefusalDrawsNothingAfterTheWalkOut) {
+TEST(DetectivePregunta, UnaNegativaNoSacaNadaTrasLaSalida) {
     Caso c = casoVacio();
     c.Espera_pregunta[3] = 2;
     Generador g;
@@ -381,7 +381,7 @@ TEST(DetectivePregunta, ARefusalDrawsNothingAfterTheWalkOut) {
 
 // ---- Accusing ----------------------------------------------------------------------------------------------
 
-TEST(DetectiveAcusacion, VerdictTable) {
+TEST(DetectiveAcusacion, TablaDeVeredictos) {
     struct Caso_ {
         bool mision;
         int preguntas, persona, hora;
@@ -405,7 +405,7 @@ TEST(DetectiveAcusacion, VerdictTable) {
     }
 }
 
-TEST(DetectiveAcusacion, Texts) {
+TEST(DetectiveAcusacion, Textos) {
     Caso c = casoVacio();
     c.Persona_elegida = 4;
     c.Hora_pregunta = 3;
@@ -419,7 +419,7 @@ TEST(DetectiveAcusacion, Texts) {
 
 // ---- Timer -------------------------------------------------------------------------------------------------
 
-TEST(DetectiveTemporizador, MarqueeScrollsAndStartsAgain) {
+TEST(DetectiveTemporizador, LaMarquesinaAvanzaYVuelveAEmpezar) {
     Caso c;
     QString texto;
     for (int i = 0; i < 100; ++i) texto += QChar(u'A' + i % 26);
@@ -437,7 +437,7 @@ TEST(DetectiveTemporizador, MarqueeScrollsAndStartsAgain) {
     EXPECT_EQ(leyenda, texto.mid(0, 35));
 }
 
-TEST(DetectiveTemporizador, OnlyAStepIntoTheRoomRebuildsTheView) {
+TEST(DetectiveTemporizador, SoloUnPasoDentroDeLaHabitacionRehaceLaVista) {
     Caso c = casoVacio();
     c.Habitacion_actual = 4;
     for (int p = 1; p <= 7; ++p) c.Paseo[p] = {5, 100};
@@ -479,7 +479,7 @@ TEST(DetectiveTemporizador, OnlyAStepIntoTheRoomRebuildsTheView) {
     EXPECT_EQ(c.Paseo[1].Cuenta, 100);
 }
 
-TEST(DetectivePreparacion, AStuckDrawSourceStillGivesASoundCase) {
+TEST(DetectivePreparacion, UnaFuenteQueSeRepiteAunDaUnCasoValido) {
     for (float v : {0.0f, 0.05f, 0.5f, 0.999f}) {
         Generador g;
         g.fijarFuentePrueba([v] { return v; });

@@ -25,7 +25,7 @@ const QString Incorrecto = QStringLiteral("EL CODIGO INTRODUCIDO NO ES CORRECTO"
 const QString TituloIncorrecto = QStringLiteral("CODIGO INCORREPTO");
 const QString Palabra = QStringLiteral("ES UNA PRUEBA    ");
 
-class DetectiveVentana : public ShellTest {
+class DetectiveVentana : public Programa {
 protected:
     // The program started, with the detective's timer held so that only the test's own ticks move it.
     F_Detective& empezar() {
@@ -62,7 +62,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DetectiveVentana, ANewCaseShowsTheCrimeRoomAndTheVictim) {
+TEST_F(DetectiveVentana, UnCasoNuevoMuestraLaHabitacionDelCrimenYLaVictima) {
     F_Detective& d = empezar();
     EXPECT_EQ(d.anchoCliente(), 374);
     EXPECT_EQ(d.altoCliente(), 443);
@@ -86,7 +86,7 @@ TEST_F(DetectiveVentana, ANewCaseShowsTheCrimeRoomAndTheVictim) {
     EXPECT_EQ(d.L_aviso->Caption(), c.Texto_aviso.left(35));
 }
 
-TEST_F(DetectiveVentana, LoadedHiddenAtStartUpWithItsTimerRunning) {
+TEST_F(DetectiveVentana, CargadaOcultaAlArrancarConSuTemporizadorEnMarcha) {
     arrancar();
     F_Detective& d = Ventanas::F_Detective();
     EXPECT_TRUE(d.estaCargada());
@@ -98,7 +98,7 @@ TEST_F(DetectiveVentana, LoadedHiddenAtStartUpWithItsTimerRunning) {
     EXPECT_EQ(d.titulo(), "YO DETECTIVE");
 }
 
-TEST_F(DetectiveVentana, RoomsArePicturedAndTheHourIsFramed) {
+TEST_F(DetectiveVentana, LasHabitacionesTienenImagenYLaHoraVaEnmarcada) {
     F_Detective& d = empezar();
     d.caso.Habitacion_actual = 8;
     d.C_dch->click();
@@ -116,7 +116,7 @@ TEST_F(DetectiveVentana, RoomsArePicturedAndTheHourIsFramed) {
     EXPECT_EQ(d.Shape1->size(), QSize(33, 33));
 }
 
-TEST_F(DetectiveVentana, SelectingAndQuestioningAPerson) {
+TEST_F(DetectiveVentana, SeleccionarEInterrogarAUnaPersona) {
     F_Detective& d = empezar();
     const int persona = d.caso.Victima == 3 ? 4 : 3;
     traer(d, persona);
@@ -149,7 +149,7 @@ TEST_F(DetectiveVentana, SelectingAndQuestioningAPerson) {
     EXPECT_TRUE(d.caso.Texto_aviso.contains("DE INTERROGAR, NO SE PUEDE ACOSAR DE ESA MANERA"));
 }
 
-TEST_F(DetectiveVentana, APersonWalkingInIsShown) {
+TEST_F(DetectiveVentana, SeMuestraAUnaPersonaQueEntra) {
     F_Detective& d = empezar();
     const int persona = d.caso.Victima == 2 ? 5 : 2;
     const int16_t vecina = static_cast<int16_t>(Derecha(d.caso.Habitacion_actual));
@@ -174,7 +174,7 @@ TEST_F(DetectiveVentana, APersonWalkingInIsShown) {
 
 // ---- The mission reader ----------------------------------------------------------------------------------------
 
-TEST_F(DetectiveVentana, MissionReaderTable) {
+TEST_F(DetectiveVentana, TablaDelLectorDeMisiones) {
     F_Detective& d = empezar();
     const QString valido = codigo(7, 1, 9);
     struct Caso_ {
@@ -231,7 +231,7 @@ TEST_F(DetectiveVentana, MissionReaderTable) {
     }
 }
 
-TEST_F(DetectiveVentana, EveryEditedMissionIsReadBack) {
+TEST_F(DetectiveVentana, CadaMisionEditadaSeVuelveALeer) {
     F_Detective& d = empezar();
     F_Mision_Detec& editor = Ventanas::F_Mision_Detec();
     int leidas = 0;
@@ -270,7 +270,7 @@ TEST_F(DetectiveVentana, EveryEditedMissionIsReadBack) {
 
 // ---- Accusing ------------------------------------------------------------------------------------------------
 
-TEST_F(DetectiveVentana, SolvingAMissionPutsItsPictureOnTheStamp) {
+TEST_F(DetectiveVentana, ResolverUnaMisionPoneSuImagenEnElSello) {
     Form1& f = Ventanas::Form1();
     F_Detective& d = empezar();
     Module1().Mision_detective = true;
@@ -335,7 +335,7 @@ TEST_F(DetectiveVentana, SolvingAMissionPutsItsPictureOnTheStamp) {
     EXPECT_EQ(sello, esperado.imagen().convertToFormat(sello.format()));
 }
 
-TEST_F(DetectiveVentana, WrongAccusationsEndTheMissionAndNameTheMurderer) {
+TEST_F(DetectiveVentana, LasAcusacionesErroneasAcabanLaMisionYNombranAlAsesino) {
     F_Detective& d = empezar();
     leer(d, codigo(7, 1, 9), true);
     d.caso.Num_preguntas = 13;
@@ -364,7 +364,7 @@ TEST_F(DetectiveVentana, WrongAccusationsEndTheMissionAndNameTheMurderer) {
     }
 }
 
-TEST_F(DetectiveVentana, ASolvedNormalCaseWinsAGiftCard) {
+TEST_F(DetectiveVentana, UnCasoNormalResueltoGanaUnCromoDeRegalo) {
     F_Detective& d = empezar();
     int premios = 0;
     d.fijarPremioPrueba([&] { ++premios; });
@@ -384,7 +384,7 @@ TEST_F(DetectiveVentana, ASolvedNormalCaseWinsAGiftCard) {
     EXPECT_FALSE(d.esVisible());
 }
 
-TEST_F(DetectiveVentana, ClosedWhileTheVerdictIsShown) {
+TEST_F(DetectiveVentana, CerradaMientrasSeMuestraElVeredicto) {
     Form1& f = Ventanas::Form1();
     F_Detective& d = empezar();
     leer(d, codigo(7, 1, 9), true);
@@ -409,7 +409,7 @@ TEST_F(DetectiveVentana, ClosedWhileTheVerdictIsShown) {
     EXPECT_FALSE(d.caso.Modo_mision);
 }
 
-TEST_F(DetectiveVentana, ClosedWhileTheCodeIsTyped) {
+TEST_F(DetectiveVentana, CerradaMientrasSeTecleaElCodigo) {
     F_Detective& d = empezar();
     d.mostrar();
     {

@@ -17,7 +17,7 @@ namespace {
 
 const QString Palabra = QStringLiteral("ES UNA PRUEBA    ");
 
-class EditoresMision : public ShellTest {
+class EditoresMision : public Programa {
 protected:
     static mision::Codigo_leido leido(mision::Juego juego) { return mision::Lee_codigo(Module1().Texto_mision, juego); }
 
@@ -36,7 +36,7 @@ protected:
 
 }  // namespace
 
-TEST(PalabraMision, CheckAndCapitals) {
+TEST(PalabraMision, ComprobacionYMayusculas) {
     struct Caso {
         const char* texto;
         const char* palabra;
@@ -55,7 +55,7 @@ TEST(PalabraMision, CheckAndCapitals) {
     }
 }
 
-TEST_F(EditoresMision, WordBoxShowsTheButtonOnlyForAUsableWord) {
+TEST_F(EditoresMision, LaCajaDePalabraSoloMuestraElBotonConUnaPalabraQueSirva) {
     arrancar();
     F_Mision_Detec& e = Ventanas::F_Mision_Detec();
     F_Mision_Destruc& dd = Ventanas::F_Mision_Destruc();
@@ -86,7 +86,7 @@ TEST_F(EditoresMision, WordBoxShowsTheButtonOnlyForAUsableWord) {
     EXPECT_EQ(dd.Text1->maxLength(), 17);
 }
 
-TEST_F(EditoresMision, AgreeingAtOnceWritesTheDefaultMissions) {
+TEST_F(EditoresMision, AceptarEnSeguidaEscribeLasMisionesPorDefecto) {
     Form1& f = arrancar();
     F_Mision_Detec& e = Ventanas::F_Mision_Detec();
     QTimer::singleShot(0, [&e] { e.C_de_acuerdo->click(); });
@@ -136,7 +136,7 @@ TEST_F(EditoresMision, AgreeingAtOnceWritesTheDefaultMissions) {
     EXPECT_EQ(d.Shape1->pos(), QPoint(148, 140));
 }
 
-TEST_F(EditoresMision, DestroyerBothNoAtLevelOne) {
+TEST_F(EditoresMision, DestructorAmbosNoEnElNivelUno) {
     arrancar();
     F_Mision_Destruc& d = Ventanas::F_Mision_Destruc();
     d.Inicializa_Mision_D();
@@ -156,7 +156,7 @@ TEST_F(EditoresMision, DestroyerBothNoAtLevelOne) {
     EXPECT_TRUE(d.Resto_submarinos_elegido);
 }
 
-TEST_F(EditoresMision, RefusedPersonChoicesAndDefaultsOnReopening) {
+TEST_F(EditoresMision, EleccionesDePersonaRechazadasYValoresPorDefectoAlReabrir) {
     arrancar();
     F_Mision_Detec& e = Ventanas::F_Mision_Detec();
     e.Inicializa_Mision();
@@ -188,7 +188,7 @@ TEST_F(EditoresMision, RefusedPersonChoicesAndDefaultsOnReopening) {
     EXPECT_EQ(e.Asesino_elegido, 7);
 }
 
-TEST_F(EditoresMision, TheCloseBoxKeepsTheDefaultCodeUnlessTheWordWasAbandoned) {
+TEST_F(EditoresMision, LaCasillaDeCierreConservaElCodigoPorDefectoSalvoSiSeAbandonoLaPalabra) {
     Form1& f = arrancar();
     F_Mision_Detec& e = Ventanas::F_Mision_Detec();
     abrirYCerrar(f, e, f.C_Mision_Detec, {});

@@ -7,7 +7,7 @@
 
 using namespace plataforma;
 
-TEST(ResultadoMision, BandAndCentredLines) {
+TEST(ResultadoMision, BandaYLineasCentradas) {
     Lienzo l(123, 153);
     l.setFontName(QStringLiteral("Small Fonts"));
     l.setFontSize(5.25);
@@ -31,7 +31,7 @@ TEST(ResultadoMision, BandAndCentredLines) {
     const QString lineas[] = {QStringLiteral("A LAS 9:PM ASESINO A"), QStringLiteral("ELISA MORVA"), palabra};
     const int arriba[] = {122, 129, 136};
     for (int i = 0; i < 3; ++i) {
-        const int w = fuente_pequena::anchoTexto(lineas[i], 5.25);
+        const int w = fuente_pequeña::anchoTexto(lineas[i], 5.25);
         int izquierda = 200, derecha = -1;
         for (int y = arriba[i]; y < arriba[i] + 6; ++y)
             for (int x = 0; x < 123; ++x)
@@ -51,7 +51,7 @@ TEST(ResultadoMision, BandAndCentredLines) {
     EXPECT_EQ(blancos, 0);
 }
 
-TEST(RecursosDetective, PhotosAndRoomsHaveTheirSizesAndDiffer) {
+TEST(RecursosDetective, FotosYHabitacionesTienenSusTamañosYSonDistintas) {
     for (int p = 1; p <= 7; ++p) {
         EXPECT_EQ(recursos::foto_persona(p).size(), QSize(123, 153));
         for (int q = 1; q < p; ++q) EXPECT_NE(recursos::foto_persona(p), recursos::foto_persona(q)) << p << q;

@@ -6,7 +6,7 @@
 using namespace plataforma;
 using juegos::colorFicha;
 
-class LogicaTest : public VentanaColeccionTest {
+class VentanaLogica : public VentanaDeColeccion {
 protected:
     // The logic window loaded with the pairs window's sheets replaced by the fixture ones.
     F_Logica& abrir() {
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(LogicaTest, DisenoDeLaVentana) {
+TEST_F(VentanaLogica, DiseñoDeLaVentana) {
     F_Logica& l = Ventanas::F_Logica();
     l.cargar();
     EXPECT_EQ(l.anchoCliente(), 373);
@@ -45,7 +45,7 @@ TEST_F(LogicaTest, DisenoDeLaVentana) {
     EXPECT_FALSE(l.I_patron->isVisible());
 }
 
-TEST_F(LogicaTest, CargarLaVentanaReparteUnJuegoConLasFichasDeLaVentanaDeParejas) {
+TEST_F(VentanaLogica, CargarLaVentanaReparteUnJuegoConLasFichasDeLaVentanaDeParejas) {
     F_Logica& l = abrir();
     EXPECT_EQ(l.I_patron->Picture(), juegos::hojaFixture(l.Juego_dibujos));
     for (int i = 0; i < 6; ++i) {
@@ -56,7 +56,7 @@ TEST_F(LogicaTest, CargarLaVentanaReparteUnJuegoConLasFichasDeLaVentanaDeParejas
     EXPECT_EQ(l.Hueco_actual, 0);
 }
 
-TEST_F(LogicaTest, ElDobleClicRellenaYPuntuaLaFila) {
+TEST_F(VentanaLogica, ElDobleClicRellenaYPuntuaLaFila) {
     F_Logica& l = abrir();
     prueba::GuionDialogos guion;
     const int otro = otroQueElOculto(l);
@@ -75,7 +75,7 @@ TEST_F(LogicaTest, ElDobleClicRellenaYPuntuaLaFila) {
     EXPECT_EQ(p.Point(245, 20), RGB(255, 0, 0));
 }
 
-TEST_F(LogicaTest, ElClicSencilloNoHaceNada) {
+TEST_F(VentanaLogica, ElClicSencilloNoHaceNada) {
     F_Logica& l = abrir();
     QTest::mouseClick(l.P_selecciona[0], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(l.Hueco_actual, 0);
@@ -84,7 +84,7 @@ TEST_F(LogicaTest, ElClicSencilloNoHaceNada) {
     EXPECT_EQ(l.Intentos[0][0], l.Paleta[3]);
 }
 
-TEST_F(LogicaTest, GanarFelicitaAbreElRegaloYEmpiezaOtroJuego) {
+TEST_F(VentanaLogica, GanarFelicitaAbreElRegaloYEmpiezaOtroJuego) {
     F_Logica& l = abrir();
     filaFallida(l);
     prueba::GuionDialogos guion;
@@ -100,7 +100,7 @@ TEST_F(LogicaTest, GanarFelicitaAbreElRegaloYEmpiezaOtroJuego) {
     EXPECT_EQ(l.P_pantalla->lienzo().Point(8, 8), Blanco);
 }
 
-TEST_F(LogicaTest, LaFila25FallidaPierdeYLaAcertadaGana) {
+TEST_F(VentanaLogica, LaFila25FallidaPierdeYLaAcertadaGana) {
     for (const bool acierta : {false, true}) {
         F_Logica& l = abrir();
         l.Inicializa_juego();
@@ -124,7 +124,7 @@ TEST_F(LogicaTest, LaFila25FallidaPierdeYLaAcertadaGana) {
     }
 }
 
-TEST_F(LogicaTest, LaVistaBajaConCadaFilaDesdeLaNovenaYNoPasaDe17) {
+TEST_F(VentanaLogica, LaVistaBajaConCadaFilaDesdeLaNovenaYNoPasaDe17) {
     F_Logica& l = abrir();
     for (int f = 0; f < 24; ++f) {
         filaFallida(l);
@@ -135,7 +135,7 @@ TEST_F(LogicaTest, LaVistaBajaConCadaFilaDesdeLaNovenaYNoPasaDe17) {
     }
 }
 
-TEST_F(LogicaTest, LaBarraNoBajaMasAllaDeLaFilaQueSeRellena) {
+TEST_F(VentanaLogica, LaBarraNoBajaMasAllaDeLaFilaQueSeRellena) {
     F_Logica& l = abrir();
     for (int f = 0; f < 3; ++f) filaFallida(l);
     l.VScroll1->fijarValue(10);
@@ -143,7 +143,7 @@ TEST_F(LogicaTest, LaBarraNoBajaMasAllaDeLaFilaQueSeRellena) {
     EXPECT_EQ(l.Primera_fila, 3);
 }
 
-TEST_F(LogicaTest, UnDobleClicConLaFilaOcultaLaTraeArribaSinPasarDe17) {
+TEST_F(VentanaLogica, UnDobleClicConLaFilaOcultaLaTraeArribaSinPasarDe17) {
     F_Logica& l = abrir();
     for (int f = 0; f < 12; ++f) filaFallida(l);
     l.VScroll1->fijarValue(0);
@@ -163,7 +163,7 @@ TEST_F(LogicaTest, UnDobleClicConLaFilaOcultaLaTraeArribaSinPasarDe17) {
     EXPECT_EQ(l.VScroll1->Value(), 17);
 }
 
-TEST_F(LogicaTest, ElBotonNuevoJuegoReparteOtraVez) {
+TEST_F(VentanaLogica, ElBotonNuevoJuegoReparteOtraVez) {
     F_Logica& l = abrir();
     filaFallida(l);
     l.Command1->pulsar();
@@ -174,7 +174,7 @@ TEST_F(LogicaTest, ElBotonNuevoJuegoReparteOtraVez) {
 
 // ---- Start-up and the main window's menu ----------------------------------------------------------------------------
 
-TEST_F(LogicaTest, ElArranquePreparaUnJuegoOcultoYLosMenusAbrenAmbosJuegos) {
+TEST_F(VentanaLogica, ElArranquePreparaUnJuegoOcultoYLosMenusAbrenAmbosJuegos) {
     Form1& f = Ventanas::Form1();
     f.mostrar();
     F_parejas& p = Ventanas::F_parejas();

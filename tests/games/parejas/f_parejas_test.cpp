@@ -11,7 +11,7 @@ using juegos::celdasDe;
 using juegos::centro;
 using juegos::colorFicha;
 
-class ParejasTest : public VentanaColeccionTest {
+class VentanaParejas : public VentanaDeColeccion {
 protected:
     // A game of mode `modo` started as an opener starts it, with the fixture sheets in place.
     F_parejas& empezar(int16_t modo) {
@@ -30,7 +30,7 @@ protected:
     static Color pixel(F_parejas& p, const QPoint& pt) { return p.P_Casillero->lienzo().Point(pt.x(), pt.y()); }
 };
 
-TEST_F(ParejasTest, DisenoDeLaVentana) {
+TEST_F(VentanaParejas, DiseñoDeLaVentana) {
     F_parejas& p = Ventanas::F_parejas();
     p.cargar();
     EXPECT_EQ(p.anchoCliente(), 345);
@@ -49,7 +49,7 @@ TEST_F(ParejasTest, DisenoDeLaVentana) {
     }
 }
 
-TEST_F(ParejasTest, LasHojasPropiasTienen50FichasDistintasCadaUna) {
+TEST_F(VentanaParejas, LasHojasPropiasTienen50FichasDistintasCadaUna) {
     for (int s = 0; s < recursos::HojasParejas; ++s) {
         std::set<QByteArray> vistas;
         for (int t = 0; t < 50; ++t) {
@@ -63,7 +63,7 @@ TEST_F(ParejasTest, LasHojasPropiasTienen50FichasDistintasCadaUna) {
     }
 }
 
-TEST_F(ParejasTest, UnJuegoNuevoSegunElModo) {
+TEST_F(VentanaParejas, UnJuegoNuevoSegunElModo) {
     struct Caso { int16_t modo; bool barra; int escala; };
     for (const Caso c : {Caso{1, false, 0}, Caso{2, true, 480}, Caso{3, true, 900}}) {
         F_parejas& p = empezar(c.modo);
@@ -81,7 +81,7 @@ TEST_F(ParejasTest, UnJuegoNuevoSegunElModo) {
     }
 }
 
-TEST_F(ParejasTest, LasFichasSeDibujanDeLaHojaDelJuegoConSuRejilla) {
+TEST_F(VentanaParejas, LasFichasSeDibujanDeLaHojaDelJuegoConSuRejilla) {
     F_parejas& p = empezar(1);
     const int s = p.Juego_dibujos;
     for (const int t : {0, 8, 48, 49}) {
@@ -98,7 +98,7 @@ TEST_F(ParejasTest, LasFichasSeDibujanDeLaHojaDelJuegoConSuRejilla) {
     EXPECT_EQ(p.Parejas_halladas, 4);
 }
 
-TEST_F(ParejasTest, UnaParejaFallidaSeTapaAlPrimerTick) {
+TEST_F(VentanaParejas, UnaParejaFallidaSeTapaAlPrimerTic) {
     F_parejas& p = empezar(2);
     const auto [a, a2] = celdasDe(p, 3);
     const auto [b, b2] = celdasDe(p, 4);
@@ -119,7 +119,7 @@ TEST_F(ParejasTest, UnaParejaFallidaSeTapaAlPrimerTick) {
     EXPECT_EQ(pixel(p, centro(a2)), colorFicha(p.Juego_dibujos, 3));
 }
 
-TEST_F(ParejasTest, UnJuegoNuevoAnulaLaTapaPendiente) {
+TEST_F(VentanaParejas, UnJuegoNuevoAnulaLaTapaPendiente) {
     F_parejas& p = empezar(1);
     pulsar(p, celdasDe(p, 3).first);
     pulsar(p, celdasDe(p, 4).first);
@@ -134,7 +134,7 @@ TEST_F(ParejasTest, UnJuegoNuevoAnulaLaTapaPendiente) {
     EXPECT_EQ(pixel(p, centro(primera)), colorFicha(p.Juego_dibujos, 7));
 }
 
-TEST_F(ParejasTest, LaCuentaAtrasPintaLaBarraYOcultaSinMensaje) {
+TEST_F(VentanaParejas, LaCuentaAtrasPintaLaBarraYOcultaSinMensaje) {
     F_parejas& p = empezar(2);
     prueba::GuionDialogos guion;   // no box may come
     for (int i = 0; i < 161; ++i) p.Temporizador->disparar();
@@ -168,7 +168,7 @@ TEST_F(ParejasTest, LaCuentaAtrasPintaLaBarraYOcultaSinMensaje) {
     EXPECT_EQ(p.P_barra.colorLinea(), RGB(0, 255, 0));
 }
 
-TEST_F(ParejasTest, GanarDesdeElMenuFelicitaYAbreElCromoDeRegalo) {
+TEST_F(VentanaParejas, GanarDesdeElMenuFelicitaYAbreElCromoDeRegalo) {
     F_parejas& p = empezar(1);
     const QString regalo = ruta(QStringLiteral("foto.spw"));
     const QByteArray jpg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(300, 'j');
@@ -193,14 +193,14 @@ TEST_F(ParejasTest, GanarDesdeElMenuFelicitaYAbreElCromoDeRegalo) {
     EXPECT_EQ(guion.peticiones().back().filtro, QStringLiteral("CROMOS DE REGALO spw|*.spw"));
 }
 
-TEST_F(ParejasTest, CerrarLaVentanaAcabaElModo) {
+TEST_F(VentanaParejas, CerrarLaVentanaAcabaElModo) {
     F_parejas& p = empezar(2);
     p.ventanaQt()->close();
     EXPECT_FALSE(p.estaCargada());
     EXPECT_EQ(Module1().Modo_parejas, 0);
 }
 
-TEST_F(ParejasTest, LaPulsacionDelRatonJuegaComoLaDelUsuario) {
+TEST_F(VentanaParejas, LaPulsacionDelRatonJuegaComoLaDelUsuario) {
     F_parejas& p = empezar(1);
     const auto [a, b] = celdasDe(p, 10);
     // Inside the board's 2-pixel border.

@@ -9,9 +9,9 @@
 
 using namespace plataforma;
 
-class FlujoParejasTest : public VentanaColeccionTest {};
+class FlujoParejas : public VentanaDeColeccion {};
 
-TEST_F(FlujoParejasTest, UnCuñoGanadoEnModoDificilDesdeLaVentanaDeColecciones) {
+TEST_F(FlujoParejas, UnCuñoGanadoEnModoDificilDesdeLaVentanaDeColecciones) {
     prueba::ErroresDeManejadorFallan errores;
     const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
     cargar(Cuños, archivo);

@@ -12,7 +12,7 @@ namespace {
 const QString Enhorabuena = QStringLiteral("MUY BIEN, ACABASTE EL JUEGO, PREPARATE PARA EL REGALO");
 }
 
-class PremioTest : public VentanaColeccionTest {
+class EntregaDePremio : public VentanaDeColeccion {
 protected:
     static QString cajasVacias() { return QString(); }
     // The owned flag of item n as the collection file on disk says.
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(PremioTest, DificilConUnCuñoQueYaTienes) {
+TEST_F(EntregaDePremio, DificilConUnCuñoQueYaTienes) {
     fixtures::Coleccion c;
     c.marcas[6] = 254;
     const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"), c);
@@ -56,7 +56,7 @@ TEST_F(PremioTest, DificilConUnCuñoQueYaTienes) {
     EXPECT_EQ(fixtures::leer(archivo), antes);
 }
 
-TEST_F(PremioTest, DificilConUnCuñoNuevoLoEntregaEnMemoriaVistaYArchivo) {
+TEST_F(EntregaDePremio, DificilConUnCuñoNuevoLoEntregaEnMemoriaVistaYArchivo) {
     const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
     cargar(Cuños, archivo);
     F_Coleccion& v = Ventanas::F_Coleccion();
@@ -80,7 +80,7 @@ TEST_F(PremioTest, DificilConUnCuñoNuevoLoEntregaEnMemoriaVistaYArchivo) {
     EXPECT_FALSE(Ventanas::F_parejas().esVisible());
 }
 
-TEST_F(PremioTest, FacilSinNadaPoseidoSiempreUnCuñoNuevoQueNoEsEl13) {
+TEST_F(EntregaDePremio, FacilSinNadaPoseidoSiempreUnCuñoNuevoQueNoEsEl13) {
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw")));
     Module1().Modo_parejas = 3;
     for (const uint32_t estado : {0x000001u, 0x654321u, 0xABCDEFu, 0x0F0F0Fu}) {
@@ -97,7 +97,7 @@ TEST_F(PremioTest, FacilSinNadaPoseidoSiempreUnCuñoNuevoQueNoEsEl13) {
     }
 }
 
-TEST_F(PremioTest, FacilConTodoPoseidoSiempreLoSiento) {
+TEST_F(EntregaDePremio, FacilConTodoPoseidoSiempreLoSiento) {
     fixtures::Coleccion c;
     c.marcas.fill(254);
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw"), c));
@@ -115,7 +115,7 @@ TEST_F(PremioTest, FacilConTodoPoseidoSiempreLoSiento) {
     }
 }
 
-TEST_F(PremioTest, ElMarcoDeUnCromoTomaLaFormaDelCromo) {
+TEST_F(EntregaDePremio, ElMarcoDeUnCromoTomaLaFormaDelCromo) {
     for (const bool horizontales : {true, false}) {
         SCOPED_TRACE(horizontales);
         const QString archivo = escribirCromos(QStringLiteral("Mar.ppw"), horizontales);
@@ -139,7 +139,7 @@ TEST_F(PremioTest, ElMarcoDeUnCromoTomaLaFormaDelCromo) {
     }
 }
 
-TEST_F(PremioTest, EnModoDificilElUltimoCuñoPulsadoEsElPremio) {
+TEST_F(EntregaDePremio, EnModoDificilElUltimoCuñoPulsadoEsElPremio) {
     const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
     cargar(Cuños, archivo);
     F_Coleccion& v = Ventanas::F_Coleccion();
@@ -156,7 +156,7 @@ TEST_F(PremioTest, EnModoDificilElUltimoCuñoPulsadoEsElPremio) {
 
 // ---- Gift files -----------------------------------------------------------------------------------------------------
 
-TEST_F(PremioTest, ElCromoDeRegaloSeAbreComoJpgYCancelarNoCambiaNada) {
+TEST_F(EntregaDePremio, ElCromoDeRegaloSeAbreComoJpgYCancelarNoCambiaNada) {
     QByteArray jpg("\xFF\xD8\xFF\xE0", 4);
     for (int i = 0; i < 400; ++i) jpg.append(static_cast<char>(i * 7));
     const QString regalo = ruta(QStringLiteral("amigo.spw"));
@@ -187,7 +187,7 @@ TEST_F(PremioTest, ElCromoDeRegaloSeAbreComoJpgYCancelarNoCambiaNada) {
     EXPECT_TRUE(p.titulo.isEmpty());
 }
 
-TEST_F(PremioTest, UnRegaloIlegibleDiceArchivoNoReconocido) {
+TEST_F(EntregaDePremio, UnRegaloIlegibleDiceArchivoNoReconocido) {
     const QString corto = ruta(QStringLiteral("corto.spw"));
     fixtures::escribir(corto, QByteArray(50, 'x'));
     prueba::GuionDialogos guion;
@@ -198,7 +198,7 @@ TEST_F(PremioTest, UnRegaloIlegibleDiceArchivoNoReconocido) {
     EXPECT_EQ(fixtures::leer(corto), QByteArray(50, 'x'));
 }
 
-TEST_F(PremioTest, ElCuñoDeRegaloSeAbreComoBmp) {
+TEST_F(EntregaDePremio, ElCuñoDeRegaloSeAbreComoBmp) {
     const QByteArray bmp = QByteArray("BM") + QByteArray(300, '\x11');
     const QString regalo = ruta(QStringLiteral("regalo.rpw"));
     fixtures::escribir(regalo, fixtures::datosRegalo(bmp, regalos::TipoRegalo::Cuño));

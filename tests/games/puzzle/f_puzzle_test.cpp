@@ -32,7 +32,7 @@ bool esPermutacion(const puzzle::Tablero& t) {
 
 // ---- Opening and drawing --------------------------------------------------------------------------------------------
 
-TEST_F(PuzzleTest, ElMenuPrincipalAbreLaFotoPropiaEnTreintaYSeisPiezas) {
+TEST_F(VentanaPuzzle, ElMenuPrincipalAbreLaFotoPropiaEnTreintaYSeisPiezas) {
     F_puzzle& p = abrirPropio();
     EXPECT_TRUE(p.esVisible());
     EXPECT_EQ(p.titulo(), QStringLiteral("FOTO PUZZLE"));
@@ -64,7 +64,7 @@ TEST_F(PuzzleTest, ElMenuPrincipalAbreLaFotoPropiaEnTreintaYSeisPiezas) {
               desdeQRgb(recursos::foto_puzzle().pixel(512, 384)));
 }
 
-TEST_F(PuzzleTest, LaFotoIncorporadaDistingueTodasLasPiezasDelCorteMasFino) {
+TEST_F(VentanaPuzzle, LaFotoIncorporadaDistingueTodasLasPiezasDelCorteMasFino) {
     const QImage foto = recursos::foto_puzzle();
     ASSERT_EQ(foto.size(), QSize(1024, 768));
     QImage carga = foto.scaled(800, 600);
@@ -79,7 +79,7 @@ TEST_F(PuzzleTest, LaFotoIncorporadaDistingueTodasLasPiezasDelCorteMasFino) {
     EXPECT_NE(recursos::flecha_arriba(), recursos::flecha_abajo());
 }
 
-TEST_F(PuzzleTest, LasCuatroDisposiciones) {
+TEST_F(VentanaPuzzle, LasCuatroDisposiciones) {
     struct Caso { int modo; QSize entrada, carga, cliente; int valores, etiquetas, ayudas, barra, copia; };
     const Caso casos[] = {
         {1, {1024, 768}, {800, 600}, {804, 700}, 624, 624, 624, 600, 616},
@@ -129,23 +129,23 @@ TEST_F(PuzzleTest, LasCuatroDisposiciones) {
     }
 }
 
-TEST_F(PuzzleTest, LaOrientacionDeLaFotoPropiaDecideElModo) {
+TEST_F(VentanaPuzzle, LaOrientacionDeLaFotoPropiaDecideElModo) {
     const std::pair<QSize, int> casos[] = {{{1024, 768}, 1}, {{600, 800}, 2}, {{500, 500}, 2}};
-    for (auto [tamano, modo] : casos) {
+    for (auto [tamaño, modo] : casos) {
         Ventanas::reiniciar();
         Module1().Modo_puzzle = 2;   // the last own puzzle's mode plays no part
         F_puzzle& p = Ventanas::F_puzzle();
-        QImage foto(tamano, QImage::Format_RGB32);
+        QImage foto(tamaño, QImage::Format_RGB32);
         foto.fill(Qt::gray);
         p.P_entrada->lienzo().setPicture(foto);
         p.Inicializa_puzzle();
-        EXPECT_EQ(Module1().Modo_puzzle, modo) << tamano.width() << "x" << tamano.height();
+        EXPECT_EQ(Module1().Modo_puzzle, modo) << tamaño.width() << "x" << tamaño.height();
     }
 }
 
 // ---- Picking and dropping -------------------------------------------------------------------------------------------
 
-TEST_F(PuzzleTest, CogerYSoltarSobreUnTableroPreparado) {
+TEST_F(VentanaPuzzle, CogerYSoltarSobreUnTableroPreparado) {
     F_puzzle& p = abrirPropio();
     prueba::GuionDialogos guion;
     // Cells 0 and 7 swapped, 1 -> 2 -> 3 -> 1 in a ring; the rest in place.
@@ -215,7 +215,7 @@ TEST_F(PuzzleTest, CogerYSoltarSobreUnTableroPreparado) {
     EXPECT_TRUE(esPermutacion(p.tablero));
 }
 
-TEST_F(PuzzleTest, UnaSueltaFueraDelTableroCuentaParaLaCasillaDelBorde) {
+TEST_F(VentanaPuzzle, UnaSueltaFueraDelTableroCuentaParaLaCasillaDelBorde) {
     F_puzzle& p = abrirPropio();
     prueba::GuionDialogos guion;
     fijarTablero(p, {35, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
@@ -231,7 +231,7 @@ TEST_F(PuzzleTest, UnaSueltaFueraDelTableroCuentaParaLaCasillaDelBorde) {
     EXPECT_TRUE(tableroDibujado(p));
 }
 
-TEST_F(PuzzleTest, EnUnPuzzleDeCromoSeVeLaCopiaYElMarcoAmarillo) {
+TEST_F(VentanaPuzzle, EnUnPuzzleDeCromoSeVeLaCopiaYElMarcoAmarillo) {
     F_puzzle& p = abrirCromo(2, true);
     casiResuelto(p, 0, 12);
     clic(p, 12);
@@ -247,7 +247,7 @@ TEST_F(PuzzleTest, EnUnPuzzleDeCromoSeVeLaCopiaYElMarcoAmarillo) {
 
 // ---- Wins -------------------------------------------------------------------------------------------------------------
 
-TEST_F(PuzzleTest, GanarConTreintaYSeisYConSesentaYCuatroPiezas) {
+TEST_F(VentanaPuzzle, GanarConTreintaYSeisYConSesentaYCuatroPiezas) {
     F_puzzle& p = abrirPropio();
     struct Caso { void (F_puzzle::*menu)(); QString mensaje; };
     const Caso casos[] = {
@@ -271,7 +271,7 @@ TEST_F(PuzzleTest, GanarConTreintaYSeisYConSesentaYCuatroPiezas) {
     }
 }
 
-TEST_F(PuzzleTest, LasCientoVeintiunaPiezasPropiasDanElMensajeYLuegoElCuñoDeRegalo) {
+TEST_F(VentanaPuzzle, LasCientoVeintiunaPiezasPropiasDanElMensajeYLuegoElCuñoDeRegalo) {
     F_puzzle& p = abrirPropio();
     p.Menu_121->elegir();
     EXPECT_TRUE(p.Menu_121->Checked());
@@ -294,7 +294,7 @@ TEST_F(PuzzleTest, LasCientoVeintiunaPiezasPropiasDanElMensajeYLuegoElCuñoDeReg
     EXPECT_FALSE(p.Timer1->Enabled());
 }
 
-TEST_F(PuzzleTest, UnPuzzleDeCromoGanadoApagaLaCuentaAntesDelPremio) {
+TEST_F(VentanaPuzzle, UnPuzzleDeCromoGanadoApagaLaCuentaAntesDelPremio) {
     F_puzzle& p = abrirCromo(2, true);
     ASSERT_TRUE(p.Timer1->Enabled());
     casiResuelto(p, 5, 6);
@@ -312,7 +312,7 @@ TEST_F(PuzzleTest, UnPuzzleDeCromoGanadoApagaLaCuentaAntesDelPremio) {
 
 // ---- The deal's yield -------------------------------------------------------------------------------------------------
 
-TEST_F(PuzzleTest, UnaSueltaEnColaDuranteElRepartoNoTocaElTableroNuevo) {
+TEST_F(VentanaPuzzle, UnaSueltaEnColaDuranteElRepartoNoTocaElTableroNuevo) {
     F_puzzle& p = abrirPropio();
     p.mostrar();
     QCoreApplication::processEvents();
@@ -345,7 +345,7 @@ TEST_F(PuzzleTest, UnaSueltaEnColaDuranteElRepartoNoTocaElTableroNuevo) {
     guion.comprobarTerminado();
 }
 
-TEST_F(PuzzleTest, CerrarLaVentanaDuranteElRepartoNoLaVuelveACargar) {
+TEST_F(VentanaPuzzle, CerrarLaVentanaDuranteElRepartoNoLaVuelveACargar) {
     F_puzzle& p = abrirPropio();
     p.mostrar();
     QCoreApplication::processEvents();
@@ -357,7 +357,7 @@ TEST_F(PuzzleTest, CerrarLaVentanaDuranteElRepartoNoLaVuelveACargar) {
 
 // ---- Menus --------------------------------------------------------------------------------------------------------------
 
-TEST_F(PuzzleTest, ComenzarRepartePiezasDeTreintaYSeisYDejaLasMarcas) {
+TEST_F(VentanaPuzzle, ComenzarRepartePiezasDeTreintaYSeisYDejaLasMarcas) {
     F_puzzle& p = abrirPropio();
     p.Menu_64->elegir();
     EXPECT_EQ(p.tablero.Num_piezas, 64);
@@ -374,7 +374,7 @@ TEST_F(PuzzleTest, ComenzarRepartePiezasDeTreintaYSeisYDejaLasMarcas) {
     EXPECT_TRUE(tableroDibujado(p));
 }
 
-TEST_F(PuzzleTest, LaAyudaDeDistanciaTrasUnComienzo) {
+TEST_F(VentanaPuzzle, LaAyudaDeDistanciaTrasUnComienzo) {
     F_puzzle& p = abrirPropio();
     p.Menu_distancia->elegir();
     EXPECT_FALSE(p.tablero.Ayuda_distancia);
@@ -392,7 +392,7 @@ TEST_F(PuzzleTest, LaAyudaDeDistanciaTrasUnComienzo) {
     EXPECT_FALSE(p.tablero.Ayuda_distancia);
 }
 
-TEST_F(PuzzleTest, UnPuzzleDeCromoSoloMuestraSonidoYComenzar) {
+TEST_F(VentanaPuzzle, UnPuzzleDeCromoSoloMuestraSonidoYComenzar) {
     F_puzzle& p = abrirCromo(3, false);
     for (ElementoMenu* m : {p.Menu_carga.get(), p.Menu_dificultad.get(), p.Menu_ayudas.get(), p.espacio1.get(),
                             p.espacio2.get(), p.espacio3.get()})
@@ -412,7 +412,7 @@ TEST_F(PuzzleTest, UnPuzzleDeCromoSoloMuestraSonidoYComenzar) {
 
 // ---- Own picture through the dialog ------------------------------------------------------------------------------------
 
-TEST_F(PuzzleTest, CargarUnJpegPropioCambiaLaFotoYElModo) {
+TEST_F(VentanaPuzzle, CargarUnJpegPropioCambiaLaFotoYElModo) {
     F_puzzle& p = abrirPropio();
     p.Menu_64->elegir();
     QImage foto(300, 400, QImage::Format_RGB32);
@@ -447,7 +447,7 @@ TEST_F(PuzzleTest, CargarUnJpegPropioCambiaLaFotoYElModo) {
     EXPECT_TRUE(tableroDibujado(p));
 }
 
-TEST_F(PuzzleTest, UnArchivoIlegibleAvisaYConservaLaFoto) {
+TEST_F(VentanaPuzzle, UnArchivoIlegibleAvisaYConservaLaFoto) {
     F_puzzle& p = abrirPropio();
     const QString archivo = ruta(QStringLiteral("roto.jpg"));
     QFile f(archivo);
@@ -475,7 +475,7 @@ TEST_F(PuzzleTest, UnArchivoIlegibleAvisaYConservaLaFoto) {
 
 // ---- Countdown ------------------------------------------------------------------------------------------------------------
 
-TEST_F(PuzzleTest, CuentaAtrasDeDiezMinutos) {
+TEST_F(VentanaPuzzle, CuentaAtrasDeDiezMinutos) {
     F_puzzle& p = abrirCromo(2, true);
     const Color verde = RGB(0, 255, 0), azul = RGB(0, 0, 255), rojo = RGB(255, 0, 0), blanco = RGB(255, 255, 255);
     EXPECT_EQ(p.P_barra.escala(), 600);
@@ -508,7 +508,7 @@ TEST_F(PuzzleTest, CuentaAtrasDeDiezMinutos) {
     EXPECT_FALSE(p.esVisible());
 }
 
-TEST_F(PuzzleTest, CuentaAtrasDeVeinteMinutos) {
+TEST_F(VentanaPuzzle, CuentaAtrasDeVeinteMinutos) {
     F_puzzle& p = abrirCromo(3, false);
     EXPECT_EQ(p.P_barra.escala(), 1200);
     std::map<int, Color> vistos;
@@ -523,7 +523,7 @@ TEST_F(PuzzleTest, CuentaAtrasDeVeinteMinutos) {
     EXPECT_NE(vistos[79], vistos[78]);
 }
 
-TEST_F(PuzzleTest, UnPuzzleDeCromoAgotadoVuelveDesdeElMenuPrincipalConLaCuentaLlena) {
+TEST_F(VentanaPuzzle, UnPuzzleDeCromoAgotadoVuelveDesdeElMenuPrincipalConLaCuentaLlena) {
     F_puzzle& p = abrirCromo(2, true);
     p.cuenta.Segundos_restantes = 0;
     p.Timer1->disparar();
@@ -545,13 +545,13 @@ TEST_F(PuzzleTest, UnPuzzleDeCromoAgotadoVuelveDesdeElMenuPrincipalConLaCuentaLl
 
 // ---- Sample window --------------------------------------------------------------------------------------------------------
 
-TEST_F(PuzzleTest, ElBotonDerechoMuestraYOcultaLaMuestra) {
+TEST_F(VentanaPuzzle, ElBotonDerechoMuestraYOcultaLaMuestra) {
     F_puzzle& p = abrirPropio();
     F_muestra& m = Ventanas::F_muestra();
     p.Dsp_MouseDown(vbRightButton, 0, 10, 10);
     EXPECT_TRUE(Module1().Muestra_visible);
     EXPECT_TRUE(m.esVisible());
-    const puzzle::TamanoMuestra t = puzzle::Tamano_muestra(anchoPantalla(), altoPantalla(), 1, false);
+    const puzzle::TamañoMuestra t = puzzle::Tamaño_muestra(anchoPantalla(), altoPantalla(), 1, false);
     EXPECT_EQ(m.anchoCliente(), t.anchoVentana);
     EXPECT_EQ(m.altoCliente(), t.altoVentana);
     EXPECT_EQ(m.Image1->size(), QSize(t.anchoImagen, t.altoImagen));
@@ -564,7 +564,7 @@ TEST_F(PuzzleTest, ElBotonDerechoMuestraYOcultaLaMuestra) {
     EXPECT_FALSE(m.esVisible());
 }
 
-TEST_F(PuzzleTest, GrandeConLaMuestraOcultaLaEnseñaSinTocarLaMarca) {
+TEST_F(VentanaPuzzle, GrandeConLaMuestraOcultaLaEnseñaSinTocarLaMarca) {
     F_puzzle& p = abrirPropio();
     F_muestra& m = Ventanas::F_muestra();
     p.Menu_grande->elegir();
@@ -572,7 +572,7 @@ TEST_F(PuzzleTest, GrandeConLaMuestraOcultaLaEnseñaSinTocarLaMarca) {
     EXPECT_FALSE(p.Menu_pequeña->Checked());
     EXPECT_TRUE(m.esVisible());
     EXPECT_FALSE(Module1().Muestra_visible);
-    const puzzle::TamanoMuestra t = puzzle::Tamano_muestra(anchoPantalla(), altoPantalla(), 1, true);
+    const puzzle::TamañoMuestra t = puzzle::Tamaño_muestra(anchoPantalla(), altoPantalla(), 1, true);
     EXPECT_EQ(m.anchoCliente(), t.anchoVentana);
     EXPECT_EQ(m.Image1->size(), QSize(t.anchoImagen, t.altoImagen));
     // Out of step: the first right click only sets the flag (and shows the large sample again).
@@ -592,7 +592,7 @@ TEST_F(PuzzleTest, GrandeConLaMuestraOcultaLaEnseñaSinTocarLaMarca) {
 
 // ---- Deals as the menus run them ------------------------------------------------------------------------------------
 
-TEST_F(PuzzleTest, UnRepartoSeCuentaEnSeguida) {
+TEST_F(VentanaPuzzle, UnRepartoSeCuentaEnSeguida) {
     F_puzzle& p = abrirPropio();
     // A deal with no piece in place: 64 under "QUEDAN", the number alone.
     std::vector<float> tiradas;
@@ -618,7 +618,7 @@ TEST_F(PuzzleTest, UnRepartoSeCuentaEnSeguida) {
     EXPECT_TRUE(tableroDibujado(p));
 }
 
-TEST_F(PuzzleTest, CadaTamanoVuelveAPonerElSonido) {
+TEST_F(VentanaPuzzle, CadaTamañoVuelveAPonerElSonido) {
     F_puzzle& p = abrirPropio();
     for (void (F_puzzle::*menu)() : {&F_puzzle::Menu_64_Click, &F_puzzle::Menu_121_Click, &F_puzzle::Menu_36_Click}) {
         p.Menu_sonido->elegir();

@@ -17,7 +17,7 @@ const QString Pregunta = QStringLiteral(
 
 }  // namespace
 
-class FlujoCromoTest : public PuzzleTest {
+class FlujoCromo : public VentanaPuzzle {
 protected:
     QString escribirCromos(bool horizontales) {
         fixtures::Coleccion c;
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(FlujoCromoTest, ElBotonDerechoSobreUnCromoAbreSuPuzzleContraReloj) {
+TEST_F(FlujoCromo, ElBotonDerechoSobreUnCromoAbreSuPuzzleContraReloj) {
     for (bool horizontales : {true, false}) {
         SCOPED_TRACE(horizontales);
         cargar(escribirCromos(horizontales));
@@ -68,7 +68,7 @@ TEST_F(FlujoCromoTest, ElBotonDerechoSobreUnCromoAbreSuPuzzleContraReloj) {
     }
 }
 
-TEST_F(FlujoCromoTest, GanarElPuzzleDeUnCromoLoEntregaALaColeccion) {
+TEST_F(FlujoCromo, GanarElPuzzleDeUnCromoLoEntregaALaColeccion) {
     const QString archivo = escribirCromos(true);
     cargar(archivo);
     F_Cromos& cromos = Ventanas::F_Cromos();

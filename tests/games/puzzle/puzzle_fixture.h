@@ -51,7 +51,7 @@ struct RegistroDialogos : plataforma::Dialogos, plataforma::SelectorDialogo {
     }
 };
 
-class PuzzleTest : public ::testing::Test {
+class VentanaPuzzle : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(carpeta.isValid());

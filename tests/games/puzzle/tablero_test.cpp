@@ -34,14 +34,14 @@ bool esPermutacion(const Tablero& t) {
 
 }  // namespace
 
-TEST(PuzzleGeometria, PiezasPorTamanoDeLaSuperficieYLado) {
+TEST(PuzzleGeometria, PiezasPorTamañoDeLaSuperficieYLado) {
     struct Caso { int ancho, alto, lado, anchoPieza, altoPieza; };
     const Caso casos[] = {
         {800, 600, 6, 133, 99}, {800, 600, 8, 99, 74},  {800, 600, 11, 72, 54}, {450, 600, 6, 74, 99},
         {450, 600, 8, 56, 74},  {450, 600, 11, 40, 54}, {405, 305, 11, 36, 27}, {305, 405, 11, 27, 36},
     };
     for (const Caso& c : casos) {
-        const TamanoPieza t = Tamano_pieza(c.ancho, c.alto, c.lado);
+        const TamañoPieza t = Tamaño_pieza(c.ancho, c.alto, c.lado);
         EXPECT_EQ(t.ancho, c.anchoPieza) << c.ancho << "x" << c.alto << " N=" << c.lado;
         EXPECT_EQ(t.alto, c.altoPieza) << c.ancho << "x" << c.alto << " N=" << c.lado;
     }
@@ -224,8 +224,8 @@ TEST(PuzzleCuentaAtras, SeAgotaBajoCeroYSeDetieneEnElMinimo) {
     EXPECT_NE(c.Parpadeo, fase);
 }
 
-TEST(PuzzleMuestra, TamanosSobreUnaPantallaDada) {
-    struct Caso { int modo; bool grande; TamanoMuestra t; };
+TEST(PuzzleMuestra, TamañosSobreUnaPantallaDada) {
+    struct Caso { int modo; bool grande; TamañoMuestra t; };
     const Caso casos[] = {
         {1, false, {256, 192, 252, 164}},
         {1, true, {512, 384, 504, 356}},
@@ -234,7 +234,7 @@ TEST(PuzzleMuestra, TamanosSobreUnaPantallaDada) {
         {3, false, {192, 256, 189, 219}},
     };
     for (const Caso& c : casos) {
-        const TamanoMuestra t = Tamano_muestra(1024, 768, c.modo, c.grande);
+        const TamañoMuestra t = Tamaño_muestra(1024, 768, c.modo, c.grande);
         EXPECT_EQ(std::tie(t.anchoVentana, t.altoVentana, t.anchoImagen, t.altoImagen),
                   std::tie(c.t.anchoVentana, c.t.altoVentana, c.t.anchoImagen, c.t.altoImagen))
             << c.modo << (c.grande ? " grande" : " pequeña");

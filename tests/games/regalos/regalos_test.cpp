@@ -31,7 +31,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Regalos, DieGiftBecomesItsBitmapAndReplacesAnOlderOne) {
+TEST_F(Regalos, UnRegaloDeCuñoSeVuelveSuBmpYReemplazaUnoAnterior) {
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(120, 120, 4));
     const QByteArray regalo = fixtures::datosRegalo(bmp, TipoRegalo::Cuño);
     ASSERT_NE(regalo.left(100), bmp.left(100));
@@ -46,7 +46,7 @@ TEST_F(Regalos, DieGiftBecomesItsBitmapAndReplacesAnOlderOne) {
     EXPECT_EQ(plataforma::leerImagen(ruta("regalo.bmp")).size(), QSize(120, 120));
 }
 
-TEST_F(Regalos, CardGiftBecomesItsJpeg) {
+TEST_F(Regalos, UnRegaloDeCromoSeVuelveSuJpeg) {
     const QByteArray jpg = plataforma::codificarJpg(fixtures::imagenPatron(160, 120, 8), 88);
     const QString p = escribir("foto.spw", fixtures::datosRegalo(jpg, TipoRegalo::Cromo));
     EXPECT_EQ(regalos::abrirRegalo(p, TipoRegalo::Cromo), ruta("foto.jpg"));
@@ -54,7 +54,7 @@ TEST_F(Regalos, CardGiftBecomesItsJpeg) {
     EXPECT_EQ(fixtures::leer(ruta("foto.jpg")), jpg);
 }
 
-TEST_F(Regalos, TheWrongKindsKeyGivesNoPictureButTheFileIsStillRenamed) {
+TEST_F(Regalos, LaClaveDeLaOtraClaseNoDaImagenPeroElArchivoSeRenombraIgual) {
     // The content is not examined; the main window reports it when it tries to load the picture.
     const QByteArray jpg = plataforma::codificarJpg(fixtures::imagenPatron(160, 120, 8), 88);
     const QString p = escribir("foto.spw", fixtures::datosRegalo(jpg, TipoRegalo::Cromo));
@@ -63,7 +63,7 @@ TEST_F(Regalos, TheWrongKindsKeyGivesNoPictureButTheFileIsStillRenamed) {
     EXPECT_THROW(plataforma::leerImagen(n), ErrorPlataforma);
 }
 
-TEST(RegalosNombre, TheSuffixOfTheFileNameIsReplaced) {
+TEST(RegalosNombre, SeReemplazaElSufijoDelNombreDeArchivo) {
     struct Caso {
         QString ruta;
         TipoRegalo tipo;
@@ -82,14 +82,14 @@ TEST(RegalosNombre, TheSuffixOfTheFileNameIsReplaced) {
     for (const Caso& c : casos) EXPECT_EQ(regalos::nombreDestino(c.ruta, c.tipo), c.destino) << c.ruta.toStdString();
 }
 
-TEST(RegalosNombre, DialogSettings) {
+TEST(RegalosNombre, AjustesDelDialogo) {
     EXPECT_EQ(regalos::extensionRegalo(TipoRegalo::Cuño), QStringLiteral("rpw"));
     EXPECT_EQ(regalos::extensionRegalo(TipoRegalo::Cromo), QStringLiteral("spw"));
     EXPECT_EQ(regalos::filtroRegalo(TipoRegalo::Cuño), QStringLiteral("CUÑOS DE REGALO rpw|*.rpw"));
     EXPECT_EQ(regalos::filtroRegalo(TipoRegalo::Cromo), QStringLiteral("CROMOS DE REGALO spw|*.spw"));
 }
 
-TEST_F(Regalos, MissingShortOrFolderLeavesEverythingAsItWas) {
+TEST_F(Regalos, InexistenteCortoOCarpetaDejaTodoComoEstaba) {
     escribir("corto.rpw", QByteArray(100, 'a'));
     escribir("vacio.spw", QByteArray());
     escribir("corto.bmp", QByteArray("se queda"));
@@ -105,7 +105,7 @@ TEST_F(Regalos, MissingShortOrFolderLeavesEverythingAsItWas) {
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
-TEST_F(Regalos, ATargetThatIsTheChosenFileItselfIsRewrittenNotDestroyed) {
+TEST_F(Regalos, UnDestinoQueEsElPropioArchivoElegidoSeReescribeSinDestruirlo) {
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
     const QString p = escribir("ya.bmp", fixtures::datosRegalo(bmp, TipoRegalo::Cuño));
     EXPECT_EQ(regalos::abrirRegalo(p, TipoRegalo::Cuño), p);
@@ -116,7 +116,7 @@ TEST_F(Regalos, ATargetThatIsTheChosenFileItselfIsRewrittenNotDestroyed) {
     EXPECT_EQ(fixtures::leer(p), fixtures::datosRegalo(bmp, TipoRegalo::Cuño));
 }
 
-TEST_F(Regalos, AFailedWriteKeepsTheGiftAndTheOlderPicture) {
+TEST_F(Regalos, UnaEscrituraFallidaConservaElRegaloYLaImagenAnterior) {
     // The target name is taken by a folder: nothing can be written there.
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
     const QString p = escribir("r.rpw", fixtures::datosRegalo(bmp, TipoRegalo::Cuño));
@@ -126,7 +126,7 @@ TEST_F(Regalos, AFailedWriteKeepsTheGiftAndTheOlderPicture) {
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
-TEST(RegalosDatos, DecodingIsTheGiftStreamOnTheFirst100Bytes) {
+TEST(RegalosDatos, DescifrarEsElFlujoDeRegaloSobreLosPrimeros100Bytes) {
     QByteArray datos(300, '\0');
     for (int i = 0; i < datos.size(); ++i) datos[i] = static_cast<char>(i * 13);
     const QByteArray d = regalos::descifrarRegalo(datos, TipoRegalo::Cromo);
@@ -156,7 +156,7 @@ public:
 
 }  // namespace
 
-TEST_F(Regalos, AFailedStepAsideChangesNothing) {
+TEST_F(Regalos, UnFalloAlApartarNoCambiaNada) {
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
     const QString p = escribir("r.rpw", fixtures::datosRegalo(bmp, TipoRegalo::Cuño));
     escribir("r.bmp", QByteArray("la vieja"));
@@ -168,7 +168,7 @@ TEST_F(Regalos, AFailedStepAsideChangesNothing) {
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
-TEST_F(Regalos, AFailedWriteOfThePictureChangesNothing) {
+TEST_F(Regalos, UnaEscrituraFallidaDeLaImagenNoCambiaNada) {
     const QByteArray jpg = plataforma::codificarJpg(fixtures::imagenPatron(60, 40, 1), 88);
     const QString p = escribir("f.spw", fixtures::datosRegalo(jpg, TipoRegalo::Cromo));
     escribir("f.jpg", QByteArray("la vieja"));
@@ -180,7 +180,7 @@ TEST_F(Regalos, AFailedWriteOfThePictureChangesNothing) {
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes) << "the gift back under its name, the older picture kept";
 }
 
-TEST_F(Regalos, AFailedRemovalLeavesThePictureOpenedAndTheGiftUnderItsName) {
+TEST_F(Regalos, UnBorradoFallidoDejaLaImagenAbiertaYElRegaloConSuNombre) {
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
     const QByteArray regalo = fixtures::datosRegalo(bmp, TipoRegalo::Cuño);
     const QString p = escribir("r.rpw", regalo);
@@ -194,7 +194,7 @@ TEST_F(Regalos, AFailedRemovalLeavesThePictureOpenedAndTheGiftUnderItsName) {
     EXPECT_EQ(despues["r.rpw"], regalo);
 }
 
-TEST_F(Regalos, AGiftAboveTheLoadersCapIsRefusedUnread) {
+TEST_F(Regalos, UnRegaloSobreElLimiteDelCargadorSeRechazaSinLeer) {
     const QString p = ruta("enorme.rpw");
     {
         QFile f(p);

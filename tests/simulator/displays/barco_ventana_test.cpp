@@ -9,7 +9,7 @@ using plataforma::RGB;
 
 namespace {
 
-class BarcoVentanaTest : public SimuladorTest {
+class BarcoVentanaTest : public PantallasSimulador {
 protected:
     // A game under way on the surface in deep water, on the map screen, with air, fuel, energy and torpedoes.
     F_K5193& enJuego() {

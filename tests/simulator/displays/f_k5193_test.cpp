@@ -45,7 +45,7 @@ public:
 
 }  // namespace
 
-class SimuladorVentanaTest : public SimuladorTest {
+class SimuladorVentana : public PantallasSimulador {
 protected:
     // The boat at `profundidad` in deep water, by day, on the map screen.
     F_K5193& enJuego(float profundidad) {
@@ -82,7 +82,7 @@ protected:
 
 // ---- Opening -----------------------------------------------------------------------------------------------------
 
-TEST_F(SimuladorVentanaTest, GamesMenuOpensAFreeGameThatAsksForTheEnemies) {
+TEST_F(SimuladorVentana, ElMenuDeJuegosAbreUnJuegoLibreQuePideLosEnemigos) {
     Module1().Modo_codigos = true;   // left over from a collection window
     F_K5193& k = abrirDesdeMenu();
     EXPECT_FALSE(Module1().Modo_codigos);
@@ -107,7 +107,7 @@ TEST_F(SimuladorVentanaTest, GamesMenuOpensAFreeGameThatAsksForTheEnemies) {
     EXPECT_EQ(k.L_torpo->text(), QStringLiteral("4"));
 }
 
-TEST_F(SimuladorVentanaTest, EnemyCountBoxComesBackUntilAUsableAnswer) {
+TEST_F(SimuladorVentana, LaCajaDelNumeroDeEnemigosVuelveHastaUnaRespuestaQueSirva) {
     F_K5193& k = abrirDesdeMenu();
     GuionDialogos g;
     g.msgBox(Prepara, plataforma::vbQuestion, Comenzando);
@@ -131,7 +131,7 @@ TEST_F(SimuladorVentanaTest, EnemyCountBoxComesBackUntilAUsableAnswer) {
     EXPECT_TRUE(k.Motor().v.Numero_aleatorio);
 }
 
-TEST_F(SimuladorVentanaTest, EarnCodesButtonsOpenAnEightShipGameWithoutAsking) {
+TEST_F(SimuladorVentana, LosBotonesDeGanarCodigosAbrenUnJuegoDeOchoBuquesSinPreguntar) {
     struct Caso {
         bool cromos;
         uint8_t tipo;
@@ -166,7 +166,7 @@ TEST_F(SimuladorVentanaTest, EarnCodesButtonsOpenAnEightShipGameWithoutAsking) {
 
 // ---- Menus -------------------------------------------------------------------------------------------------------
 
-TEST_F(SimuladorVentanaTest, PauseStopsTheStepAndRestartsIt) {
+TEST_F(SimuladorVentana, LaPausaParaElPasoYLoReanuda) {
     F_K5193& k = abrirDesdeMenu();
     k.Simulacion->fijarEnabled(true);
     k.Intermitencia->fijarEnabled(true);
@@ -179,7 +179,7 @@ TEST_F(SimuladorVentanaTest, PauseStopsTheStepAndRestartsIt) {
     EXPECT_EQ(k.M_pausar->Caption(), QStringLiteral("Pausa"));
 }
 
-TEST_F(SimuladorVentanaTest, ComenzarRestartsEvenWhilePaused) {
+TEST_F(SimuladorVentana, ComenzarReiniciaAunEnPausa) {
     F_K5193& k = abrirDesdeMenu();
     k.Motor().m.Inicio_pendiente = false;
     k.M_pausar->elegir();
@@ -191,7 +191,7 @@ TEST_F(SimuladorVentanaTest, ComenzarRestartsEvenWhilePaused) {
     EXPECT_EQ(k.M_pausar->Caption(), QStringLiteral("Pausa"));
 }
 
-TEST_F(SimuladorVentanaTest, SpeedItemsSetTheStepIntervalAndTheirCheckMarks) {
+TEST_F(SimuladorVentana, LosItemsDeVelocidadFijanElIntervaloDelPasoYSusMarcas) {
     struct Caso {
         plataforma::Control<plataforma::ElementoMenu> F_K5193::*item;
         int intervalo;
@@ -212,7 +212,7 @@ TEST_F(SimuladorVentanaTest, SpeedItemsSetTheStepIntervalAndTheirCheckMarks) {
     EXPECT_EQ(k.Menu_crear->Caption(), QStringLiteral("Misión Tarvelin"));
 }
 
-TEST_F(SimuladorVentanaTest, TheClockRunsOneStepPerTickAndShowsInTheClockLabel) {
+TEST_F(SimuladorVentana, ElRelojAvanzaUnPasoPorTicYSeVeEnSuEtiqueta) {
     F_K5193& k = enJuego(0);
     simulador::Modulo_K5193& m = k.Motor().m;
     m.Reloj = 545 - 0.08f;
@@ -224,7 +224,7 @@ TEST_F(SimuladorVentanaTest, TheClockRunsOneStepPerTickAndShowsInTheClockLabel) 
 
 // ---- The periscope button -----------------------------------------------------------------------------------------
 
-TEST_F(SimuladorVentanaTest, PeriscopeOnTheSurfaceShowsTheBridgeForOneSecond) {
+TEST_F(SimuladorVentana, ElPeriscopioEnSuperficieMuestraElPuenteUnSegundo) {
     F_K5193& k = enJuego(0);
     simulador::Modulo_K5193& m = k.Motor().m;
     const int64_t inicio = reloj->ticks();
@@ -250,7 +250,7 @@ TEST_F(SimuladorVentanaTest, PeriscopeOnTheSurfaceShowsTheBridgeForOneSecond) {
     EXPECT_EQ(k.Simulacion->Interval(), 200);
 }
 
-TEST_F(SimuladorVentanaTest, PeriscopeSubmergedRaisesTheMastThenShowsTheOfficer) {
+TEST_F(SimuladorVentana, ElPeriscopioSumergidoSubeElMastilYLuegoMuestraAlOficial) {
     F_K5193& k = enJuego(40);
     simulador::Modulo_K5193& m = k.Motor().m;
     const int64_t inicio = reloj->ticks();
@@ -286,7 +286,7 @@ TEST_F(SimuladorVentanaTest, PeriscopeSubmergedRaisesTheMastThenShowsTheOfficer)
     EXPECT_LT(reloj->ticks() - inicio, 2100);   // two waits
 }
 
-TEST_F(SimuladorVentanaTest, TheGameGoesOnDuringThePeriscopeTransition) {
+TEST_F(SimuladorVentana, ElJuegoSigueDuranteLaTransicionDelPeriscopio) {
     F_K5193& k = enJuego(40);
     simulador::Modulo_K5193& m = k.Motor().m;
     float durante = 0;
@@ -302,7 +302,7 @@ TEST_F(SimuladorVentanaTest, TheGameGoesOnDuringThePeriscopeTransition) {
 
 // ---- Messages and logbook -----------------------------------------------------------------------------------------
 
-TEST_F(SimuladorVentanaTest, ACrewMessageShowsOnTheStripWithTheSpeakerAndClearsAfterFourBeats) {
+TEST_F(SimuladorVentana, UnMensajeDeTripulacionSeVeEnLaTiraConElHablanteYSeBorraTrasCuatroTiempos) {
     F_K5193& k = enJuego(0);
     k.Motor().Introduce_mensaje(simulador::Frases_generales, 1, 2);
     tick(k);
@@ -323,23 +323,23 @@ TEST_F(SimuladorVentanaTest, ACrewMessageShowsOnTheStripWithTheSpeakerAndClearsA
     EXPECT_EQ(k.L_mensajes->text(), QStringLiteral("CAPITAN,ESTAMOS EN SUPERFICIE"));
 }
 
-TEST_F(SimuladorVentanaTest, LogbookLinesShowOnTheLogbookScreen) {
+TEST_F(SimuladorVentana, LasLineasDelLibroSeVenEnLaPantallaDelLibro) {
     F_K5193& k = enJuego(0);
     k.Motor().m.Reloj = 545 - 0.08f;
     tick(k);
-    k.Motor().Anade_libro(QStringLiteral(" Se alcanza la superficie"));
+    k.Motor().Añade_libro(QStringLiteral(" Se alcanza la superficie"));
     k.C_botones[12]->click();
     EXPECT_EQ(k.Motor().m.Pantalla_actual, 13);
     EXPECT_FALSE(k.Texto_impresora->isHidden());
     ASSERT_EQ(k.Texto_impresora->ListCount(), 1);
     EXPECT_EQ(k.Texto_impresora->List(0), QStringLiteral("<9 :05> Se alcanza la superficie"));
     // Its lines are drawn in our own "Small Fonts".
-    EXPECT_EQ(k.Texto_impresora->sizeHintForRow(0), plataforma::fuente_pequena::altoLinea(6.75) + 2);
+    EXPECT_EQ(k.Texto_impresora->sizeHintForRow(0), plataforma::fuente_pequeña::altoLinea(6.75) + 2);
 }
 
 // ---- Closing in the middle of things -------------------------------------------------------------------------------
 
-TEST_F(SimuladorVentanaTest, ClosingDuringThePeriscopeWaitEndsItAtOnceUnharmed) {
+TEST_F(SimuladorVentana, CerrarDuranteLaEsperaDelPeriscopioLaAcabaEnSeguidaSinDaños) {
     F_K5193& k = enJuego(40);
     k.Simulacion->fijarEnabled(true);
     k.Intermitencia->fijarEnabled(true);
@@ -364,7 +364,7 @@ TEST_F(SimuladorVentanaTest, ClosingDuringThePeriscopeWaitEndsItAtOnceUnharmed) 
     EXPECT_TRUE(k.Simulacion->Enabled());
 }
 
-TEST_F(SimuladorVentanaTest, ClosingDuringTheStartBoxAbandonsTheGameStart) {
+TEST_F(SimuladorVentana, CerrarEnLaCajaDeInicioAbandonaElComienzoDelJuego) {
     F_K5193& k = abrirDesdeMenu();
     GuionDialogos g;
     // No enemy count is asked once the window has gone.
@@ -375,7 +375,7 @@ TEST_F(SimuladorVentanaTest, ClosingDuringTheStartBoxAbandonsTheGameStart) {
     prueba::vaciarEventos();
 }
 
-TEST_F(SimuladorVentanaTest, QuittingTheProgramDuringAWaitEndsTheWait) {
+TEST_F(SimuladorVentana, SalirDelProgramaDuranteUnaEsperaAcabaLaEspera) {
     F_K5193& k = abrirDesdeMenu();
     simulador::Modulo_K5193& m = k.Motor().m;
     m.Inicio_pendiente = false;
@@ -388,7 +388,7 @@ TEST_F(SimuladorVentanaTest, QuittingTheProgramDuringAWaitEndsTheWait) {
     EXPECT_TRUE(Ventanas::programaTerminado());
 }
 
-TEST_F(SimuladorVentanaTest, TheCallOutZoomsIntoTheSpeakerAndHoldsAtFourTimes) {
+TEST_F(SimuladorVentana, ElAvisoSeAmpliaHaciaElHablanteYSeQuedaEnCuatroVeces) {
     F_K5193& k = enJuego(0);
     k.Motor().Introduce_mensaje(simulador::Frases_generales, 4, 6);   // the hydrophone operator
     for (int i = 0; i < 8; ++i) tick(k);
@@ -404,7 +404,7 @@ TEST_F(SimuladorVentanaTest, TheCallOutZoomsIntoTheSpeakerAndHoldsAtFourTimes) {
     EXPECT_EQ(llamada.Point(55, 64), img::ColorTripulante);
 }
 
-TEST_F(SimuladorVentanaTest, AWaitStopsTheBlinkAndComenzarInsideItUnblocksOnlyAtItsEnd) {
+TEST_F(SimuladorVentana, UnaEsperaParaElParpadeoYComenzarDentroSoloDesbloqueaAlFinal) {
     F_K5193& k = enJuego(0);
     simulador::Modulo_K5193& m = k.Motor().m;
     k.Intermitencia->fijarEnabled(true);
@@ -424,7 +424,7 @@ TEST_F(SimuladorVentanaTest, AWaitStopsTheBlinkAndComenzarInsideItUnblocksOnlyAt
     EXPECT_EQ(m.Pantalla_actual, 3);
 }
 
-TEST_F(SimuladorVentanaTest, ClosingDuringTheEnemyCountBoxAbandonsTheGameStart) {
+TEST_F(SimuladorVentana, CerrarEnLaCajaDelNumeroDeEnemigosAbandonaElComienzoDelJuego) {
     F_K5193& k = abrirDesdeMenu();
     GuionDialogos g;
     g.msgBox(Prepara, plataforma::vbQuestion, Comenzando);
@@ -437,7 +437,7 @@ TEST_F(SimuladorVentanaTest, ClosingDuringTheEnemyCountBoxAbandonsTheGameStart) 
     prueba::vaciarEventos();
 }
 
-TEST_F(SimuladorVentanaTest, CompassAndDepthReadoutsUseOurSmallFont) {
+TEST_F(SimuladorVentana, LasLecturasDeBrujulaYProfundidadUsanNuestraFuentePequeña) {
     F_K5193& k = enJuego(0);
     for (auto [cual, etiqueta] : {std::pair{simulador::Etiqueta::E_rsub, k.E_rsub.get()},
                                   std::pair{simulador::Etiqueta::E_prsub, k.E_prsub.get()}}) {
@@ -446,10 +446,10 @@ TEST_F(SimuladorVentanaTest, CompassAndDepthReadoutsUseOurSmallFont) {
         const QImage visto = etiqueta->grab().toImage().convertToFormat(QImage::Format_RGB32);
         // Inside the border: green everywhere but on the glyphs of the bitmap font, centred.
         const QRect r = etiqueta->contentsRect();
-        const int ancho = plataforma::fuente_pequena::anchoTexto(QStringLiteral("270"), 6, false);
+        const int ancho = plataforma::fuente_pequeña::anchoTexto(QStringLiteral("270"), 6, false);
         QImage esperado(visto.size(), QImage::Format_RGB32);
         esperado.fill(QColor(0, 255, 0));
-        plataforma::fuente_pequena::dibujar(QStringLiteral("270"), r.x() + (r.width() - ancho) / 2, r.y(), 6, false,
+        plataforma::fuente_pequeña::dibujar(QStringLiteral("270"), r.x() + (r.width() - ancho) / 2, r.y(), 6, false,
                                             [&](int x, int y) {
                                                 if (r.contains(x, y)) esperado.setPixel(x, y, qRgb(0, 0, 0));
                                             });
@@ -461,7 +461,7 @@ TEST_F(SimuladorVentanaTest, CompassAndDepthReadoutsUseOurSmallFont) {
     }
 }
 
-TEST_F(SimuladorVentanaTest, WithItsOwnTimersTheGameStartsAndItsClockRuns) {
+TEST_F(SimuladorVentana, ConSusPropiosTemporizadoresElJuegoEmpiezaYSuRelojAvanza) {
     Form1& f = Ventanas::Form1();
     f.mostrar();
     GuionDialogos g;
@@ -482,7 +482,7 @@ TEST_F(SimuladorVentanaTest, WithItsOwnTimersTheGameStartsAndItsClockRuns) {
     EXPECT_EQ(k.Motor().m.Reloj, parado);
 }
 
-TEST_F(SimuladorVentanaTest, LabelColoursChangeOnlyWhereTheEngineGivesOne) {
+TEST_F(SimuladorVentana, LabelColoursChangeOnlyWhereTheEngineGivesOne) {
     F_K5193& k = enJuego(0);
     k.Pon_colores(simulador::Etiqueta::L_maquinas, RGB(0, 0, 0), RGB(0, 255, 0));
     k.Pon_colores(simulador::Etiqueta::L_maquinas, RGB(255, 0, 0), simulador::Sin_cambio);
@@ -493,7 +493,7 @@ TEST_F(SimuladorVentanaTest, LabelColoursChangeOnlyWhereTheEngineGivesOne) {
     EXPECT_EQ(k.L_maquinas->palette().color(QPalette::Window), QColor(0, 0, 255));
 }
 
-TEST_F(SimuladorVentanaTest, BatteryButtonsAndAlarmLabelsTakeWhatTheEngineSets) {
+TEST_F(SimuladorVentana, BatteryButtonsAndAlarmLabelsTakeWhatTheEngineSets) {
     F_K5193& k = enJuego(0);
     k.Color_bateria(3, RGB(255, 255, 0));
     k.Tooltip_bateria(3, QStringLiteral("CARGA 50"));

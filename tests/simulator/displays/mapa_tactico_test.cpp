@@ -64,7 +64,7 @@ struct Mapa {
 
 }  // namespace
 
-TEST(MapaTactico, IslandsBoatAndWake) {
+TEST(MapaTactico, IslasSubmarinoYEstela) {
     Mapa t;
     t.m.Sub_x = 200;
     t.m.Sub_y = 160;   // island 1 (168..239, 128..199) lies over the boat: screen 179..250 by 80..151
@@ -83,7 +83,7 @@ TEST(MapaTactico, IslandsBoatAndWake) {
     EXPECT_EQ(t.en(216, 112), mp::Color_isla) << "nothing ahead of the bow";
 }
 
-TEST(MapaTactico, OffTheMapTheViewIsOpenSea) {
+TEST(MapaTactico, FueraDelMapaLaVistaEsMarAbierto) {
     Mapa t;
     t.m.Sub_x = 2;
     t.m.Sub_y = 300;
@@ -94,7 +94,7 @@ TEST(MapaTactico, OffTheMapTheViewIsOpenSea) {
 }
 
 // Which sensor shows ship 1 (under way or stopped, afloat, sinking or sunk) at a distance.
-TEST(MapaTactico, ContactsByTheSensorsOfTheMoment) {
+TEST(MapaTactico, ContactosSegunLosSensoresDelMomento) {
     const struct {
         const char* caso;
         bool radar;
@@ -143,7 +143,7 @@ TEST(MapaTactico, ContactsByTheSensorsOfTheMoment) {
     }
 }
 
-TEST(MapaTactico, ACloseAttackerBlanksTheListeningPicture) {
+TEST(MapaTactico, UnAtacanteCercanoBorraLaImagenDeEscucha) {
     Mapa t;
     t.barco_al_norte(30);
     t.m.Enemigo_atacando = true;
@@ -159,7 +159,7 @@ TEST(MapaTactico, ACloseAttackerBlanksTheListeningPicture) {
     EXPECT_EQ(t.en_barco(), mp::Color_barco);
 }
 
-TEST(MapaTactico, AircraftWhileAirborneAndCarried) {
+TEST(MapaTactico, AvionesEnVueloYEmbarcados) {
     const struct {
         bool radar;
         uint8_t estado;
@@ -188,7 +188,7 @@ TEST(MapaTactico, AircraftWhileAirborneAndCarried) {
     }
 }
 
-TEST(MapaTactico, OwnTorpedoesOnlyWhenListening) {
+TEST(MapaTactico, TorpedosPropiosSoloAlEscuchar) {
     for (bool radar : {false, true}) {
         Mapa t;
         t.m.Radar_activo = radar;
@@ -214,7 +214,7 @@ TEST(MapaTactico, OwnTorpedoesOnlyWhenListening) {
     }
 }
 
-TEST(MapaTactico, TheSupplySubmarineBlinksWhereverItIs) {
+TEST(MapaTactico, ElSubmarinoDeAbastecimientoParpadeaDondeEste) {
     for (bool fase : {true, false}) {
         Mapa t;
         t.m.Radar_activo = true;
@@ -228,7 +228,7 @@ TEST(MapaTactico, TheSupplySubmarineBlinksWhereverItIs) {
     }
 }
 
-TEST(MapaTactico, NoCompassDrawsNothing) {
+TEST(MapaTactico, SinBrujulaNoDibujaNada) {
     Mapa t;
     t.p.setBackColor(RGB(10, 20, 30));
     t.barco_al_norte(30);
@@ -238,7 +238,7 @@ TEST(MapaTactico, NoCompassDrawsNothing) {
         for (int y = 0; y < 224; y += 5) ASSERT_EQ(t.en(x, y), RGB(10, 20, 30));
 }
 
-TEST(MapaTactico, TheSonarBarFromTheLeftEdge) {
+TEST(MapaTactico, LaBarraDelSonarDesdeElBordeIzquierdo) {
     plataforma::Lienzo p(103, 17);
     mp::Dibuja_barra_sonar(p, true, 100);
     EXPECT_EQ(p.Point(0, 0), mp::Color_barco);
@@ -255,9 +255,9 @@ TEST(MapaTactico, TheSonarBarFromTheLeftEdge) {
 
 // ---- On the window ----------------------------------------------------------------------------------------
 
-class MapaVentana : public SimuladorTest {};
+class MapaVentana : public PantallasSimulador {};
 
-TEST_F(MapaVentana, TheMapScreenDrawsTheMapAndWithoutACompassGivesWayToTheAlarms) {
+TEST_F(MapaVentana, LaPantallaDelMapaDibujaElMapaYSinBrujulaDejaPasoALasAlarmas) {
     F_K5193& k = simulador();
     auto& m = k.Modulo();
     m.Sub_x = 400;

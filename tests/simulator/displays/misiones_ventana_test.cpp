@@ -27,7 +27,7 @@ QString relleno(const QString& palabra) { return palabra + QString(17 - palabra.
 
 }  // namespace
 
-class MisionSimulador : public SimuladorTest {
+class MisionSimulador : public PantallasSimulador {
 protected:
     // Types a good code into the mission menu: the mission's game starts at once (no count box).
     static void mision_valida(F_K5193& k, const QString& c, std::function<void()> durante = {}) {
@@ -207,7 +207,7 @@ TEST_F(MisionSimulador, EachChartNeedsItsOwnInstrument) {
 
 // ---- The award into a loaded collection -----------------------------------------------------------------------------
 
-class PremioSimulador : public VentanaColeccionTest {
+class PremioSimulador : public VentanaDeColeccion {
 protected:
     static bool poseidoEnArchivo(const QString& archivo, Tipo t, int n) {
         return colecciones::leerColeccion(archivo, t).poseidos[static_cast<size_t>(n)];

@@ -79,14 +79,14 @@ Color pixel(F_K5193& k, int x, int y) { return k.Lienzo_pantallas().Point(x, y);
 
 }  // namespace
 
-TEST(PantallaApoyoReglas, VisibilityTableOfEveryScreen) {
+TEST(PantallaApoyoReglas, TablaDeVisibilidadDeCadaPantalla) {
     for (const CasoVisibles& c : tablaVisibles())
         EXPECT_EQ(ap::Controles_de_pantalla(c.pantalla, c.vista_al_rumbo), conjunto(c.visibles))
             << "screen " << c.pantalla << " follow " << c.vista_al_rumbo;
     EXPECT_TRUE(ap::Controles_de_pantalla(20, false).none());
 }
 
-TEST(PantallaApoyoReglas, DefinedScreensAndBackgrounds) {
+TEST(PantallaApoyoReglas, PantallasDefinidasYFondos) {
     for (int n = -1; n <= 60; ++n) EXPECT_EQ(ap::Pantalla_definida(n), (n >= 0 && n <= 13) || n == 50) << n;
     EXPECT_EQ(ap::Fondo_de(0), ap::Fondo_pantalla::M_submarino);
     EXPECT_EQ(ap::Fondo_de(5), ap::Fondo_pantalla::M_submarino);
@@ -94,7 +94,7 @@ TEST(PantallaApoyoReglas, DefinedScreensAndBackgrounds) {
     for (int n : {1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 50}) EXPECT_EQ(ap::Fondo_de(n), ap::Fondo_pantalla::Ninguno) << n;
 }
 
-TEST(PantallaApoyoReglas, SeabedBandStartsUnderTheKeelByClearance) {
+TEST(PantallaApoyoReglas, LaBandaDelFondoEmpiezaBajoLaQuillaSegunElResguardo) {
     struct Caso {
         int nivel;
         float profundidad;
@@ -118,7 +118,7 @@ TEST(PantallaApoyoReglas, SeabedBandStartsUnderTheKeelByClearance) {
     }
 }
 
-TEST(PantallaApoyoReglas, PeriscopeHorizonStart) {
+TEST(PantallaApoyoReglas, InicioDelHorizonteDelPeriscopio) {
     EXPECT_EQ(ap::Horizonte_inicial(0.0f, false), 101);
     EXPECT_EQ(ap::Horizonte_inicial(6.0f, false), 101);
     EXPECT_EQ(ap::Horizonte_inicial(6.5f, false), -40);
@@ -128,7 +128,7 @@ TEST(PantallaApoyoReglas, PeriscopeHorizonStart) {
 
 // ---- On the window -------------------------------------------------------------------------------------------------
 
-TEST_F(SimuladorTest, EachScreenShowsExactlyItsControls) {
+TEST_F(PantallasSimulador, CadaPantallaMuestraExactamenteSusControles) {
     F_K5193& k = simulador();
     for (const CasoVisibles& c : tablaVisibles()) {
         k.Motor().m.Vista_al_rumbo = c.vista_al_rumbo;
@@ -139,14 +139,14 @@ TEST_F(SimuladorTest, EachScreenShowsExactlyItsControls) {
     }
 }
 
-TEST_F(SimuladorTest, PreparedWindowShowsThePictureScreenWithNothingOnIt) {
+TEST_F(PantallasSimulador, LaVentanaPreparadaMuestraLaPantallaDeImagenSinNadaEncima) {
     F_K5193& k = simulador();
     EXPECT_EQ(k.Motor().m.Pantalla_actual, 50);
     EXPECT_TRUE(visiblesEnVentana(k).none());
     EXPECT_TRUE(k.I_carga->isHidden());
 }
 
-TEST_F(SimuladorTest, AnUndefinedScreenOnlyHidesTheLoadImage) {
+TEST_F(PantallasSimulador, UnaPantallaNoDefinidaSoloOcultaLaImagenDeCarga) {
     F_K5193& k = simulador();
     k.Pantalla_apoyo(4);
     k.Lienzo_pantallas().PSet(5, 5, RGB(1, 2, 3));
@@ -158,7 +158,7 @@ TEST_F(SimuladorTest, AnUndefinedScreenOnlyHidesTheLoadImage) {
     EXPECT_EQ(pixel(k, 5, 5), RGB(1, 2, 3));   // nothing cleared
 }
 
-TEST_F(SimuladorTest, LeavingTheLogbookHidesItsList) {
+TEST_F(PantallasSimulador, SalirDelLibroOcultaSuLista) {
     F_K5193& k = simulador();
     k.Pantalla_apoyo(13);
     EXPECT_FALSE(k.Texto_impresora->isHidden());
@@ -169,7 +169,7 @@ TEST_F(SimuladorTest, LeavingTheLogbookHidesItsList) {
     }
 }
 
-TEST_F(SimuladorTest, EnteringTheSonarScreenSwitchesTheAutomaticSonarOff) {
+TEST_F(PantallasSimulador, EntrarEnLaPantallaDelSonarApagaElSonarAutomatico) {
     F_K5193& k = simulador();
     k.Motor().m.Sonar_fijo = true;
     k.Pantalla_apoyo(2);
@@ -179,7 +179,7 @@ TEST_F(SimuladorTest, EnteringTheSonarScreenSwitchesTheAutomaticSonarOff) {
     EXPECT_TRUE(k.Motor().m.Sonar_fijo);
 }
 
-TEST_F(SimuladorTest, PeriscopeScreenSetsTheHorizonAndLowersThePeriscopeFlag) {
+TEST_F(PantallasSimulador, LaPantallaDelPeriscopioFijaElHorizonteYBajaElIndicadorDelPeriscopio) {
     struct Caso {
         float profundidad;
         bool alzado;
@@ -197,7 +197,7 @@ TEST_F(SimuladorTest, PeriscopeScreenSetsTheHorizonAndLowersThePeriscopeFlag) {
     }
 }
 
-TEST_F(SimuladorTest, SideViewShowsTheBoatAndTheSeabedBandByClearance) {
+TEST_F(PantallasSimulador, LaVistaLateralMuestraElSubmarinoYLaBandaDelFondoSegunElResguardo) {
     struct Caso {
         float profundidad;
         int primeraFilaBanda;   // -1: no band
@@ -227,7 +227,7 @@ TEST_F(SimuladorTest, SideViewShowsTheBoatAndTheSeabedBandByClearance) {
     }
 }
 
-TEST_F(SimuladorTest, AlarmsScreenShowsTheSideViewAndTheOthersStartEmpty) {
+TEST_F(PantallasSimulador, LaPantallaDeAlarmasMuestraLaVistaLateralYLasDemasEmpiezanVacias) {
     F_K5193& k = simulador();
     k.Pantalla_apoyo(5);
     EXPECT_EQ(k.Lienzo_pantallas().Picture(), recursos::simulador::M_submarino());
@@ -237,7 +237,7 @@ TEST_F(SimuladorTest, AlarmsScreenShowsTheSideViewAndTheOthersStartEmpty) {
     }
 }
 
-TEST_F(SimuladorTest, ScreenButtonsCarryTheirTooltipsAndSelectTheNextScreen) {
+TEST_F(PantallasSimulador, LosBotonesDePantallaLlevanSuAyudaYEligenLaPantallaSiguiente) {
     F_K5193& k = simulador();
     const char* ayudas[13] = {"Mapa",      "Sonar", "Periscopio", "Baterias",     "Alarmas",  "Aguas", "Recorrido",
                               "Profundidades", "Radio", "Hundidos", "Estadísticas", "Torpedos", "Libro"};
@@ -250,7 +250,7 @@ TEST_F(SimuladorTest, ScreenButtonsCarryTheirTooltipsAndSelectTheNextScreen) {
     }
 }
 
-TEST_F(SimuladorTest, DisabledOrBlockedScreenButtonsDoNothing) {
+TEST_F(PantallasSimulador, LosBotonesDePantallaDesactivadosOBloqueadosNoHacenNada) {
     F_K5193& k = simulador();
     k.Pantalla_apoyo(1);
     k.C_botones[3]->setEnabled(false);

@@ -26,7 +26,7 @@ std::pair<int, int> filasSilueta() {
 
 }  // namespace
 
-TEST(RecursosSimulador, PicturesHaveTheirDesignSizes) {
+TEST(RecursosSimulador, LasImagenesTienenSusTamañosDeDiseño) {
     EXPECT_EQ(img::I_Sub_D().size(), QSize(846, 448));
     for (const QImage* i : {&img::M_submarino(), &img::Imagen_Hori(), &img::Imagen_Peris()})
         EXPECT_EQ(i->size(), QSize(423, 224));
@@ -35,13 +35,13 @@ TEST(RecursosSimulador, PicturesHaveTheirDesignSizes) {
         EXPECT_EQ(i->size(), QSize(25, 25));
 }
 
-TEST(RecursosSimulador, BlinkingButtonFacesDifferBetweenTheirTwoPhases) {
+TEST(RecursosSimulador, LasCarasDeBotonQueParpadeanDifierenEntreSusDosFases) {
     EXPECT_NE(img::M_retardo(), img::M_retardo2());
     EXPECT_NE(img::M_disparo(), img::M_disparo2());
     EXPECT_NE(img::M_sonar(), img::M_sonar2());
 }
 
-TEST(RecursosSimulador, ThirteenDistinctScreenIcons) {
+TEST(RecursosSimulador, TreceIconosDePantallaDistintos) {
     for (int k = 0; k <= 12; ++k) {
         const QImage& i = img::icono_pantalla(k);
         EXPECT_EQ(i.size(), QSize(32, 32)) << k;
@@ -49,7 +49,7 @@ TEST(RecursosSimulador, ThirteenDistinctScreenIcons) {
     }
 }
 
-TEST(RecursosSimulador, SideViewKeelIsRow134AndTheMastTopIs243_42) {
+TEST(RecursosSimulador, EnLaVistaLateralLaQuillaEsLaFila134YElTopeDelMastilEs243_42) {
     const QImage& s = img::M_submarino();
     const auto [primera, ultima] = filasSilueta();
     EXPECT_EQ(primera, 42);
@@ -63,7 +63,7 @@ TEST(RecursosSimulador, SideViewKeelIsRow134AndTheMastTopIs243_42) {
     for (int y = 42; y <= 80; ++y) EXPECT_EQ(pixel(s, 243, y), img::ColorSilueta) << y;
 }
 
-TEST(RecursosSimulador, SideViewIsTheSilhouetteOnWaterAndNothingElse) {
+TEST(RecursosSimulador, LaVistaLateralEsLaSiluetaSobreElAguaYNadaMas) {
     const QImage& s = img::M_submarino();
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) {
@@ -72,7 +72,7 @@ TEST(RecursosSimulador, SideViewIsTheSilhouetteOnWaterAndNothingElse) {
         }
 }
 
-TEST(RecursosSimulador, EverySpeakerPlaceOfTheCutAwayFallsOnACrewMember) {
+TEST(RecursosSimulador, CadaSitioDeHablanteDelCorteCaeEnUnTripulante) {
     const QImage& corte = img::I_Sub_D();
     for (int codigo = 1; codigo <= 9; ++codigo) {
         // The engine's table and the picture agree on every place.
@@ -87,7 +87,7 @@ TEST(RecursosSimulador, EverySpeakerPlaceOfTheCutAwayFallsOnACrewMember) {
     }
 }
 
-TEST(RecursosSimulador, CrewJerseysAreOnlyWhereTheCrewStands) {
+TEST(RecursosSimulador, LosJerseisDeLaTripulacionSoloEstanDondeEstaLaTripulacion) {
     // Nothing but the nine crew members wears the jersey colour, so a call-out centred elsewhere shows no one.
     const QImage& corte = img::I_Sub_D();
     int fuera = 0;

@@ -211,7 +211,7 @@ Color centro(plataforma::Figura* f) {
 }
 }  // namespace
 
-TEST_F(SimuladorTest, FullLoadLightsTenRedLampsAndARunEndTurnsOneGreen) {
+TEST_F(PantallasSimulador, FullLoadLightsTenRedLampsAndARunEndTurnsOneGreen) {
     F_K5193& k = simulador();
     k.Motor().Carga_completa_tubos(false);
     for (int n = 1; n <= 6; ++n) EXPECT_EQ(centro(k.Sh_torpr[n]), Rojo) << "bow " << n;
@@ -228,7 +228,7 @@ TEST_F(SimuladorTest, FullLoadLightsTenRedLampsAndARunEndTurnsOneGreen) {
     EXPECT_EQ(centro(k.Sh_torpo[3]), RGB(0, 255, 0));
 }
 
-TEST_F(SimuladorTest, TorpedoRoomScreenAndItsButtons) {
+TEST_F(PantallasSimulador, TorpedoRoomScreenAndItsButtons) {
     F_K5193& k = simulador();
     k.Motor().Carga_completa_tubos(false);
     k.C_botones_Click(11);
@@ -259,7 +259,7 @@ TEST_F(SimuladorTest, TorpedoRoomScreenAndItsButtons) {
     EXPECT_TRUE(k.Modulo().Orden_disparo);
 }
 
-TEST_F(SimuladorTest, ALaunchAtDepthSlidesTheTorpedoOverTheSideViewThenShowsTheCrew) {
+TEST_F(PantallasSimulador, ALaunchAtDepthSlidesTheTorpedoOverTheSideViewThenShowsTheCrew) {
     F_K5193& k = simulador();
     simulador::Modulo_K5193& m = k.Modulo();
     k.Motor().Carga_completa_tubos(false);
@@ -308,7 +308,7 @@ TEST_F(SimuladorTest, ALaunchAtDepthSlidesTheTorpedoOverTheSideViewThenShowsTheC
     EXPECT_FALSE(m.Mandos_bloqueados);
 }
 
-TEST_F(SimuladorTest, TheTargetSettingButtonAlternatesItsPicturesWithTheBlink) {
+TEST_F(PantallasSimulador, TheTargetSettingButtonAlternatesItsPicturesWithTheBlink) {
     F_K5193& k = simulador();
     k.Motor().Carga_completa_tubos(false);
     k.Pantalla_apoyo(12);

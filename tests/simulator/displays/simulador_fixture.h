@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class SimuladorTest : public ::testing::Test {
+class PantallasSimulador : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(carpeta.isValid());

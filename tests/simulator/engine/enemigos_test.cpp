@@ -117,7 +117,7 @@ float distancia(float x1, float y1, float x2, float y2) {
 // ---------------------------------------------------------------------------------------------------------
 // Small rules.
 
-TEST(FlotaRegistro, StatesClassWordsAndSunkListLines) {
+TEST(FlotaRegistro, EstadosPalabrasDeClaseYLineasDeLaListaDeHundidos) {
     Unidad_enemiga e;
     e.Puntos = 2;
     EXPECT_TRUE(A_flote(e));
@@ -137,7 +137,7 @@ TEST(FlotaRegistro, StatesClassWordsAndSunkListLines) {
     EXPECT_EQ(Linea_total_hundidos(5832), "            05832 Toneladas totales");
 }
 
-TEST(FlotaRegistro, SunkLineTimeComesFromTheRoundedMinute) {
+TEST(FlotaRegistro, LaHoraDeLaLineaDeHundidoSaleDelMinutoRedondeado) {
     Unidad_enemiga e;
     e.Nombre = "ORION";
     e.Toneladas = 5832;
@@ -164,7 +164,7 @@ TEST(FlotaRegistro, SunkLineTimeComesFromTheRoundedMinute) {
 // ---------------------------------------------------------------------------------------------------------
 // Fleet set-up.
 
-TEST(FlotaInicio, EarnCodesGivesEightShipsWithABattleshipAtAnchor) {
+TEST(FlotaInicio, GanarCodigosDaOchoBuquesConUnAcorazadoFondeado) {
     for (uint32_t semilla : {0x050000u, 0x123456u, 0xABCDEFu, 0x777777u, 0x0F0F0Fu}) {
         Flota f(semilla);
         f.modo_codigos = true;
@@ -190,7 +190,7 @@ TEST(FlotaInicio, EarnCodesGivesEightShipsWithABattleshipAtAnchor) {
     }
 }
 
-TEST(FlotaInicio, UnderWayTheMainShipLiesInDeepWaterFarFromTheBoat) {
+TEST(FlotaInicio, EnMarchaElBuquePrincipalEstaEnAguasProfundasLejosDelSubmarino) {
     for (int n = 3; n <= 8; ++n) {
         for (uint32_t semilla : {0x010203u, 0x445566u, 0x9A9A9Au}) {
             Flota f(semilla ^ static_cast<uint32_t>(n));
@@ -207,7 +207,7 @@ TEST(FlotaInicio, UnderWayTheMainShipLiesInDeepWaterFarFromTheBoat) {
     }
 }
 
-TEST(FlotaInicio, EveryEscortOnItsStationThirtyFivePixelsFromItsReference) {
+TEST(FlotaInicio, CadaEscoltaEnSuPuestoATreintaYCincoPixelesDeSuReferencia) {
     for (int n = 3; n <= 8; ++n) {
         for (uint32_t semilla : {0x000001u, 0x5A5A5Au, 0xC0FFEEu, 0x31415Eu}) {
             Flota f(semilla + static_cast<uint32_t>(n));
@@ -249,7 +249,7 @@ TEST(FlotaInicio, EveryEscortOnItsStationThirtyFivePixelsFromItsReference) {
 }
 
 // The type codes drawn in the order of the table, for each size of fleet.
-TEST(FlotaInicio, TypeCodesFollowTheTable) {
+TEST(FlotaInicio, LosCodigosDeTipoSiguenLaTabla) {
     const struct {
         int n;
         std::vector<float> sorteos;        // the draws of the type codes, in order
@@ -286,7 +286,7 @@ TEST(FlotaInicio, TypeCodesFollowTheTable) {
     }
 }
 
-TEST(FlotaInicio, NamesTakenInTurnFromTheListWrappingAfter48) {
+TEST(FlotaInicio, NombresTomadosPorTurnoDeLaListaVolviendoAEmpezarTras48) {
     const struct {
         int indice, n;
         int indice_final;
@@ -306,7 +306,7 @@ TEST(FlotaInicio, NamesTakenInTurnFromTheListWrappingAfter48) {
     }
 }
 
-TEST(FlotaInicio, ADrawnCountAndScenario) {
+TEST(FlotaInicio, UnNumeroYUnEscenarioSacadosAlAzar) {
     Flota f;
     f.v.Numero_aleatorio = true;
     f.v.Num_enemigos = 5;
@@ -320,7 +320,7 @@ TEST(FlotaInicio, ADrawnCountAndScenario) {
 }
 
 // A sea bottom with no fitting cell: the bounded draws give way to the fallbacks and the set-up ends.
-TEST(FlotaInicio, NoFittingCellFinishesThroughTheFallbacks) {
+TEST(FlotaInicio, SinCasillaQueSirvaAcabaPorLasAlternativas) {
     {
         // All water of level 2: no shallow ring for the anchored ship; it takes the farthest water cell.
         Flota f;
@@ -351,7 +351,7 @@ TEST(FlotaInicio, NoFittingCellFinishesThroughTheFallbacks) {
     }
 }
 
-TEST(FlotaInicio, AGameStartSetsUpTheFleet) {
+TEST(FlotaInicio, ElComienzoDelJuegoPreparaLaFlota) {
     Banco b;
     b.Abre_y_empieza("6");
     EXPECT_EQ(b.motor.v.Num_enemigos, 6);
@@ -365,7 +365,7 @@ TEST(FlotaInicio, AGameStartSetsUpTheFleet) {
 // ---------------------------------------------------------------------------------------------------------
 // Turning.
 
-TEST(FlotaMovimiento, BuscarRumboTurnsTheShortWay) {
+TEST(FlotaMovimiento, BuscarRumboGiraPorElLadoMasCorto) {
     Flota f;
     ASSERT_FLOAT_EQ(f.v.Paso_tiempo, 0.08f);
     const struct {
@@ -389,7 +389,7 @@ TEST(FlotaMovimiento, BuscarRumboTurnsTheShortWay) {
     }
 }
 
-TEST(FlotaMovimiento, HuntersTurnTwiceAsFast) {
+TEST(FlotaMovimiento, LosCazadoresGiranElDobleDeRapido) {
     Flota f;
     f.mision(3, 3);
     f.motor.Inicializa_enemigos();
@@ -407,7 +407,7 @@ TEST(FlotaMovimiento, HuntersTurnTwiceAsFast) {
 // ---------------------------------------------------------------------------------------------------------
 // The enemy step over a fleet.
 
-TEST(FlotaMovimiento, TheAnchoredMainShipAndItsEscortsStationsStay) {
+TEST(FlotaMovimiento, ElBuquePrincipalFondeadoYLosPuestosDeSusEscoltasNoSeMueven) {
     Flota f(0x246813);
     f.modo_codigos = true;
     f.v.Num_enemigos = 8;
@@ -426,7 +426,7 @@ TEST(FlotaMovimiento, TheAnchoredMainShipAndItsEscortsStationsStay) {
     EXPECT_TRUE(alguno_se_mueve) << "the escorts patrol round their stations";
 }
 
-TEST(FlotaMovimiento, AConvoyMovesWithItsMainShip) {
+TEST(FlotaMovimiento, UnConvoySeMueveConSuBuquePrincipal) {
     Flota f(0x13579B);
     f.mision(5, 3);
     f.motor.Inicializa_enemigos();
@@ -449,7 +449,7 @@ TEST(FlotaMovimiento, AConvoyMovesWithItsMainShip) {
     EXPECT_NEAR(f.v.Puntos_escolta[1].x, estacion.x + paso, 1e-3f) << "the station drifts with the main ship";
 }
 
-TEST(FlotaMovimiento, MapEdgesTurnAShipNotHuntingAwayAtOnce) {
+TEST(FlotaMovimiento, LosBordesDelMapaApartanEnSeguidaAUnBuqueQueNoCaza) {
     const struct {
         float x, y, rumbo;
         float px, py;          // where it stands afterwards
@@ -500,7 +500,7 @@ TEST(FlotaMovimiento, MapEdgesTurnAShipNotHuntingAwayAtOnce) {
 
 // Convoy station keeping: on the station's row a ship joins when it lies anywhere west of the station or less
 // than 4 pixels east of it.
-TEST(FlotaMovimiento, ScenarioThreeJoinOnTheStationRow) {
+TEST(FlotaMovimiento, EnElEscenarioTresSeUnenEnLaFilaDelPuesto) {
     const struct {
         float x, y;
         bool une;
@@ -536,7 +536,7 @@ TEST(FlotaMovimiento, ScenarioThreeJoinOnTheStationRow) {
     }
 }
 
-TEST(FlotaMovimiento, AStragglerHurriesAndSlowsAFastConvoy) {
+TEST(FlotaMovimiento, UnRezagadoSeApuraYFrenaUnConvoyRapido) {
     const struct {
         float sorteo;
         int16_t nudos_jefe;
@@ -583,7 +583,7 @@ TEST(FlotaMovimiento, AStragglerHurriesAndSlowsAFastConvoy) {
     EXPECT_NEAR(e.Rumbo_deseado, 0.0f, 1e-3f);
 }
 
-TEST(FlotaMovimiento, ZigZagLegOfAnEscortInScenarioTwo) {
+TEST(FlotaMovimiento, TramoEnZigZagDeUnaEscoltaEnElEscenarioDos) {
     Flota f;
     f.mision(3, 2);
     f.motor.Inicializa_enemigos();
@@ -644,7 +644,7 @@ struct Costa : Flota {
 
 }  // namespace
 
-TEST(FlotaCosta, TheDetourTakesTheFreeSide) {
+TEST(FlotaCosta, ElRodeoTomaElLadoLibre) {
     for (bool norte : {true, false}) {
         for (int prueba = 0; prueba < 10; ++prueba) {
             Costa c(norte);
@@ -670,7 +670,7 @@ TEST(FlotaCosta, TheDetourTakesTheFreeSide) {
     }
 }
 
-TEST(FlotaCosta, TheShipTurnsToItsDetourThenSailsItsTwentyPixels) {
+TEST(FlotaCosta, ElBuqueGiraHaciaSuRodeoYLuegoNavegaSusVeintePixeles) {
     Costa c(true);
     Unidad_enemiga& e = c.barco(1);
     c.motor.Motoriza_enemigos();
@@ -693,7 +693,7 @@ TEST(FlotaCosta, TheShipTurnsToItsDetourThenSailsItsTwentyPixels) {
     EXPECT_GT(c.motor.Nivel_fondo(e.Pos_x, e.Pos_y), 0);
 }
 
-TEST(FlotaCosta, LandAllRoundStopsTheSearchAt360AndTriesAgainNextStep) {
+TEST(FlotaCosta, TierraAlrededorDetieneLaBusquedaEn360YReintentaEnElPasoSiguiente) {
     Costa c(true);
     c.fondo_uniforme(0);
     Unidad_enemiga& e = c.barco(1);
@@ -725,7 +725,7 @@ TEST(FlotaCosta, LandAllRoundStopsTheSearchAt360AndTriesAgainNextStep) {
     EXPECT_TRUE(e.Parado_costa);
 }
 
-TEST(FlotaCosta, FarFromItsStationOnlyThePreferredSideIsOpen) {
+TEST(FlotaCosta, LejosDeSuPuestoSoloElLadoPreferidoEstaAbierto) {
     // Land north and south alike would leave both sides free at the same widening; far from its station
     // (68 or more) the ship keeps to its preferred side.
     for (int16_t lado : {int16_t{1}, int16_t{-1}}) {
@@ -747,7 +747,7 @@ TEST(FlotaCosta, FarFromItsStationOnlyThePreferredSideIsOpen) {
     }
 }
 
-TEST(FlotaCosta, DetourProgressEndsWithANewStation) {
+TEST(FlotaCosta, ElAvanceDelRodeoAcabaConUnPuestoNuevo) {
     Flota f;
     f.mision(3, 3);
     f.motor.Inicializa_enemigos();
@@ -774,7 +774,7 @@ TEST(FlotaCosta, DetourProgressEndsWithANewStation) {
 // ---------------------------------------------------------------------------------------------------------
 // Flares.
 
-TEST(FlotaBengalas, OnlyAtNightAndNearTheBoatAShipLaunchesItsOwn) {
+TEST(FlotaBengalas, UnBuqueSoloLanzaLaSuyaDeNocheYCercaDelSubmarino) {
     const struct {
         float reloj, distancia;
         bool lanza;
@@ -800,7 +800,7 @@ TEST(FlotaBengalas, OnlyAtNightAndNearTheBoatAShipLaunchesItsOwn) {
     }
 }
 
-TEST(FlotaBengalas, ARisingFlareBurstsAbove37EvenByDay) {
+TEST(FlotaBengalas, UnaBengalaQueSubeEstallaPorEncimaDe37InclusoDeDia) {
     Flota f;
     f.mision(3, 3);
     f.motor.Inicializa_enemigos();
@@ -855,7 +855,7 @@ struct Hundimiento : Flota {
 
 }  // namespace
 
-TEST(FlotaHundimiento, ACompletedSinkingRecordsEverything) {
+TEST(FlotaHundimiento, UnHundimientoCompletoLoRegistraTodo) {
     Hundimiento h;
     h.al_fondo(1, "ORION", 2, 5832, 123.4f, 45.7f);
     EXPECT_EQ(h.m.Hundidos_partida, 1);
@@ -881,7 +881,7 @@ TEST(FlotaHundimiento, ACompletedSinkingRecordsEverything) {
     EXPECT_EQ(h.m.Hundidos_partida, 1);
 }
 
-TEST(FlotaHundimiento, TheListEndsWithOneTotalsLine) {
+TEST(FlotaHundimiento, LaListaAcabaConUnaLineaDeTotales) {
     Hundimiento h;
     h.al_fondo(1, "ORION", 2, 5832, 123.4f, 45.7f);
     h.m.Reloj = 1000;
@@ -896,7 +896,7 @@ TEST(FlotaHundimiento, TheListEndsWithOneTotalsLine) {
     EXPECT_EQ(h.v.Mapa_hundidos[87][75], 1);
 }
 
-TEST(FlotaHundimiento, TheFortyFirstWreckTakesSlotOne) {
+TEST(FlotaHundimiento, ElPecioCuarentaYUnoOcupaElHuecoUno) {
     Hundimiento h;
     h.m.Indice_restos = 40;
     h.al_fondo(3, "ZEUS", 3, 15000, 10.9f, 20.1f);
@@ -905,7 +905,7 @@ TEST(FlotaHundimiento, TheFortyFirstWreckTakesSlotOne) {
     EXPECT_EQ(h.v.Restos_hundidos[1].y, 20);
 }
 
-TEST(FlotaHundimiento, ASinkingShipCountsDownAndKeepsItsBearings) {
+TEST(FlotaHundimiento, UnBuqueQueSeHundeCuentaAtrasYConservaSusDemoras) {
     Hundimiento h;
     Unidad_enemiga& e = h.barco(2);
     e.Puntos = -3;
@@ -946,7 +946,7 @@ struct Clasificacion : Flota {
 
 }  // namespace
 
-TEST(FlotaRanking, RanksByDistanceWithColoursFromRedToGreen) {
+TEST(FlotaClasificacion, OrdenaPorDistanciaConColoresDeRojoAVerde) {
     Clasificacion c(8);
     const float distancias[9] = {0, 70, 20, 80, 10, 50, 30, 60, 40};
     for (int k = 1; k <= 8; ++k) c.barco(k).Distancia_sub = distancias[k];
@@ -961,7 +961,7 @@ TEST(FlotaRanking, RanksByDistanceWithColoursFromRedToGreen) {
     EXPECT_EQ(c.v.Buque_principal, 8);
 }
 
-TEST(FlotaRanking, TiesAndRepeats) {
+TEST(FlotaClasificacion, EmpatesYRepeticiones) {
     const struct {
         std::vector<float> distancias;      // ships 1..3
         std::vector<bool> hundidos;
@@ -983,7 +983,7 @@ TEST(FlotaRanking, TiesAndRepeats) {
     }
 }
 
-TEST(FlotaRanking, NearestMovingShipKeptWhileEveryShipIsStopped) {
+TEST(FlotaClasificacion, SeConservaElBuqueMovilMasCercanoMientrasTodosEstanParados) {
     Clasificacion c(4);
     for (int k = 1; k <= 4; ++k) c.barco(k).Distancia_sub = 10.0f * k;
     c.barco(1).Nudos = 0;
@@ -1003,7 +1003,7 @@ TEST(FlotaRanking, NearestMovingShipKeptWhileEveryShipIsStopped) {
     EXPECT_EQ(c.v.Distancia_minima, 33.0f);
 }
 
-TEST(FlotaRanking, MainShipIsTheHighestAfloatAndASinkingOneFlickers) {
+TEST(FlotaClasificacion, ElBuquePrincipalEsElPrimeroAFloteYUnoQueSeHundeParpadea) {
     Clasificacion c(5);
     for (int k = 1; k <= 5; ++k) c.barco(k).Distancia_sub = 10.0f * k;
     c.barco(5).Puntos = 0;
@@ -1022,7 +1022,7 @@ TEST(FlotaRanking, MainShipIsTheHighestAfloatAndASinkingOneFlickers) {
 // ---------------------------------------------------------------------------------------------------------
 // Warning displays.
 
-TEST(FlotaAvisos, TheLampShowsHowCloseTheNearestShipIs) {
+TEST(FlotaAvisos, LaLamparaMuestraLoCercaQueEstaElBuqueMasProximo) {
     const struct {
         uint8_t maquinas;
         int16_t orden;
@@ -1064,7 +1064,7 @@ TEST(FlotaAvisos, TheLampShowsHowCloseTheNearestShipIs) {
     }
 }
 
-TEST(FlotaAvisos, TheBarGrowsAsAnAttackerClosesIn) {
+TEST(FlotaAvisos, LaBarraCreceSegunSeAcercaUnAtacante) {
     const struct {
         float d, ancho;
     } casos[] = {{0, 100}, {20, 100 - 2000 / 40.001f}, {40, 0.0025f}, {40.5f, 0}, {300, 0}};
@@ -1079,7 +1079,7 @@ TEST(FlotaAvisos, TheBarGrowsAsAnAttackerClosesIn) {
     }
 }
 
-TEST(FlotaAvisos, TheStepEndsWithTheWarnings) {
+TEST(FlotaAvisos, ElPasoAcabaConLosAvisos) {
     Flota f;
     f.mision(3, 3);
     f.motor.Inicializa_enemigos();

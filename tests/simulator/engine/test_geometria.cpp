@@ -11,7 +11,7 @@
 
 using namespace simulador;
 
-TEST(MotorNormalizaAngulo, BringsIntoRangeAndKeeps360) {
+TEST(MotorNormalizaAngulo, LlevaAlRangoYConserva360) {
     struct Caso {
         float entrada, salida;
     };
@@ -23,7 +23,7 @@ TEST(MotorNormalizaAngulo, BringsIntoRangeAndKeeps360) {
     }
 }
 
-TEST(MotorSenoCoseno, DegreesFromNorth) {
+TEST(MotorSenoCoseno, GradosDesdeElNorte) {
     EXPECT_NEAR(Seno_grados(90.0f), 1.0f, 1e-6);
     EXPECT_NEAR(Coseno_grados(180.0f), -1.0f, 1e-6);
     float g = 180.0f;
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(MotorCalculaDemora, TrueBearingsEastWestAndOnTheObserver) {
+TEST_F(MotorCalculaDemora, DemorasVerdaderasEsteOesteYSobreElObservador) {
     Calcula_demora(m, 212, 450.0f, 300.0f, 400.0f, 300.0f, 90.0f, x, demora, relativa);
     EXPECT_NEAR(demora, 90.0f, 1e-3);
     Calcula_demora(m, 212, 350.0f, 300.0f, 400.0f, 300.0f, 90.0f, x, demora, relativa);
@@ -57,7 +57,7 @@ TEST_F(MotorCalculaDemora, TrueBearingsEastWestAndOnTheObserver) {
     EXPECT_NEAR(demora, 180.0f, 1e-3);
 }
 
-TEST_F(MotorCalculaDemora, ScreenXAcrossNorth) {
+TEST_F(MotorCalculaDemora, XDePantallaAlCruzarElNorte) {
     Mira(10.0f, 350.0f);
     EXPECT_EQ(x, 212 + 94);
     Mira(350.0f, 10.0f);
@@ -67,13 +67,13 @@ TEST_F(MotorCalculaDemora, ScreenXAcrossNorth) {
     EXPECT_EQ(x, 212);
 }
 
-TEST_F(MotorCalculaDemora, RelativeBearingFromTheCourse) {
+TEST_F(MotorCalculaDemora, DemoraRelativaDesdeElRumbo) {
     m.Rumbo = 300.0f;
     Mira(30.0f, 0.0f);
     EXPECT_NEAR(relativa, 90.0f, 1e-3);
 }
 
-TEST(MotorNivelFondo, OffTheMapReadsTheEdgeCells) {
+TEST(MotorNivelFondo, FueraDelMapaLeeLasCasillasDelBorde) {
     Modulo_K5193 m;
     m.Fondo_marino[1][1] = 3;
     m.Fondo_marino[100][76] = 7;
@@ -107,7 +107,7 @@ int Nivel_anillo(int d) {
 
 }  // namespace
 
-TEST(MotorGeneraFondoMarino, OnlyTheIslandsAreLandAndEveryCellHasALevel) {
+TEST(MotorGeneraFondoMarino, SoloLasIslasSonTierraYCadaCasillaTieneNivel) {
     Modulo_K5193 m;
     plataforma::Generador g;
     for (uint32_t semilla : {0x050000u, 0x123456u, 0xABCDEFu}) {
@@ -128,7 +128,7 @@ TEST(MotorGeneraFondoMarino, OnlyTheIslandsAreLandAndEveryCellHasALevel) {
     }
 }
 
-TEST(MotorGeneraFondoMarino, ConstantGeneratorGrowsOneRingPerPassInBandOrder) {
+TEST(MotorGeneraFondoMarino, ConGeneradorConstanteCreceUnAnilloPorPasadaEnOrdenDeBanda) {
     Modulo_K5193 m;
     plataforma::Generador g;
     g.fijarFuentePrueba([] { return 0.5f; });   // Int(0.5 * 12 + 1) = 7: every extent is 1
@@ -143,7 +143,7 @@ TEST(MotorGeneraFondoMarino, ConstantGeneratorGrowsOneRingPerPassInBandOrder) {
         }
 }
 
-TEST(MotorGeneraFondoMarino, AnExtentOfTwoSkipsARing) {
+TEST(MotorGeneraFondoMarino, UnaExtensionDeDosSaltaUnAnillo) {
     Modulo_K5193 m;
     plataforma::Generador g;
     g.fijarFuentePrueba([] { return 0.0f; });   // Int(0 * 12 + 1) = 1: every extent is 2

@@ -10,7 +10,7 @@
 using namespace prueba_simulador;
 using plataforma::RGB;
 
-TEST(MotorInicializaPrograma, PreparesNamesColoursAndAPendingGame) {
+TEST(MotorInicializaPrograma, PreparaNombresColoresYUnJuegoPendiente) {
     Banco b;
     b.vista.color_ventana = RGB(10, 20, 30);
     b.motor.Inicializa_programa();
@@ -27,7 +27,7 @@ TEST(MotorInicializaPrograma, PreparesNamesColoursAndAPendingGame) {
     EXPECT_TRUE(b.motor.m.Nombres_barcos[0].isEmpty());
 }
 
-TEST(MotorEmpiezaJuego, StartSnapshot) {
+TEST(MotorEmpiezaJuego, InstantaneaInicial) {
     Banco b;
     b.motor.Inicializa_programa();
     b.motor.m.Reloj = 100.0f;
@@ -110,11 +110,11 @@ TEST(MotorEmpiezaJuego, StartSnapshot) {
     EXPECT_EQ(b.vista.vistas_mapa, 1);
 }
 
-TEST(MotorEmpiezaJuego, KeepsTheMessageHistoryAndEmptiesTheQueue) {
+TEST(MotorEmpiezaJuego, ConservaElHistorialDeMensajesYVaciaLaCola) {
     Banco b;
     b.motor.Inicializa_programa();
     b.motor.Introduce_mensaje(Frases_generales, 1, 2);
-    b.motor.Anade_libro(" linea");
+    b.motor.Añade_libro(" linea");
     b.vista.respuestas.push_back("4");
     b.motor.Empieza_juego();
     EXPECT_TRUE(b.motor.m.Cola_mensajes[50].isEmpty());
@@ -123,7 +123,7 @@ TEST(MotorEmpiezaJuego, KeepsTheMessageHistoryAndEmptiesTheQueue) {
     EXPECT_TRUE(b.motor.m.Sin_contacto_radar);
 }
 
-TEST(MotorNumeroEnemigos, AnswersTable) {
+TEST(MotorNumeroEnemigos, TablaDeRespuestas) {
     struct Caso {
         std::vector<QString> respuestas;
         int cajas;
@@ -164,7 +164,7 @@ TEST(MotorNumeroEnemigos, AnswersTable) {
     }
 }
 
-TEST(MotorNumeroEnemigos, TheNextGameProposesTheLastCount) {
+TEST(MotorNumeroEnemigos, ElJuegoSiguienteProponeElUltimoNumero) {
     Banco b;
     b.Abre_y_empieza("7");
     EXPECT_EQ(b.vista.cajas[1].defecto, "5");
@@ -184,7 +184,7 @@ TEST(MotorNumeroEnemigos, TheNextGameProposesTheLastCount) {
     EXPECT_FALSE(b.motor.v.Numero_aleatorio);
 }
 
-TEST(MotorNumeroEnemigos, EarnCodesAndMissionsAskNothing) {
+TEST(MotorNumeroEnemigos, GanarCodigosYMisionesNoPreguntanNada) {
     Banco b;
     b.modo_codigos = true;
     b.motor.Inicializa_programa();
@@ -211,7 +211,7 @@ std::function<float()> Guion(std::vector<float> valores) {
 }
 }  // namespace
 
-TEST(MotorCargaCompletaTubos, ReloadTimesAndTheHomingChance) {
+TEST(MotorCargaCompletaTubos, TiemposDeRecargaYProbabilidadDeAutoguiado) {
     struct Caso {
         bool reabastecimiento;
         float sorteo_proa, clase_proa;
@@ -256,7 +256,7 @@ TEST(MotorCargaCompletaTubos, ReloadTimesAndTheHomingChance) {
     }
 }
 
-TEST(MotorCargaCompletaTubos, HomingShareOverManyGames) {
+TEST(MotorCargaCompletaTubos, ProporcionDeAutoguiadosEnMuchosJuegos) {
     Banco b;
     int proa = 0, popa = 0;
     const int partidas = 4000;

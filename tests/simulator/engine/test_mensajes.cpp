@@ -5,7 +5,7 @@
 
 using namespace prueba_simulador;
 
-TEST(MotorIntroduceMensaje, QueuesTheNumberedSentence) {
+TEST(MotorIntroduceMensaje, EncolaLaFraseNumerada) {
     Banco b;
     b.motor.Introduce_mensaje(Frases_instrumento_roto, 7, 1);
     EXPECT_EQ(b.motor.m.Cola_mensajes[50], "¡¡PELIGRO!!   CAPITAN,NO ESTAMOS ACHICANDO AGUA");
@@ -17,7 +17,7 @@ TEST(MotorIntroduceMensaje, QueuesTheNumberedSentence) {
     EXPECT_EQ(b.motor.m.Codigos_mensajes[49], 1);
 }
 
-TEST(MotorIntroduceMensaje, NothingForSentenceZeroTooHighOrNoPeriod) {
+TEST(MotorIntroduceMensaje, NadaConFraseCeroDemasiadoAltaOSinPunto) {
     Banco b;
     b.motor.Introduce_mensaje(Frases_generales, 1, 2);
     for (auto [texto, n] : {std::pair{Frases_generales, 0}, std::pair{Frases_generales, 16},
@@ -29,7 +29,7 @@ TEST(MotorIntroduceMensaje, NothingForSentenceZeroTooHighOrNoPeriod) {
     }
 }
 
-TEST(MotorIntroduceMensaje, TheTargetSentenceCarriesTheMainShipsName) {
+TEST(MotorIntroduceMensaje, LaFraseDelObjetivoLlevaElNombreDelBuquePrincipal) {
     Banco b;
     b.motor.v.Buque_principal = 3;
     b.motor.v.Enemigos[3].Nombre = "ORION";
@@ -38,7 +38,7 @@ TEST(MotorIntroduceMensaje, TheTargetSentenceCarriesTheMainShipsName) {
     EXPECT_EQ(b.motor.m.Historial_mensajes[50], "CAPITAN,TIENE QUE DESTRUIR AL BUQUE ORION");
 }
 
-TEST(MotorVerMensaje, OldestFirstClearedAfterFourBeats) {
+TEST(MotorVerMensaje, ElMasAntiguoPrimeroYSeBorraTrasCuatroTiempos) {
     Banco b;
     b.motor.Introduce_mensaje(Frases_generales, 1, 2);
     b.motor.Introduce_mensaje(Frases_generales, 2, 2);
@@ -59,14 +59,14 @@ TEST(MotorVerMensaje, OldestFirstClearedAfterFourBeats) {
     EXPECT_EQ(b.vista.mensajes, "CAPITAN ESTAMOS EN INMERSION");
 }
 
-TEST(MotorVerMensaje, FiftyWaitingPushOutTheOldest) {
+TEST(MotorVerMensaje, CincuentaEnEsperaEchanAlMasAntiguo) {
     Banco b;
     for (int i = 1; i <= 51; ++i) b.motor.Introduce_mensaje(QStringLiteral("M%1.").arg(i), 1, 1);
     b.motor.Ver_mensaje();
     EXPECT_EQ(b.vista.mensajes, "M2");
 }
 
-TEST(MotorHistorialMensajes, RightClicksGoBackToSlotOneLeftReturns) {
+TEST(MotorHistorialMensajes, LosClicsDerechosRetrocedenHastaElHuecoUnoYElIzquierdoVuelve) {
     Banco b;
     for (int i = 1; i <= 50; ++i) b.motor.Introduce_mensaje(QStringLiteral("M%1.").arg(i), 1, 1);
     b.motor.Ver_mensaje();
@@ -81,7 +81,7 @@ TEST(MotorHistorialMensajes, RightClicksGoBackToSlotOneLeftReturns) {
     EXPECT_EQ(b.motor.m.Ticks_mensaje, 0);
 }
 
-TEST(MotorAviso, CallOutZoomsIntoTheSpeaker) {
+TEST(MotorAviso, ElAvisoSeAmpliaHaciaElHablante) {
     Banco b;
     b.motor.Introduce_mensaje(Frases_generales, 1, 2);   // speaker 2 at (475, 182)
     b.motor.Ver_mensaje();
@@ -104,7 +104,7 @@ TEST(MotorAviso, CallOutZoomsIntoTheSpeaker) {
     EXPECT_EQ(b.vista.avisos.size(), 8u);
 }
 
-TEST(MotorAviso, AnUnknownSpeakerKeepsThePlace) {
+TEST(MotorAviso, UnHablanteDesconocidoConservaElSitio) {
     Banco b;
     b.motor.m.Hablante_x = 11;
     b.motor.m.Hablante_y = 22;
@@ -114,11 +114,11 @@ TEST(MotorAviso, AnUnknownSpeakerKeepsThePlace) {
     EXPECT_EQ(b.motor.m.Hablante_y, 22);
 }
 
-TEST(MotorLibro, LinesCarryTheGameTime) {
+TEST(MotorLibro, LasLineasLlevanLaHoraDelJuego) {
     Banco b;
     b.motor.m.Texto_hora = "12 :";
     b.motor.m.Minutos = 0;
-    b.motor.Anade_libro(" Se pierde gasóil");
+    b.motor.Añade_libro(" Se pierde gasóil");
     ASSERT_EQ(b.motor.v.Texto_impresora.size(), 1);
     EXPECT_EQ(b.motor.v.Texto_impresora[0], "<12 :00> Se pierde gasóil");
 }

@@ -22,7 +22,7 @@ struct Partida : Banco {
 
 }  // namespace
 
-TEST(MotorPasoReloj, MidnightWrapsToZeroAndCountsTheDay) {
+TEST(MotorPasoReloj, LaMedianocheVuelveACeroYCuentaElDia) {
     Partida p;
     p.motor.m.Reloj = 1439.96f;
     p.motor.m.Dia = 3;
@@ -32,7 +32,7 @@ TEST(MotorPasoReloj, MidnightWrapsToZeroAndCountsTheDay) {
     EXPECT_EQ(p.vista.textos[Etiqueta::E_reloj], "0 :00");
 }
 
-TEST(MotorPasoReloj, ClockTextFromTheRoundedMinutes) {
+TEST(MotorPasoReloj, TextoDelRelojConLosMinutosRedondeados) {
     Partida p;
     p.motor.m.Reloj = 1439.52f;   // 1439.6 after the tick rounds to 1440
     p.motor.Simulacion_Timer();
@@ -50,7 +50,7 @@ TEST(MotorPasoReloj, ClockTextFromTheRoundedMinutes) {
     EXPECT_EQ(p.vista.textos[Etiqueta::E_reloj], "<<<<<<");
 }
 
-TEST(MotorPasoReloj, TimeStepsFollowTheCompression) {
+TEST(MotorPasoReloj, LosPasosDeTiempoSiguenLaCompresion) {
     Partida p;
     p.motor.m.Compresion_tiempo = 10;
     p.motor.Paso_reloj();
@@ -61,7 +61,7 @@ TEST(MotorPasoReloj, TimeStepsFollowTheCompression) {
     EXPECT_FLOAT_EQ(p.motor.v.Paso_aviones, 3.2f);
 }
 
-TEST(MotorPasoLuz, DayNightDawnAndDusk) {
+TEST(MotorPasoLuz, DiaNocheAlbaYAnochecer) {
     struct Caso {
         float reloj;
         Color cielo;
@@ -90,7 +90,7 @@ TEST(MotorPasoLuz, DayNightDawnAndDusk) {
     }
 }
 
-TEST(MotorPasoLuz, AFlareLightsTheNightAndWaitsThroughTheDay) {
+TEST(MotorPasoLuz, UnaBengalaIluminaLaNocheYEsperaDuranteElDia) {
     Partida p;
     p.motor.v.Paso_tiempo = 0.08f;
     p.motor.m.Reloj = 100.0f;
@@ -118,7 +118,7 @@ TEST(MotorPasoLuz, AFlareLightsTheNightAndWaitsThroughTheDay) {
     EXPECT_EQ(p.motor.m.Luz, 126);
 }
 
-TEST(MotorPasoLuz, SkyFlashesDrawTheirColourAndTheSinkingWins) {
+TEST(MotorPasoLuz, LosDestellosDelCieloPintanSuColorYGanaElHundimiento) {
     Partida p;
     p.motor.v.Paso_tiempo = 0.08f;
     p.motor.m.Reloj = 720.0f;
@@ -141,7 +141,7 @@ TEST(MotorPasoLuz, SkyFlashesDrawTheirColourAndTheSinkingWins) {
     EXPECT_EQ(p.motor.m.Color_cielo, RGB(0, 247, 250));
 }
 
-TEST(MotorPasoHistorias, SamplesShiftTowardsOne) {
+TEST(MotorPasoHistorias, LasMuestrasSeDesplazanHaciaUno) {
     Partida p;
     p.motor.m.Agua_a_bordo = 12.7f;
     p.motor.m.Historia_agua[25] = 3;
@@ -158,9 +158,9 @@ TEST(MotorPasoHistorias, SamplesShiftTowardsOne) {
     EXPECT_EQ(p.motor.m.Horizonte_periscopio, 101);
 }
 
-TEST(MotorPasoLibro, LongLogbookLosesOneLinePerTick) {
+TEST(MotorPasoLibro, UnLibroLargoPierdeUnaLineaPorTic) {
     Partida p;
-    for (int i = 0; i < 520; ++i) p.motor.Anade_libro(QStringLiteral(" linea %1").arg(i));
+    for (int i = 0; i < 520; ++i) p.motor.Añade_libro(QStringLiteral(" linea %1").arg(i));
     for (int t = 0; t < 20; ++t) p.motor.Simulacion_Timer();
     EXPECT_EQ(p.motor.v.Texto_impresora.size(), 500);
     EXPECT_TRUE(p.motor.v.Texto_impresora.first().endsWith(" linea 20"));
@@ -168,7 +168,7 @@ TEST(MotorPasoLibro, LongLogbookLosesOneLinePerTick) {
     EXPECT_EQ(p.motor.v.Texto_impresora.size(), 500) << "500 lines are kept";
 }
 
-TEST(MotorPasoBotones, BlinkingPicturesAndTheAutomaticSonar) {
+TEST(MotorPasoBotones, ImagenesQueParpadeanYElSonarAutomatico) {
     Partida p;
     p.motor.m.Disparo_enclavado = false;
     p.motor.m.Compresion_tiempo = 3;
@@ -196,7 +196,7 @@ TEST(MotorPasoBotones, BlinkingPicturesAndTheAutomaticSonar) {
     EXPECT_EQ(p.vista.tooltips[Boton::B_sonar], "SONAR FIJO");
 }
 
-TEST(MotorPasoEnemigos, MissionReportAndCodeAwardHappenOnce) {
+TEST(MotorPasoEnemigos, ElInformeDeMisionYLaEntregaDelCodigoOcurrenUnaVez) {
     Partida p;
     p.motor.v.Modo_mision = true;
     p.motor.m.Hundidos_partida = p.motor.v.Num_enemigos;
@@ -223,7 +223,7 @@ TEST(MotorPasoEnemigos, MissionReportAndCodeAwardHappenOnce) {
     EXPECT_EQ(p.motor.premios_cuños, 1);
 }
 
-TEST(MotorPasoVista, OnlyTheScreenOnShowIsRedrawn) {
+TEST(MotorPasoVista, SoloSeRedibujaLaPantallaVisible) {
     Partida p;
     const std::pair<int, const char*> casos[] = {
         {1, "Ver_mapa"},           {2, "Ver_sonar"},       {3, "Ver_periscopio"},   {4, "Ver_baterias"},
@@ -245,7 +245,7 @@ TEST(MotorPasoVista, OnlyTheScreenOnShowIsRedrawn) {
     }
 }
 
-TEST(MotorPasoPerdida, LossSequenceRunsOnceAndRestarts) {
+TEST(MotorPasoPerdida, LaSecuenciaDePerdidaCorreUnaVezYReinicia) {
     Partida p;
     // Eight damaged systems sink the boat where it is (water would also take it under, with its own pictures).
     p.motor.m.Num_averias = 8;
@@ -279,7 +279,7 @@ TEST(MotorPasoPerdida, LossSequenceRunsOnceAndRestarts) {
     EXPECT_FALSE(p.motor.m.Submarino_perdido);
 }
 
-TEST(MotorEsperas, NestedWaitsUnblockOnlyAtTheOutermost) {
+TEST(MotorEsperas, LasEsperasAnidadasSoloDesbloqueanEnLaMasExterior) {
     Partida p;
     int profundidad = 0;
     p.vista.durante_espera = [&] {
@@ -307,7 +307,7 @@ TEST(MotorEsperas, NestedWaitsUnblockOnlyAtTheOutermost) {
     EXPECT_EQ(p.vista.intervalo, 37);
 }
 
-TEST(MotorEsperas, AControlsWaitLetsStepsRun) {
+TEST(MotorEsperas, LaEsperaDeUnControlDejaCorrerLosPasos) {
     Partida p;
     int pasos = 0;
     p.vista.durante_espera = [&] {
@@ -319,7 +319,7 @@ TEST(MotorEsperas, AControlsWaitLetsStepsRun) {
     EXPECT_EQ(pasos, 1) << "the periscope transition's waits let the game go on";
 }
 
-TEST(MotorCierre, ClosingInAWaitAbandonsTheStep) {
+TEST(MotorCierre, CerrarEnUnaEsperaAbandonaElPaso) {
     Partida p;
     p.motor.m.Submarino_perdido = true;
     p.vista.durante_espera = [&] {
@@ -346,7 +346,7 @@ TEST(MotorCierre, ClosingInAWaitAbandonsTheStep) {
     EXPECT_FALSE(p.motor.m.Submarino_perdido);
 }
 
-TEST(MotorCierre, ClosingInTheStartBoxesAbandonsTheGameStart) {
+TEST(MotorCierre, CerrarEnLasCajasDeInicioAbandonaElComienzoDelJuego) {
     for (int caja : {1, 2}) {   // the start message box, the enemy-count box
         Banco b;
         b.motor.Inicializa_programa();
@@ -367,7 +367,7 @@ TEST(MotorCierre, ClosingInTheStartBoxesAbandonsTheGameStart) {
     }
 }
 
-TEST(MotorMenus, PauseAndSpeeds) {
+TEST(MotorMenus, PausaYVelocidades) {
     Partida p;
     p.motor.M_pausar_Click();
     EXPECT_FALSE(p.vista.simulacion);
@@ -387,7 +387,7 @@ TEST(MotorMenus, PauseAndSpeeds) {
     EXPECT_TRUE(p.motor.m.Inicio_pendiente);
 }
 
-TEST(MotorEsperas, TheMissionMenuHoldsTheStepGuard) {
+TEST(MotorEsperas, ElMenuDeMisionesMantieneLaGuardaDelPaso) {
     Partida p;
     int pasos = 0;
     p.vista.durante_caja = [&] {
@@ -405,7 +405,7 @@ TEST(MotorEsperas, TheMissionMenuHoldsTheStepGuard) {
     EXPECT_NE(p.motor.m.Reloj, reloj) << "the guard is released afterwards";
 }
 
-TEST(MotorEsperas, AnAnimationsBlockNestsWithItsFrameWaits) {
+TEST(MotorEsperas, ElBloqueDeUnaAnimacionSeAnidaConLasEsperasDeSusFotogramas) {
     Partida p;
     p.motor.Ejecuta_mando([&] {
         Motor_K5193::Bloqueo_mandos bloqueo(p.motor);
@@ -419,7 +419,7 @@ TEST(MotorEsperas, AnAnimationsBlockNestsWithItsFrameWaits) {
     EXPECT_TRUE(p.vista.intermitencia);
 }
 
-TEST(MotorCierre, ClosingInAControlsWaitEndsItQuietly) {
+TEST(MotorCierre, CerrarEnLaEsperaDeUnControlLaAcabaSinRuido) {
     Partida p;
     bool siguio = false;
     p.vista.durante_espera = [&] { p.motor.Form_QueryUnload(); };
@@ -435,7 +435,7 @@ TEST(MotorCierre, ClosingInAControlsWaitEndsItQuietly) {
     EXPECT_FALSE(p.motor.Cerrando()) << "nothing left on the stack";
 }
 
-TEST(MotorCierre, AWaitCutShortByQuittingAbandonsTheStep) {
+TEST(MotorCierre, UnaEsperaCortadaAlSalirAbandonaElPaso) {
     Partida p;
     p.motor.m.Submarino_perdido = true;
     p.vista.espera_completa = false;
