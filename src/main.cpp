@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("tarvelin"));
     plataforma::prepararAplicacion(app);
-    app.setWindowIcon(recursos::Icono_tarvelin());
+    app.setWindowIcon(recursos::icono_tarvelin());
     // The program ends when the main window closes (its unload ends the event loop), not when the last
     // window happens to be hidden.
     app.setQuitOnLastWindowClosed(false);

@@ -12,11 +12,11 @@ void F_acerca::construir() {
     fijarTitulo(QStringLiteral("ACERCA DE MI TARVELIN"));
     fijarTamañoCliente(409, 230);   // 6135 x 3450 twips
     fijarColorFondo(RGB(128, 128, 255));
-    ventanaQt()->setWindowIcon(recursos::Icono_tarvelin());
+    ventanaQt()->setWindowIcon(recursos::icono_tarvelin());
 
     Image1.crear(cliente());
     Image1->move(16, 35);
-    Image1->setPicture(recursos::Dibujo_acerca());
+    Image1->setPicture(recursos::dibujo_acerca());
 
     Label1.crear(cliente(), 152, 40, 249, 112, QStringLiteral("TARVELIN DE CORREOS"));
     Label1->fijarTransparente(true);

@@ -12,7 +12,7 @@ F_vista_P::F_vista_P() : Ventana(QStringLiteral("F_vista_P")) {}
 void F_vista_P::construir() {
     fijarTitulo(QStringLiteral("Cuida la combinación de colores en JPG"));
     fijarTamañoCliente(324, 318);   // 4860 x 4770 twips
-    ventanaQt()->setWindowIcon(recursos::Icono_tarvelin());
+    ventanaQt()->setWindowIcon(recursos::icono_tarvelin());
     // Not stretched: it shows a picture at the picture's own size.
     Image1.crear(cliente());
     Image1->setStretch(false);

@@ -54,7 +54,7 @@ void Form1::fijarCarpetaCopiaUnica(const QString& carpeta) { carpetaCopiaUnica()
 void Form1::construir() {
     // The design caption (the program's name and web address) is set with the marquee.
     fijarTamañoCliente(516, 440);
-    ventanaQt()->setWindowIcon(recursos::Icono_tarvelin());
+    ventanaQt()->setWindowIcon(recursos::icono_tarvelin());
 
     construir_dibujo();
     construir_controles();

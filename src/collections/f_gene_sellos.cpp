@@ -44,7 +44,7 @@ void F_gene_Sellos::construir() {
 
     fijarTitulo(QStringLiteral("GENERADORA"));
     fijarTamañoCliente(AnchoVentana, AltoVentana);
-    ventanaQt()->setWindowIcon(recursos::Icono_tarvelin());
+    ventanaQt()->setWindowIcon(recursos::icono_tarvelin());
 
     Menu_que_hacer.crear(this, QStringLiteral("¿ QUE QUIERES HACER ?"));
     Menu_crea_c_cuños.crear(Menu_que_hacer.get(), QStringLiteral("Colección de Cuños ( 120 X 120 PIXEL ) cpw"));

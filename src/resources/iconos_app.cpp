@@ -44,7 +44,7 @@ void dibujaMatasellos(QPainter& p, QPoint centro, int radio, QColor tinta, int g
 
 }  // namespace
 
-QImage Imagen_icono_tarvelin() {
+QImage imagen_icono_tarvelin() {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -60,13 +60,13 @@ QImage Imagen_icono_tarvelin() {
     return img;
 }
 
-QIcon Icono_tarvelin() {
+QIcon icono_tarvelin() {
     QIcon icono;
-    icono.addPixmap(QPixmap::fromImage(Imagen_icono_tarvelin()));
+    icono.addPixmap(QPixmap::fromImage(imagen_icono_tarvelin()));
     return icono;
 }
 
-QImage Dibujo_acerca() {
+QImage dibujo_acerca() {
     const QColor fondo(128, 128, 255);
     QImage img(120, 160, QImage::Format_RGB32);
     img.fill(fondo);

@@ -5,9 +5,9 @@
 
 namespace recursos {
 // 32 x 32 stamp with a perforated edge and a round postmark over it.
-QImage Imagen_icono_tarvelin();
+QImage imagen_icono_tarvelin();
 // The same picture as the windows' icon.
-QIcon Icono_tarvelin();
+QIcon icono_tarvelin();
 // 120 x 160 picture for the about box: an envelope corner with a stamp and a postmark.
-QImage Dibujo_acerca();
+QImage dibujo_acerca();
 }  // namespace recursos
