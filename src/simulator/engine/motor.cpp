@@ -684,30 +684,29 @@ void Motor_K5193::Paso_luz() {
     destello(m.Aviso_hundimiento);
 }
 
+namespace {
+// A history slides one place towards slot 1 (slot 0 stays unused) and takes the newest value, whole, at its end.
+template <class Serie>
+void Desliza_historia(Serie& serie, int tamaño, float nuevo) {
+    for (int k = 1; k < tamaño; ++k) serie[k] = serie[k + 1];
+    serie[tamaño] = static_cast<int16_t>(std::floor(nuevo));
+}
+}  // namespace
+
 void Motor_K5193::Paso_historias() {
     m.Reloj_historia += v.Paso_tiempo;
     if (m.Reloj_historia >= 0.25f) {
         m.Reloj_historia = 0.0f;
-        for (int k = 1; k < Tam_historia; ++k) {
-            m.Historia_agua[k] = m.Historia_agua[k + 1];
-            m.Historia_achique[k] = m.Historia_achique[k + 1];
-            m.Historia_caudal[k] = m.Historia_caudal[k + 1];
-        }
-        m.Historia_agua[Tam_historia] = static_cast<int16_t>(std::floor(m.Agua_a_bordo));
-        m.Historia_achique[Tam_historia] = static_cast<int16_t>(std::floor(m.Caudal_achique));
-        m.Historia_caudal[Tam_historia] = static_cast<int16_t>(std::floor(m.Caudal_agua));
+        Desliza_historia(m.Historia_agua, Tam_historia, m.Agua_a_bordo);
+        Desliza_historia(m.Historia_achique, Tam_historia, m.Caudal_achique);
+        Desliza_historia(m.Historia_caudal, Tam_historia, m.Caudal_agua);
     }
     m.Reloj_recorrido += v.Paso_tiempo;
     if (m.Reloj_recorrido >= 5.0f) {
         m.Reloj_recorrido = 0.0f;
-        for (int k = 1; k < Tam_recorrido; ++k) {
-            m.Recorrido_x[k] = m.Recorrido_x[k + 1];
-            m.Recorrido_y[k] = m.Recorrido_y[k + 1];
-            m.Recorrido_profundidad[k] = m.Recorrido_profundidad[k + 1];
-        }
-        m.Recorrido_x[Tam_recorrido] = static_cast<int16_t>(std::floor(m.Sub_x));
-        m.Recorrido_y[Tam_recorrido] = static_cast<int16_t>(std::floor(m.Sub_y));
-        m.Recorrido_profundidad[Tam_recorrido] = static_cast<int16_t>(std::floor(m.Profundidad));
+        Desliza_historia(m.Recorrido_x, Tam_recorrido, m.Sub_x);
+        Desliza_historia(m.Recorrido_y, Tam_recorrido, m.Sub_y);
+        Desliza_historia(m.Recorrido_profundidad, Tam_recorrido, m.Profundidad);
     }
     m.Horizonte_periscopio = static_cast<int16_t>(std::min(101, m.Horizonte_periscopio + 5));
 }
