@@ -28,12 +28,12 @@ struct Objetivo {
 
 void PrintTo(const Objetivo& o, std::ostream* os) { *os << o.nombre; }
 
-// The committed corpus lies beside the fuzz sources; TARVELIN_CORPUS names another folder holding one folder a
+// The committed corpus is in the source tree (fuzz/corpus); TARVELIN_CORPUS names another folder holding one folder a
 // target.
 QString carpetaCorpus() {
     const QString otra = qEnvironmentVariable("TARVELIN_CORPUS");
     if (!otra.isEmpty()) return otra;
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../fuzz/corpus"));
+    return QStringLiteral(TARVELIN_CORPUS_DIR);
 }
 
 struct Entrada {
