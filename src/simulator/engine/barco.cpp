@@ -4,7 +4,6 @@
 // controls of the lower panel.
 #include "simulator/engine/motor.h"
 
-#include "platform/dialogos.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,6 +13,15 @@ using plataforma::RGB;
 
 namespace {
 
+// Holds the step guard raised for as long as it lives: no tick runs a step meanwhile.
+struct Guardia {
+    int& n;
+    explicit Guardia(int& c) : n(c) { ++n; }
+    ~Guardia() { --n; }
+    Guardia(const Guardia&) = delete;
+    Guardia& operator=(const Guardia&) = delete;
+};
+
 // The whole number the game shows for a fraction: nearest, halves to even.
 int Cercano(double x) {
     return static_cast<int>(plataforma::redondeoPar(x));
@@ -220,11 +229,7 @@ bool Motor_K5193::Ejecuta_mando(const std::function<void()>& mando) {
 
 bool Motor_K5193::Ejecuta_con_guardia(const std::function<void()>& accion) {
     Marco marco(*this);
-    struct Guardia {
-        int& n;
-        explicit Guardia(int& c) : n(c) { ++n; }
-        ~Guardia() { --n; }
-    } guardia(Guardia_paso);
+    const Guardia guardia(Guardia_paso);
     try {
         accion();
     } catch (const Abandono&) {
@@ -528,11 +533,7 @@ void Motor_K5193::Simulacion_Timer() {
     // A tick due while a step (or its wait or box) runs is dropped: the game stands still meanwhile.
     if (Guardia_paso > 0 || Cerrado) return;
     Marco marco(*this);
-    struct Guardia {
-        int& n;
-        explicit Guardia(int& c) : n(c) { ++n; }
-        ~Guardia() { --n; }
-    } guardia(Guardia_paso);
+    const Guardia guardia(Guardia_paso);
     try {
         Paso_libro();
         Paso_inicio();
