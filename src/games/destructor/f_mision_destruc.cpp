@@ -103,15 +103,9 @@ void F_Mision_Destruc::Crea_codigo_D() {
 }
 
 void F_Mision_Destruc::Text1_Change() {
-    Palabra_elegida = mision_editor::Palabra_en_mayusculas(Text1->text());
-    if (mision_editor::Palabra_usable(Palabra_elegida)) {
-        C_de_acuerdo->setVisible(true);
-        return;
-    }
-    // An abandoned mission sends nothing: neither the flag nor its code stays behind.
-    Module1().Mision_destructor = false;
-    Module1().Texto_mision.clear();
-    C_de_acuerdo->setVisible(false);
+    Module1_t& m = Module1();
+    C_de_acuerdo->setVisible(
+        mision_editor::Cambia_palabra(Text1->text(), Palabra_elegida, m.Mision_destructor, m.Texto_mision));
 }
 
 void F_Mision_Destruc::C_dificil_D_Click(int Index) {

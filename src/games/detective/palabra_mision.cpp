@@ -16,4 +16,12 @@ bool Palabra_usable(const QString& palabra) {
     return true;
 }
 
+bool Cambia_palabra(const QString& texto, QString& palabra, bool& mision, QString& texto_mision) {
+    palabra = Palabra_en_mayusculas(texto);
+    if (Palabra_usable(palabra)) return true;
+    mision = false;
+    texto_mision.clear();
+    return false;
+}
+
 }  // namespace mision_editor

@@ -9,5 +9,8 @@ namespace mision_editor {
 
 QString Palabra_en_mayusculas(const QString& texto);
 bool Palabra_usable(const QString& palabra);
+// The word typed into an editor's box, upper-cased into `palabra`. An unusable word abandons the mission:
+// neither its flag nor its code stays behind. Returns whether the word can be sent.
+bool Cambia_palabra(const QString& texto, QString& palabra, bool& mision, QString& texto_mision);
 
 }  // namespace mision_editor
