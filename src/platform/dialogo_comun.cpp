@@ -55,18 +55,13 @@ public:
     std::optional<QString> elegirArchivo(const PeticionDialogo& p) override {
         QFileDialog d(QApplication::activeWindow(), p.titulo);
         prepararDialogoArchivo(d, p);
-        for (;;) {
-            if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-            const QString elegido = d.selectedFiles().constFirst();
-            const QFileInfo info(elegido);
-            if (!(p.flags & cdl::cdlOFNPathMustExist) || info.dir().exists()) return elegido;
-            // The folder must exist: say so with Qt's own (translated) words and let the user choose again.
-            QMessageBox::warning(&d, d.windowTitle(),
-                                 QCoreApplication::translate("QFileDialog",
-                                                             "%1\nDirectory not found.\nPlease verify the "
-                                                             "correct directory name was given.")
-                                     .arg(info.path()));
-        }
+        return elegirConCarpetaExistente(
+            p.flags,
+            [&]() -> std::optional<QString> {
+                if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+                return d.selectedFiles().constFirst();
+            },
+            [&](const QString& aviso) { QMessageBox::warning(&d, d.windowTitle(), aviso); });
     }
 
     std::optional<Color> elegirColor(const PeticionDialogo& p) override {
@@ -110,6 +105,25 @@ void prepararDialogoArchivo(QFileDialog& d, const PeticionDialogo& p) {
     else
         d.setDirectory(carpetaInicialDialogo());
     if (!p.nombreArchivo.isEmpty()) d.selectFile(f.fileName());
+}
+
+std::optional<QString> elegirConCarpetaExistente(int flags, const std::function<std::optional<QString>()>& elegir,
+                                                 const std::function<void(const QString&)>& avisar) {
+    for (;;) {
+        std::optional<QString> elegido = elegir();
+        if (!elegido) return std::nullopt;
+        const QFileInfo info(*elegido);
+        if (!(flags & cdl::cdlOFNPathMustExist) || info.dir().exists()) return elegido;
+        // The folder must exist: say so and let the user choose again.
+        avisar(avisoCarpetaNoExiste(info.path()));
+    }
+}
+
+QString avisoCarpetaNoExiste(const QString& carpeta) {
+    // Qt's own words for its dialog's warning, in the program's language.
+    return QCoreApplication::translate("QFileDialog",
+                                       "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+        .arg(carpeta);
 }
 
 bool confirmarReemplazo(const QString& ruta, const QString& titulo) {

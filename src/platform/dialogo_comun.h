@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,12 @@ bool confirmarReemplazo(const QString& ruta, const QString& titulo);
 // Sets Qt's file dialog up for a request, as the chooser shows it: filters, default extension, start folder and
 // selected name, the overwrite prompt, and its detail view in Spanish (the tests look at what the user sees).
 void prepararDialogoArchivo(QFileDialog& d, const PeticionDialogo& p);
+// The file chooser's loop for the "folder must exist" flag: asks `elegir` for a name (nullopt: cancelled) and,
+// while the flag is set and the name's folder does not exist, warns through `avisar` and asks again.
+std::optional<QString> elegirConCarpetaExistente(int flags, const std::function<std::optional<QString>()>& elegir,
+                                                 const std::function<void(const QString&)>& avisar);
+// The warning for a folder that does not exist, in the program's language.
+QString avisoCarpetaNoExiste(const QString& carpeta);
 // Installs s (tests); nullptr puts Qt's back.
 void fijarSelectorDialogo(std::shared_ptr<SelectorDialogo> s);
 

@@ -321,43 +321,30 @@ TEST(DialogoComun, ElDialogoDeQtMuestraLosArchivosConLaExtensionEnMayusculas) {
 }
 
 TEST(DialogoComun, ConElIndicador0x800LaCarpetaDebeExistir) {
-    // Driving Qt's real file dialog here races with the dialog's own background reading of its folder: now and
-    // then the second dialog keeps the first name, the warning comes back with nothing watching for it and the
-    // test waits for ever. Skipped until it is driven through the scripted chooser instead.
-    GTEST_SKIP() << "carrera con la lectura de carpetas del diálogo de Qt";
+    // The chooser's loop, driven with the names a user would type: first a folder that does not exist, then one
+    // that does. Qt's dialog itself is left out, as its background reading of folders races with a script.
     QTemporaryDir dir;
-    DialogoComun cd;
-    cd.CancelError = true;
-    cd.DialogTitle = QStringLiteral("GUARDAR IMAGEN");
-    cd.Filter = QStringLiteral("Imagen JPG|*.jpg");
-    cd.FilterIndex = 1;
-    cd.Flags = 2050;
-    cd.DefaultExt = QStringLiteral("jpg");
-    QString aviso;
-    int dialogos = 0;
-    std::function<void(QWidget*)> actuar = [&](QWidget* w) {
-        if (auto* d = qobject_cast<QFileDialog*>(w)) {
-            if (++dialogos == 1) {
-                // First time: a name in a folder that does not exist.
-                d->selectFile(dir.filePath(QStringLiteral("no/existe/sello.jpg")));
-                prueba::alAbrirseModal(actuar);
-                QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
-            } else {
-                d->selectFile(dir.filePath(QStringLiteral("sello")));
-                QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
-            }
-        } else if (auto* m = qobject_cast<QMessageBox*>(w)) {
-            aviso = m->text();
-            prueba::alAbrirseModal(actuar);
-            m->accept();
-        }
-    };
-    prueba::alAbrirseModal(actuar);
-    cd.ShowSave();
-    EXPECT_EQ(dialogos, 2) << "the dialog comes back after the warning";
-    EXPECT_TRUE(aviso.contains(dir.filePath(QStringLiteral("no/existe")))) << aviso.toStdString();
-    EXPECT_FALSE(aviso.contains(QStringLiteral("Directory not found"))) << "in Spanish: " << aviso.toStdString();
-    EXPECT_EQ(cd.FileName, dir.filePath(QStringLiteral("sello.jpg")));
+    const QStringList tecleados{dir.filePath(QStringLiteral("no/existe/sello.jpg")),
+                                dir.filePath(QStringLiteral("sello.jpg"))};
+    int pedidos = 0;
+    QStringList avisos;
+    const auto elegir = [&]() -> std::optional<QString> { return tecleados.value(pedidos++); };
+    const auto avisar = [&](const QString& a) { avisos << a; };
+
+    EXPECT_EQ(elegirConCarpetaExistente(cdl::cdlOFNPathMustExist, elegir, avisar), tecleados.at(1));
+    EXPECT_EQ(pedidos, 2) << "the dialog comes back after the warning";
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos.at(0).contains(dir.filePath(QStringLiteral("no/existe")))) << avisos.at(0).toStdString();
+    EXPECT_FALSE(avisos.at(0).contains(QStringLiteral("Directory not found"))) << "in Spanish: "
+                                                                               << avisos.at(0).toStdString();
+
+    // Without the flag the first name is taken as it stands; a cancel ends the loop with no warning.
+    pedidos = 0;
+    avisos.clear();
+    EXPECT_EQ(elegirConCarpetaExistente(0, elegir, avisar), tecleados.at(0));
+    EXPECT_EQ(elegirConCarpetaExistente(cdl::cdlOFNPathMustExist, [] { return std::optional<QString>(); }, avisar),
+              std::nullopt);
+    EXPECT_TRUE(avisos.isEmpty());
 }
 
 }  // namespace

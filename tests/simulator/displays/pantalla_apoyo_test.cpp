@@ -114,7 +114,9 @@ TEST(PantallaApoyoReglas, LaBandaDelFondoEmpiezaBajoLaQuillaSegunElResguardo) {
     for (const Caso& c : casos) {
         const auto f = ap::Fila_banda(c.nivel, c.profundidad);
         ASSERT_EQ(f.has_value(), c.fila.has_value()) << c.nivel << " " << c.profundidad;
-        if (f) EXPECT_DOUBLE_EQ(*f, *c.fila);
+        if (f) {
+            EXPECT_DOUBLE_EQ(*f, *c.fila);
+        }
     }
 }
 
