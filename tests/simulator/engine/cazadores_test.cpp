@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace prueba_simulador;
 
@@ -229,6 +230,14 @@ TEST(CazadoresAlerta, ElAvionQueYaBombardeoOAtacaNoCambiaNada) {
     }
 }
 
+TEST(CazadoresAlerta, LaAlertaDeSuBarcoVuelveAEnviarAlAvionQueYaBombardeo) {
+    Caza c;
+    c.pon_barco(1, 100.0f, 100.0f, 2);
+    c.avion(1).Bomba_lanzada = true;
+    c.motor.Deteccion(1);
+    EXPECT_TRUE(c.avion(1).Persiguiendo);
+}
+
 TEST(CazadoresAlerta, ElAvionDeUnBarcoHundidoAtacaSolo) {
     Caza c(2);
     c.despues.reset();
@@ -292,6 +301,51 @@ TEST(CazadoresAlerta, Avisar2RenuevaLaFijacionDeLosCazadoresCercanos) {
 
 // ---------------------------------------------------------------------------------------------------------
 // The hunt.
+
+TEST(CazadoresPersecucion, LasPruebasDelCazadorRenuevanSuFijacion) {
+    const struct {
+        const char* nombre;
+        float d;
+        float sorteo;   // the test's own draw, when it has one
+        bool renueva;
+    } casos[] = {
+        {"periscope", 9.9f, 0.0006f, true},   {"periscope", 9.9f, 0.0007f, false},
+        {"torpedoes stopped", 44.9f, -1.0f, true}, {"torpedoes stopped", 45.0f, -1.0f, false},
+        {"wake", 29.9f, 0.0099f, true},       {"wake", 29.9f, 0.0101f, false},
+        {"engines", 39.9f, -1.0f, true},      {"engines", 40.0f, -1.0f, false},
+        {"ping", 39.9f, -1.0f, true},         {"close", 2.1f, 0.27f, true},
+        {"close", 2.1f, 0.28f, false},        {"close", 2.2f, 0.0f, false},
+        {"pump", 11.9f, 0.004f, true},        {"pump", 11.9f, 0.006f, false},
+    };
+    for (const auto& caso : casos) {
+        Caza c;
+        c.despues = 0.5f;
+        c.a_distancia(1, caso.d);
+        c.cazando(1);
+        c.barco(1).Objetivo_y = 310.0f;
+        c.barco(1).Tiempo_fijado = 20.0f;
+        const std::string nombre = caso.nombre;
+        if (nombre == "periscope") {
+            c.m.Pantalla_actual = Pantalla_periscopio;
+            c.m.Luz = 0;
+        } else if (nombre == "torpedoes stopped") {
+            c.m.Impacto_torpedo = true;
+        } else if (nombre == "wake") {
+            c.m.Torpedo_en_marcha = true;
+        } else if (nombre == "engines") {
+            c.m.Orden_maquinas = -2;
+        } else if (nombre == "ping") {
+            c.m.Ping_sonar = true;
+        } else if (nombre == "pump") {
+            c.m.Nivel_bomba = 4;
+        }
+        if (caso.sorteo >= 0.0f) c.Sorteos({caso.sorteo});
+        c.motor.Persecucion(1);
+        const Unidad_enemiga& e = c.barco(1);
+        EXPECT_EQ(e.Objetivo_y == 300.0f, caso.renueva) << caso.nombre << " " << caso.d << " " << caso.sorteo;
+        EXPECT_EQ(e.Tiempo_fijado < 1.0f, caso.renueva) << caso.nombre << " " << caso.d;
+    }
+}
 
 TEST(CazadoresPersecucion, UnBarcoConUnaCargaLaLanzaYTerminaRearmado) {
     for (int rearme : {0, 8}) {
