@@ -1,25 +1,296 @@
-// The hunters' part of the enemy step: how ships and aircraft find the boat, the hunt with its depth charges
-// and gun, the carrier aircraft, the debris deception and the regrouping after a hunt. Not played yet: the
-// enemy step (enemigos.cpp) already calls each of them in its place, so they slot in without moving anything.
+// The hunters' part of the enemy step: how the ships find the boat and tell each other, the hunt with its
+// depth-charge passes and gunfire, the debris deception and the regrouping after a hunt. The carrier aircraft
+// are in aviones.cpp. Every attack on the boat goes through Atacar_al_submarino, which runs to its end (its
+// animation and waits included) before the hunt goes on; when the window closes meanwhile it throws Abandono
+// and the rest of the enemy step is not run.
 #include "simulator/engine/motor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace simulador {
 
-// Detection tests of a ship afloat that is not hunting.
-void Motor_K5193::Pruebas_deteccion(uint8_t /*k*/) {}
-// The hunt of a ship that found the boat (it takes the place of the manoeuvre and the station keeping).
-void Motor_K5193::Persecucion(uint8_t /*k*/) {}
-// A torpedoed ship gives the alarm as it goes down.
-void Motor_K5193::Prueba_hundiendose(uint8_t /*k*/) {}
-// The aircraft of ship k, right after the ship.
-void Motor_K5193::Mueve_avion(uint8_t /*k*/) {}
-// The debris coin, drawn once per enemy step before the ranking.
-bool Motor_K5193::Moneda_restos() {
-    return false;
+namespace {
+
+float Distancia(float x1, float y1, float x2, float y2) {
+    const double dx = static_cast<double>(x1) - x2;
+    const double dy = static_cast<double>(y1) - y2;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
-// Whether released debris near ship j deceives the whole fleet.
-void Motor_K5193::Engano_restos(uint8_t /*j*/, bool /*moneda*/) {}
-// After a hunt has ended and nobody attacks: the fleet regroups as a convoy.
-void Motor_K5193::Reagrupa_flota() {}
+
+float Entero(float x) {
+    return std::floor(x);
+}
+
+// The light terms of the sighting tests: Luz times a whole factor is a whole number, divided by 250 as a real.
+double Termino_luz(int16_t luz, int factor) {
+    return static_cast<double>(static_cast<int32_t>(luz) * factor) / 250.0;
+}
+
+}  // namespace
+
+void Motor_K5193::Ataque_enemigo(uint8_t clase, uint8_t resultado) {
+    Atacar_al_submarino(clase, resultado);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The fix and the alerts.
+
+void Motor_K5193::Toma_fijacion(uint8_t k) {
+    Unidad_enemiga& e = v.Enemigos[k];
+    e.Objetivo_x = m.Sub_x;
+    e.Objetivo_y = m.Sub_y;
+    e.Tiempo_fijado = 0.0f;
+    e.Rumbo_fijado = m.Rumbo;
+    e.Rumbo_azar = Entero(Rnd() * 360.0f);
+    e.Sentido_fijado = Entero(Rnd() * 3.0f) == 0.0f ? int16_t{-1} : int16_t{1};
+}
+
+void Motor_K5193::Deteccion(const uint8_t& k) {
+    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    Unidad_enemiga& e = v.Enemigos[k];
+    e.Persiguiendo = true;
+    Toma_fijacion(k);
+    v.Aviones_enemigos[k].Persiguiendo = true;
+    // The ships round it join in, sunk ones too (their record is still there); each draws its own fix.
+    for (int j = 1; j <= n; ++j) {
+        Unidad_enemiga& otro = v.Enemigos[j];
+        if (otro.Persiguiendo || Distancia(otro.Pos_x, otro.Pos_y, e.Pos_x, e.Pos_y) >= 250.0f) continue;
+        otro.Persiguiendo = true;
+        Toma_fijacion(static_cast<uint8_t>(j));
+        v.Aviones_enemigos[j].Persiguiendo = true;
+    }
+    // The finder re-aims at once and starts a fresh approach.
+    e.Radio_persecucion = 0.0f;
+    e.Pasada_hecha = false;
+}
+
+void Motor_K5193::Deteccion_avion(const uint8_t& k) {
+    Unidad_enemiga& avion = v.Aviones_enemigos[k];
+    if (avion.Persiguiendo || avion.Bomba_lanzada) return;
+    avion.Persiguiendo = true;
+    avion.Objetivo_x = m.Sub_x;
+    avion.Objetivo_y = m.Sub_y;
+    Unidad_enemiga& e = v.Enemigos[k];
+    if (e.Puntos <= 0) return;   // its ship is gone: the aircraft attacks alone
+    if (!e.Persiguiendo) Toma_fijacion(k);
+    e.Persiguiendo = true;
+    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    for (int j = 1; j <= n; ++j) {
+        Unidad_enemiga& otro = v.Enemigos[j];
+        if (otro.Persiguiendo || Distancia(otro.Pos_x, otro.Pos_y, e.Pos_x, e.Pos_y) >= 250.0f) continue;
+        otro.Persiguiendo = true;
+        Toma_fijacion(static_cast<uint8_t>(j));
+    }
+}
+
+void Motor_K5193::Avisar2(const uint8_t& k) {
+    Toma_fijacion(k);
+    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    const Unidad_enemiga& e = v.Enemigos[k];
+    // The hunters close by hear it too; ship k is one of them and so draws its heading and sign again.
+    for (int j = 1; j <= n; ++j) {
+        const Unidad_enemiga& otro = v.Enemigos[j];
+        if (otro.Persiguiendo && Distancia(otro.Pos_x, otro.Pos_y, e.Pos_x, e.Pos_y) < 45.0f)
+            Toma_fijacion(static_cast<uint8_t>(j));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Detection tests.
+
+void Motor_K5193::Pruebas_deteccion(uint8_t k) {
+    // Every test runs, even after an earlier one has found the boat: each find takes the fix again.
+    const float d = v.Enemigos[k].Distancia_sub;
+    const bool periscopio = m.Pantalla_actual == Pantalla_periscopio;
+    const float prof = m.Profundidad;
+
+    // 1. Seen on the surface.
+    if (prof == 0.0f && d < Termino_luz(m.Luz, 22) + 20.0) Deteccion(k);
+    // 2. The periscope is seen.
+    if (periscopio && d < 10.0f && Rnd() * (Entero(d * 500.0f) + 50.0f) < Termino_luz(m.Luz, 5) + 3.0)
+        Deteccion(k);
+    // 3. A shallow boat is seen.
+    if (prof < 6.0f && d < 25.0f && Rnd() * (Entero(d * 100.0f) + 20.0f) < Termino_luz(m.Luz, 8) + 3.0)
+        Deteccion(k);
+    // 4. A ping is heard.
+    if (m.Ping_sonar && d < 40.0f && Rnd() * 50.0f < 10.0f) Deteccion(k);
+    // 5. Right on top of the boat.
+    if (d < 1.0f && prof > 1.0f &&
+        Rnd() * Entero(prof * 10.0f / static_cast<float>(std::max<int16_t>(m.Compresion_tiempo, 1))) < 10.0f)
+        Deteccion(k);
+    // 6. The torpedoes of an attack have stopped and the ship knows it was attacked.
+    if (d < 45.0f && !m.Torpedo_en_marcha && m.Impacto_torpedo) Deteccion(k);
+    // 7. A torpedo wake is seen: the alarm comes once the torpedoes have stopped (test 6).
+    if (d < 20.0f && m.Torpedo_en_marcha && Rnd() * 10000.0f < 10.0f) m.Impacto_torpedo = true;
+    // 8. The faster the boat, the farther it is heard.
+    for (int i = 1; i <= 4; ++i)
+        if (d < 10.0f * i && std::fabs(m.Velocidad) > v.Paso_base * 0.1f * i) Deteccion(k);
+    // 9. The pump is heard.
+    if (m.Nivel_bomba > 2 && d < m.Nivel_bomba * 3.0f && Rnd() * Entero(prof * 20.0f) < 5.0f) Deteccion(k);
+}
+
+void Motor_K5193::Prueba_hundiendose(uint8_t k) {
+    // A torpedoed ship gives the alarm as it goes down.
+    if (v.Enemigos[k].Distancia_sub < 45.0f && !m.Torpedo_en_marcha && m.Impacto_torpedo) Deteccion(k);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The hunt.
+
+void Motor_K5193::Persecucion(uint8_t k) {
+    auto R = [this](int n) { return static_cast<int>(Entero(Rnd() * static_cast<float>(n))); };
+    Unidad_enemiga& e = v.Enemigos[k];
+    const float d = e.Distancia_sub;
+    const bool periscopio = m.Pantalla_actual == Pantalla_periscopio;
+    const float prof = m.Profundidad;
+
+    m.Enemigo_atacando = true;
+    // An attacker close by stops fast time.
+    if (d < 45.0f) {
+        m.Enemigo_cerca = true;
+        if (m.Compresion_tiempo > 1) {
+            m.Compresion_tiempo = 1;
+            vista.Pon_texto(Etiqueta::L_retardo, QStringLiteral("1"));
+        }
+    }
+
+    // Hunting tests 1 to 3.
+    if (periscopio && d < 10.0f && Rnd() * Entero(d * 500.0f) < Termino_luz(m.Luz, 11) + 3.0) Deteccion(k);
+    if (d < 45.0f && !m.Torpedo_en_marcha && m.Impacto_torpedo) Deteccion(k);
+    if (d < 30.0f && m.Torpedo_en_marcha && Rnd() * 1000.0f < 10.0f) Deteccion(k);
+
+    // A boat on the surface is seen, and shot at.
+    bool visto = false;
+    if (prof == 0.0f && d < 45.0f) {
+        e.Objetivo_x = m.Sub_x;
+        e.Objetivo_y = m.Sub_y;
+        e.Radio_persecucion = 8.0f;
+        visto = true;
+        if (d < 35.0f && Rnd() * Entero(d * 30.0f) < 3.0f) Ataque_enemigo(e.Clase, 1);
+    }
+
+    // Hunting tests 5 to 7: the boat's engines, a ping, a close pass or the pump refresh the fix.
+    if ((std::abs(m.Orden_maquinas) > 1 || m.Ping_sonar) && d < 40.0f) {
+        Avisar2(k);
+        e.Reapuntar = true;
+    }
+    if (d < 2.2f && Rnd() * Entero(prof / 2.0f + 8.0f) < 9.0f) Avisar2(k);
+    if (m.Nivel_bomba > 2 && d < m.Nivel_bomba * 3.0f && Rnd() * Entero(prof * 20.0f) < 5.0f) {
+        Avisar2(k);
+        e.Reapuntar = true;
+    }
+
+    e.Tiempo_fijado += v.Paso_tiempo;
+
+    if (!e.Parado_costa) {
+        e.Distancia_objetivo = Distancia(e.Pos_x, e.Pos_y, e.Objetivo_x, e.Objetivo_y);
+        // Where the boat would be had it kept its course, or a random one, at a fifth of a pixel a minute.
+        const float t = e.Tiempo_fijado / 5.0f * static_cast<float>(e.Sentido_fijado);
+        e.Punto_a_x = e.Objetivo_x + Seno_grados(e.Rumbo_fijado) * t;
+        e.Punto_a_y = e.Objetivo_y - Coseno_grados(e.Rumbo_fijado) * t;
+        e.Punto_b_x = e.Objetivo_x + Seno_grados(e.Rumbo_azar) * t;
+        e.Punto_b_y = e.Objetivo_y - Coseno_grados(e.Rumbo_azar) * t;
+        if (e.Radio_persecucion < e.Distancia_objetivo) {
+            if (!visto) e.Radio_persecucion = static_cast<float>(R(25) + 8);
+            e.Reapuntar = true;
+        }
+        if (e.Reapuntar) {
+            e.Reapuntar = false;
+            e.Rumbo_deseado = Demora_a(e.Pos_x, e.Pos_y, e.Objetivo_x, e.Objetivo_y);
+        }
+        if (e.Distancia_objetivo < 15.0f) e.Nudos = 13;
+        if (e.Distancia_objetivo > 15.0f) e.Nudos = 17;
+        if (e.Distancia_objetivo > 20.0f) e.Nudos = 20;
+    }
+
+    // The run-out ends once the target point lies behind by more than Distancia_salida.
+    if (e.Distancia_objetivo > e.Distancia_salida) e.Pasada_hecha = false;
+    if (e.Distancia_objetivo <= 1.0f && !e.Pasada_hecha) e.Sobre_objetivo = true;
+
+    // Leaving the target point: the pass with its pattern of charges.
+    if (e.Distancia_objetivo > 2.5f && e.Sobre_objetivo) {
+        e.Sobre_objetivo = false;
+        e.Lado_maniobra = R(2) == 0 ? int16_t{1} : int16_t{-1};
+        e.Reapuntar = false;
+        e.Pasada_hecha = true;
+        e.Distancia_salida = Rnd() * 3.0f + 3.0f;
+        e.Rumbo_deseado = e.Rumbo_deseado + static_cast<float>(R(30) * e.Lado_maniobra);
+        Normaliza_angulo(e.Rumbo_deseado);
+
+        const int quedan = std::min<int>(e.Cargas, 4);
+        const int cargas = quedan > 1 ? R(quedan) + 1 : 1;
+        // Never below zero: a ship is rearmed before its store can run dry.
+        e.Cargas = static_cast<uint8_t>(std::max(0, e.Cargas - cargas));
+        for (int c = 1; c <= cargas; ++c) {
+            if (d >= 3.0f || m.Num_averias >= 8) continue;   // too far, or nothing left to break
+            const float fondo = Entero(prof / 2.0f) + 5.0f;
+            if (Entero(Rnd() * fondo) < static_cast<float>(std::abs(m.Orden_maquinas) + 8))
+                Ataque_enemigo(e.Clase, 1);
+            else if (prof > 0.0f && R(20) < 9)
+                Ataque_enemigo(e.Clase, 2);
+        }
+
+        // After a long hunt the captain guesses where the boat went.
+        if (!e.Parado_costa && R(10) < 4 && e.Tiempo_fijado > 35.0f) {
+            if (R(10) > 3)
+                e.Rumbo_deseado = Demora_a(e.Pos_x, e.Pos_y, e.Punto_a_x, e.Punto_a_y);
+            else if (R(10) > 3)
+                e.Rumbo_deseado = Demora_a(e.Pos_x, e.Pos_y, e.Punto_b_x, e.Punto_b_y);
+            else
+                e.Rumbo_deseado = Demora_a(e.Pos_x, e.Pos_y, m.Sub_x, m.Sub_y);
+        }
+    }
+
+    // The charges are spent: the hunt ends and the ship is rearmed at once.
+    if (e.Cargas == 0) {
+        e.Persiguiendo = false;
+        Termina_ataque_avion(k);
+        e.Cargas = static_cast<uint8_t>(R(9) + 15);
+        e.Distancia_salida = Rnd() * 3.0f + 3.0f;
+        e.Tiempo_maniobra = 1.0f;
+        m.Enemigo_atacando = false;
+        Caza_terminada = true;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Debris and regrouping.
+
+bool Motor_K5193::Moneda_restos() {
+    return Rnd() * 10.0f < 5.0f;
+}
+
+void Motor_K5193::Engano_restos(uint8_t j, bool moneda) {
+    if (!(v.Enemigos[j].Distancia_sub < 15.0f && m.Restos_lanzados != m.Restos_lanzados_previos && moneda)) return;
+    // The fleet takes the debris for a sunk boat: every hunt ends and every ship is rearmed.
+    m.Enemigo_atacando = false;
+    Caza_terminada = true;
+    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    for (int i = 1; i <= n; ++i) {
+        Unidad_enemiga& e = v.Enemigos[i];
+        e.Persiguiendo = false;
+        Termina_ataque_avion(static_cast<uint8_t>(i));
+        e.Cargas = static_cast<uint8_t>(Entero(Rnd() * 9.0f) + 15.0f);
+        e.Distancia_salida = Rnd() * 3.0f + 3.0f;
+        e.Tiempo_maniobra = 1.0f;
+    }
+}
+
+void Motor_K5193::Reagrupa_flota() {
+    if (m.Enemigo_atacando || !Caza_terminada) return;
+    // The first hunt over: the fleet sails on as a convoy, each ship with a new station.
+    v.Tipo_escenario = 3;
+    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    for (int i = 1; i <= n; ++i) Pon_escolta_enemigo(static_cast<uint8_t>(i));
+}
+
+float Motor_K5193::Demora_a(float ox, float oy, float tx, float ty) const {
+    int16_t pantalla_x = 0;
+    float demora = 0.0f, relativa = 0.0f;
+    Calcula_demora(212, tx, ty, ox, oy, m.Demora_vista, pantalla_x, demora, relativa);
+    return Normaliza_angulo(demora);
+}
 
 }  // namespace simulador

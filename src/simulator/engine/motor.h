@@ -273,8 +273,8 @@ public:
     void Hunde_barco(uint8_t k);          // what a completed sinking records
     void Ordena_flota();                  // ranking, colours and the main ship
     void Avisos_enemigos();               // the lamp S_aviso and the bar La_barra
-    // The hunters' part of the step: detection, hunt, aircraft, debris deception and regrouping. Not played
-    // yet (cazadores.cpp); the step calls them in their places.
+    // The hunters' part of the step: detection, hunt, aircraft, debris deception and regrouping (cazadores.cpp,
+    // aviones.cpp); the step calls them in their places.
     void Pruebas_deteccion(uint8_t k);
     void Persecucion(uint8_t k);
     void Prueba_hundiendose(uint8_t k);
@@ -286,6 +286,22 @@ public:
     // Bounds of the placement loops, so that a sea bottom with no fitting cell still ends the set-up.
     static constexpr int Intentos_principal = 20000;
     static constexpr int Intentos_escolta = 2000;
+    // ---- The hunters: detection, alerting, the hunt and the carrier aircraft (cazadores.cpp, aviones.cpp) --
+    // Ship k has found the boat; the aircraft of ship k has found it; hunting ship k renews its fix and those
+    // of the hunters within 45 of it.
+    void Deteccion(const uint8_t& k);
+    void Deteccion_avion(const uint8_t& k);
+    void Avisar2(const uint8_t& k);
+    // Ship k takes the fix: the boat's place and course now, a random heading and the sign of the search.
+    void Toma_fijacion(uint8_t k);
+    // Every charge, shell and bomb that reaches the boat passes here on its way to Atacar_al_submarino (the
+    // tests count the hunters' attacks through it).
+    virtual void Ataque_enemigo(uint8_t clase, uint8_t resultado);
+    // The attack of aircraft k is over (bomb, flight time, end of its ship's hunt, deception): it no longer
+    // counts as over its target point either, so its next attack does not drop at once.
+    void Termina_ataque_avion(uint8_t k);
+    // True bearing, 0..360, from an observer at (ox, oy) to the point (tx, ty).
+    float Demora_a(float ox, float oy, float tx, float ty) const;
     // ---- Torpedoes: the rooms' controls, the launch, the run and the reloads (torpedos.cpp) ----------------
     // Left click on the fire button: the request waits, latched, for the next step.
     void B_disparo_Click();
