@@ -546,3 +546,24 @@ TEST(SuministrosRestos, UnaNuevaPartidaVuelveAHabilitarElBoton) {
     EXPECT_EQ(p.m.Restos_lanzados, 0);
     EXPECT_TRUE(p.vista.habilitados.at(Boton::B_restos));
 }
+
+TEST(SuministrosRestos, CerrarLaVentanaEnLaPreguntaNoLanzaNada) {
+    Puerto p;
+    p.gen.fijarFuentePrueba({});
+    p.m.Combustible = 500.0f;
+    p.m.Divisas = 20000;
+    p.vista.respuestas_caja = {vbYes};
+    p.vista.durante_caja = [&p] {
+        p.motor.Form_QueryUnload();
+        p.motor.Form_Unload();
+    };
+    p.motor.B_restos_Click();
+    p.motor.Simulacion_Timer();
+    EXPECT_EQ(p.vista.cajas.size(), 1u);
+    EXPECT_FALSE(p.m.Orden_restos);
+    EXPECT_EQ(p.m.Restos_lanzados, 0);
+    EXPECT_FLOAT_EQ(p.m.Combustible, 500.0f);
+    EXPECT_EQ(p.m.Divisas, 20000);
+    EXPECT_TRUE(p.vista.pantallas.empty());
+    EXPECT_FALSE(p.vista.simulacion);
+}
