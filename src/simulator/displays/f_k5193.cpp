@@ -8,6 +8,7 @@
 #include "platform/fuentes.h"
 #include "platform/reloj.h"
 #include "resources/simulador_imagenes.h"
+#include "resources/simulador_suministros.h"
 #include "simulator/displays/mapa_tactico.h"
 #include "simulator/displays/imagenes_barco.h"
 #include "simulator/displays/instrumentos.h"
@@ -134,6 +135,8 @@ const QImage& imagen_de(simulador::Imagen i) {
     case simulador::Imagen::Imagen_Sumerge: return simulador::imagenes_barco::Imagen_Sumerge();
     case simulador::Imagen::Imagen_Cambia: return simulador::imagenes_barco::Imagen_Cambia();
     case simulador::Imagen::Imagen_Socorro: return simulador::imagenes_barco::Imagen_Socorro();
+    case simulador::Imagen::Imagen_Abastece: return img::Imagen_Abastece();
+    case simulador::Imagen::Imagen_Torp: return img::Imagen_Torp();
     default: return imagen_pendiente();
     }
 }
@@ -189,6 +192,7 @@ void F_K5193::construir() {
     construir_panel();
     construir_apoyo();
     construir_torpedos();
+    conecta_suministros();
 }
 
 void F_K5193::construir_menus() {

@@ -231,4 +231,15 @@ public:
 
 private:
     std::unique_ptr<plataforma::Lienzo> lienzo_sello_ = std::make_unique<plataforma::Lienzo>(160, 120);
+
+    // ---- Supplies, debris and the radio table (f_k5193_suministros.cpp, f_k5193_radio.cpp)
+public:
+    void B_abastece_Click();
+    void B_restos_Click();
+    void Dibuja_radio() override;
+    void Ver_radio() override;
+
+private:
+    // The faces, tooltips and clicks of the supply and debris buttons.
+    void conecta_suministros();
 };

@@ -761,11 +761,6 @@ void Motor_K5193::Paso_sensores() {}
 void Motor_K5193::Paso_restos() {
     if (m.Orden_restos) Lanzar_restos();
 }
-void Motor_K5193::Paso_radio() {}
-void Motor_K5193::Paso_abastecimiento() {
-    Pedidos();
-    Abastece_submarino();
-}
 
 void Motor_K5193::Paso_mensaje() {
     Ver_mensaje();
@@ -783,9 +778,6 @@ void Motor_K5193::Paso_perdida() {
 
 // Procedures of the other rules of the game, called in their place by the step.
 void Motor_K5193::Sonar_sonar() {}
-void Motor_K5193::Lanzar_restos() {}
-void Motor_K5193::Pedidos() {}
-void Motor_K5193::Abastece_submarino() {}
 
 // ---------------------------------------------------------------------------------------------------------
 // Crew messages and logbook.

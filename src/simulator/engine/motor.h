@@ -397,6 +397,17 @@ public:
     void Empieza_mision(int16_t enemigos, int16_t escenario, const QString& palabra);
     // A bad code ends a mission in play: no report comes when its ships are sunk.
     void Rechaza_mision();
+
+    // ---- Supplies and debris (suministros.cpp) -------------------------------------------------------------
+public:
+    // The request buttons only raise their flag; the step serves the request.
+    void B_abastece_Click();
+    void B_restos_Click();
+    // Places the waiting supply submarine on a deepest cell at least 250 pixels from the boat.
+    void Situa_abastecimiento();
+    // Places drawn before Situa_abastecimiento stops drawing and takes the best cell of the grid, so that a
+    // sea with no fitting spot still ends the order.
+    static constexpr int Intentos_abastecimiento = 10000;
 };
 
 }  // namespace simulador

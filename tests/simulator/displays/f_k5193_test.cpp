@@ -304,6 +304,7 @@ TEST_F(SimuladorVentana, ElJuegoSigueDuranteLaTransicionDelPeriscopio) {
 
 TEST_F(SimuladorVentana, UnMensajeDeTripulacionSeVeEnLaTiraConElHablanteYSeBorraTrasCuatroTiempos) {
     F_K5193& k = enJuego(0);
+    k.Estado().Tiempo_radio = 100;   // no radio report with its own messages in these ticks
     k.Motor().Introduce_mensaje(simulador::Frases_generales, 1, 2);
     tick(k);
     EXPECT_EQ(k.L_mensajes->text(), QStringLiteral("CAPITAN,ESTAMOS EN SUPERFICIE"));
@@ -325,6 +326,7 @@ TEST_F(SimuladorVentana, UnMensajeDeTripulacionSeVeEnLaTiraConElHablanteYSeBorra
 
 TEST_F(SimuladorVentana, LasLineasDelLibroSeVenEnLaPantallaDelLibro) {
     F_K5193& k = enJuego(0);
+    k.Estado().Tiempo_radio = 100;   // no radio report with its own logbook lines in this tick
     k.Motor().m.Reloj = 545 - 0.08f;
     tick(k);
     k.Motor().Añade_libro(QStringLiteral(" Se alcanza la superficie"));

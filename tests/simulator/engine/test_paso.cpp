@@ -160,6 +160,7 @@ TEST(MotorPasoHistorias, LasMuestrasSeDesplazanHaciaUno) {
 
 TEST(MotorPasoLibro, UnLibroLargoPierdeUnaLineaPorTic) {
     Partida p;
+    p.motor.v.Texto_impresora.clear();   // the first tick's radio report wrote its lines
     for (int i = 0; i < 520; ++i) p.motor.Añade_libro(QStringLiteral(" linea %1").arg(i));
     for (int t = 0; t < 20; ++t) p.motor.Simulacion_Timer();
     EXPECT_EQ(p.motor.v.Texto_impresora.size(), 500);

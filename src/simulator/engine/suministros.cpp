@@ -1,0 +1,166 @@
+// The boat's two emergency resources: the supply submarine that refills fuel and torpedoes once every torpedo
+// is spent and enough credit was earned, and the debris released through a tube to make the hunters believe
+// the boat sank. The buttons only raise a request; the step serves it (debris in step 22, supplies in 25).
+#include "simulator/engine/motor.h"
+
+#include "platform/aleatorio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace simulador {
+
+using plataforma::RGB;
+
+namespace {
+
+float Distancia(float x1, float y1, float x2, float y2) {
+    const double dx = static_cast<double>(x1) - x2;
+    const double dy = static_cast<double>(y1) - y2;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
+const QString Titulo_pedidos = QStringLiteral("SOLICITUD DE SUMINISTROS");
+const QString Sin_pedidos = QStringLiteral("        CAPITAN,ACTUALMENTE NO PUEDE HACER PEDIDOS");
+
+// Less credit than this and no order is taken.
+constexpr int32_t Divisas_pedido = 26000;
+// What one debris release costs.
+constexpr int32_t Coste_restos = 13000;
+constexpr uint8_t Max_restos_lanzados = 3;
+
+// The boxes' icons and buttons, and the Yes answer (the platform's numbers, whose header is the widget layer's).
+constexpr int Caja_si_no = 4;          // vbYesNo
+constexpr int Caja_exclamacion = 48;   // vbExclamation
+constexpr int Caja_informacion = 64;   // vbInformation
+constexpr int Respuesta_si = 6;        // vbYes
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// The buttons.
+
+void Motor_K5193::B_abastece_Click() {
+    if (!m.Mandos_bloqueados) m.Orden_pedido = true;
+}
+
+void Motor_K5193::B_restos_Click() {
+    if (!m.Mandos_bloqueados) m.Orden_restos = true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Supplies.
+
+void Motor_K5193::Paso_abastecimiento() {
+    if (m.Orden_pedido) Pedidos();
+    vista.Habilita(Boton::B_abastece, m.Profundidad < 30.0f && !m.Abastecedor_presente);
+    if (!m.Abastecedor_presente) return;
+
+    m.Abastecedor_distancia = Distancia(m.Abastecedor_x, m.Abastecedor_y, m.Sub_x, m.Sub_y);
+    m.Abastecedor_tamaño = std::max(0.0f, 15.0f - m.Abastecedor_distancia / 3.0f);
+    Calcula_demora(212, m.Abastecedor_x, m.Abastecedor_y, m.Sub_x, m.Sub_y, m.Demora_vista, m.Abastecedor_pantalla_x,
+                   m.Abastecedor_demora, m.Abastecedor_marcacion);
+    if (m.Abastecedor_distancia < 4.0f && m.Profundidad == 0.0f) Abastece_submarino();
+}
+
+void Motor_K5193::Pedidos() {
+    m.Orden_pedido = false;
+    QString texto;
+    // The credit is looked at first: a boat short of it hears about the credit even with torpedoes left.
+    if (m.Divisas < Divisas_pedido) {
+        texto = Sin_pedidos + QStringLiteral("\r\n               NO HAY SUFICIENTES DIVISAS PARA ELLO");
+    } else if (v.Torpedos_a_bordo > 0) {
+        texto = Sin_pedidos + QStringLiteral("\r\n             AUN HAY EXISTENCIA DE TORPEDOS");
+    } else {
+        m.Abastecedor_presente = true;
+        Situa_abastecimiento();
+        texto = QStringLiteral("        CAPITAN,SE LE ASIGNA UN SUBMARINO DE APROVISIONAMIENTO\r\n"
+                               "                    LOCALICE SU SITUACION EN LOS MAPAS");
+    }
+    MsgBox(texto, Caja_informacion | Caja_solo_aceptar, Titulo_pedidos);
+}
+
+void Motor_K5193::Situa_abastecimiento() {
+    auto valido = [this](float x, float y) {
+        return Nivel_fondo(x, y) == 8 && Distancia(x, y, m.Sub_x, m.Sub_y) >= 250.0f;
+    };
+    bool situado = false;
+    for (int intento = 0; intento < Intentos_abastecimiento && !situado; ++intento) {
+        m.Abastecedor_x = std::floor(Rnd() * 800.0f);
+        m.Abastecedor_y = std::floor(Rnd() * 608.0f);
+        situado = valido(m.Abastecedor_x, m.Abastecedor_y);
+    }
+    if (!situado) {
+        // A sea with no fitting spot would keep the draw going for ever: take the deepest cell of the grid
+        // (level 8 whenever there is one), the one farthest from the boat, and put the submarine at its centre.
+        int mejor_nivel = -1;
+        float mejor_distancia = -1.0f;
+        for (int i = 1; i <= Columnas_fondo; ++i) {
+            for (int j = 1; j <= Filas_fondo; ++j) {
+                const float x = static_cast<float>((i - 1) * 8 + 4);
+                const float y = static_cast<float>((j - 1) * 8 + 4);
+                const int nivel = m.Fondo_marino[i][j];
+                const float distancia = Distancia(x, y, m.Sub_x, m.Sub_y);
+                if (nivel > mejor_nivel || (nivel == mejor_nivel && distancia > mejor_distancia)) {
+                    mejor_nivel = nivel;
+                    mejor_distancia = distancia;
+                    m.Abastecedor_x = x;
+                    m.Abastecedor_y = y;
+                }
+            }
+        }
+    }
+    m.Abastecedor_rumbo = std::floor(Rnd() * 360.0f);
+}
+
+void Motor_K5193::Abastece_submarino() {
+    Introduce_mensaje(Frases_generales, 5, 2);
+    Añade_libro(QStringLiteral(" Se ha aprovisionado"));
+    // The engines stop before the picture: the boat lies alongside while the crews hand the load over.
+    m.Orden_maquinas = 0;
+    Muestra_imagen_momento(Imagen::Imagen_Abastece);
+    m.Combustible = 999.0f;
+    m.Abastecedor_presente = false;
+    m.Divisas = 0;
+    Carga_completa_tubos(true);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Debris.
+
+void Motor_K5193::Lanzar_restos() {
+    m.Orden_restos = false;
+    if (m.Restos_lanzados >= Max_restos_lanzados) return;
+    const int respuesta = MsgBox(QStringLiteral("CAPITAN...¿ESTA SEGURO DE QUE QUIERE LANZAR RESTOS?"),
+                                 Caja_si_no | Caja_exclamacion, QStringLiteral("LANZAR RESTOS"));
+    if (respuesta == Respuesta_si) {
+        ++m.Restos_lanzados;
+        // Too little credit does not stop the release: the credit just runs out.
+        m.Divisas = std::max<int32_t>(0, m.Divisas - Coste_restos);
+        m.Combustible = std::max(0.0f, m.Combustible - m.Combustible / 2.5f);
+        m.Oxigeno -= m.Oxigeno / 3.0f;
+
+        // The debris leaves through a bow tube, seen on the side view.
+        m.Pantalla_previa = m.Pantalla_actual;
+        vista.Pantalla_apoyo(Pantalla_lateral);
+        if (m.Pantalla_previa == Pantalla_periscopio) {
+            m.Periscopio_alzado = true;
+            vista.Linea_pantallas(243, 42, 243, 22, RGB(102, 0, 0));
+        }
+        vista.Muestra_carga(false);
+        for (int x = 350; x <= 423; x += 5) {
+            vista.Mueve_carga(x, 100);
+            EsperaTicks(32);
+        }
+        vista.Oculta_carga();
+        vista.Muestra_imagen(Imagen::Imagen_Torp);
+        EsperaTicks(1000);
+        vista.Pantalla_apoyo(m.Pantalla_previa);
+
+        Introduce_mensaje(Frases_generales, 6, 3);
+        Añade_libro(QStringLiteral(" Se lanzaron restos"));
+    }
+    if (m.Restos_lanzados == Max_restos_lanzados) vista.Habilita(Boton::B_restos, false);
+}
+
+}  // namespace simulador
