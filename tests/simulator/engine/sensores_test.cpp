@@ -265,6 +265,17 @@ TEST(SensoresRadar, ApagarloNoAnunciaPerdidaYLosHidrofonosAnuncianDeNuevo) {
     EXPECT_TRUE(s.motor.m.Sin_contacto_hidrofono);
 }
 
+TEST(SensoresRadar, ElPasoRedibujaElRadarEnCadaTick) {
+    Banco b;
+    b.Abre_y_empieza("5");
+    EXPECT_EQ(b.vista.limpiezas_radar, 1);
+    EXPECT_TRUE(b.motor.m.Radar_activo);
+    b.motor.Simulacion_Timer();
+    EXPECT_EQ(b.vista.limpiezas_radar, 2);
+    EXPECT_FALSE(b.vista.radar.empty()) << "the sweep at least";
+    EXPECT_EQ(b.vista.radar[0].tipo, 'L');
+}
+
 // ---- Hydrophones and lookouts -------------------------------------------------------------------------------------
 
 TEST(SensoresHidrofonos, ElAnilloEncogeOchoPixelesPorPaso) {
