@@ -9,6 +9,7 @@
 #include "platform/reloj.h"
 #include "resources/simulador_imagenes.h"
 #include "resources/simulador_suministros.h"
+#include "resources/simulador_sensores.h"
 #include "simulator/displays/mapa_tactico.h"
 #include "simulator/displays/imagenes_barco.h"
 #include "simulator/displays/instrumentos.h"
@@ -150,7 +151,10 @@ const QImage& imagen_de(simulador::Imagen_boton i) {
     case simulador::Imagen_boton::M_disparo2: return img::M_disparo2();
     case simulador::Imagen_boton::M_sonar: return img::M_sonar();
     case simulador::Imagen_boton::M_sonar2: return img::M_sonar2();
-    default: return ninguna;   // the radar's pictures come with the radar
+    case simulador::Imagen_boton::M_radar: return img::M_radar();
+    case simulador::Imagen_boton::M_serviola: return img::M_serviola();
+    case simulador::Imagen_boton::M_hidrofon: return img::M_hidrofon();
+    default: return ninguna;
     }
 }
 
@@ -193,6 +197,7 @@ void F_K5193::construir() {
     construir_apoyo();
     construir_torpedos();
     conecta_suministros();
+    conecta_sensores();
 }
 
 void F_K5193::construir_menus() {

@@ -191,7 +191,6 @@ private:
     // The periscope button's transition, surfaced (the bridge) or submerged (the mast rising).
     void Transicion_periscopio();
     // Frames the screens draw on entry; each comes with its screen's own drawing.
-    void Dibuja_sonar() {}
     void Dibuja_periscopio() {}
     void Dibuja_baterias();
     void Dibuja_alarmas();
@@ -242,4 +241,18 @@ public:
 private:
     // The faces, tooltips and clicks of the supply and debris buttons.
     void conecta_suministros();
+    // ---- Radar, hydrophones, the active sonar and the sonar screen (f_k5193_sensores.cpp)
+public:
+    void B_radar_Click();
+    void B_sonar_MouseDown(int Button, int Shift, double X, double Y);
+    void Ver_sonar() override;
+    void Limpia_radar() override;
+    void Linea_radar(float x1, float y1, float x2, float y2, plataforma::Color c) override;
+    void Circulo_radar(float x, float y, float radio, plataforma::Color c) override;
+    void Punto_radar(float x, float y, plataforma::Color c) override;
+
+private:
+    // The scope's picture and the handlers of B_radar and B_sonar.
+    void conecta_sensores();
+    void Dibuja_sonar();
 };

@@ -405,6 +405,10 @@ struct Ventana_K5193 {
     QStringList List1;                    // the sunk-ships list
     int16_t Valor_H_burbuja = 0;          // dive planes, -5..5
     int16_t Valor_H_timon = 0;            // rudder, -3..3
+
+    // The picture B_radar shows as the hydrophone step last set it (0 none yet, 1 M_radar, 2 M_serviola,
+    // 3 M_hidrofon): the step puts a picture only when it changes, so the button does not flicker every tick.
+    uint8_t Cara_B_radar = 0;
 };
 
 }  // namespace simulador

@@ -207,6 +207,14 @@ public:
     // front, the item's seven letters typed into its code boxes and VALIDAR pressed; its own validation marks the
     // item owned, redraws the checklist and writes the mark into the collection file.
     virtual void Entrega_codigo_premio(bool /*cuños*/, int /*item*/) {}
+
+    // ---- Radar and hydrophones: the heading-up scope P_radar (85 x 85) over its picture I_radar ------------
+    // Cleared back to its picture at the start of every tick, with fill style transparent and fill colour
+    // white; then the tick's marks in the scope's pixels (centre (40, 40)): lines, outlined circles and dots.
+    virtual void Limpia_radar() {}
+    virtual void Linea_radar(float /*x1*/, float /*y1*/, float /*x2*/, float /*y2*/, Color) {}
+    virtual void Circulo_radar(float /*x*/, float /*y*/, float /*radio*/, Color) {}
+    virtual void Punto_radar(float /*x*/, float /*y*/, Color) {}
 };
 
 }  // namespace simulador

@@ -757,7 +757,6 @@ void Motor_K5193::Paso_torpedos() {
 }
 
 // Steps 21 to 26: sensors, debris, radio, the no-torpedo loss, supplies and dangers.
-void Motor_K5193::Paso_sensores() {}
 void Motor_K5193::Paso_restos() {
     if (m.Orden_restos) Lanzar_restos();
 }
@@ -777,7 +776,6 @@ void Motor_K5193::Paso_perdida() {
 }
 
 // Procedures of the other rules of the game, called in their place by the step.
-void Motor_K5193::Sonar_sonar() {}
 
 // ---------------------------------------------------------------------------------------------------------
 // Crew messages and logbook.

@@ -408,6 +408,22 @@ public:
     // Places drawn before Situa_abastecimiento stops drawing and takes the best cell of the grid, so that a
     // sea with no fitting spot still ends the order.
     static constexpr int Intentos_abastecimiento = 10000;
+    // ---- Radar, hydrophones and the active sonar (sensores.cpp) -------------------------------------------
+public:
+    // The radar switched on or off; the button's picture follows at once, the scope at the next tick.
+    void B_radar_Click();
+    // Left button (1): one ping by hand, which also ends the automatic sonar. Right button (2): the automatic
+    // sonar on or off, without a ping. Ignored while the controls are blocked.
+    void B_sonar_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+
+private:
+    // A contact of this tick for the radar or for the hydrophones (lookouts on the surface): the first one is
+    // announced and brings the time compression back to 1.
+    void Anuncia_contacto(bool radar);
+    // A mark on the scope for something at a distance and a bearing relative to the course (k pixels a map
+    // pixel): an outlined circle of radius 1 for a ship or a torpedo, a dot for an aircraft or the supplier.
+    void Marca_radar(float distancia, float demora_relativa, float k, bool circulo);
+    void Cara_radar(uint8_t cara);
 };
 
 }  // namespace simulador

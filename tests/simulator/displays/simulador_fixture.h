@@ -59,6 +59,8 @@ protected:
         for (int n = 1; n <= simulador::Num_baterias; ++n) k.Estado().Baterias[n].Carga = 111;
         // A game starts with every compartment dry and already announced as such.
         m.Compartimento_seco.fill(true);
+        // ...and with no sensor contact, whose loss is then not announced either.
+        m.Sin_contacto_radar = m.Sin_contacto_hidrofono = true;
     }
 
     // A step of the game (the test's own tick of Simulacion).

@@ -108,6 +108,25 @@ public:
         }
         return 1;
     }
+    // ---- Radar scope: the marks drawn since the scope was last cleared.
+    struct Trazo_radar {
+        char tipo;            // 'L' line, 'C' circle, 'P' dot
+        float x, y;           // start of a line, centre of a circle, the dot
+        float x2, y2;         // end of a line; x2 is a circle's radius
+        Color color;
+    };
+    std::vector<Trazo_radar> radar;
+    int limpiezas_radar = 0;
+    void Limpia_radar() override {
+        radar.clear();
+        ++limpiezas_radar;
+    }
+    void Linea_radar(float x1, float y1, float x2, float y2, Color c) override {
+        radar.push_back({'L', x1, y1, x2, y2, c});
+    }
+    void Circulo_radar(float x, float y, float r, Color c) override { radar.push_back({'C', x, y, r, 0.0f, c}); }
+    void Punto_radar(float x, float y, Color c) override { radar.push_back({'P', x, y, 0.0f, 0.0f, c}); }
+
     QString InputBox(const QString& prompt, const QString& titulo, const QString& defecto) override {
         cajas.push_back({prompt, -1, titulo, defecto});
         if (durante_caja) {

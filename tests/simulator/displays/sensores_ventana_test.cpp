@@ -1,0 +1,283 @@
+// The sensors on the window: the sonar screen's frame and section, the radar scope P_radar over I_radar, and the
+// radar and sonar buttons driven as the player drives them.
+#include "simulador_fixture.h"
+
+#include "platform/lienzo.h"
+#include "resources/simulador_sensores.h"
+#include "simulator/displays/vista_sonar.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using plataforma::RGB;
+namespace sn = simulador::sonar;
+namespace img = recursos::simulador;
+
+namespace {
+
+const plataforma::Color Blanco = RGB(255, 255, 255);
+const plataforma::Color Negro = RGB(0, 0, 0);
+
+// The sonar's state for a drawing on a bare surface.
+struct Seccion {
+    simulador::Modulo_K5193 m;
+    simulador::Ventana_K5193 v;
+    plataforma::Lienzo lienzo{423, 224};
+
+    Seccion() {
+        m.Sonar_fondo.fill(8);   // open water under every sample
+        sn::Dibuja_sonar(lienzo);
+    }
+    void pinta(const sn::Dibujo_barco& barco = {}) { sn::Pinta_sonar(lienzo, m, v, barco); }
+    plataforma::Color en(int x, int y) const { return lienzo.Point(x, y); }
+    // The rows of column x that are black (the boat).
+    std::vector<int> filas_negras(int x) const {
+        std::vector<int> r;
+        for (int y = 0; y < 224; ++y)
+            if (en(x, y) == Negro) r.push_back(y);
+        return r;
+    }
+};
+
+std::vector<int> rango(int desde, int hasta) {
+    std::vector<int> r;
+    for (int y = desde; y <= hasta; ++y) r.push_back(y);
+    return r;
+}
+
+QImage cara_de(plataforma::BotonComando* b, QSize tam) {
+    return b->icon().pixmap(tam).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+// ---- The sonar screen's drawing --------------------------------------------------------------------------------
+
+TEST(SonarVista, ElMarcoConLaEscalaEnMetros) {
+    Seccion s;
+    EXPECT_EQ(s.en(100, 0), sn::Cielo);
+    EXPECT_EQ(s.en(100, 24), sn::Cielo);
+    EXPECT_EQ(s.en(100, 25), sn::Agua);
+    EXPECT_EQ(s.en(420, 220), sn::Escala);
+    EXPECT_EQ(s.en(336, 100), sn::Escala);
+    for (int k = 0; k <= 7; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(s.en(336, 27 * k + 25), Blanco);
+        EXPECT_EQ(s.en(344, 27 * k + 25), Blanco);
+        EXPECT_EQ(s.en(345, 27 * k + 25), sn::Escala);
+    }
+    // The numbers are blue, the word SONAR white, both inside the strip.
+    bool azul = false, blanco_en_palabra = false;
+    for (int y = 10; y < 224; ++y)
+        for (int x = 345; x < 378; ++x) azul = azul || s.en(x, y) == sn::Agua;
+    for (int y = 24; y < 150; ++y)
+        for (int x = 378; x < 400; ++x) blanco_en_palabra = blanco_en_palabra || s.en(x, y) == Blanco;
+    EXPECT_TRUE(azul);
+    EXPECT_TRUE(blanco_en_palabra);
+    EXPECT_EQ(s.lienzo.ForeColor(), Blanco);
+    EXPECT_EQ(s.lienzo.FontSize(), 10);
+}
+
+TEST(SonarVista, ElBarcoEnSuProfundidad) {
+    struct Caso {
+        float profundidad;
+        std::vector<int> casco, vela;
+    };
+    // The hull spans columns 42..58, the sail 48..50.
+    for (const Caso& c : {Caso{0.0f, rango(21, 24), rango(18, 24)}, Caso{284.0f, rango(223, 223), rango(220, 223)},
+                          Caso{38.0f, rango(48, 51), rango(45, 51)}}) {
+        SCOPED_TRACE(c.profundidad);
+        Seccion s;
+        s.m.Profundidad = c.profundidad;
+        s.pinta();
+        EXPECT_EQ(s.filas_negras(44), c.casco);
+        EXPECT_EQ(s.filas_negras(49), c.vela);
+        EXPECT_TRUE(s.filas_negras(41).empty());
+        EXPECT_TRUE(s.filas_negras(59).empty());
+    }
+    EXPECT_EQ(sn::Fila_quilla(0.0f), 24);
+    EXPECT_EQ(sn::Fila_quilla(284.0f), 226) << "rows from 224 on fall outside the picture";
+}
+
+TEST(SonarVista, ColumnasDelFondoYRestos) {
+    Seccion s;
+    s.m.Sonar_fondo = {0, 1, 3, 8, 7, 2, 5, 8};
+    s.m.Sonar_restos = {0, 0, 2, 0, 0, 1, 0, 0};
+    struct Llamada {
+        int16_t x, y;
+        float tam, rumbo, demora;
+        uint8_t clase;
+        plataforma::Color color;
+        float dano;
+    };
+    std::vector<Llamada> barcos;
+    s.pinta([&](int16_t x, int16_t y, float t, float r, float d, uint8_t c, plataforma::Color col, float dn) {
+        barcos.push_back({x, y, t, r, d, c, col, dn});
+    });
+    for (int i = 0; i <= 7; ++i) {
+        SCOPED_TRACE(i);
+        const int x = 42 * i + 30;   // right of the boat's mark
+        const int tope = 25 + 27 * s.m.Sonar_fondo[i];
+        if (tope <= 223) {
+            EXPECT_EQ(s.en(x, tope), sn::Fondo);
+            EXPECT_EQ(s.en(x, 223), sn::Fondo);
+        }
+        if (tope > 25 && tope <= 224) {
+            EXPECT_EQ(s.en(x, tope - 1), sn::Agua);
+        }
+    }
+    EXPECT_EQ(s.en(30, 25), sn::Fondo) << "land fills the column up to the surface line";
+    EXPECT_EQ(s.en(42 * 3 + 30, 223), sn::Agua) << "level 8 shows no bottom";
+    EXPECT_EQ(s.en(42 * 8 + 5, 100), sn::Escala) << "the scale strip stays";
+
+    ASSERT_EQ(barcos.size(), 2u);
+    EXPECT_EQ(barcos[0].x, 42 * 2 + 23);
+    EXPECT_EQ(barcos[0].y, 27 * 3 + 13);
+    EXPECT_EQ(barcos[0].clase, 2);
+    EXPECT_EQ(barcos[1].x, 42 * 5 + 23);
+    EXPECT_EQ(barcos[1].y, 27 * 2 + 13);
+    EXPECT_EQ(barcos[1].clase, 1);
+    for (const Llamada& b : barcos) {
+        EXPECT_FLOAT_EQ(b.tam, 2.3f);
+        EXPECT_EQ(b.rumbo, 90.0f);
+        EXPECT_EQ(b.demora, 0.0f);
+        EXPECT_EQ(b.color, sn::Restos);
+        EXPECT_EQ(b.dano, 0.0f);
+    }
+}
+
+TEST(SonarVista, UnPecioEnLaCeldaDelBarcoQuedaDetrasDeEl) {
+    Seccion s;
+    s.m.Profundidad = 76.0f;   // keel on row 78, just above a level-2 bottom
+    s.m.Sonar_fondo[1] = 2;
+    s.m.Sonar_restos[1] = 3;
+    plataforma::Lienzo& l = s.lienzo;
+    s.pinta([&](int16_t x, int16_t y, float, float, float, uint8_t, plataforma::Color c, float) {
+        l.BoxF(x - 20, y - 10, x + 20, y + 10, c);
+    });
+    EXPECT_EQ(s.en(50, 76), Negro);
+    EXPECT_EQ(s.en(49, 73), Negro);
+    EXPECT_EQ(s.en(60, 70), sn::Restos);
+}
+
+TEST(SonarVista, SinManometroNoHayBarco) {
+    Seccion s;
+    s.m.Profundidad = 100.0f;
+    s.v.Averias_instrumentos[1].Averiado = true;
+    s.m.Sonar_fondo[1] = 2;
+    s.pinta();
+    for (int x = 0; x < 336; ++x) EXPECT_TRUE(s.filas_negras(x).empty()) << x;
+    EXPECT_EQ(s.en(50, 100), sn::Fondo);
+}
+
+TEST(SonarVista, QuienPuedeUsarElSonar) {
+    simulador::Modulo_K5193 m;
+    simulador::Ventana_K5193 v;
+    m.Agua_a_bordo = 39.9f;
+    EXPECT_TRUE(sn::Sonar_utilizable(m, v));
+    m.Agua_a_bordo = 40.0f;
+    EXPECT_FALSE(sn::Sonar_utilizable(m, v));
+    m.Agua_a_bordo = 0.0f;
+    v.Averias[7].Averiado = true;
+    EXPECT_FALSE(sn::Sonar_utilizable(m, v));
+}
+
+// ---- The window --------------------------------------------------------------------------------------------------
+
+TEST_F(PantallasSimulador, SonarConAgua40LlevaALasAlarmas) {
+    F_K5193& k = simulador();
+    aFlote(k, 20);
+    k.Motor().m.Agua_a_bordo = 40.0f;
+    k.C_botones[1]->pulsar();
+    EXPECT_EQ(k.Motor().m.Pantalla_actual, simulador::Pantalla_alarmas);
+    EXPECT_TRUE(k.L_alarma[1]->isVisibleTo(k.P_pantallas.get()));
+    EXPECT_FALSE(k.B_sonar->isVisibleTo(k.P_pantallas.get()));
+
+    k.Motor().m.Agua_a_bordo = 39.0f;
+    k.C_botones[1]->pulsar();
+    EXPECT_EQ(k.Motor().m.Pantalla_actual, simulador::Pantalla_sonar);
+    EXPECT_TRUE(k.B_sonar->isVisibleTo(k.P_pantallas.get()));
+    EXPECT_EQ(k.Lienzo_pantallas().Point(400, 200), sn::Escala);
+}
+
+TEST_F(PantallasSimulador, ElBotonDelSonarSondeaYElTickRedibujaLaSeccion) {
+    F_K5193& k = simulador();
+    aFlote(k, 0);
+    simulador::Modulo_K5193& m = k.Motor().m;
+    for (auto& columna : m.Fondo_marino) columna.fill(4);
+    m.Sub_x = 400;
+    m.Sub_y = 300;
+    m.Rumbo = 90;
+    k.C_botones[1]->pulsar();
+    EXPECT_EQ(k.Lienzo_pantallas().Point(300, 30), sn::Fondo) << "no ping yet: land up to the surface";
+
+    k.B_sonar->MouseDown(plataforma::vbRightButton, 0, 5, 5);
+    EXPECT_TRUE(m.Sonar_fijo);
+    k.B_sonar->MouseDown(plataforma::vbLeftButton, 0, 5, 5);
+    EXPECT_FALSE(m.Sonar_fijo);
+    EXPECT_TRUE(m.Ping_sonar);
+    EXPECT_EQ(m.Sonar_fondo[7], 4);
+    tick(k);
+    EXPECT_EQ(k.Lienzo_pantallas().Point(300, 30), sn::Agua);
+    EXPECT_EQ(k.Lienzo_pantallas().Point(300, 25 + 27 * 4), sn::Fondo);
+    EXPECT_EQ(k.Lienzo_pantallas().Point(50, 23), Negro) << "the boat on the surface";
+}
+
+TEST_F(PantallasSimulador, RadarSobreLaImagenDelDisco) {
+    const QImage& r = img::I_radar();
+    ASSERT_EQ(r.size(), QSize(81, 81));
+    auto color = [&](int x, int y) { return static_cast<plataforma::Color>(RGB(qRed(r.pixel(x, y)),
+                                                                               qGreen(r.pixel(x, y)),
+                                                                               qBlue(r.pixel(x, y)))); };
+    EXPECT_EQ(color(40, 40), Blanco) << "the boat at the scope's centre";
+    EXPECT_EQ(color(40, 1), img::ColorDiscoRadar);
+    EXPECT_EQ(color(79, 40), img::ColorDiscoRadar);
+    EXPECT_EQ(color(40, 0), Negro);
+    EXPECT_EQ(color(80, 40), Negro);
+    EXPECT_NE(color(0, 0), img::ColorDiscoRadar);
+    for (const QImage* i : {&img::M_radar(), &img::M_serviola(), &img::M_hidrofon()})
+        EXPECT_EQ(i->size(), QSize(24, 22));
+    EXPECT_NE(img::M_radar(), img::M_serviola());
+    EXPECT_NE(img::M_serviola(), img::M_hidrofon());
+
+    F_K5193& k = simulador();
+    aFlote(k, 0);
+    simulador::Ventana_K5193& v = k.Estado();
+    k.Motor().m.Radar_activo = true;
+    k.Motor().m.Barrido_radar = 74.0f;   // the sweep at 90 after the tick: a yellow line to the right
+    v.Paso_tiempo = 0.08f;
+    v.Num_enemigos = 1;
+    v.Enemigos[1].Distancia_sub = 46.2f;   // 20 pixels on the radar
+    v.Enemigos[1].Demora_relativa = 0.0f;
+    v.Enemigos[1].Puntos = 2;
+    k.Motor().Paso_sensores();
+    const plataforma::Lienzo& l = k.P_radar->lienzo();
+    EXPECT_EQ(l.Point(40, 40), RGB(255, 255, 0)) << "the sweep starts at the centre";
+    EXPECT_EQ(l.Point(70, 40), RGB(255, 255, 0));
+    EXPECT_EQ(l.Point(40, 10), img::ColorDiscoRadar);
+    EXPECT_EQ(l.Point(40, 19), Blanco) << "the blip's ring, radius 1 around (40, 20)";
+    EXPECT_EQ(l.Point(40, 20), img::ColorDiscoRadar) << "transparent fill";
+    EXPECT_EQ(l.Point(40, 60), img::ColorDiscoRadar);
+
+    // The next tick clears the scope: the ship is gone, so is its blip.
+    v.Enemigos[1].Distancia_sub = 200.0f;
+    k.Motor().Paso_sensores();
+    EXPECT_EQ(l.Point(40, 19), img::ColorDiscoRadar);
+    EXPECT_EQ(l.Point(40, 40), RGB(255, 255, 0));
+    EXPECT_EQ(l.Point(83, 83), img::ColorFueraRadar);
+}
+
+TEST_F(PantallasSimulador, ElBotonDelRadarCambiaSuCara) {
+    F_K5193& k = simulador();
+    aFlote(k, 0);
+    k.Motor().m.Radar_activo = true;
+    k.B_radar->pulsar();
+    EXPECT_FALSE(k.Motor().m.Radar_activo);
+    EXPECT_EQ(cara_de(k.B_radar.get(), QSize(24, 22)), img::M_serviola());
+    k.Motor().m.Profundidad = 30;
+    k.B_radar->pulsar();
+    EXPECT_EQ(cara_de(k.B_radar.get(), QSize(24, 22)), img::M_radar());
+    k.B_radar->pulsar();
+    EXPECT_EQ(cara_de(k.B_radar.get(), QSize(24, 22)), img::M_hidrofon());
+}
