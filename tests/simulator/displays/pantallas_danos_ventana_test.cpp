@@ -349,8 +349,15 @@ TEST_F(PantallasDanosVentana, ElSonarReparadoConElManometroRotoEsperaAlManometro
         sorteos.pop_front();
         return r;
     });
+    const QPoint contenido = k.ventanaQt()->centralWidget()->pos();
     k.Motor().Atacar_al_submarino(1, 1);
     plataforma::generador().fijarFuentePrueba({});
+    // The shaking over, the window is back in its place and colour, on the screen that was up.
+    EXPECT_EQ(k.ventanaQt()->centralWidget()->pos(), contenido);
+    EXPECT_EQ(k.Color_ventana(), k.Modulo().Color_formulario);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
+    EXPECT_TRUE(k.I_carga->isHidden());
+    EXPECT_FALSE(k.Modulo().Mandos_bloqueados);
     ASSERT_TRUE(k.Estado().Averias[7].Averiado);
     ASSERT_TRUE(k.Estado().Averias_instrumentos[1].Averiado);
     EXPECT_FALSE(k.C_botones[1]->isEnabled());
