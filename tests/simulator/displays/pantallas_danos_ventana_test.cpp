@@ -321,6 +321,10 @@ TEST_F(PantallasDanosVentana, LasBateriasTomanElColorDeSuEstadoYLaLeyendaVaEnLaF
     F_K5193& k = enPartida();
     k.C_botones[3]->click();
     EXPECT_EQ(k.Modulo().Pantalla_actual, 4);
+    EXPECT_TRUE(k.Lienzo_pantallas().Picture().isNull()) << "no picture on this screen";
+    EXPECT_EQ(pixel(k, 5, 120), RGB(204, 153, 0));
+    for (int i = 1; i <= 9; ++i) EXPECT_FALSE(k.B_bateria[i]->isHidden()) << i;
+    EXPECT_FALSE(k.P_amperimetro->isHidden());
     k.Estado().Baterias[2].Carga = 50.0f;
     k.Estado().Baterias[3].Carga = 60.0f;
     tick(k);
