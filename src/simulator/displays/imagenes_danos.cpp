@@ -25,7 +25,7 @@ constexpr int Alto = 224;
 
 // ---- The water screen ------------------------------------------------------------------------------------------
 
-// The hull seen from the side, one span of pixels per row: its lower part is the flooding table's eighteen rows
+// The hull seen from the side, one span of pixels per row: its bottom rows are the flooding table's eighteen rows
 // (so the water the screen draws fills it exactly), above them the upper hull, the deck, the sail and the mast.
 struct Tramo {
     int y, izquierda, derecha;
