@@ -12,6 +12,7 @@
 #include "resources/simulador_sensores.h"
 #include "simulator/displays/mapa_tactico.h"
 #include "simulator/displays/imagenes_barco.h"
+#include "simulator/displays/imagenes_danos.h"
 #include "simulator/displays/instrumentos.h"
 #include "simulator/displays/pantalla_apoyo.h"
 #include "simulator/displays/sala_torpedos.h"
@@ -138,6 +139,8 @@ const QImage& imagen_de(simulador::Imagen i) {
     case simulador::Imagen::Imagen_Socorro: return simulador::imagenes_barco::Imagen_Socorro();
     case simulador::Imagen::Imagen_Abastece: return img::Imagen_Abastece();
     case simulador::Imagen::Imagen_Torp: return img::Imagen_Torp();
+    case simulador::Imagen::Imagen_Lcargas: return simulador::imagenes_danos::Imagen_Lcargas();
+    case simulador::Imagen::Imagen_Lcargas2: return simulador::imagenes_danos::Imagen_Lcargas2();
     default: return imagen_pendiente();
     }
 }
@@ -160,7 +163,7 @@ const QImage& imagen_de(simulador::Imagen_boton i) {
 
 const QImage& fondo_de(ap::Fondo_pantalla f) {
     static const QImage ninguno;
-    // The water screen's picture comes with the water screen.
+    if (f == ap::Fondo_pantalla::M_aguas) return simulador::imagenes_danos::M_aguas();
     return f == ap::Fondo_pantalla::M_submarino ? img::M_submarino() : ninguno;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/controles.h"
 #include "platform/lienzo.h"
 #include "simulator/displays/animaciones_ataque.h"
+#include "simulator/displays/imagenes_danos.h"
 #include "simulator/displays/pantallas_danos.h"
 #include "simulator/engine/motor.h"
 
@@ -80,16 +81,6 @@ namespace {
 // its speed on a clock with a finer grain.
 constexpr int Espera_cuadro = 16;
 
-// The depth charge that falls on the side view: a dark drum with two bands, our own drawing.
-QImage Imagen_carga() {
-    plataforma::Lienzo l(32, 32, plataforma::RGB(0, 0, 255));
-    l.setFillStyle(plataforma::rellenos::Solido);
-    l.BoxF(8, 4, 24, 28, plataforma::RGB(40, 40, 40));
-    l.BoxF(8, 9, 24, 10, plataforma::RGB(145, 72, 0));
-    l.BoxF(8, 22, 24, 23, plataforma::RGB(145, 72, 0));
-    return l.Image();
-}
-
 }  // namespace
 
 void F_K5193::Ver_lanzador(uint8_t clase) {
@@ -124,7 +115,7 @@ void F_K5193::Tirar_cargas(uint8_t sistema) {
     };
     g.carga_visible = [carga](bool visible) {
         if (!carga) return;
-        if (visible) carga->setPicture(Imagen_carga());
+        if (visible) carga->setPicture(simulador::imagenes_danos::Imagen_carga());
         carga->setVisible(visible);
     };
     g.mueve_carga = [carga](int x, int y) {
