@@ -12,12 +12,6 @@ namespace simulador {
 
 namespace {
 
-float Distancia(float x1, float y1, float x2, float y2) {
-    const double dx = static_cast<double>(x1) - x2;
-    const double dy = static_cast<double>(y1) - y2;
-    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
-}
-
 double Termino_luz(int16_t luz, int factor) {
     return static_cast<double>(static_cast<int32_t>(luz) * factor) / 250.0;
 }

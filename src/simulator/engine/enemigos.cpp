@@ -16,12 +16,6 @@ using plataforma::RGB;
 
 namespace {
 
-float Distancia(float x1, float y1, float x2, float y2) {
-    const double dx = static_cast<double>(x1) - x2;
-    const double dy = static_cast<double>(y1) - y2;
-    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
-}
-
 bool Dentro_del_mapa(float x, float y) {
     return x >= 0.0f && y >= 0.0f && x <= 799.0f && y <= 607.0f;
 }

@@ -24,6 +24,12 @@ float Coseno_grados(float grados) {
     return static_cast<float>(std::cos(static_cast<double>(Grados_a_radianes(grados))));
 }
 
+float Distancia(float x1, float y1, float x2, float y2) {
+    const double dx = static_cast<double>(x1) - x2;
+    const double dy = static_cast<double>(y1) - y2;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
 float Normaliza_angulo(float& angulo) {
     while (angulo > 360.0f) angulo -= 360.0f;
     while (angulo < 0.0f) angulo += 360.0f;

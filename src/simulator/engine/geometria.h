@@ -16,6 +16,9 @@ float Grados_a_radianes(const float& grados);
 float Seno_grados(float grados);
 float Coseno_grados(float grados);
 
+// Straight-line distance between two map points, worked out in double so that nearby points do not lose digits.
+float Distancia(float x1, float y1, float x2, float y2);
+
 // Brings the angle into 0..360 in place and returns it. 360 itself stays 360 (a stored course may be 360).
 float Normaliza_angulo(float& angulo);
 

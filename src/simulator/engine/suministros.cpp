@@ -14,12 +14,6 @@ using plataforma::RGB;
 
 namespace {
 
-float Distancia(float x1, float y1, float x2, float y2) {
-    const double dx = static_cast<double>(x1) - x2;
-    const double dy = static_cast<double>(y1) - y2;
-    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
-}
-
 const QString Titulo_pedidos = QStringLiteral("SOLICITUD DE SUMINISTROS");
 const QString Sin_pedidos = QStringLiteral("        CAPITAN,ACTUALMENTE NO PUEDE HACER PEDIDOS");
 

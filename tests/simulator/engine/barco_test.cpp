@@ -761,7 +761,9 @@ TEST(BarcoPeligros, EachDangersThreshold) {
         b.motor.Paso_peligros();
         EXPECT_EQ(b.m.Peligro, c.linea != nullptr) << c.nombre;
         EXPECT_EQ(b.v.Texto_impresora.size(), c.linea ? 1 : 0) << c.nombre;
-        if (c.linea) EXPECT_TRUE(b.Ultima().endsWith(c.linea)) << c.nombre;
+        if (c.linea) {
+            EXPECT_TRUE(b.Ultima().endsWith(c.linea)) << c.nombre;
+        }
     }
 }
 

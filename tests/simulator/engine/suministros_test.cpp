@@ -118,10 +118,6 @@ struct Puerto {
 const QString Titulo = QStringLiteral("SOLICITUD DE SUMINISTROS");
 const QString No_puede = QStringLiteral("        CAPITAN,ACTUALMENTE NO PUEDE HACER PEDIDOS");
 
-float Distancia(float x1, float y1, float x2, float y2) {
-    return std::hypot(x1 - x2, y1 - y2);
-}
-
 }  // namespace
 
 // ---- The buttons ---------------------------------------------------------------------------------------------------
@@ -190,7 +186,7 @@ TEST(SuministrosPedido, AceptadoSituaElSubmarinoYDeshabilitaElBoton) {
     EXPECT_TRUE(p.m.Abastecedor_presente);
     EXPECT_FALSE(p.vista.habilitados.at(Boton::B_abastece));
     EXPECT_EQ(p.motor.Nivel_fondo(p.m.Abastecedor_x, p.m.Abastecedor_y), 8);
-    EXPECT_GE(Distancia(p.m.Abastecedor_x, p.m.Abastecedor_y, p.m.Sub_x, p.m.Sub_y), 250.0f);
+    EXPECT_GE(std::hypot(p.m.Abastecedor_x - p.m.Sub_x, p.m.Abastecedor_y - p.m.Sub_y), 250.0f);
     // The credit is spent only at the resupply.
     EXPECT_EQ(p.m.Divisas, 26000);
 }
