@@ -21,29 +21,8 @@ const QString Frase_buque = QStringLiteral("CAPITAN,TIENE QUE DESTRUIR AL BUQUE"
 
 // A game after its first tick, three ships, the boat on the surface, and a generator that gives what the test
 // queues (0.5 once the queue is empty). The next report is due at the next call of the radio step.
-struct Radio {
-    VistaRadio vista;
-    plataforma::Generador gen;
-    plataforma::RelojManual reloj;
-    bool modo_codigos = false;
-    uint8_t tipo_codigos = 0;
-    MotorPrueba motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
-    std::deque<float> azar;
-    Modulo_K5193& m = motor.m;
-    Ventana_K5193& v = motor.v;
-
-    Radio() {
-        vista.motor = &motor;
-        motor.Inicializa_programa();
-        motor.Enciende_temporizadores();
-        vista.respuestas.push_back("3");
-        motor.Simulacion_Timer();
-        gen.fijarFuentePrueba([this] {
-            if (azar.empty()) return 0.5f;
-            const float r = azar.front();
-            azar.pop_front();
-            return r;
-        });
+struct Radio : Partida_iniciada<VistaRadio> {
+    Radio() : Partida_iniciada(QStringLiteral("3")) {
         m.Profundidad = 0.0f;
         m.Pantalla_actual = Pantalla_mapa;
         m.Reloj = 545.7f;
@@ -63,12 +42,6 @@ struct Radio {
         vista.textos.clear();
     }
 
-    QStringList Mensajes() const {
-        QStringList l;
-        for (const QString& c : m.Cola_mensajes)
-            if (!c.isEmpty()) l << c;
-        return l;
-    }
     QStringList Libro() const {
         QStringList l;
         // The lines without their "<h :mm>" time.

@@ -56,31 +56,8 @@ constexpr int vbYes = 6, vbNo = 7;
 
 // A game after its first tick, the boat at (400, 300) on the surface over a sea of the deepest level, and a
 // generator that gives what the test queues (0.5 once the queue is empty).
-struct Puerto {
-    VistaSuministros vista;
-    plataforma::Generador gen;
-    plataforma::RelojManual reloj;
-    bool modo_codigos = false;
-    uint8_t tipo_codigos = 0;
-    MotorPrueba motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
-    std::deque<float> azar;
-    int sorteos = 0;
-    Modulo_K5193& m = motor.m;
-    Ventana_K5193& v = motor.v;
-
-    Puerto() {
-        vista.motor = &motor;
-        motor.Inicializa_programa();
-        motor.Enciende_temporizadores();
-        vista.respuestas.push_back("5");
-        motor.Simulacion_Timer();
-        gen.fijarFuentePrueba([this] {
-            ++sorteos;
-            if (azar.empty()) return 0.5f;
-            const float r = azar.front();
-            azar.pop_front();
-            return r;
-        });
+struct Puerto : Partida_iniciada<VistaSuministros> {
+    Puerto() : Partida_iniciada(QStringLiteral("5")) {
         Fondo(8);
         m.Sub_x = 400.0f;
         m.Sub_y = 300.0f;
@@ -107,12 +84,6 @@ struct Puerto {
         for (auto& t : v.Tubos_popa) t.Estado_tubo = 0;
     }
 
-    QStringList Mensajes() const {
-        QStringList l;
-        for (const QString& c : m.Cola_mensajes)
-            if (!c.isEmpty()) l << c;
-        return l;
-    }
 };
 
 const QString Titulo = QStringLiteral("SOLICITUD DE SUMINISTROS");

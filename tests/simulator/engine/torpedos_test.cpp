@@ -72,29 +72,8 @@ public:
 
 // A game after its first tick, the boat at (400, 300) on a deep bottom, firing unlocked, one tick 0.08 game
 // minutes, and a generator that gives what the test queues (0.5 once the queue is empty).
-struct Sala {
-    VistaTorpedos vista;
-    plataforma::Generador gen;
-    plataforma::RelojManual reloj;
-    bool modo_codigos = false;
-    uint8_t tipo_codigos = 0;
-    MotorPrueba motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
-    std::deque<float> azar;
-    Modulo_K5193& m = motor.m;
-    Ventana_K5193& v = motor.v;
-
-    Sala() {
-        vista.motor = &motor;
-        motor.Inicializa_programa();
-        motor.Enciende_temporizadores();
-        vista.respuestas.push_back("5");
-        motor.Simulacion_Timer();
-        gen.fijarFuentePrueba([this] {
-            if (azar.empty()) return 0.5f;
-            const float r = azar.front();
-            azar.pop_front();
-            return r;
-        });
+struct Sala : Partida_iniciada<VistaTorpedos> {
+    Sala() : Partida_iniciada(QStringLiteral("5")) {
         for (auto& columna : m.Fondo_marino) columna.fill(8);
         m.Sub_x = 400.0f;
         m.Sub_y = 300.0f;

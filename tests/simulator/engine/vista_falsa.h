@@ -172,4 +172,43 @@ struct Banco {
     }
 };
 
+// A game after its first tick (played with `respuesta` to the mission question) on the view V, and a generator
+// that gives what the test queues in `azar` (0.5 once the queue is empty), counting every draw in `sorteos`.
+template <class V>
+struct Partida_iniciada {
+    V vista;
+    plataforma::Generador gen;
+    plataforma::RelojManual reloj;
+    bool modo_codigos = false;
+    uint8_t tipo_codigos = 0;
+    MotorPrueba motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
+    std::deque<float> azar;
+    int sorteos = 0;
+    Modulo_K5193& m = motor.m;
+    Ventana_K5193& v = motor.v;
+
+    explicit Partida_iniciada(const QString& respuesta) {
+        vista.motor = &motor;
+        motor.Inicializa_programa();
+        motor.Enciende_temporizadores();
+        vista.respuestas.push_back(respuesta);
+        motor.Simulacion_Timer();
+        gen.fijarFuentePrueba([this] {
+            ++sorteos;
+            if (azar.empty()) return 0.5f;
+            const float r = azar.front();
+            azar.pop_front();
+            return r;
+        });
+    }
+
+    // The crew's messages waiting to be shown, in order.
+    QStringList Mensajes() const {
+        QStringList l;
+        for (const QString& c : m.Cola_mensajes)
+            if (!c.isEmpty()) l << c;
+        return l;
+    }
+};
+
 }  // namespace prueba_simulador
