@@ -1,5 +1,7 @@
 #include "resources/simulador_imagenes.h"
 
+#include "resources/trazos.h"
+
 #include <QPainter>
 #include <QPolygon>
 #include <cmath>
@@ -12,28 +14,7 @@ using plataforma::RGB;
 
 namespace {
 
-// Every picture is drawn without antialiasing: the side view's fixed points and the crew's jerseys are tested
-// pixel by pixel, and the support area's own drawing is two-colour too.
-QImage lienzo(int ancho, int alto, Color fondo) {
-    QImage img(ancho, alto, QImage::Format_RGB32);
-    img.fill(aQColor(fondo));
-    return img;
-}
-
-void caja(QPainter& p, int x1, int y1, int x2, int y2, Color c) {   // both corners included
-    p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), aQColor(c));
-}
-
-void disco(QPainter& p, int cx, int cy, int r, Color c) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(aQColor(c));
-    p.drawEllipse(QPoint(cx, cy), r, r);
-}
-
-void trazo(QPainter& p, int x1, int y1, int x2, int y2, Color c, int grosor = 1) {
-    p.setPen(QPen(aQColor(c), grosor));
-    p.drawLine(x1, y1, x2, y2);
-}
+using namespace recursos::trazos;
 
 // A blue tone of the photographs: v (0..255) as a dark-to-pale blue.
 Color azulado(int v) {

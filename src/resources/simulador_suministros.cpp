@@ -1,5 +1,7 @@
 #include "resources/simulador_suministros.h"
 
+#include "resources/trazos.h"
+
 #include "platform/color.h"
 
 #include <QPainter>
@@ -17,27 +19,7 @@ namespace {
 constexpr int Ancho = 423;
 constexpr int Alto = 224;
 
-// Two-colour drawing like the rest of the window's pictures: no antialiasing.
-QImage lienzo(int ancho, int alto, Color fondo) {
-    QImage img(ancho, alto, QImage::Format_RGB32);
-    img.fill(aQColor(fondo));
-    return img;
-}
-
-void caja(QPainter& p, int x1, int y1, int x2, int y2, Color c) {   // both corners included
-    p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), aQColor(c));
-}
-
-void disco(QPainter& p, int cx, int cy, int r, Color c) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(aQColor(c));
-    p.drawEllipse(QPoint(cx, cy), r, r);
-}
-
-void trazo(QPainter& p, int x1, int y1, int x2, int y2, Color c, int grosor = 1) {
-    p.setPen(QPen(aQColor(c), grosor));
-    p.drawLine(x1, y1, x2, y2);
-}
+using namespace recursos::trazos;
 
 void poligono(QPainter& p, const QPolygon& puntos, Color c) {
     p.setPen(Qt::NoPen);
