@@ -67,7 +67,7 @@ TEST(PartidaLarga, LosRegistrosQuedanEnSusLimitesPartidaTrasPartida) {
                 hubo_caza = hubo_caza || v.Enemigos[k].Persiguiendo;
             }
         }
-        EXPECT_GE(l.vista.partidas, 2) << "seed " << semilla << ": the hunters never sank the boat";
+        EXPECT_GE(l.vista.partidas, 2) << "seed " << semilla << ": no game ever ended";
     }
     EXPECT_TRUE(hubo_caza) << "no ship ever found the boat: the long games did not reach the hunt";
 }
