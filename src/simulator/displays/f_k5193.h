@@ -192,7 +192,6 @@ private:
     void Transicion_periscopio();
     // Frames the screens draw on entry; each comes with its screen's own drawing.
     void Dibuja_sonar() {}
-    void Dibuja_periscopio() {}
     void Dibuja_baterias();
     void Dibuja_alarmas();
     void Dibuja_aguas();
@@ -231,4 +230,11 @@ public:
 
 private:
     std::unique_ptr<plataforma::Lienzo> lienzo_sello_ = std::make_unique<plataforma::Lienzo>(160, 120);
+
+    // ---- The periscope view (f_k5193_periscopio.cpp)
+public:
+    void Ver_periscopio() override;
+
+private:
+    void Dibuja_periscopio();
 };
