@@ -199,7 +199,8 @@ QString Texto_distancia(const Unidad_enemiga& u) {
 
 QString Texto_marcha(const Unidad_enemiga& u) {
     const int nudos = static_cast<int>(Int(static_cast<double>(u.Nudos) * 24.0 / 20.0));
-    return Str(nudos) + QStringLiteral("  NUDOS  ") + Str(static_cast<int>(Int(u.Rumbo_actual))) + QStringLiteral(" G.");
+    const int rumbo = static_cast<int>(Int(u.Rumbo_actual));
+    return Str(nudos) + QStringLiteral("  NUDOS  ") + Str(rumbo) + QStringLiteral(" G.");
 }
 
 void Dibuja_periscopio(plataforma::Lienzo& p, const Modulo_K5193& m) {
