@@ -395,6 +395,39 @@ TEST(PeriscopioDatos, TheDataArePrintedInYellowLeftAndRightUnderTheScale) {
     EXPECT_EQ(e.p.ForeColor(), Amarillo);
 }
 
+TEST(PeriscopioDatos, TheFourLinesStandWhereTheyArePrintedAlone) {
+    // The same lines printed by hand on a blank surface at their places give the same yellow pixels.
+    EscenaPeriscopio e;
+    Unidad_enemiga& u = e.barco(1, 1, Clase_acorazado, 30, 0);
+    u.Nombre = QStringLiteral("TIRPITZ");
+    u.Toneladas = 15984;
+    u.Puntos = 9;
+    u.Nudos = 13;
+    u.Rumbo_actual = 90;
+    e.v.Ajuste_blanco = 2;
+    e.ver();
+    plataforma::Lienzo a_mano(423, 224, Mar);
+    a_mano.setForeColor(Amarillo);
+    a_mano.setFontSize(6);
+    const auto en = [&](int x, int y, const QString& t) {
+        a_mano.setCurrentX(x);
+        a_mano.setCurrentY(y);
+        a_mano.Print(t);
+    };
+    en(10, 180, QStringLiteral("ACORAZADO   TIRPITZ"));
+    en(10, 200, QStringLiteral(" 15984  TONS.    3 IMP."));
+    en(270, 180, QStringLiteral(" 30  PUNTOS"));
+    en(265, 200, QStringLiteral(" 15  NUDOS   90 G."));
+    int amarillos = 0;
+    for (int y = 175; y < 224; ++y)
+        for (int x = 0; x < 423; ++x) {
+            const bool esperado = a_mano.Point(x, y) == Amarillo;
+            amarillos += esperado ? 1 : 0;
+            ASSERT_EQ(e.p.Point(x, y) == Amarillo, esperado) << x << " " << y;
+        }
+    EXPECT_GT(amarillos, 100);
+}
+
 TEST(PeriscopioDatos, WithoutATargetTheScaleIsGreenAndNothingIsPrinted) {
     EscenaPeriscopio e;
     e.ver();
