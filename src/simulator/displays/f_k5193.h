@@ -191,7 +191,6 @@ private:
     // The periscope button's transition, surfaced (the bridge) or submerged (the mast rising).
     void Transicion_periscopio();
     // Frames the screens draw on entry; each comes with its screen's own drawing.
-    void Dibuja_periscopio() {}
     void Dibuja_baterias();
     void Dibuja_alarmas();
     void Dibuja_aguas();
@@ -241,6 +240,7 @@ public:
 private:
     // The faces, tooltips and clicks of the supply and debris buttons.
     void conecta_suministros();
+
     // ---- Radar, hydrophones, the active sonar and the sonar screen (f_k5193_sensores.cpp)
 public:
     void B_radar_Click();
@@ -255,4 +255,11 @@ private:
     // The scope's picture and the handlers of B_radar and B_sonar.
     void conecta_sensores();
     void Dibuja_sonar();
+
+    // ---- The periscope view (f_k5193_periscopio.cpp)
+public:
+    void Ver_periscopio() override;
+
+private:
+    void Dibuja_periscopio();
 };

@@ -5,9 +5,11 @@
 #include "platform/caja_imagen.h"
 #include "platform/controles.h"
 #include "platform/lienzo.h"
+#include "platform/numeros.h"
 #include "simulator/displays/animaciones_ataque.h"
 #include "simulator/displays/imagenes_danos.h"
 #include "simulator/displays/pantallas_danos.h"
+#include "simulator/displays/siluetas.h"
 #include "simulator/engine/motor.h"
 
 #include <cmath>
@@ -90,7 +92,12 @@ void F_K5193::Ver_lanzador(uint8_t clase) {
         refrescar_pantallas();
         Motor().EsperaTicks(Espera_cuadro);
     };
-    // The silhouettes (Dibuja_barco) come with the unit views; until then the pass shows sea, sky and charge.
+    // The attacker passes broadside.
+    g.barco = [this](float x, float y, float tam, uint8_t c, plataforma::Color color) {
+        const auto px = static_cast<int16_t>(plataforma::redondeoPar(x));
+        simulador::Dibuja_barco(Lienzo_pantallas(), Motor().gen, px, static_cast<int16_t>(plataforma::redondeoPar(y)),
+                                tam, 90.0f, 0.0f, c, color, 0.0f);
+    };
     an::Ver_lanzador(Lienzo_pantallas(), Modulo(), clase, g);
 }
 

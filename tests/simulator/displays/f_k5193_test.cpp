@@ -251,7 +251,7 @@ TEST_F(SimuladorVentana, ElPeriscopioEnSuperficieMuestraElPuenteUnSegundo) {
 }
 
 TEST_F(SimuladorVentana, ElPeriscopioSumergidoSubeElMastilYLuegoMuestraAlOficial) {
-    F_K5193& k = enJuego(40);
+    F_K5193& k = enJuego(25);   // submerged, above the depth where the view is lost
     simulador::Modulo_K5193& m = k.Motor().m;
     const int64_t inicio = reloj->ticks();
     int pantalla1 = -1, pantalla2 = -1;
@@ -287,7 +287,7 @@ TEST_F(SimuladorVentana, ElPeriscopioSumergidoSubeElMastilYLuegoMuestraAlOficial
 }
 
 TEST_F(SimuladorVentana, ElJuegoSigueDuranteLaTransicionDelPeriscopio) {
-    F_K5193& k = enJuego(40);
+    F_K5193& k = enJuego(25);   // submerged, above the depth where the view is lost
     simulador::Modulo_K5193& m = k.Motor().m;
     float durante = 0;
     reloj->alLlegarA(reloj->ticks() + 500, [&] {
