@@ -262,4 +262,7 @@ public:
 
 private:
     void Dibuja_periscopio();
+    // A unit's silhouette on the support surface, its fire sparkles drawn from the game's generator.
+    void Dibuja_silueta(int16_t x, int16_t y, float s, float rumbo, float demora, uint8_t clase, plataforma::Color color,
+                        float daño);
 };

@@ -9,7 +9,6 @@
 #include "simulator/displays/animaciones_ataque.h"
 #include "simulator/displays/imagenes_danos.h"
 #include "simulator/displays/pantallas_danos.h"
-#include "simulator/displays/siluetas.h"
 #include "simulator/engine/motor.h"
 
 #include <cmath>
@@ -95,8 +94,7 @@ void F_K5193::Ver_lanzador(uint8_t clase) {
     // The attacker passes broadside.
     g.barco = [this](float x, float y, float tam, uint8_t c, plataforma::Color color) {
         const auto px = static_cast<int16_t>(plataforma::redondeoPar(x));
-        simulador::Dibuja_barco(Lienzo_pantallas(), Motor().gen, px, static_cast<int16_t>(plataforma::redondeoPar(y)),
-                                tam, 90.0f, 0.0f, c, color, 0.0f);
+        Dibuja_silueta(px, static_cast<int16_t>(plataforma::redondeoPar(y)), tam, 90.0f, 0.0f, c, color, 0.0f);
     };
     an::Ver_lanzador(Lienzo_pantallas(), Modulo(), clase, g);
 }

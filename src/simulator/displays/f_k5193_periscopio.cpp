@@ -1,9 +1,11 @@
 // The simulator window's periscope screen: the view is drawn by periscopio on the support surface; when it
 // cannot be used the window takes the periscope's screen button away and shows the alarms.
+// The silhouettes of every screen are drawn here too.
 #include "simulator/displays/f_k5193.h"
 
 #include "platform/lienzo.h"
 #include "simulator/displays/periscopio.h"
+#include "simulator/displays/siluetas.h"
 #include "simulator/engine/motor.h"
 
 void F_K5193::Dibuja_periscopio() {
@@ -19,4 +21,9 @@ void F_K5193::Ver_periscopio() {
         return;
     }
     refrescar_pantallas();
+}
+
+void F_K5193::Dibuja_silueta(int16_t x, int16_t y, float s, float rumbo, float demora, uint8_t clase,
+                             plataforma::Color color, float daño) {
+    simulador::Dibuja_barco(Lienzo_pantallas(), Motor().gen, x, y, s, rumbo, demora, clase, color, daño);
 }

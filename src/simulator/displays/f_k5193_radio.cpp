@@ -11,7 +11,10 @@ void F_K5193::Dibuja_radio() {
 }
 
 void F_K5193::Ver_radio() {
-    // The ships' silhouettes come with the unit views (Dibuja_barco); until then the rows show without them.
-    simulador::radio::Ver_radio(Lienzo_pantallas(), Estado(), {});
+    const auto silueta = [this](int16_t x, int16_t y, float tam, float rumbo, float demora, uint8_t clase,
+                                plataforma::Color color, float daño) {
+        Dibuja_silueta(x, y, tam, rumbo, demora, clase, color, daño);
+    };
+    simulador::radio::Ver_radio(Lienzo_pantallas(), Estado(), silueta);
     refrescar_pantallas();
 }

@@ -68,7 +68,11 @@ void F_K5193::Ver_sonar() {
         Pantalla_apoyo(simulador::Pantalla_alarmas);
         return;
     }
-    // The wrecks' silhouettes (Dibuja_barco) come with the unit views; until then the bottom shows without them.
-    sn::Pinta_sonar(Lienzo_pantallas(), Modulo(), Estado(), {});
+    // The wrecks on the bottom are drawn as the periscope draws ships.
+    const auto silueta = [this](int16_t x, int16_t y, float tam, float rumbo, float demora, uint8_t clase,
+                                plataforma::Color color, float daño) {
+        Dibuja_silueta(x, y, tam, rumbo, demora, clase, color, daño);
+    };
+    sn::Pinta_sonar(Lienzo_pantallas(), Modulo(), Estado(), silueta);
     refrescar_pantallas();
 }

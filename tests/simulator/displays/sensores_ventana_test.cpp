@@ -218,10 +218,15 @@ TEST_F(PantallasSimulador, ElBotonDelSonarSondeaYElTickRedibujaLaSeccion) {
     EXPECT_FALSE(m.Sonar_fijo);
     EXPECT_TRUE(m.Ping_sonar);
     EXPECT_EQ(m.Sonar_fondo[7], 4);
+    m.Sonar_restos[3] = 1;   // a destroyer's wreck under the fourth sample
     tick(k);
     EXPECT_EQ(k.Lienzo_pantallas().Point(300, 30), sn::Agua);
     EXPECT_EQ(k.Lienzo_pantallas().Point(300, 25 + 27 * 4), sn::Fondo);
     EXPECT_EQ(k.Lienzo_pantallas().Point(50, 23), Negro) << "the boat on the surface";
+    int rojos = 0;
+    for (int y = 100; y <= 140; ++y)
+        for (int x = 126; x <= 168; ++x) rojos += k.Lienzo_pantallas().Point(x, y) == RGB(255, 0, 0) ? 1 : 0;
+    EXPECT_GT(rojos, 5) << "the wreck's silhouette in red on its column";
 }
 
 TEST_F(PantallasSimulador, RadarSobreLaImagenDelDisco) {

@@ -247,4 +247,6 @@ TEST_F(PantallasSimulador, PantallaRadioDibujaElMarcoYCadaTickLasFilas) {
     EXPECT_TRUE(hay(rd::Cian, 80, 55, 140, 68));
     EXPECT_TRUE(hay(rd::Cian, 80, 75, 140, 88));
     EXPECT_TRUE(hay(rd::Amarillo, 220, 55, 240, 68));
+    EXPECT_TRUE(hay(rd::Azul, 15, 50, 55, 65)) << "ship 1's silhouette left of its row";
+    EXPECT_TRUE(hay(rd::Azul, 15, 70, 55, 85)) << "ship 2's silhouette";
 }
