@@ -548,18 +548,7 @@ TEST(PeriscopioUso, DepthAndTheDamagedPeriscope) {
 class PeriscopioVentana : public PantallasSimulador {
 protected:
     F_K5193& enJuego(float profundidad) {
-        F_K5193& k = simulador();
-        simulador::Modulo_K5193& m = k.Motor().m;
-        m.Sub_x = 640;
-        m.Sub_y = 240;
-        for (auto& columna : m.Fondo_marino) columna.fill(8);
-        m.Color_cielo = Cielo;
-        m.Color_mar = Mar;
-        m.Compresion_tiempo = 1;
-        m.Reloj = 720;
-        aFlote(k, profundidad);
-        k.Pantalla_apoyo(1);
-        return k;
+        return PantallasSimulador::enJuego(profundidad, Cielo, Mar);
     }
 };
 

@@ -63,6 +63,23 @@ protected:
         m.Sin_contacto_radar = m.Sin_contacto_hidrofono = true;
     }
 
+    // A game on the map screen with the boat afloat at `profundidad` at (640, 240) in deep water, at noon, the
+    // clock at its slowest, and sky and sea in the test's own colours.
+    F_K5193& enJuego(float profundidad, plataforma::Color cielo, plataforma::Color mar) {
+        F_K5193& k = simulador();
+        simulador::Modulo_K5193& m = k.Motor().m;
+        m.Sub_x = 640;
+        m.Sub_y = 240;
+        for (auto& columna : m.Fondo_marino) columna.fill(8);
+        m.Color_cielo = cielo;
+        m.Color_mar = mar;
+        m.Compresion_tiempo = 1;
+        m.Reloj = 720;
+        aFlote(k, profundidad);
+        k.Pantalla_apoyo(1);
+        return k;
+    }
+
     // A step of the game (the test's own tick of Simulacion).
     static void tick(F_K5193& k) { k.Simulacion->disparar(); }
 
