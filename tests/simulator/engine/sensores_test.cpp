@@ -555,3 +555,17 @@ TEST(SonarActivo, ElAutomaticoSoloSondeaEnLaPantallaDelSonar) {
     EXPECT_EQ(s.motor.m.Cuenta_sonar, 0);
     EXPECT_EQ(s.motor.m.Sonar_fondo[0], 50 % 8 + 1) << "the automatic ping samples the sea ahead";
 }
+
+TEST(SonarActivo, LasMuestrasSobrevivenAUnaPartidaNueva) {
+    // What the last ping found stays on the sonar screen until the next ping, even across a new game.
+    Banco b;
+    b.Abre_y_empieza("5");
+    b.motor.m.Sonar_fondo = {1, 2, 3, 4, 5, 6, 7, 8};
+    b.motor.m.Sonar_restos[3] = 2;
+    b.motor.Comenzar_Click();
+    b.vista.respuestas.push_back("4");
+    b.motor.Simulacion_Timer();
+    ASSERT_FALSE(b.motor.m.Inicio_pendiente) << "the new game has started";
+    EXPECT_EQ(b.motor.m.Sonar_fondo[7], 8);
+    EXPECT_EQ(b.motor.m.Sonar_restos[3], 2);
+}
