@@ -115,18 +115,9 @@ private:
     bool negrita_;
 };
 
-// The event pictures that belong to other parts of the game are not drawn yet: until they are, a moment's
-// picture is the open sea.
-const QImage& imagen_pendiente() {
-    static const QImage img = [] {
-        QImage i(img::AnchoPantalla, img::AltoPantalla, QImage::Format_RGB32);
-        i.fill(aQColor(img::ColorAgua));
-        return i;
-    }();
-    return img;
-}
-
+// Every stored picture has its case, so that the compiler names any picture a new value leaves out.
 const QImage& imagen_de(simulador::Imagen i) {
+    static const QImage ninguna;
     switch (i) {
     case simulador::Imagen::Imagen_Hori: return img::Imagen_Hori();
     case simulador::Imagen::Imagen_Peris: return img::Imagen_Peris();
@@ -141,8 +132,8 @@ const QImage& imagen_de(simulador::Imagen i) {
     case simulador::Imagen::Imagen_Torp: return img::Imagen_Torp();
     case simulador::Imagen::Imagen_Lcargas: return simulador::imagenes_danos::Imagen_Lcargas();
     case simulador::Imagen::Imagen_Lcargas2: return simulador::imagenes_danos::Imagen_Lcargas2();
-    default: return imagen_pendiente();
     }
+    return ninguna;
 }
 
 const QImage& imagen_de(simulador::Imagen_boton i) {
@@ -157,8 +148,8 @@ const QImage& imagen_de(simulador::Imagen_boton i) {
     case simulador::Imagen_boton::M_radar: return img::M_radar();
     case simulador::Imagen_boton::M_serviola: return img::M_serviola();
     case simulador::Imagen_boton::M_hidrofon: return img::M_hidrofon();
-    default: return ninguna;
     }
+    return ninguna;
 }
 
 const QImage& fondo_de(ap::Fondo_pantalla f) {
