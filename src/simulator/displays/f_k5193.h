@@ -7,6 +7,7 @@
 #include "platform/controles.h"
 #include "platform/cuadro_imagen.h"
 #include "platform/ventana.h"
+#include "simulator/displays/siluetas.h"
 #include "simulator/engine/fachada.h"
 
 #include <QPoint>
@@ -265,4 +266,6 @@ private:
     // A unit's silhouette on the support surface, its fire sparkles drawn from the game's generator.
     void Dibuja_silueta(int16_t x, int16_t y, float s, float rumbo, float demora, uint8_t clase, plataforma::Color color,
                         float daño);
+    // The same, as the sonar and radio screens take it.
+    simulador::Dibujo_barco Dibujo_silueta();
 };

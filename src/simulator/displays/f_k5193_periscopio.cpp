@@ -27,3 +27,8 @@ void F_K5193::Dibuja_silueta(int16_t x, int16_t y, float s, float rumbo, float d
                              plataforma::Color color, float daño) {
     simulador::Dibuja_barco(Lienzo_pantallas(), Motor().gen, x, y, s, rumbo, demora, clase, color, daño);
 }
+
+simulador::Dibujo_barco F_K5193::Dibujo_silueta() {
+    return [this](int16_t x, int16_t y, float s, float rumbo, float demora, uint8_t clase, plataforma::Color color,
+                  float daño) { Dibuja_silueta(x, y, s, rumbo, demora, clase, color, daño); };
+}

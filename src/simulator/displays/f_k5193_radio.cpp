@@ -11,10 +11,6 @@ void F_K5193::Dibuja_radio() {
 }
 
 void F_K5193::Ver_radio() {
-    const auto silueta = [this](int16_t x, int16_t y, float tam, float rumbo, float demora, uint8_t clase,
-                                plataforma::Color color, float daño) {
-        Dibuja_silueta(x, y, tam, rumbo, demora, clase, color, daño);
-    };
-    simulador::radio::Ver_radio(Lienzo_pantallas(), Estado(), silueta);
+    simulador::radio::Ver_radio(Lienzo_pantallas(), Estado(), Dibujo_silueta());
     refrescar_pantallas();
 }

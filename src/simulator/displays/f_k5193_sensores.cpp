@@ -69,10 +69,6 @@ void F_K5193::Ver_sonar() {
         return;
     }
     // The wrecks on the bottom are drawn as the periscope draws ships.
-    const auto silueta = [this](int16_t x, int16_t y, float tam, float rumbo, float demora, uint8_t clase,
-                                plataforma::Color color, float daño) {
-        Dibuja_silueta(x, y, tam, rumbo, demora, clase, color, daño);
-    };
-    sn::Pinta_sonar(Lienzo_pantallas(), Modulo(), Estado(), silueta);
+    sn::Pinta_sonar(Lienzo_pantallas(), Modulo(), Estado(), Dibujo_silueta());
     refrescar_pantallas();
 }

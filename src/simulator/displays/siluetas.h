@@ -10,6 +10,7 @@
 #include "platform/color.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace plataforma {
@@ -27,6 +28,12 @@ constexpr uint8_t Clase_crucero = 2;
 constexpr uint8_t Clase_acorazado = 3;
 constexpr uint8_t Clase_submarino = 4;
 constexpr uint8_t Clase_avion = 5;
+
+// A silhouette as a screen asks for it, with Dibuja_barco's arguments after the surface and the generator: x, y
+// (its base line lies 5 * tamaño lower), the size factor, the heading and bearing that choose the view, the class,
+// the colour and the damage that sets it burning. The window supplies it, and the tests record its calls.
+using Dibujo_barco = std::function<void(int16_t x, int16_t y, float tamaño, float rumbo, float demora, uint8_t clase,
+                                        Color color, float daño)>;
 
 // One drawing step of an outline, on the unit grid: 'B' a filled box from (a, b) to (c, d); 'L' a line from
 // (a, b) to (c, d); 'C' a line from where the last step ended to (c, d).

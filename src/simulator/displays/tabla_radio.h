@@ -3,11 +3,11 @@
 // that report. Dibuja_radio clears the surface and draws the frame; Ver_radio prints the report time and the rows
 // over it on every tick while the screen is up, without clearing, so the same text printed again changes nothing.
 #include "platform/color.h"
+#include "simulator/displays/siluetas.h"
 #include "platform/lienzo.h"
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace simulador {
@@ -42,10 +42,7 @@ struct Texto_impreso {
     Color color;
 };
 
-// A ship's silhouette: x, y as Dibuja_barco takes them (its base line lies 5 * tamaño lower), the size factor,
-// the heading and bearing that choose the view, the class, the colour and the damage that sets it burning.
-using Dibujo_barco = std::function<void(int16_t x, int16_t y, float tamaño, float rumbo, float demora, uint8_t clase,
-                                        Color color, float daño)>;
+using simulador::Dibujo_barco;
 
 void Dibuja_radio(plataforma::Lienzo& l, std::vector<Texto_impreso>* registro = nullptr);
 void Ver_radio(plataforma::Lienzo& l, const Ventana_K5193& v, const Dibujo_barco& barco,

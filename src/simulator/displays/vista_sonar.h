@@ -4,10 +4,10 @@
 // its depth. No widget here: the window calls these from Pantalla_apoyo(2) and from its per-tick view, and
 // hands over the silhouette drawing for the wrecks.
 #include "platform/color.h"
+#include "simulator/displays/siluetas.h"
 #include "simulator/engine/estado.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace plataforma {
 class Lienzo;
@@ -24,9 +24,7 @@ constexpr Color Escala = plataforma::RGB(255, 0, 255);
 constexpr Color Restos = plataforma::RGB(255, 0, 0);
 constexpr Color Casco = plataforma::RGB(0, 0, 0);
 
-// A silhouette: x, y (base line), size, heading, bearing, class, colour, damage (Dibuja_barco's arguments).
-using Dibujo_barco = std::function<void(int16_t x, int16_t y, float tamaño, float rumbo, float demora, uint8_t clase,
-                                        Color color, float daño)>;
+using simulador::Dibujo_barco;
 
 // The frame drawn once on entering the screen: blue surface, the sky band, the magenta scale strip with the
 // depth of each bottom level in metres, and the word SONAR down the strip.
