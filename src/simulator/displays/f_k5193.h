@@ -7,6 +7,7 @@
 #include "platform/controles.h"
 #include "platform/cuadro_imagen.h"
 #include "platform/ventana.h"
+#include "simulator/displays/animaciones_ataque.h"
 #include "simulator/displays/siluetas.h"
 #include "simulator/engine/fachada.h"
 
@@ -268,4 +269,6 @@ private:
                         float daño);
     // The same, as the sonar and radio screens take it.
     simulador::Dibujo_barco Dibujo_silueta();
+    // The attack animations' frame end (refresh and a tick's wait) and their broadside silhouettes.
+    simulador::animaciones::Ganchos Ganchos_animacion();
 };

@@ -84,40 +84,34 @@ constexpr int Espera_cuadro = 16;
 
 }  // namespace
 
-void F_K5193::Ver_lanzador(uint8_t clase) {
-    namespace an = simulador::animaciones;
-    an::Ganchos g;
+simulador::animaciones::Ganchos F_K5193::Ganchos_animacion() {
+    simulador::animaciones::Ganchos g;
     g.fin_cuadro = [this] {
         refrescar_pantallas();
         Motor().EsperaTicks(Espera_cuadro);
     };
-    // The attacker passes broadside.
+    // Attackers and wrecks are seen broadside, unharmed.
     g.barco = [this](float x, float y, float tam, uint8_t c, plataforma::Color color) {
         const auto px = static_cast<int16_t>(plataforma::redondeoPar(x));
         Dibuja_silueta(px, static_cast<int16_t>(plataforma::redondeoPar(y)), tam, 90.0f, 0.0f, c, color, 0.0f);
     };
-    an::Ver_lanzador(Lienzo_pantallas(), Modulo(), clase, g);
+    return g;
+}
+
+void F_K5193::Ver_lanzador(uint8_t clase) {
+    simulador::animaciones::Ver_lanzador(Lienzo_pantallas(), Modulo(), clase, Ganchos_animacion());
 }
 
 void F_K5193::Sumergir_cargas(uint8_t clase, uint8_t resultado) {
-    namespace an = simulador::animaciones;
-    an::Ganchos g;
-    g.fin_cuadro = [this] {
-        refrescar_pantallas();
-        Motor().EsperaTicks(Espera_cuadro);
-    };
+    simulador::animaciones::Ganchos g = Ganchos_animacion();
     g.sonar = [this] { Motor().Sonar_sonar(); };
-    an::Sumergir_cargas(Lienzo_pantallas(), Modulo(), Estado().Paso_tiempo, clase, resultado, g);
+    simulador::animaciones::Sumergir_cargas(Lienzo_pantallas(), Modulo(), Estado().Paso_tiempo, clase, resultado, g);
 }
 
 void F_K5193::Tirar_cargas(uint8_t sistema) {
     namespace an = simulador::animaciones;
     plataforma::CajaImagen* carga = I_carga.siCargada();
-    an::Ganchos g;
-    g.fin_cuadro = [this] {
-        refrescar_pantallas();
-        Motor().EsperaTicks(Espera_cuadro);
-    };
+    an::Ganchos g = Ganchos_animacion();
     g.carga_visible = [carga](bool visible) {
         if (!carga) return;
         if (visible) carga->setPicture(simulador::imagenes_danos::Imagen_carga());

@@ -416,3 +416,19 @@ TEST_F(PantallasDanosVentana, LasImagenesDelAtaqueSonLasDeLaVentana) {
     EXPECT_EQ(k.I_carga->pos(), QPoint(248, 24)) << "on the periscope";
     EXPECT_TRUE(k.I_carga->isHidden());
 }
+
+TEST_F(PantallasDanosVentana, LaCargaQueSeHundeLlevaEncimaLaSiluetaDelAtacante) {
+    F_K5193& k = simulador();
+    simulador::Modulo_K5193& m = k.Motor().m;
+    m.Profundidad = 100;
+    k.Estado().Paso_tiempo = 0.8f;   // the charge sinks 8 rows a frame
+    m.Color_cielo = RGB(0, 99, 157);
+    m.Color_mar = RGB(0, 0, 100);
+    k.Sumergir_cargas(1, 2);
+    // The destroyer sails on along the surface band (rows 0 to 24) while its charge sinks far below it.
+    const Color cargas = RGB(145, 72, 0);
+    int casco = 0;
+    for (int y = 0; y <= 24; ++y)
+        for (int x = 0; x < 423; ++x) casco += pixel(k, x, y) == cargas ? 1 : 0;
+    EXPECT_GT(casco, 20) << "the ship's silhouette on the surface";
+}
