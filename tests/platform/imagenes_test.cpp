@@ -229,7 +229,7 @@ TEST(ImagenesCabecera, UnBmpEstaCompletoSiTieneTodasLasFilasQueAnuncia) {
     EXPECT_FALSE(imagenCompleta(QByteArray("no es una imagen")));
 }
 
-TEST(ImagenesLectura, APictureFileAboveTheLoadersCapIsRefusedUnread) {
+TEST(ImagenesLectura, UnArchivoDeImagenPorEncimaDelTopeDelCargadorSeRechazaSinLeerlo) {
     QTemporaryDir d;
     const QString ruta = d.filePath(QStringLiteral("enorme.jpg"));
     QFile f(ruta);

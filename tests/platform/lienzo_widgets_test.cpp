@@ -158,7 +158,7 @@ protected:
 };
 }  // namespace
 
-TEST(CuadroImagen, ASharedSurfaceLastsUntilTheWidgetOfADeletedWindowGoes) {
+TEST(CuadroImagen, UnaSuperficieCompartidaDuraHastaQueSeVaElWidgetDeUnaVentanaBorrada) {
     // An unloaded window's widgets are deleted once no handler runs, which may be after the window object.
     auto v = std::make_unique<VentanaConSuperficie>();
     QPointer<CuadroImagen> cuadro = v->Picture1.get();

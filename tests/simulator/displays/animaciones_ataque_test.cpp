@@ -34,7 +34,7 @@ struct Escena {
 
 }  // namespace
 
-TEST(AnimacionLanzador, AShipPassesInOneHundredAndOneFrames) {
+TEST(AnimacionLanzador, UnBuquePasaEnCientoUnFotogramas) {
     Escena e;
     const Recorrido r = Ver_lanzador(e.lienzo, e.m, 1, e.g);
     EXPECT_EQ(e.esperas, 101);
@@ -47,7 +47,7 @@ TEST(AnimacionLanzador, AShipPassesInOneHundredAndOneFrames) {
     EXPECT_NEAR(r.carga.back().y, 169.7f, 1e-3);
 }
 
-TEST(AnimacionLanzador, AnAircraftDropsItsBombFromRowFortyToOneHundredAndForty) {
+TEST(AnimacionLanzador, UnAvionSueltaSuBombaDesdeLaFilaCuarentaHastaLaCientoCuarenta) {
     Escena e;
     const Recorrido r = Ver_lanzador(e.lienzo, e.m, 5, e.g);
     EXPECT_EQ(e.esperas, 151);
@@ -59,7 +59,7 @@ TEST(AnimacionLanzador, AnAircraftDropsItsBombFromRowFortyToOneHundredAndForty) 
     EXPECT_FLOAT_EQ(r.carga.back().x, 100.0f);
 }
 
-TEST(AnimacionCarga, LanzarlaFallsOnePixelPerFrame) {
+TEST(AnimacionCarga, LanzarlaCaeUnPixelPorFotograma) {
     Escena e;
     EXPECT_EQ(Tirar_cargas(4, e.g), 35);
     EXPECT_EQ(e.cargas.front(), std::make_pair(248, -10));
@@ -74,7 +74,7 @@ TEST(AnimacionCarga, LanzarlaFallsOnePixelPerFrame) {
     EXPECT_EQ(z.esperas, 0);
 }
 
-TEST(AnimacionHundimiento, ABombSinksFasterNearTheSurface) {
+TEST(AnimacionHundimiento, UnaBombaSeHundeMasRapidoCercaDeLaSuperficie) {
     for (auto [profundidad, factor] : {std::pair{0.0f, 1.0f}, std::pair{30.0f, 6.0f}, std::pair{31.0f, 5.0f}}) {
         Escena e;
         e.m.Profundidad = profundidad;
@@ -87,7 +87,7 @@ TEST(AnimacionHundimiento, ABombSinksFasterNearTheSurface) {
     }
 }
 
-TEST(AnimacionHundimiento, AShipsChargeOnASurfacedBoat) {
+TEST(AnimacionHundimiento, LaCargaDeUnBuqueSobreUnSubmarinoEnSuperficie) {
     Escena e;
     const Recorrido hit = Sumergir_cargas(e.lienzo, e.m, 0.08f, 1, 1, e.g);
     EXPECT_FLOAT_EQ(hit.objetivo, 14.0f);
@@ -99,7 +99,7 @@ TEST(AnimacionHundimiento, AShipsChargeOnASurfacedBoat) {
     EXPECT_FLOAT_EQ(cerca.objetivo, 20.0f);
 }
 
-TEST(AnimacionHundimiento, ANearMissDeepDownBurstsPastRowOneFortyOne) {
+TEST(AnimacionHundimiento, UnaCargaCercanaMuyHondaEstallaPasadaLaFilaCientoCuarentaYUno) {
     Escena e;
     e.m.Profundidad = 200.0f;
     const Recorrido r = Sumergir_cargas(e.lienzo, e.m, 0.8f, 1, 2, e.g);

@@ -9,7 +9,7 @@ using plataforma::RGB;
 
 namespace {
 
-class BarcoVentanaTest : public PantallasSimulador {
+class BarcoVentana : public PantallasSimulador {
 protected:
     // A game under way on the surface in deep water, on the map screen, with air, fuel, energy and torpedoes.
     F_K5193& enJuego() {
@@ -38,7 +38,7 @@ protected:
 
 }  // namespace
 
-TEST_F(BarcoVentanaTest, EngineButtonsDriveTheBoatAndItsReadouts) {
+TEST_F(BarcoVentana, LosBotonesDeMaquinasLlevanElBarcoYSusLecturas) {
     F_K5193& k = enJuego();
     for (int i = 0; i < 5; ++i) k.B_subir->click();
     EXPECT_EQ(k.Motor().m.Orden_maquinas, 5);
@@ -53,7 +53,7 @@ TEST_F(BarcoVentanaTest, EngineButtonsDriveTheBoatAndItsReadouts) {
     EXPECT_EQ(k.Motor().m.Orden_maquinas, 4);
 }
 
-TEST_F(BarcoVentanaTest, RudderTurnsTheCompass) {
+TEST_F(BarcoVentana, ElTimonGiraLaBrujula) {
     F_K5193& k = enJuego();
     for (int i = 0; i < 5; ++i) k.B_subir->click();
     for (int i = 0; i < 3; ++i) k.H_timon->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -69,7 +69,7 @@ TEST_F(BarcoVentanaTest, RudderTurnsTheCompass) {
     EXPECT_EQ(ultima(k), " Se ordena cambiar el rumbo a 93");
 }
 
-TEST_F(BarcoVentanaTest, ADragOfThePlanesWritesOneLine) {
+TEST_F(BarcoVentana, UnArrastreDeLosTimonesDeProfundidadEscribeUnaLinea) {
     F_K5193& k = enJuego();
     const int antes = static_cast<int>(k.Estado().Texto_impresora.size());
     k.H_burbuja->setSliderDown(true);
@@ -81,7 +81,7 @@ TEST_F(BarcoVentanaTest, ADragOfThePlanesWritesOneLine) {
     EXPECT_EQ(k.Label_burbuja->text(), "SUMERGIENDO");
 }
 
-TEST_F(BarcoVentanaTest, DivingSwitchesTheEngineLabelAndTheDepthGauge) {
+TEST_F(BarcoVentana, SumergirseCambiaLaEtiquetaDeMaquinasYElManometro) {
     F_K5193& k = enJuego();
     k.H_burbuja->triggerAction(QAbstractSlider::SliderToMaximum);
     for (int i = 0; i < 6; ++i) tick(k);
@@ -98,7 +98,7 @@ TEST_F(BarcoVentanaTest, DivingSwitchesTheEngineLabelAndTheDepthGauge) {
     EXPECT_EQ(k.L_maquinas->text(), "DIESEL");
 }
 
-TEST_F(BarcoVentanaTest, CompressionButtonByMouseButton) {
+TEST_F(BarcoVentana, BotonDeCompresionSegunElBotonDelRaton) {
     F_K5193& k = enJuego();
     QTest::mouseClick(k.B_retardar.get(), Qt::RightButton);
     QTest::mouseClick(k.B_retardar.get(), Qt::RightButton);
@@ -110,7 +110,7 @@ TEST_F(BarcoVentanaTest, CompressionButtonByMouseButton) {
     EXPECT_EQ(k.B_Perisco->toolTip(), "Prof.Periscopio");
 }
 
-TEST_F(BarcoVentanaTest, BatteryButtonsOnTheBatteryScreen) {
+TEST_F(BarcoVentana, BotonesDeBateriasEnLaPantallaDeBaterias) {
     F_K5193& k = enJuego();
     k.Estado().Baterias[2].Carga = 30;
     k.C_botones[3]->click();
@@ -121,7 +121,7 @@ TEST_F(BarcoVentanaTest, BatteryButtonsOnTheBatteryScreen) {
     EXPECT_EQ(k.Estado().Baterias[2].Estado, 3);
 }
 
-TEST_F(BarcoVentanaTest, LevellingThePlanesKeepsTheLabelsBackground) {
+TEST_F(BarcoVentana, NivelarLosTimonesDeProfundidadConservaElFondoDeLaEtiqueta) {
     F_K5193& k = enJuego();
     const QColor fondo = k.Label_burbuja->palette().color(QPalette::Window);
     k.H_burbuja->triggerAction(QAbstractSlider::SliderSingleStepAdd);

@@ -38,7 +38,7 @@ const Color Fallo = RGB(12, 129, 31), Rojo = RGB(255, 0, 0), Azul = RGB(0, 0, 25
 
 }  // namespace
 
-TEST_F(Estadisticas, Figures) {
+TEST_F(Estadisticas, Cifras) {
     struct Caso {
         int disparados, acertados;
         double emergido, sumergido, d_emergida, d_sumergida;
@@ -68,7 +68,7 @@ TEST_F(Estadisticas, Figures) {
     }
 }
 
-TEST_F(Estadisticas, TimesTakeTheHourFromTheRoundedMinutes) {
+TEST_F(Estadisticas, LosTiemposTomanLaHoraDeLosMinutosRedondeados) {
     EXPECT_EQ(estadisticas::Texto_tiempo(119.6), QStringLiteral("2 :00"));
     EXPECT_EQ(estadisticas::Texto_tiempo(0), QStringLiteral("0 :00"));
     EXPECT_EQ(estadisticas::Texto_tiempo(545), QStringLiteral("9 :05"));
@@ -76,7 +76,7 @@ TEST_F(Estadisticas, TimesTakeTheHourFromTheRoundedMinutes) {
     EXPECT_EQ(estadisticas::Texto_tiempo(1530), QStringLiteral("25 :30"));
 }
 
-TEST_F(Estadisticas, TextsGoToTheirPlaces) {
+TEST_F(Estadisticas, LosTextosVanASusSitios) {
     m->Averias_por_sistema[4] = 2;
     m->Impactos_recibidos = 3;
     dibuja();
@@ -113,7 +113,7 @@ TEST_F(Estadisticas, TextsGoToTheirPlaces) {
     EXPECT_EQ(l.Point(420, 220), RGB(190, 209, 190));
 }
 
-TEST_F(Estadisticas, PiesShowTheShares) {
+TEST_F(Estadisticas, LasTartasMuestranLasProporciones) {
     dibuja();
     // Nothing fired: the hits pie is all misses; both times 0: the time pie all submerged.
     EXPECT_EQ(l.Point(185, 38), Fallo);

@@ -473,7 +473,7 @@ TEST_F(SimuladorVentana, ConSusPropiosTemporizadoresElJuegoEmpiezaYSuRelojAvanza
     EXPECT_EQ(k.Motor().m.Reloj, parado);
 }
 
-TEST_F(SimuladorVentana, LabelColoursChangeOnlyWhereTheEngineGivesOne) {
+TEST_F(SimuladorVentana, LosColoresDeLasEtiquetasSoloCambianDondeElMotorDaUno) {
     F_K5193& k = enJuego(0);
     k.Pon_colores(simulador::Etiqueta::L_maquinas, RGB(0, 0, 0), RGB(0, 255, 0));
     k.Pon_colores(simulador::Etiqueta::L_maquinas, RGB(255, 0, 0), simulador::Sin_cambio);
@@ -484,7 +484,7 @@ TEST_F(SimuladorVentana, LabelColoursChangeOnlyWhereTheEngineGivesOne) {
     EXPECT_EQ(k.L_maquinas->palette().color(QPalette::Window), QColor(0, 0, 255));
 }
 
-TEST_F(SimuladorVentana, BatteryButtonsAndAlarmLabelsTakeWhatTheEngineSets) {
+TEST_F(SimuladorVentana, BotonesDeBateriasYEtiquetasDeAlarmaTomanLoQueFijaElMotor) {
     F_K5193& k = enJuego(0);
     k.Color_bateria(3, RGB(255, 255, 0));
     k.Tooltip_bateria(3, QStringLiteral("CARGA 50"));

@@ -40,7 +40,7 @@ const Color Fondo = RGB(180, 163, 244), Tierra = RGB(50, 155, 50), Rojo = RGB(25
 
 }  // namespace
 
-TEST_F(Cartas, TheIslandsLandOnTheirChartBoxes) {
+TEST_F(Cartas, LasIslasCaenEnSusCasillasDeLaCarta) {
     struct Caso {
         float x1, y1, x2, y2;
         double cx1, cy1, cx2, cy2;
@@ -61,7 +61,7 @@ TEST_F(Cartas, TheIslandsLandOnTheirChartBoxes) {
     EXPECT_EQ(l.Point(10, 10), Fondo);
 }
 
-TEST_F(Cartas, RightAfterAStartOnlyTheBoatsMarkerAndAFlatDepthLine) {
+TEST_F(Cartas, JustoTrasComenzarSoloLaMarcaDelSubmarinoYUnaLineaDeProfundidadPlana) {
     graficas::Dibuja_recorrido(l, *m, *v);
     EXPECT_EQ(en_carta(640, 240), Blanco_);
     EXPECT_EQ(cuenta(Rojo), 0);
@@ -79,7 +79,7 @@ TEST_F(Cartas, RightAfterAStartOnlyTheBoatsMarkerAndAFlatDepthLine) {
     EXPECT_LE(cuenta(Amarillo), 419);
 }
 
-TEST_F(Cartas, SubmergedStretchesAreRedAndSurfacedOnesBlack) {
+TEST_F(Cartas, LosTramosSumergidosSonRojosYLosDeSuperficieNegros) {
     for (int k = 1; k <= Tam_recorrido; ++k) {
         m->Recorrido_x[k] = static_cast<int16_t>(100 + 4 * k);
         m->Recorrido_y[k] = 300;
@@ -94,7 +94,7 @@ TEST_F(Cartas, SubmergedStretchesAreRedAndSurfacedOnesBlack) {
     EXPECT_EQ(l.Point(4.7 * 60, 25), Amarillo);
 }
 
-TEST_F(Cartas, ShipsStandAtTheirRadioPlaceUntilTheirSinkingEndsThenTheWreck) {
+TEST_F(Cartas, LosBuquesEstanEnSuSitioDeRadioHastaAcabarSuHundimientoYLuegoElPecio) {
     v->Num_enemigos = 2;
     v->Buque_principal = 2;
     v->Enemigos[1].Puntos = 6;
@@ -117,7 +117,7 @@ TEST_F(Cartas, ShipsStandAtTheirRadioPlaceUntilTheirSinkingEndsThenTheWreck) {
     EXPECT_EQ(cuenta(Rojo), 0);
 }
 
-TEST_F(Cartas, TheSupplySubmarineBlinks) {
+TEST_F(Cartas, ElSubmarinoDeAbastecimientoParpadea) {
     m->Abastecedor_presente = true;
     m->Abastecedor_x = 100.0f;
     m->Abastecedor_y = 500.0f;

@@ -18,7 +18,7 @@ bool Fila_sin_texto(int y) { return y < 71; }
 
 }  // namespace
 
-TEST(Informe, EveryTileCanComeFromItsPlaceOnTheSheet) {
+TEST(Informe, CadaTeselaPuedeSalirDeSuSitioEnLaHoja) {
     struct Caso {
         int k, x, y;
     };
@@ -41,13 +41,13 @@ TEST(Informe, EveryTileCanComeFromItsPlaceOnTheSheet) {
     EXPECT_EQ(informe::Cuadro_de(0.99999f), 30);
 }
 
-TEST(Informe, TheShipsLineSaysTheScenario) {
+TEST(Informe, LaLineaDeLosBuquesDiceElEscenario) {
     EXPECT_EQ(informe::Linea_barcos(5, 2), QStringLiteral("Nº DE BARCOS: 5 FONDEADO"));
     EXPECT_EQ(informe::Linea_barcos(5, 3), QStringLiteral("Nº DE BARCOS: 5 SIN FONDEAR"));
     EXPECT_EQ(informe::Linea_barcos(8, 3), QStringLiteral("Nº DE BARCOS: 8 SIN FONDEAR"));
 }
 
-TEST(Informe, TheFourLinesAreCentredInSmallFontsWithTheWordsBlanks) {
+TEST(Informe, LasCuatroLineasVanCentradasEnFuentePequeñaConLosBlancosDeLasPalabras) {
     auto v = std::make_unique<Ventana_K5193>();
     v->Num_enemigos = 5;
     v->Escenario_mision = 2;

@@ -20,14 +20,14 @@ void ExpectPunto(const Segmento& s, float x1, float y1, float x2, float y2, floa
 
 }  // namespace
 
-TEST(InstrumentosBrujula, CourseNeedle) {
+TEST(InstrumentosBrujula, AgujaDelRumbo) {
     ExpectPunto(Aguja_rumbo(0.0f), 32, 32, 32, 5.75f);
     ExpectPunto(Aguja_rumbo(90.0f), 32, 32, 58.25f, 32);
     ExpectPunto(Aguja_rumbo(360.0f), 32, 32, 32, 5.75f);
     ExpectPunto(Aguja_rumbo(180.0f), 32, 32, 32, 58.25f);
 }
 
-TEST(InstrumentosBrujula, ViewNeedleIsShorterOnTheSameLine) {
+TEST(InstrumentosBrujula, LaAgujaDeLaVistaEsMasCortaSobreLaMismaLinea) {
     const Segmento r = Aguja_rumbo(45.0f), v = Aguja_vista(45.0f);
     const float lr = std::hypot(r.x2 - r.x1, r.y2 - r.y1), lv = std::hypot(v.x2 - v.x1, v.y2 - v.y1);
     EXPECT_NEAR(lr, 26.25f, 1e-3);
@@ -35,14 +35,14 @@ TEST(InstrumentosBrujula, ViewNeedleIsShorterOnTheSameLine) {
     EXPECT_NEAR((r.x2 - r.x1) * (v.y2 - v.y1) - (r.y2 - r.y1) * (v.x2 - v.x1), 0.0f, 1e-3) << "same line";
 }
 
-TEST(InstrumentosBrujula, Readouts) {
+TEST(InstrumentosBrujula, Lecturas) {
     EXPECT_EQ(Texto_rumbo(0.0f), "0");
     EXPECT_EQ(Texto_rumbo(90.0f), "90");
     EXPECT_EQ(Texto_rumbo(90.9f), "90");
     EXPECT_EQ(Texto_rumbo(360.0f), "360");
 }
 
-TEST(InstrumentosManometro, NeedleAndReadout) {
+TEST(InstrumentosManometro, AgujaYLectura) {
     ExpectPunto(Aguja_manometro(0.0f), 32, 32, 21.8f, 56.6f, 0.05f);
     // Depth 140: straight up, onto the 70 mark.
     const Segmento arriba = Aguja_manometro(140.0f);
@@ -57,20 +57,20 @@ TEST(InstrumentosManometro, NeedleAndReadout) {
         EXPECT_EQ(Texto_profundidad(c.profundidad), c.texto) << c.profundidad;
 }
 
-TEST(InstrumentosIndicadores, EmptyAtLowerLeftFullAtLowerRight) {
+TEST(InstrumentosIndicadores, VacioAbajoALaIzquierdaLlenoAbajoALaDerecha) {
     const float s = 23.0f * std::sqrt(0.5f);
     ExpectPunto(Aguja_indicador(0.0f), 24, 24, 24 - s, 24 + s);
     ExpectPunto(Aguja_indicador(999.0f), 24, 24, 24 + s, 24 + s);
     ExpectPunto(Aguja_indicador(499.5f), 24, 24, 24, 1);
 }
 
-TEST(InstrumentosIndicadores, Ammeter) {
+TEST(InstrumentosIndicadores, Amperimetro) {
     ExpectPunto(Aguja_amperimetro(0.0f), 38, 37, 3, 37);
     ExpectPunto(Aguja_amperimetro(499.5f), 38, 37, 38, 2);
     ExpectPunto(Aguja_amperimetro(999.0f), 38, 37, 73, 37);
 }
 
-TEST(InstrumentosDibujo, PicturesHaveTheirSizes) {
+TEST(InstrumentosDibujo, LasImagenesTienenSusTamaños) {
     EXPECT_EQ(M_brujula().size(), QSize(33, 33));
     EXPECT_EQ(M_manometro().size(), QSize(64, 64));
     EXPECT_EQ(M_indicador(5).size(), QSize(53, 53));
@@ -87,7 +87,7 @@ TEST(InstrumentosDibujo, PicturesHaveTheirSizes) {
     EXPECT_NE(ib::Imagen_Emerge(), ib::Imagen_Tiger1());
 }
 
-TEST(InstrumentosDibujo, SurvivorPictureIsInShadesOfBlue) {
+TEST(InstrumentosDibujo, LaImagenDelSupervivienteEstaEnTonosDeAzul) {
     const QImage& i = simulador::imagenes_barco::Imagen_Socorro();
     for (int y = 0; y < i.height(); y += 7)
         for (int x = 0; x < i.width(); x += 7) {
@@ -97,7 +97,7 @@ TEST(InstrumentosDibujo, SurvivorPictureIsInShadesOfBlue) {
         }
 }
 
-TEST(InstrumentosDibujo, CompassNeedlesOnTheCanvas) {
+TEST(InstrumentosDibujo, AgujasDeLaBrujulaEnElLienzo) {
     plataforma::Lienzo l(65, 65);
     Pinta_brujula(l, false, Aguja_rumbo(0.0f), Aguja_vista(90.0f));
     EXPECT_EQ(l.Point(32, 12), RGB(0, 0, 0)) << "course needle up";
@@ -106,7 +106,7 @@ TEST(InstrumentosDibujo, CompassNeedlesOnTheCanvas) {
     EXPECT_EQ(l.Point(32, 15), RGB(0, 0, 0)) << "depth needle up at 140";
 }
 
-TEST(InstrumentosDibujo, The70MarkIsWhereTheNeedlePointsAt140) {
+TEST(InstrumentosDibujo, LaMarcaDe70EstaDondeApuntaLaAgujaA140) {
     const QImage dial = M_manometro();
     const Segmento arriba = Aguja_manometro(140.0f);
     // The mark runs from 0.95 to 1.1 of the needle's length, beyond its tip.

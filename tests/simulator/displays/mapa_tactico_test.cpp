@@ -281,7 +281,7 @@ TEST_F(MapaVentana, LaPantallaDelMapaDibujaElMapaYSinBrujulaDejaPasoALasAlarmas)
     EXPECT_EQ(m.Pantalla_actual, 5);
 }
 
-TEST_F(MapaVentana, TheEngineMovesTheLampAndDrawsTheBar) {
+TEST_F(MapaVentana, ElMotorMueveLaLamparaYDibujaLaBarra) {
     F_K5193& k = simulador();
     auto& m = k.Modulo();
     auto& v = k.Estado();
@@ -312,7 +312,7 @@ TEST_F(MapaVentana, TheEngineMovesTheLampAndDrawsTheBar) {
     EXPECT_EQ(k.Pbarra->lienzo().Point(10, 8), plataforma::Blanco) << "hidden";
 }
 
-TEST_F(MapaVentana, SinkingsFillTheSunkShipsListInColumns) {
+TEST_F(MapaVentana, LosHundimientosLlenanLaListaDeHundidosEnColumnas) {
     F_K5193& k = simulador();
     auto& m = k.Modulo();
     auto& v = k.Estado();

@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(MisionSimulador, BadCodesGiveTheOneMessageAndEndBothModes) {
+TEST_F(MisionSimulador, LosCodigosMalosDanElMensajeUnicoYAcabanAmbosModos) {
     const QString bueno = codigo(QStringLiteral("HOLA MUNDO"), 5, 2);
     const QString suma = bueno.mid(20);
     struct Caso {
@@ -76,7 +76,7 @@ TEST_F(MisionSimulador, BadCodesGiveTheOneMessageAndEndBothModes) {
     }
 }
 
-TEST_F(MisionSimulador, AGoodCodeDuringAGameStartsTheMissionAtOnceAndNoStepRunsMeanwhile) {
+TEST_F(MisionSimulador, UnCodigoBuenoDuranteUnJuegoEmpiezaLaMisionEnSeguidaYNingunPasoCorreEntretanto) {
     F_K5193& k = simulador();
     k.Estado().Num_enemigos = 4;
     Module1().Modo_codigos = true;
@@ -95,7 +95,7 @@ TEST_F(MisionSimulador, AGoodCodeDuringAGameStartsTheMissionAtOnceAndNoStepRunsM
     EXPECT_EQ(k.Modulo().Reloj, 720.0f) << "a new game";
 }
 
-TEST_F(MisionSimulador, WhileBlockedOnlyTheEarnCodesModeEnds) {
+TEST_F(MisionSimulador, MientrasEstaBloqueadoSoloAcabaElModoGanarCodigos) {
     F_K5193& k = simulador();
     k.Modulo().Mandos_bloqueados = true;
     Module1().Modo_codigos = true;
@@ -106,7 +106,7 @@ TEST_F(MisionSimulador, WhileBlockedOnlyTheEarnCodesModeEnds) {
     EXPECT_TRUE(k.Estado().Modo_mision);
 }
 
-TEST_F(MisionSimulador, RoundTripsWithTheMainWindowsWriter) {
+TEST_F(MisionSimulador, IdaYVueltaConElEscritorDeLaVentanaPrincipal) {
     F_K5193& k = simulador();
     for (const QString& palabra : {QStringLiteral("BARCO"), QStringLiteral("SUBMARINO PROFUND")})
         for (int enemigos = 3; enemigos <= 8; ++enemigos)
@@ -121,7 +121,7 @@ TEST_F(MisionSimulador, RoundTripsWithTheMainWindowsWriter) {
             }
 }
 
-TEST_F(MisionSimulador, AWonMissionPutsItsStampOnThePostmarkOnce) {
+TEST_F(MisionSimulador, UnaMisionGanadaPoneSuSelloEnElMatasellosUnaVez) {
     ASSERT_TRUE(Ventanas::Form1().asegurarCargada());   // the main window is up for the whole run
     F_K5193& k = simulador();
     k.mostrar();
@@ -165,7 +165,7 @@ TEST_F(MisionSimulador, AWonMissionPutsItsStampOnThePostmarkOnce) {
     EXPECT_TRUE(Module1().Mision_submarino);
 }
 
-TEST_F(MisionSimulador, ABadCodeDuringAMissionMeansNoReportLater) {
+TEST_F(MisionSimulador, UnCodigoMaloDuranteUnaMisionHaceQueLuegoNoHayaInforme) {
     F_K5193& k = simulador();
     mision_valida(k, codigo(QStringLiteral("BARCO"), 3, 2));
     {
@@ -181,7 +181,7 @@ TEST_F(MisionSimulador, ABadCodeDuringAMissionMeansNoReportLater) {
     EXPECT_EQ(k.Estado().Num_enemigos, 3) << "the game went on";
 }
 
-TEST_F(MisionSimulador, EachChartNeedsItsOwnInstrument) {
+TEST_F(MisionSimulador, CadaCartaNecesitaSuPropioInstrumento) {
     F_K5193& k = simulador();
     k.Estado().Averias_instrumentos[3].Averiado = true;   // compass
     k.C_botones_Click(6);
@@ -229,7 +229,7 @@ protected:
     }
 };
 
-TEST_F(PremioSimulador, ADieCollectionMissingFourAndNineGetsThemIntoMemoryChecklistAndFile) {
+TEST_F(PremioSimulador, UnaColeccionDeCuñosSinElCuatroNiElNueveLosRecibeEnMemoriaVistaYArchivo) {
     fixtures::Coleccion c;
     for (int n = 1; n <= 16; ++n) c.marcas[static_cast<size_t>(n)] = (n == 4 || n == 9) ? 255 : 254;
     const QString archivo = escribirCuños(QStringLiteral("Invierno.cpw"), c);

@@ -50,7 +50,7 @@ struct Aguas {
 
 }  // namespace
 
-TEST(PantallaAguas, TheHullFillsOneRowPerFiveAndAHalfPercent) {
+TEST(PantallaAguas, ElCascoSeLlenaUnaFilaPorCadaCincoYMedioPorCiento) {
     for (auto [agua, filas] : {std::pair{5.5f, 0}, std::pair{5.56f, 1}, std::pair{52.0f, 9}, std::pair{100.0f, 18}}) {
         Aguas a;
         a.m.Agua_a_bordo = agua;
@@ -59,7 +59,7 @@ TEST(PantallaAguas, TheHullFillsOneRowPerFiveAndAHalfPercent) {
     }
 }
 
-TEST(PantallaAguas, FloodingTextsBlinkOneUnderAnother) {
+TEST(PantallaAguas, LosTextosDeInundacionParpadeanUnoBajoOtro) {
     Aguas a;
     a.m.Agua_a_bordo = 52.0f;
     Pinta_aguas(a.lienzo, a.m, a.v);
@@ -77,7 +77,7 @@ TEST(PantallaAguas, FloodingTextsBlinkOneUnderAnother) {
     EXPECT_EQ(b.Filas_de_agua(), 14) << "the water lines stay";
 }
 
-TEST(PantallaAguas, TheWarningLampShowsTheBandTheNearestShipHears) {
+TEST(PantallaAguas, LaLamparaDeAvisoMuestraLaBandaQueOyeElBuqueMasCercano) {
     EXPECT_EQ(Banda_aviso(20.0f, 10.0f), 7);
     EXPECT_EQ(Color_banda(7), RGB(255, 0, 0));
     EXPECT_EQ(Banda_aviso(8.9f, 10.0f), 3);
@@ -95,7 +95,7 @@ TEST(PantallaAguas, TheWarningLampShowsTheBandTheNearestShipHears) {
     EXPECT_EQ(a.lienzo.Point(310, 20), Gris_aguas);
 }
 
-TEST(PantallaAguas, ThePumpNeedleTurnsFortyFiveDegreesPerLevel) {
+TEST(PantallaAguas, LaAgujaDeLaBombaGiraCuarentaYCincoGradosPorNivel) {
     const double r = std::numbers::pi / 180.0;
     const Extremo cero = Aguja_bomba(0);
     EXPECT_NEAR(cero.x, 273 + 25 * std::sin(158 * r), 1e-9);
@@ -105,7 +105,7 @@ TEST(PantallaAguas, ThePumpNeedleTurnsFortyFiveDegreesPerLevel) {
     EXPECT_NEAR(siete.y, 46 - 25 * std::cos(473 * r), 1e-9);
 }
 
-TEST(PantallaBaterias, LegendOnRowSeventyInTheStateColours) {
+TEST(PantallaBaterias, LeyendaEnLaFilaSetentaEnLosColoresDelEstado) {
     plataforma::Lienzo l{423, 224};
     Dibuja_baterias(l);
     EXPECT_EQ(l.Point(40 * 3 - 5, 21), RGB(0, 0, 0)) << "a terminal";
@@ -118,7 +118,7 @@ TEST(PantallaBaterias, LegendOnRowSeventyInTheStateColours) {
     }
 }
 
-TEST(PantallaAlarmas, DamagedSystemsBlinkInTheirColour) {
+TEST(PantallaAlarmas, LosSistemasAveriadosParpadeanEnSuColor) {
     const Averia_sistema oxigeno{true, 2, 0, 10.0f, true, RGB(255, 255, 0)};
     const Averia_sistema radar{true, 3, 0, 10.0f, false, RGB(255, 0, 0)};
     const Averia_sistema sano{false, 4, 0, 0.0f, false, RGB(255, 0, 0)};

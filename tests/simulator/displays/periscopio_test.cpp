@@ -93,12 +93,12 @@ struct EscenaPeriscopio {
 
 // ---- Horizon and sky ---------------------------------------------------------------------------------------------
 
-TEST(PeriscopioHorizonte, NinetyThreeHundredthsOfTheMastRounded) {
+TEST(PeriscopioHorizonte, NoventaYTresCentesimasDelMastilRedondeadas) {
     const std::pair<int16_t, int> casos[] = {{-40, -37}, {101, 94}, {0, 0}, {5, 5}, {50, 46}, {-35, -33}, {96, 89}};
     for (auto [mastil, h] : casos) EXPECT_EQ(pv::Horizonte(mastil), h) << mastil;
 }
 
-TEST(PeriscopioHorizonte, TheSkyEndsOnTheRowAboveTheHorizon) {
+TEST(PeriscopioHorizonte, ElCieloAcabaEnLaFilaSobreElHorizonte) {
     EscenaPeriscopio e;
     const pv::Resultado r = e.ver();
     ASSERT_TRUE(r.dibujada);
@@ -109,7 +109,7 @@ TEST(PeriscopioHorizonte, TheSkyEndsOnTheRowAboveTheHorizon) {
     EXPECT_EQ(e.p.Point(0, 223), Mar);
 }
 
-TEST(PeriscopioHorizonte, NoSkyWhileTheMastIsBelowTheSurface) {
+TEST(PeriscopioHorizonte, SinCieloMientrasElMastilEstaBajoLaSuperficie) {
     for (int16_t mastil : {int16_t(0), int16_t(-40)}) {
         EscenaPeriscopio e;
         e.m.Horizonte_periscopio = mastil;
@@ -120,7 +120,7 @@ TEST(PeriscopioHorizonte, NoSkyWhileTheMastIsBelowTheSurface) {
 
 // ---- Coast -------------------------------------------------------------------------------------------------------
 
-TEST(PeriscopioCosta, LandAtTheFirstStepStandsEighteenRowsAboveTheLastSkyRow) {
+TEST(PeriscopioCosta, LaTierraEnElPrimerPasoSeAlzaDieciochoFilasSobreLaUltimaFilaDeCielo) {
     EscenaPeriscopio e;
     e.tierra(404, 292);   // 8 units ahead
     const pv::Resultado r = e.ver();
@@ -134,7 +134,7 @@ TEST(PeriscopioCosta, LandAtTheFirstStepStandsEighteenRowsAboveTheLastSkyRow) {
     }
 }
 
-TEST(PeriscopioCosta, LandOnlyAtTheSixthStepIsFourRowsHigh) {
+TEST(PeriscopioCosta, LaTierraSoloEnElSextoPasoMideCuatroFilasDeAlto) {
     EscenaPeriscopio e;
     e.tierra(404, 252);   // 48 units ahead
     const int h = e.ver().horizonte;
@@ -145,7 +145,7 @@ TEST(PeriscopioCosta, LandOnlyAtTheSixthStepIsFourRowsHigh) {
     }
 }
 
-TEST(PeriscopioCosta, TheRaysFanOutFortyFiveDegreesEachSideAndShowTheNearestLand) {
+TEST(PeriscopioCosta, LosRayosSeAbrenCuarentaYCincoGradosACadaLadoYMuestranLaTierraMasCercana) {
     EscenaPeriscopio e;
     e.tierra(404, 276);   // 24 units ahead (step 3) and 40 (step 5) on the view line
     e.tierra(404, 260);
@@ -164,7 +164,7 @@ TEST(PeriscopioCosta, TheRaysFanOutFortyFiveDegreesEachSideAndShowTheNearestLand
     EXPECT_EQ(e.p.Point(410, h - 1 - 10), Cielo);
 }
 
-TEST(PeriscopioCosta, TheProbesWrapRoundNorth) {
+TEST(PeriscopioCosta, LasSondasDanLaVueltaPorElNorte) {
     EscenaPeriscopio e;
     e.m.Demora_vista = 2;
     pv::Sondea_costa(e.m);
@@ -176,7 +176,7 @@ TEST(PeriscopioCosta, TheProbesWrapRoundNorth) {
 
 // ---- The target --------------------------------------------------------------------------------------------------
 
-TEST(PeriscopioBlanco, OnlyShipsNearerThanFortyFiveUnits) {
+TEST(PeriscopioBlanco, SoloBuquesAMenosDeCuarentaYCincoUnidades) {
     for (auto [distancia, blanco] : {std::pair{45.0f, 0}, std::pair{44.8f, 1}, std::pair{10.0f, 1}}) {
         EscenaPeriscopio e;
         e.barco(1, 1, Clase_destructor, distancia, 0);
@@ -186,7 +186,7 @@ TEST(PeriscopioBlanco, OnlyShipsNearerThanFortyFiveUnits) {
     }
 }
 
-TEST(PeriscopioBlanco, AShipAt44Point8IsTheTargetWithoutBeingDrawn) {
+TEST(PeriscopioBlanco, UnBuqueA44Coma8EsElBlancoSinDibujarse) {
     EscenaPeriscopio e;
     e.barco(1, 1, Clase_acorazado, 44.8f, 0);
     const pv::Resultado r = e.ver();
@@ -194,7 +194,7 @@ TEST(PeriscopioBlanco, AShipAt44Point8IsTheTargetWithoutBeingDrawn) {
     EXPECT_EQ(e.cuenta(RGB(239, 31, 0)), 0);
 }
 
-TEST(PeriscopioBlanco, TheShipNearestTheCentreMarkLessThanFortyPixelsAway) {
+TEST(PeriscopioBlanco, ElBuqueMasCercanoALaMarcaCentralAMenosDeCuarentaPixeles) {
     EscenaPeriscopio e;
     e.barco(1, 1, Clase_destructor, 10, -6);    // x 183: 28 from the mark
     e.barco(2, 2, Clase_crucero, 20, 3);        // x 226: 15
@@ -207,14 +207,14 @@ TEST(PeriscopioBlanco, TheShipNearestTheCentreMarkLessThanFortyPixelsAway) {
     EXPECT_EQ(pv::Elige_blanco(e.v).indice, 0);
 }
 
-TEST(PeriscopioBlanco, OfTwoAtTheSameOffsetTheFartherKeepsIt) {
+TEST(PeriscopioBlanco, DeDosConElMismoDesvioLoConservaElMasLejano) {
     EscenaPeriscopio e;
     e.barco(4, 1, Clase_destructor, 10, 0).Pantalla_x = 201;
     e.barco(7, 2, Clase_crucero, 20, 0).Pantalla_x = 221;
     EXPECT_EQ(pv::Elige_blanco(e.v).indice, 7);
 }
 
-TEST(PeriscopioBlanco, AShipBehindLandCanBeTheTargetButIsNotDrawn) {
+TEST(PeriscopioBlanco, UnBuqueTrasLaTierraPuedeSerElBlancoPeroNoSeDibuja) {
     EscenaPeriscopio e;
     e.tierra(404, 284);   // 16 units ahead
     Unidad_enemiga& u = e.barco(1, 1, Clase_crucero, 30, 0);
@@ -227,7 +227,7 @@ TEST(PeriscopioBlanco, AShipBehindLandCanBeTheTargetButIsNotDrawn) {
     EXPECT_EQ(e.p.Point(212, 94 - 25), Cielo) << "no flare without its ship";
 }
 
-TEST(PeriscopioBlanco, SunkShipsAreNeitherDrawnNorTargeted_SinkingOnesAre) {
+TEST(PeriscopioBlanco, LosBuquesHundidosNiSeDibujanNiSonBlanco_LosQueSeHundenSi) {
     EscenaPeriscopio e;
     Unidad_enemiga& u = e.barco(1, 1, Clase_crucero, 20, 0);
     u.Puntos = 0;
@@ -241,7 +241,7 @@ TEST(PeriscopioBlanco, SunkShipsAreNeitherDrawnNorTargeted_SinkingOnesAre) {
 
 // ---- Line of sight, flares, aircraft, wakes and the supply submarine --------------------------------------------
 
-TEST(PeriscopioVisual, AShipInSightIsDrawnOnTheHorizonWithItsFlare) {
+TEST(PeriscopioVisual, UnBuqueALaVistaSeDibujaEnElHorizonteConSuBengala) {
     EscenaPeriscopio e;
     Unidad_enemiga& u = e.barco(1, 1, Clase_destructor, 30, 0);   // size 5, x 212
     u.Bengala_en_aire = true;
@@ -254,7 +254,7 @@ TEST(PeriscopioVisual, AShipInSightIsDrawnOnTheHorizonWithItsFlare) {
     EXPECT_EQ(e.p.Point(212, 94 - 25), Rojo) << "the flare 2.5 rows a unit of height above the horizon";
 }
 
-TEST(PeriscopioVisual, LandBeyondTheCoastProbesStillHidesAShip) {
+TEST(PeriscopioVisual, LaTierraMasAllaDeLasSondasDeCostaAunOcultaUnBuque) {
     EscenaPeriscopio e;
     e.tierra(404, 300 - 56);   // 56 units ahead: no probe of the coast reaches it
     Unidad_enemiga& u = e.barco(1, 1, Clase_acorazado, 60, 0);
@@ -263,7 +263,7 @@ TEST(PeriscopioVisual, LandBeyondTheCoastProbesStillHidesAShip) {
     EXPECT_EQ(u.Estado_periscopio, 1);
 }
 
-TEST(PeriscopioVisual, AShipNearerThanEightUnitsIsNeverHidden) {
+TEST(PeriscopioVisual, UnBuqueAMenosDeOchoUnidadesNuncaSeOculta) {
     EscenaPeriscopio e;
     e.tierra(404, 300);   // the boat's own cell
     Unidad_enemiga& u = e.barco(1, 1, Clase_destructor, 7.9f, 0);
@@ -271,7 +271,7 @@ TEST(PeriscopioVisual, AShipNearerThanEightUnitsIsNeverHidden) {
     EXPECT_EQ(u.Estado_periscopio, 2);
 }
 
-TEST(PeriscopioVisual, ATinyShipKeepsItsPreviousSightMark) {
+TEST(PeriscopioVisual, UnBuqueDiminutoConservaSuMarcaDeVistaAnterior) {
     EscenaPeriscopio e;
     Unidad_enemiga& u = e.barco(1, 1, Clase_destructor, 44.8f, 0);
     u.Estado_periscopio = 1;
@@ -279,7 +279,7 @@ TEST(PeriscopioVisual, ATinyShipKeepsItsPreviousSightMark) {
     EXPECT_EQ(u.Estado_periscopio, 1);
 }
 
-TEST(PeriscopioVisual, AircraftAreDrawnForEveryRankEvenOverASunkShip) {
+TEST(PeriscopioVisual, LosAvionesSeDibujanEnCadaRangoInclusoSobreUnBuqueHundido) {
     EscenaPeriscopio e;
     Unidad_enemiga& barco = e.barco(1, 1, Clase_destructor, 30, 0);
     barco.Puntos = 0;   // sunk
@@ -306,7 +306,7 @@ TEST(PeriscopioVisual, AircraftAreDrawnForEveryRankEvenOverASunkShip) {
     }
 }
 
-TEST(PeriscopioVisual, OnlyTheRunningTorpedoesOfKindZeroLeaveAWake) {
+TEST(PeriscopioVisual, SoloLosTorpedosEnCarreraDeTipoCeroDejanEstela) {
     for (auto [tipo, estado, estela] : {std::tuple{0, 3, true}, std::tuple{1, 3, false}, std::tuple{3, 3, false},
                                         std::tuple{0, 2, false}}) {
         EscenaPeriscopio e;
@@ -323,7 +323,7 @@ TEST(PeriscopioVisual, OnlyTheRunningTorpedoesOfKindZeroLeaveAWake) {
     }
 }
 
-TEST(PeriscopioVisual, TheSupplySubmarineComesNearerThanTwentyInShipOnesColour) {
+TEST(PeriscopioVisual, ElSubmarinoDeAbastecimientoApareceAMenosDeVeinteEnElColorDelBuqueUno) {
     for (auto [distancia, visto] : {std::pair{19.9f, true}, std::pair{20.0f, false}}) {
         EscenaPeriscopio e;
         e.tierra(404, 292);   // land in the way does not hide it
@@ -341,7 +341,7 @@ TEST(PeriscopioVisual, TheSupplySubmarineComesNearerThanTwentyInShipOnesColour) 
 
 // ---- Hits needed and the printed data ----------------------------------------------------------------------------
 
-TEST(PeriscopioDatos, HitsNeededByClassSettingAndPoints) {
+TEST(PeriscopioDatos, ImpactosNecesariosSegunClaseAjusteYPuntos) {
     struct Caso {
         uint8_t clase, ajuste;
         int16_t puntos;
@@ -358,7 +358,7 @@ TEST(PeriscopioDatos, HitsNeededByClassSettingAndPoints) {
             << int(c.clase) << " " << int(c.ajuste) << " " << c.puntos;
 }
 
-TEST(PeriscopioDatos, TheLinesOfTheTarget) {
+TEST(PeriscopioDatos, LasLineasDelBlanco) {
     Unidad_enemiga u;
     u.Clase = Clase_destructor;
     u.Nombre = QStringLiteral("ALBATROS");
@@ -382,7 +382,7 @@ TEST(PeriscopioDatos, TheLinesOfTheTarget) {
     EXPECT_EQ(pv::Texto_impactos(-1, false), QStringLiteral("-1 IMP."));
 }
 
-TEST(PeriscopioDatos, TheDataArePrintedInYellowLeftAndRightUnderTheScale) {
+TEST(PeriscopioDatos, LosDatosSeImprimenEnAmarilloAIzquierdaYDerechaBajoLaEscala) {
     EscenaPeriscopio e;
     e.barco(1, 1, Clase_destructor, 30, 0);
     e.ver();
@@ -395,7 +395,7 @@ TEST(PeriscopioDatos, TheDataArePrintedInYellowLeftAndRightUnderTheScale) {
     EXPECT_EQ(e.p.ForeColor(), Amarillo);
 }
 
-TEST(PeriscopioDatos, TheFourLinesStandWhereTheyArePrintedAlone) {
+TEST(PeriscopioDatos, LasCuatroLineasQuedanDondeSeImprimenSolas) {
     // The same lines printed by hand on a blank surface at their places give the same yellow pixels.
     EscenaPeriscopio e;
     Unidad_enemiga& u = e.barco(1, 1, Clase_acorazado, 30, 0);
@@ -428,7 +428,7 @@ TEST(PeriscopioDatos, TheFourLinesStandWhereTheyArePrintedAlone) {
     EXPECT_GT(amarillos, 100);
 }
 
-TEST(PeriscopioDatos, WithoutATargetTheScaleIsGreenAndNothingIsPrinted) {
+TEST(PeriscopioDatos, SinBlancoLaEscalaEsVerdeYNoSeImprimeNada) {
     EscenaPeriscopio e;
     e.ver();
     EXPECT_EQ(e.cuenta(Amarillo), 0);
@@ -441,7 +441,7 @@ TEST(PeriscopioDatos, WithoutATargetTheScaleIsGreenAndNothingIsPrinted) {
     EXPECT_EQ(e.p.Point(136, 90), Cielo);
 }
 
-TEST(PeriscopioDatos, ABlinkingXForATorpedoThatPassesUnder) {
+TEST(PeriscopioDatos, UnaXQueParpadeaParaUnTorpedoQuePasaPorDebajo) {
     for (bool fase : {true, false}) {
         EscenaPeriscopio e;
         e.v.Ajuste_blanco = 2;
@@ -457,7 +457,7 @@ TEST(PeriscopioDatos, ABlinkingXForATorpedoThatPassesUnder) {
 
 // ---- The lamp ----------------------------------------------------------------------------------------------------
 
-TEST(PeriscopioPiloto, AStoppedShipInTheCentreWithinForty) {
+TEST(PeriscopioPiloto, UnBuqueParadoEnElCentroAMenosDeCuarenta) {
     struct Caso {
         float distancia;
         int16_t nudos, x;
@@ -479,7 +479,7 @@ TEST(PeriscopioPiloto, AStoppedShipInTheCentreWithinForty) {
     }
 }
 
-TEST(PeriscopioPiloto, ATorpedoAlongTheViewBearingWouldMeetTheShip_WhicheverTheSignOfTheTime) {
+TEST(PeriscopioPiloto, UnTorpedoPorLaDemoraDeLaVistaEncontrariaAlBuque_SeaCualSeaElSignoDelTiempo) {
     // The ship 10 east and 22 north sailing west at 10 knots: it runs 0.096 a tick, the torpedo 0.208 north;
     // both gaps close in about 105 ticks. Mirrored behind the boat the times are negative, and it still counts.
     struct Caso {
@@ -503,7 +503,7 @@ TEST(PeriscopioPiloto, ATorpedoAlongTheViewBearingWouldMeetTheShip_WhicheverTheS
     }
 }
 
-TEST(PeriscopioPiloto, NeverWithTheTorpedoDataComputerDamaged_TheDataStillPrinted) {
+TEST(PeriscopioPiloto, NuncaConElCalculadorDeTiroAveriado_LosDatosSiguenImpresos) {
     EscenaPeriscopio e;
     e.barco(1, 1, Clase_crucero, 30, 0).Nudos = 0;
     e.v.Averias[10].Averiado = true;
@@ -514,7 +514,7 @@ TEST(PeriscopioPiloto, NeverWithTheTorpedoDataComputerDamaged_TheDataStillPrinte
     EXPECT_GT(e.cuenta(Amarillo, 10, 180, 130, 198), 0);
 }
 
-TEST(PeriscopioPiloto, AStoppedSinkingShipInTheCentreLightsIt) {
+TEST(PeriscopioPiloto, UnBuqueParadoQueSeHundeEnElCentroLaEnciende) {
     EscenaPeriscopio e;
     Unidad_enemiga& u = e.barco(1, 1, Clase_acorazado, 30, 0);
     u.Nudos = 0;
@@ -525,7 +525,7 @@ TEST(PeriscopioPiloto, AStoppedSinkingShipInTheCentreLightsIt) {
 
 // ---- When the view cannot be used --------------------------------------------------------------------------------
 
-TEST(PeriscopioUso, DepthAndTheDamagedPeriscope) {
+TEST(PeriscopioUso, ProfundidadYPeriscopioAveriado) {
     struct Caso {
         float profundidad;
         bool averiado, inutil;
@@ -552,7 +552,7 @@ protected:
     }
 };
 
-TEST_F(PeriscopioVentana, OpeningTheScreenTooDeepShowsTheAlarmsAndTakesTheButtonAway) {
+TEST_F(PeriscopioVentana, AbrirLaPantallaDemasiadoHondoMuestraLasAlarmasYQuitaElBoton) {
     struct Caso {
         float profundidad;
         bool averiado;
@@ -568,7 +568,7 @@ TEST_F(PeriscopioVentana, OpeningTheScreenTooDeepShowsTheAlarmsAndTakesTheButton
     }
 }
 
-TEST_F(PeriscopioVentana, AtDepthThirtyTheButtonPlaysItsTransitionAndLandsOnTheAlarms) {
+TEST_F(PeriscopioVentana, AProfundidadTreintaElBotonHaceSuTransicionYAcabaEnLasAlarmas) {
     F_K5193& k = enJuego(30);
     tick(k);   // the step leaves the button on at exactly 30
     ASSERT_TRUE(k.C_botones[2]->isEnabled());
@@ -582,7 +582,7 @@ TEST_F(PeriscopioVentana, AtDepthThirtyTheButtonPlaysItsTransitionAndLandsOnTheA
     EXPECT_FALSE(k.C_botones[2]->isEnabled());
 }
 
-TEST_F(PeriscopioVentana, DivingToThirtyWhileTheViewIsUpSwitchesToTheAlarmsAtTheNextTick) {
+TEST_F(PeriscopioVentana, BajarATreintaConLaVistaAlzadaPasaALasAlarmasEnElTicSiguiente) {
     F_K5193& k = enJuego(20);
     k.Pantalla_apoyo(3);
     ASSERT_EQ(k.Motor().m.Pantalla_actual, 3);
@@ -594,7 +594,7 @@ TEST_F(PeriscopioVentana, DivingToThirtyWhileTheViewIsUpSwitchesToTheAlarmsAtThe
     EXPECT_EQ(k.Motor().m.Pantalla_actual, 5);
 }
 
-TEST_F(PeriscopioVentana, TheStepRedrawsTheViewWithTheTargetsData) {
+TEST_F(PeriscopioVentana, ElPasoRedibujaLaVistaConLosDatosDelBlanco) {
     F_K5193& k = enJuego(0);
     simulador::Ventana_K5193& v = k.Estado();
     k.Pantalla_apoyo(3);

@@ -58,7 +58,7 @@ struct Sala12 {
 
 }  // namespace
 
-TEST(SalaTorpedosLamparas, ColourByTubeStateAndPlaces) {
+TEST(SalaTorpedosLamparas, ColorSegunEstadoDelTuboYSitios) {
     EXPECT_EQ(st::Color_lampara(0), Negro);
     EXPECT_EQ(st::Color_lampara(1), RGB(0, 255, 0));
     EXPECT_EQ(st::Color_lampara(2), Rojo);
@@ -70,7 +70,7 @@ TEST(SalaTorpedosLamparas, ColourByTubeStateAndPlaces) {
     EXPECT_EQ(st::Lugar_lampara_popa(4), QPoint(80, 16));
 }
 
-TEST(SalaTorpedosPantalla, AfterAFullLoadTwentyTorpedoesAreShown) {
+TEST(SalaTorpedosPantalla, TrasUnaCargaCompletaSeVenVeinteTorpedos) {
     Sala12 e;
     e.dibuja();
     EXPECT_EQ(e.p.BackColor(), st::Verde_sala);
@@ -103,7 +103,7 @@ TEST(SalaTorpedosPantalla, AfterAFullLoadTwentyTorpedoesAreShown) {
     EXPECT_TRUE(tinta(5, 3 * 18 + 29, 28, 3 * 18 + 42));
 }
 
-TEST(SalaTorpedosPantalla, ARunningOrReloadingTubeIsDrawnEmpty) {
+TEST(SalaTorpedosPantalla, UnTuboEnCarreraOEnRecargaSeDibujaVacio) {
     Sala12 e;
     e.v.Tubos_proa[3].Estado_tubo = 3;
     e.v.Tubos_popa[2].Estado_tubo = 1;
@@ -116,7 +116,7 @@ TEST(SalaTorpedosPantalla, ARunningOrReloadingTubeIsDrawnEmpty) {
     EXPECT_TRUE(e.torpedo(360, 1 * 18 + 14));
 }
 
-TEST(SalaTorpedosPantalla, PreferredTubesAreMarkedInRed) {
+TEST(SalaTorpedosPantalla, LosTubosPreferidosSeMarcanEnRojo) {
     Sala12 e;
     e.v.Tubo_preferente_proa = 6;
     e.v.Tubo_preferente_popa = 4;
@@ -128,7 +128,7 @@ TEST(SalaTorpedosPantalla, PreferredTubesAreMarkedInRed) {
     EXPECT_EQ(e.pixel(66, 35), st::Verde_sala);
 }
 
-TEST(SalaTorpedosPantalla, TheRoomThatWouldFireBlinksBlue) {
+TEST(SalaTorpedosPantalla, LaSalaQueDisparariaParpadeaEnAzul) {
     struct Caso {
         float rumbo, vista;
         QPoint lampara;
@@ -152,7 +152,7 @@ TEST(SalaTorpedosPantalla, TheRoomThatWouldFireBlinksBlue) {
     }
 }
 
-TEST(SalaTorpedosPantalla, TheTargetSettingButtonBlinks) {
+TEST(SalaTorpedosPantalla, ElBotonDeAjusteDelBlancoParpadea) {
     using C = st::Cara_blanco;
     for (uint8_t ajuste : {1, 2, 3}) {
         const st::Caras_blanco encendida = st::Caras_de_ajuste(ajuste, true);
@@ -170,7 +170,7 @@ TEST(SalaTorpedosPantalla, TheTargetSettingButtonBlinks) {
     EXPECT_EQ(e.dibuja().B_TAcora, C::M_acor2);
 }
 
-TEST(SalaTorpedosImagenes, SizesAndColourScheme) {
+TEST(SalaTorpedosImagenes, TamañosYEsquemaDeColores) {
     for (int k = 0; k <= 3; ++k) {
         const QImage& pr = st::Imagen_TipoPr(k);
         const QImage& po = st::Imagen_TipoPo(k);
@@ -211,7 +211,7 @@ Color centro(plataforma::Figura* f) {
 }
 }  // namespace
 
-TEST_F(PantallasSimulador, FullLoadLightsTenRedLampsAndARunEndTurnsOneGreen) {
+TEST_F(PantallasSimulador, UnaCargaCompletaEnciendeDiezLamparasRojasYUnFinDeCarreraPoneUnaVerde) {
     F_K5193& k = simulador();
     k.Motor().Carga_completa_tubos(false);
     for (int n = 1; n <= 6; ++n) EXPECT_EQ(centro(k.Sh_torpr[n]), Rojo) << "bow " << n;
@@ -228,7 +228,7 @@ TEST_F(PantallasSimulador, FullLoadLightsTenRedLampsAndARunEndTurnsOneGreen) {
     EXPECT_EQ(centro(k.Sh_torpo[3]), RGB(0, 255, 0));
 }
 
-TEST_F(PantallasSimulador, TorpedoRoomScreenAndItsButtons) {
+TEST_F(PantallasSimulador, PantallaDeLaSalaDeTorpedosYSusBotones) {
     F_K5193& k = simulador();
     k.Motor().Carga_completa_tubos(false);
     k.C_botones_Click(11);
@@ -259,7 +259,7 @@ TEST_F(PantallasSimulador, TorpedoRoomScreenAndItsButtons) {
     EXPECT_TRUE(k.Modulo().Orden_disparo);
 }
 
-TEST_F(PantallasSimulador, ALaunchAtDepthSlidesTheTorpedoOverTheSideViewThenShowsTheCrew) {
+TEST_F(PantallasSimulador, UnLanzamientoEnProfundidadDeslizaElTorpedoSobreLaVistaLateralYLuegoMuestraLaTripulacion) {
     F_K5193& k = simulador();
     simulador::Modulo_K5193& m = k.Modulo();
     k.Motor().Carga_completa_tubos(false);
@@ -308,7 +308,7 @@ TEST_F(PantallasSimulador, ALaunchAtDepthSlidesTheTorpedoOverTheSideViewThenShow
     EXPECT_FALSE(m.Mandos_bloqueados);
 }
 
-TEST_F(PantallasSimulador, TheTargetSettingButtonAlternatesItsPicturesWithTheBlink) {
+TEST_F(PantallasSimulador, ElBotonDeAjusteDelBlancoAlternaSusImagenesConElParpadeo) {
     F_K5193& k = simulador();
     k.Motor().Carga_completa_tubos(false);
     k.Pantalla_apoyo(12);

@@ -79,7 +79,7 @@ std::vector<Paso> Normalizados(std::span<const Primitiva_silueta> pasos, bool es
 
 // ---- The view -----------------------------------------------------------------------------------------------------
 
-TEST(SiluetaVista, TheAngleBetweenCourseAndBearingPicksTheView) {
+TEST(SiluetaVista, ElAnguloEntreRumboYDemoraEligeLaVista) {
     struct Caso {
         float rumbo, demora;
         int vista;
@@ -101,7 +101,7 @@ TEST(SiluetaVista, TheAngleBetweenCourseAndBearingPicksTheView) {
 
 // ---- The outline tables -------------------------------------------------------------------------------------------
 
-TEST(SiluetaTablas, DestroyerBattleshipAndSubmarineLeftViewsMirrorTheRightOnes) {
+TEST(SiluetaTablas, LasVistasIzquierdasDeDestructorAcorazadoYSubmarinoReflejanLasDerechas) {
     for (uint8_t clase : {Clase_destructor, Clase_acorazado, Clase_submarino})
         for (uint8_t v = 2; v <= 5; ++v)
             EXPECT_EQ(Normalizados(Primitivas_silueta(clase, v + 5), false),
@@ -109,7 +109,7 @@ TEST(SiluetaTablas, DestroyerBattleshipAndSubmarineLeftViewsMirrorTheRightOnes) 
                 << int(clase) << " " << int(v);
 }
 
-TEST(SiluetaTablas, CruiserAndAircraftHaveLeftViewsOfTheirOwn) {
+TEST(SiluetaTablas, CruceroYAvionTienenVistasIzquierdasPropias) {
     for (uint8_t clase : {Clase_crucero, Clase_avion}) {
         bool alguna_distinta = false;
         for (uint8_t v = 2; v <= 5; ++v)
@@ -119,14 +119,14 @@ TEST(SiluetaTablas, CruiserAndAircraftHaveLeftViewsOfTheirOwn) {
     }
 }
 
-TEST(SiluetaTablas, Astern_And_AheadDifferOnlyForTheShips) {
+TEST(SiluetaTablas, PorPopa_Y_PorProaSoloDifierenParaLosBuques) {
     for (uint8_t clase : {Clase_destructor, Clase_crucero, Clase_acorazado})
         EXPECT_NE(Normalizados(Primitivas_silueta(clase, 1), false), Normalizados(Primitivas_silueta(clase, 6), false));
     for (uint8_t clase : {Clase_submarino, Clase_avion})
         EXPECT_EQ(Normalizados(Primitivas_silueta(clase, 1), false), Normalizados(Primitivas_silueta(clase, 6), false));
 }
 
-TEST(SiluetaTablas, EveryViewHasAtMostElevenSteps_AndNothingOutsideTheClasses) {
+TEST(SiluetaTablas, CadaVistaTieneComoMuchoOncePasos_YNadaFueraDeLasClases) {
     for (uint8_t clase = 1; clase <= 5; ++clase)
         for (uint8_t v = 1; v <= 10; ++v) {
             const auto pasos = Primitivas_silueta(clase, v);
@@ -149,7 +149,7 @@ struct CasoDibujo {
     std::vector<std::string> filas;
 };
 
-TEST(SiluetaPixeles, OneViewOfEachClassAtSizeOne) {
+TEST(SiluetaPixeles, UnaVistaDeCadaClaseATamañoUno) {
     // Centre column 20, y 20: the base line is row 25. Each picture was read off the class table by hand.
     const CasoDibujo casos[] = {
         {Clase_destructor, 90, 0, 15, 21, 25, 25,   // view 5
@@ -177,7 +177,7 @@ TEST(SiluetaPixeles, OneViewOfEachClassAtSizeOne) {
     }
 }
 
-TEST(SiluetaPixeles, AtSizeThreeTheCornersOfEachClass) {
+TEST(SiluetaPixeles, ATamañoTresLasEsquinasDeCadaClase) {
     // x 100, y 100, s 3: base line 115; a unit is three pixels.
     struct Punto {
         int x, y;
@@ -215,7 +215,7 @@ TEST(SiluetaPixeles, AtSizeThreeTheCornersOfEachClass) {
     }
 }
 
-TEST(SiluetaPixeles, RealCoordinatesRoundHalvesToEvenLikeTheSurface) {
+TEST(SiluetaPixeles, LasCoordenadasRealesRedondeanLasMitadesAParComoLaSuperficie) {
     // s = 1.5 from y 100: the base line 107.5 goes to 108; the hull's corners -7.5 and +7.5 around column 100
     // go to 92 and 108, its top 106.5 to 106.
     plataforma::Lienzo p(200, 150, Fondo);
@@ -229,7 +229,7 @@ TEST(SiluetaPixeles, RealCoordinatesRoundHalvesToEvenLikeTheSurface) {
     EXPECT_EQ(p.Point(92, 105), Fondo);
 }
 
-TEST(SiluetaPixeles, SizeZeroIsOnePixelOnTheGivenRow) {
+TEST(SiluetaPixeles, TamañoCeroEsUnPixelEnLaFilaDada) {
     for (uint8_t clase = 1; clase <= 5; ++clase) {
         plataforma::Lienzo p(60, 40, Fondo);
         Contador g;
@@ -239,7 +239,7 @@ TEST(SiluetaPixeles, SizeZeroIsOnePixelOnTheGivenRow) {
     }
 }
 
-TEST(SiluetaPixeles, TheSurfaceKeepsASolidFillInTheUnitsColour) {
+TEST(SiluetaPixeles, LaSuperficieConservaUnRellenoSolidoEnElColorDeLaUnidad) {
     plataforma::Lienzo p(60, 40, Fondo);
     Contador g;
     Dibuja_barco(p, g.g, 30, 10, 1.0f, 90, 0, Clase_submarino, Tinta, 0.0f);
@@ -247,7 +247,7 @@ TEST(SiluetaPixeles, TheSurfaceKeepsASolidFillInTheUnitsColour) {
     EXPECT_EQ(p.FillColor(), Tinta);
 }
 
-TEST(SiluetaPixeles, AnUnknownClassDrawsNothing) {
+TEST(SiluetaPixeles, UnaClaseDesconocidaNoDibujaNada) {
     for (uint8_t clase : {0, 6, 255}) {
         plataforma::Lienzo p(60, 40, Fondo);
         Contador g;
@@ -259,7 +259,7 @@ TEST(SiluetaPixeles, AnUnknownClassDrawsNothing) {
 
 // ---- Fire --------------------------------------------------------------------------------------------------------
 
-TEST(SiluetaFuego, TheSparkleBoxAndCountByClassAndSize) {
+TEST(SiluetaFuego, LaCajaYElNumeroDeChispasSegunClaseYTamaño) {
     struct Caso {
         uint8_t clase;
         float s;
@@ -280,7 +280,7 @@ TEST(SiluetaFuego, TheSparkleBoxAndCountByClassAndSize) {
     }
 }
 
-TEST(SiluetaFuego, EachSparkleTakesSixDraws) {
+TEST(SiluetaFuego, CadaChispaTomaSeisSorteos) {
     struct Caso {
         uint8_t clase;
         float s, daño;
@@ -300,7 +300,7 @@ TEST(SiluetaFuego, EachSparkleTakesSixDraws) {
     }
 }
 
-TEST(SiluetaFuego, TheDrawsPlaceAndColourEachSparkleInTheirOrder) {
+TEST(SiluetaFuego, LosSorteosSituanYColoreanCadaChispaEnSuOrden) {
     // r0 picks the side, r1 the column, r2 the row, r3..r5 the colour; every sparkle gets the same six values
     // here, so all thirty fall on one pixel.
     struct Caso {
@@ -320,7 +320,7 @@ TEST(SiluetaFuego, TheDrawsPlaceAndColourEachSparkleInTheirOrder) {
     }
 }
 
-TEST(SiluetaFuego, SparklesStayWithinTheirBoxAroundTheShip) {
+TEST(SiluetaFuego, LasChispasQuedanDentroDeSuCajaAlrededorDelBuque) {
     // Real draws: every sparkle lies within W columns of the centre line (plus one) and from H - 2 rows above
     // the base line to one row below it.
     plataforma::Lienzo p(200, 150, RGB(0, 0, 0));
@@ -342,7 +342,7 @@ TEST(SiluetaFuego, SparklesStayWithinTheirBoxAroundTheShip) {
 
 class SiluetaVentana : public PantallasSimulador {};
 
-TEST_F(SiluetaVentana, TheAttackingShipPassesBroadsideInTheChargesColour) {
+TEST_F(SiluetaVentana, ElBuqueAtacantePasaDeCostadoEnElColorDeLaCarga) {
     F_K5193& k = simulador();
     simulador::Modulo_K5193& m = k.Motor().m;
     m.Color_cielo = RGB(0, 99, 157);

@@ -78,7 +78,7 @@ struct Barco {
 
 // ---- Speed, rudder and knots ---------------------------------------------------------------------------------
 
-TEST(BarcoMarcha, KnotsFromTheOrderAndEngines) {
+TEST(BarcoMarcha, NudosSegunLaOrdenYLasMaquinas) {
     struct Caso {
         int16_t orden;
         uint8_t tipo;
@@ -97,7 +97,7 @@ TEST(BarcoMarcha, KnotsFromTheOrderAndEngines) {
     }
 }
 
-TEST(BarcoMarcha, RudderTurnsWithTheSpeed) {
+TEST(BarcoMarcha, ElTimonGiraSegunLaVelocidad) {
     Barco b;
     b.m.Orden_maquinas = 5;
     b.motor.Pon_H_timon(3);
@@ -116,7 +116,7 @@ TEST(BarcoMarcha, RudderTurnsWithTheSpeed) {
     EXPECT_NEAR(b.m.Rumbo, 91.92f - 3 * 0.032f * 4, 1e-4);
 }
 
-TEST(BarcoMarcha, WaterStopsTheEnginesAndTheRudder) {
+TEST(BarcoMarcha, ElAguaParaLasMaquinasYElTimon) {
     Barco b;
     b.Pasos();
     b.m.Orden_maquinas = 5;
@@ -142,7 +142,7 @@ TEST(BarcoMarcha, WaterStopsTheEnginesAndTheRudder) {
 
 // ---- Depth, surfacing and diving -----------------------------------------------------------------------------
 
-TEST(BarcoProfundidad, PlanesAtAStandstillLeaveTheSurface) {
+TEST(BarcoProfundidad, ConElBarcoParadoLosTimonesDeProfundidadDejanLaSuperficie) {
     Barco b;
     b.motor.Pon_H_burbuja(5);
     b.Tick();
@@ -153,7 +153,7 @@ TEST(BarcoProfundidad, PlanesAtAStandstillLeaveTheSurface) {
     EXPECT_NEAR(b.m.Profundidad, 0.4f, 1e-6);
 }
 
-TEST(BarcoProfundidad, PlanesToRiseOnTheSurfaceDoNothing) {
+TEST(BarcoProfundidad, LosTimonesParaSubirEnSuperficieNoHacenNada) {
     Barco b;
     b.motor.Pon_H_burbuja(-3);
     b.Tick();
@@ -162,7 +162,7 @@ TEST(BarcoProfundidad, PlanesToRiseOnTheSurfaceDoNothing) {
     EXPECT_EQ(b.vista.textos[Etiqueta::Label_burbuja], "NIVELADO");
 }
 
-TEST(BarcoProfundidad, PeriscopeOrderFromTheSurfaceLevelsOffNear22) {
+TEST(BarcoProfundidad, LaOrdenDePeriscopioDesdeLaSuperficieSeEstabilizaCercaDe22) {
     Barco b;
     b.motor.B_Perisco_Click();
     EXPECT_TRUE(b.m.Orden_periscopio);
@@ -188,7 +188,7 @@ TEST(BarcoProfundidad, PeriscopeOrderFromTheSurfaceLevelsOffNear22) {
     EXPECT_EQ(b.m.Profundidad, p);
 }
 
-TEST(BarcoProfundidad, PeriscopeOrderFromBelowRises) {
+TEST(BarcoProfundidad, LaOrdenDePeriscopioDesdeAbajoSube) {
     Barco b;
     b.m.Profundidad = 60.0f;
     b.m.En_superficie = false;
@@ -201,7 +201,7 @@ TEST(BarcoProfundidad, PeriscopeOrderFromBelowRises) {
     EXPECT_TRUE(b.Ultima().endsWith(" Se ordena emerger a + 5"));
 }
 
-TEST(BarcoProfundidad, DivingOnDieselSwitchesToElectricWithOnePicture) {
+TEST(BarcoProfundidad, SumergirseConDieselPasaAElectricoConUnaImagen) {
     Barco b;
     b.motor.Pon_H_burbuja(5);
     b.Tick();
@@ -222,7 +222,7 @@ TEST(BarcoProfundidad, DivingOnDieselSwitchesToElectricWithOnePicture) {
     EXPECT_EQ(b.Lineas(" Comienza la inmersión"), 1);
 }
 
-TEST(BarcoProfundidad, SurfacingAnnouncedOnceWithOnePicture) {
+TEST(BarcoProfundidad, EmergerSeAnunciaUnaVezConUnaImagen) {
     Barco b;
     b.m.Profundidad = 0.1f;
     b.m.En_superficie = false;
@@ -242,7 +242,7 @@ TEST(BarcoProfundidad, SurfacingAnnouncedOnceWithOnePicture) {
     EXPECT_EQ(b.Lineas(" Se alcanza la superficie"), 1);
 }
 
-TEST(BarcoProfundidad, SurfacingPictureByTheDraw) {
+TEST(BarcoProfundidad, ImagenDeEmergerSegunElSorteo) {
     for (auto [sorteo, imagen] : {std::pair{0.6f, Imagen::Imagen_Emerge}, std::pair{0.4f, Imagen::Imagen_Tiger1}}) {
         Barco b;
         b.m.Profundidad = 0.1f;
@@ -258,7 +258,7 @@ TEST(BarcoProfundidad, SurfacingPictureByTheDraw) {
     }
 }
 
-TEST(BarcoProfundidad, PeriscopeButtonByDepth) {
+TEST(BarcoProfundidad, BotonDelPeriscopioSegunLaProfundidad) {
     Barco b;
     b.m.En_inmersion = true;
     b.m.En_superficie = false;
@@ -283,7 +283,7 @@ TEST(BarcoProfundidad, PeriscopeButtonByDepth) {
 
 // ---- Air, crushing, fuel and energy --------------------------------------------------------------------------
 
-TEST(BarcoAire, PeriscopeScreenRefillsSubmerged) {
+TEST(BarcoAire, LaPantallaDelPeriscopioRecargaElAireSumergido) {
     Barco b;
     b.m.Profundidad = 20.0f;
     b.m.En_inmersion = true;
@@ -309,7 +309,7 @@ TEST(BarcoAire, PeriscopeScreenRefillsSubmerged) {
     EXPECT_EQ(b.m.Oxigeno, 999.0f);
 }
 
-TEST(BarcoAire, NoAirLosesTheBoat) {
+TEST(BarcoAire, SinAireSePierdeElBarco) {
     Barco b;
     b.m.Profundidad = 20.0f;
     b.m.En_inmersion = true;
@@ -321,7 +321,7 @@ TEST(BarcoAire, NoAirLosesTheBoat) {
     EXPECT_TRUE(b.m.Submarino_perdido);
 }
 
-TEST(BarcoAire, SurfaceRefillsInThirtyMinutes) {
+TEST(BarcoAire, EnSuperficieSeRecargaEnTreintaMinutos) {
     Barco b;
     b.Pasos();
     b.m.Oxigeno = 0.0f;
@@ -329,7 +329,7 @@ TEST(BarcoAire, SurfaceRefillsInThirtyMinutes) {
     EXPECT_NEAR(b.m.Oxigeno, 0.08f * 999.0f / 30.0f, 1e-4);
 }
 
-TEST(BarcoPerdidas, CrushDepth) {
+TEST(BarcoPerdidas, ProfundidadDeAplastamiento) {
     for (auto [profundidad, perdido] : {std::pair{284.0f, false}, std::pair{284.01f, true}}) {
         Barco b;
         b.m.En_inmersion = true;
@@ -341,7 +341,7 @@ TEST(BarcoPerdidas, CrushDepth) {
     }
 }
 
-TEST(BarcoPerdidas, FuelAndEnergy) {
+TEST(BarcoPerdidas, CombustibleYEnergia) {
     struct Caso {
         float combustible, carga;
         bool perdido;
@@ -364,7 +364,7 @@ TEST(BarcoPerdidas, FuelAndEnergy) {
     }
 }
 
-TEST(BarcoCombustible, DamagedTankDrainsOnElectric) {
+TEST(BarcoCombustible, UnTanqueAveriadoSeVaciaConElectrico) {
     Barco b;
     b.Pasos();
     b.m.Tipo_maquinas = 2;
@@ -375,7 +375,7 @@ TEST(BarcoCombustible, DamagedTankDrainsOnElectric) {
     EXPECT_NEAR(b.m.Combustible, 100.0f - 0.02f, 1e-5);
 }
 
-TEST(BarcoCombustible, DieselBurnsAndCharges) {
+TEST(BarcoCombustible, ElDieselQuemaYCarga) {
     Barco b;
     b.Pasos();
     b.m.Tipo_maquinas = 1;
@@ -399,7 +399,7 @@ TEST(BarcoCombustible, DieselBurnsAndCharges) {
     EXPECT_EQ(b.m.Carga_disponible, 400.0f);
 }
 
-TEST(BarcoCombustible, ElectricSpendsAndStopsEmpty) {
+TEST(BarcoCombustible, ElElectricoGastaYSeParaVacio) {
     Barco b;
     b.Pasos();
     b.m.Tipo_maquinas = 2;
@@ -416,7 +416,7 @@ TEST(BarcoCombustible, ElectricSpendsAndStopsEmpty) {
     EXPECT_EQ(b.m.Nivel_bomba, 0) << "the electric pump stops with no energy";
 }
 
-TEST(BarcoCombustible, PumpDrawAndTheAsternQuirk) {
+TEST(BarcoCombustible, ConsumoDeLaBombaYLaRarezaDeLaMarchaAtras) {
     Barco b;
     b.v.Baterias[1].Carga = 111.0f;
     b.Pasos();
@@ -443,7 +443,7 @@ TEST(BarcoCombustible, PumpDrawAndTheAsternQuirk) {
 
 // ---- Needles -------------------------------------------------------------------------------------------------
 
-TEST(BarcoAgujas, RedrawnOnAWholeUnitChangeWhileTheMeterWorks) {
+TEST(BarcoAgujas, SeRedibujanAlCambiarUnaUnidadEnteraMientrasFuncionaElMedidor) {
     Barco b;
     ASSERT_EQ(b.vista.agujas[6], std::vector<float>{999.0f}) << "the first tick draws the full tank";
     b.vista.agujas.clear();
@@ -474,7 +474,7 @@ TEST(BarcoAgujas, RedrawnOnAWholeUnitChangeWhileTheMeterWorks) {
 
 // ---- Position and grounding ----------------------------------------------------------------------------------
 
-TEST(BarcoPosicion, MovesAlongTheCourseWithinTheMap) {
+TEST(BarcoPosicion, AvanzaSegunElRumboDentroDelMapa) {
     Barco b;
     b.m.Sub_x = 400.0f;
     b.m.Sub_y = 300.0f;
@@ -493,7 +493,7 @@ TEST(BarcoPosicion, MovesAlongTheCourseWithinTheMap) {
     EXPECT_EQ(b.vista.textos[Etiqueta::E_cy], "2");
 }
 
-TEST(BarcoPosicion, SeaBottomByTheCellsLevel) {
+TEST(BarcoPosicion, FondoMarinoSegunElNivelDeLaCelda) {
     for (auto [profundidad, varado] : {std::pair{76.0f, true}, std::pair{75.9f, false}}) {
         Barco b;
         b.m.Fondo_marino[51][38] = 2;   // the cell of (400..407, 296..303)
@@ -511,7 +511,7 @@ TEST(BarcoPosicion, SeaBottomByTheCellsLevel) {
     }
 }
 
-TEST(BarcoPosicion, AnIslandPutsTheBoatBack) {
+TEST(BarcoPosicion, UnaIslaDevuelveElBarcoAtras) {
     Barco b;
     b.m.Fondo_marino[52][38] = 0;   // land just east
     b.m.Sub_x = 407.9f;
@@ -534,7 +534,7 @@ TEST(BarcoPosicion, AnIslandPutsTheBoatBack) {
 
 // ---- Readouts ------------------------------------------------------------------------------------------------
 
-TEST(BarcoIndicadores, SpeedPictureCompassAndGauge) {
+TEST(BarcoIndicadores, ImagenDeVelocidadBrujulaYManometro) {
     Barco b;
     b.vista.velocidades.clear();
     for (auto [orden, k] : {std::pair{3, 3}, std::pair{-1, 6}, std::pair{-2, 7}, std::pair{0, 0}}) {
@@ -588,7 +588,7 @@ TEST(BarcoIndicadores, SpeedPictureCompassAndGauge) {
 
 // ---- Batteries -----------------------------------------------------------------------------------------------
 
-TEST(BarcoBaterias, StateFromTheCharge) {
+TEST(BarcoBaterias, EstadoSegunLaCarga) {
     Barco b;
     const std::pair<float, uint8_t> casos[] = {{80.5f, 0}, {80.0f, 1}, {50.5f, 1}, {50.0f, 2}};
     for (int n = 1; n <= 4; ++n) b.v.Baterias[n].Carga = casos[n - 1].first;
@@ -596,7 +596,7 @@ TEST(BarcoBaterias, StateFromTheCharge) {
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(b.v.Baterias[n].Estado, casos[n - 1].second) << casos[n - 1].first;
 }
 
-TEST(BarcoBaterias, TooltipsAreWholePercents) {
+TEST(BarcoBaterias, LasAyudasSonPorcentajesEnteros) {
     Barco b;
     b.v.Baterias[1].Carga = 111.0f;
     b.v.Baterias[2].Carga = 0.0f;
@@ -607,7 +607,7 @@ TEST(BarcoBaterias, TooltipsAreWholePercents) {
     EXPECT_EQ(b.vista.tooltips_bateria[3], "72 %");
 }
 
-TEST(BarcoBaterias, ALowBatteryOnChargeLeavesTheTotalAndComesBackFull) {
+TEST(BarcoBaterias, UnaBateriaBajaEnCargaDejaElTotalYVuelveLlena) {
     Barco b;
     b.Pasos();
     b.v.Baterias[4].Carga = 40.0f;
@@ -633,7 +633,7 @@ TEST(BarcoBaterias, ALowBatteryOnChargeLeavesTheTotalAndComesBackFull) {
     EXPECT_FLOAT_EQ(b.v.Carga_total, 999.0f);
 }
 
-TEST(BarcoBaterias, ClicksThatDoNothing) {
+TEST(BarcoBaterias, ClicsQueNoHacenNada) {
     Barco b;
     b.v.Baterias[1].Estado = 0;
     b.v.Baterias[2].Estado = 1;
@@ -651,7 +651,7 @@ TEST(BarcoBaterias, ClicksThatDoNothing) {
     EXPECT_EQ(b.v.Baterias[3].Estado, 2);
 }
 
-TEST(BarcoBaterias, DieselStartWearsEachBatteryInServiceOnce) {
+TEST(BarcoBaterias, ArrancarElDieselDesgastaUnaVezCadaBateriaEnServicio) {
     Barco b;
     b.v.Baterias[5].Carga = 40.0f;
     b.v.Baterias[5].Estado = 3;
@@ -675,7 +675,7 @@ TEST(BarcoBaterias, DieselStartWearsEachBatteryInServiceOnce) {
     EXPECT_EQ(b.v.Baterias[1].Carga, 100.0f) << "once per diesel run";
 }
 
-TEST(BarcoBaterias, WearRangeFourToEleven) {
+TEST(BarcoBaterias, DesgasteDeCuatroAOnce) {
     for (auto [sorteo, desgaste] : {std::pair{0.0f, 4.0f}, std::pair{0.99f, 11.0f}}) {
         Barco b;
         b.v.Baterias[1].Desgaste_aplicado = false;
@@ -686,7 +686,7 @@ TEST(BarcoBaterias, WearRangeFourToEleven) {
     }
 }
 
-TEST(BarcoBaterias, FloodingEmptiesEverything) {
+TEST(BarcoBaterias, LaInundacionLoVaciaTodo) {
     Barco b;
     b.v.Baterias[2].Estado = 3;
     b.v.Baterias[2].Carga = 60.0f;
@@ -708,7 +708,7 @@ TEST(BarcoBaterias, FloodingEmptiesEverything) {
     EXPECT_EQ(b.m.Carga_disponible, 0.0f);
 }
 
-TEST(BarcoBaterias, AmmeterOnlyOnTheBatteryScreenWhileItWorks) {
+TEST(BarcoBaterias, AmperimetroSoloEnLaPantallaDeBateriasMientrasFunciona) {
     Barco b;
     b.m.Pantalla_actual = Pantalla_mapa;
     b.motor.Consumo_baterias();
@@ -739,7 +739,7 @@ struct CasoPeligro {
 
 }  // namespace
 
-TEST(BarcoPeligros, EachDangersThreshold) {
+TEST(BarcoPeligros, ElUmbralDeCadaPeligro) {
     const CasoPeligro casos[] = {
         {"pump off", 5.0f, 0, false, 0, 0.0f, " Peligro, no achicamos agua"},
         {"manual pump", 5.0f, 0, true, 0, 0.0f, nullptr},
@@ -767,7 +767,7 @@ TEST(BarcoPeligros, EachDangersThreshold) {
     }
 }
 
-TEST(BarcoPeligros, MessagesAndSpeakers) {
+TEST(BarcoPeligros, MensajesYHablantes) {
     Barco b;
     b.m.Agua_a_bordo = 80.0f;
     b.m.Nivel_bomba = 0;
@@ -782,7 +782,7 @@ TEST(BarcoPeligros, MessagesAndSpeakers) {
     EXPECT_EQ(b.v.Texto_impresora.size(), 4);
 }
 
-TEST(BarcoPeligros, AnnouncedOnceAgainWhenItComesBackAndAtMinute59) {
+TEST(BarcoPeligros, SeAnunciaOtraVezAlVolverYEnElMinuto59) {
     Barco b;
     b.m.Profundidad = 270.0f;
     b.m.Minutos = 40;
@@ -807,7 +807,7 @@ TEST(BarcoPeligros, AnnouncedOnceAgainWhenItComesBackAndAtMinute59) {
     EXPECT_EQ(b.Lineas(" Estamos a excesiva profundidad"), 3);
 }
 
-TEST(BarcoPeligros, TheWindowFlashesOnlyWhileADangerHolds) {
+TEST(BarcoPeligros, LaVentanaDestellaSoloMientrasDuraUnPeligro) {
     Barco b;
     b.m.Color_formulario = RGB(212, 208, 200);
     b.m.Num_averias = 7;
@@ -825,7 +825,7 @@ TEST(BarcoPeligros, TheWindowFlashesOnlyWhileADangerHolds) {
 
 // ---- Loss ----------------------------------------------------------------------------------------------------
 
-TEST(BarcoPerdida, WaterAndDamageLimits) {
+TEST(BarcoPerdida, LimitesDeAguaYDaños) {
     struct Caso {
         float agua;
         uint8_t averias;
@@ -840,7 +840,7 @@ TEST(BarcoPerdida, WaterAndDamageLimits) {
     }
 }
 
-TEST(BarcoPerdida, NoTorpedoAndTooLittleCredit) {
+TEST(BarcoPerdida, NingunTorpedoYDemasiadoPocasDivisas) {
     for (auto [divisas, perdido] : {std::pair{25999, true}, std::pair{26000, false}}) {
         Barco b;
         b.v.Torpedos_a_bordo = 0;
@@ -854,7 +854,7 @@ TEST(BarcoPerdida, NoTorpedoAndTooLittleCredit) {
     EXPECT_FALSE(b.m.Submarino_perdido) << "torpedoes aboard";
 }
 
-TEST(BarcoPerdida, SequenceAndANewGame) {
+TEST(BarcoPerdida, SecuenciaYUnaPartidaNueva) {
     Barco b;
     b.m.Pantalla_actual = Pantalla_sonar;
     b.m.Profundidad = 290.0f;
@@ -888,7 +888,7 @@ TEST(BarcoPerdida, SequenceAndANewGame) {
 
 // ---- Controls ------------------------------------------------------------------------------------------------
 
-TEST(BarcoMandos, EngineOrderSteps) {
+TEST(BarcoMandos, PasosDeLaOrdenDeMaquinas) {
     Barco b;
     b.m.Orden_maquinas = -1;
     b.motor.B_Bajar_Click();
@@ -905,7 +905,7 @@ TEST(BarcoMandos, EngineOrderSteps) {
     EXPECT_EQ(b.m.Orden_maquinas, 1);
 }
 
-TEST(BarcoMandos, EngineOrderRefused) {
+TEST(BarcoMandos, OrdenDeMaquinasRechazada) {
     Barco b;
     b.v.Averias[8].Averiado = true;
     b.motor.B_subir_Click();
@@ -923,7 +923,7 @@ TEST(BarcoMandos, EngineOrderRefused) {
     EXPECT_TRUE(b.v.Texto_impresora.isEmpty());
 }
 
-TEST(BarcoMandos, DivePlanes) {
+TEST(BarcoMandos, TimonesDeProfundidad) {
     Barco b;
     b.motor.Pon_H_burbuja(-2);
     b.v.Texto_impresora.clear();
@@ -945,7 +945,7 @@ TEST(BarcoMandos, DivePlanes) {
     EXPECT_EQ(b.v.Texto_impresora.size(), 3);
 }
 
-TEST(BarcoMandos, RudderLogsTheCourseWhenCentred) {
+TEST(BarcoMandos, ElTimonAnotaElRumboAlCentrarse) {
     Barco b;
     b.m.Rumbo = 135.7f;
     b.motor.Pon_H_timon(2);
@@ -958,7 +958,7 @@ TEST(BarcoMandos, RudderLogsTheCourseWhenCentred) {
     EXPECT_TRUE(b.Ultima().endsWith(" Se ordena cambiar el rumbo a 360"));
 }
 
-TEST(BarcoMandos, EngineLabel) {
+TEST(BarcoMandos, EtiquetaDeMaquinas) {
     Barco b;
     b.m.Profundidad = 40.0f;
     b.motor.L_maquinas_Click();   // diesel to electric at any depth
@@ -982,7 +982,7 @@ TEST(BarcoMandos, EngineLabel) {
     for (int n = 1; n <= 9; ++n) EXPECT_FALSE(b.v.Baterias[n].Desgaste_aplicado);
 }
 
-TEST(BarcoMandos, TheEngineChangePictureBackToThePeriscope) {
+TEST(BarcoMandos, LaImagenDelCambioDeMaquinasVuelveAlPeriscopio) {
     Barco b;
     b.m.Pantalla_actual = Pantalla_periscopio;
     b.m.Tipo_maquinas = 2;
@@ -996,7 +996,7 @@ TEST(BarcoMandos, TheEngineChangePictureBackToThePeriscope) {
     EXPECT_EQ(b.vista.pantallas.back(), Pantalla_periscopio);
 }
 
-TEST(BarcoMandos, TimeCompression) {
+TEST(BarcoMandos, CompresionDelTiempo) {
     Barco b;
     b.m.Compresion_tiempo = 9;
     b.motor.B_retardar_MouseDown(2, 0, 0, 0);
@@ -1016,7 +1016,7 @@ TEST(BarcoMandos, TimeCompression) {
     EXPECT_EQ(b.vista.textos[Etiqueta::L_retardo], "1");
 }
 
-TEST(BarcoMandos, PeriscopeButtonTwice) {
+TEST(BarcoMandos, BotonDelPeriscopioDosVeces) {
     Barco b;
     b.motor.Pon_H_burbuja(3);
     b.v.Texto_impresora.clear();

@@ -118,7 +118,7 @@ struct Partida {
 // ---------------------------------------------------------------------------------------------------------
 // Attacks.
 
-TEST(DanosAtaque, ANearMissPlaysAndJoltsFiveTimesAndChangesNothing) {
+TEST(DanosAtaque, UnaCargaCercanaSuenaYSacudeCincoVecesYNoCambiaNada) {
     Partida p;
     p.motor.m.Pantalla_actual = Pantalla_mapa;
     p.motor.m.Num_vias_agua = 2;
@@ -150,7 +150,7 @@ TEST(DanosAtaque, ANearMissPlaysAndJoltsFiveTimesAndChangesNothing) {
     EXPECT_TRUE(p.sorteos.empty());
 }
 
-TEST(DanosAtaque, TheAttackPictureComesOnlyForAShip) {
+TEST(DanosAtaque, LaImagenDelAtaqueSoloSaleConUnBuque) {
     struct Caso {
         uint8_t clase;
         float cual;   // second draw, only used by a ship
@@ -168,7 +168,7 @@ TEST(DanosAtaque, TheAttackPictureComesOnlyForAShip) {
     }
 }
 
-TEST(DanosAtaque, AHitBreaksReportsAndShakesTwentyTimes) {
+TEST(DanosAtaque, UnImpactoRompeInformaYSacudeVeinteVeces) {
     Partida p;
     p.Sorteos({Partida::Da(0, 6), Partida::Da(2, 8), Partida::Da(9, 60),   // depth gauge breaks, 70 minutes
                Partida::Da(2, 12),                                         // radar
@@ -205,7 +205,7 @@ TEST(DanosAtaque, AHitBreaksReportsAndShakesTwentyTimes) {
     EXPECT_TRUE(p.sorteos.empty());
 }
 
-TEST(DanosAtaque, AnInstrumentAlreadyBrokenReportsOnlyTheSystem) {
+TEST(DanosAtaque, UnInstrumentoYaRotoSoloInformaDelSistema) {
     Partida p;
     p.motor.v.Averias_instrumentos[3].Averiado = true;
     p.motor.v.Averias_instrumentos[3].Tiempo_reparacion = 12.5f;
@@ -219,7 +219,7 @@ TEST(DanosAtaque, AnInstrumentAlreadyBrokenReportsOnlyTheSystem) {
     EXPECT_TRUE(p.sorteos.empty());
 }
 
-TEST(DanosAtaque, TheSystemDrawSkipsDamagedSystems) {
+TEST(DanosAtaque, ElSorteoDelSistemaSaltaLosSistemasAveriados) {
     Partida p;
     p.motor.v.Averias[5].Averiado = true;
     p.motor.m.Num_averias = 1;
@@ -233,7 +233,7 @@ TEST(DanosAtaque, TheSystemDrawSkipsDamagedSystems) {
     EXPECT_TRUE(p.sorteos.empty());
 }
 
-TEST(DanosAtaque, ABatteryHitTakesAFifthOfEveryCharge) {
+TEST(DanosAtaque, UnImpactoEnLasBateriasQuitaUnQuintoDeCadaCarga) {
     Partida p;
     for (int n = 1; n <= Num_baterias; ++n) p.motor.v.Baterias[n].Carga = 111.0f;
     p.motor.v.Baterias[4].Carga = 50.0f;
@@ -246,7 +246,7 @@ TEST(DanosAtaque, ABatteryHitTakesAFifthOfEveryCharge) {
     EXPECT_FLOAT_EQ(p.motor.v.Baterias[7].Carga, 0.0f);
 }
 
-TEST(DanosAtaque, APeriscopeHitDisablesItsButtonOnlySubmerged) {
+TEST(DanosAtaque, UnImpactoEnElPeriscopioDesactivaSuBotonSoloSumergido) {
     for (float profundidad : {0.0f, 30.0f}) {
         Partida p;
         p.motor.m.Profundidad = profundidad;
@@ -261,7 +261,7 @@ TEST(DanosAtaque, APeriscopeHitDisablesItsButtonOnlySubmerged) {
     }
 }
 
-TEST(DanosAtaque, ASonarHitDisablesTheSonarButton) {
+TEST(DanosAtaque, UnImpactoEnElSonarDesactivaElBotonDelSonar) {
     Partida p;
     p.Sorteos({Partida::Da(0, 6), Partida::Da(7, 8), Partida::Da(6, 12), Partida::Da(0, 55), Partida::Da(0, 90),
                Partida::Da(0, 6), Partida::Da(0, 5)});
@@ -270,7 +270,7 @@ TEST(DanosAtaque, ASonarHitDisablesTheSonarButton) {
     EXPECT_FALSE(p.vista.pantallas_habilitadas.at(1));
 }
 
-TEST(DanosAtaque, GunfireWithEverySystemDamagedStillShakesAndOpensLeaks) {
+TEST(DanosAtaque, LosDisparosConTodoSistemaAveriadoAunSacudenYAbrenVias) {
     Partida p;
     for (int n = 1; n <= Num_sistemas; ++n) p.motor.v.Averias[n].Averiado = true;
     p.motor.m.Num_averias = 12;
@@ -304,7 +304,7 @@ void Impacto_con_vias(Partida& p, int sistema, bool segunda) {
 }
 }  // namespace
 
-TEST(DanosVias, ThirteenCountedOpensOneFourteenNone) {
+TEST(DanosVias, TreceContadasAbreUnaCatorceNinguna) {
     for (auto [contadas, esperadas] : {std::pair{13, 14}, std::pair{14, 14}}) {
         Partida p;
         p.motor.m.Num_vias_agua = static_cast<uint8_t>(contadas);
@@ -320,7 +320,7 @@ TEST(DanosVias, ThirteenCountedOpensOneFourteenNone) {
     }
 }
 
-TEST(DanosVias, TheCountNamesTheSlotAndSealingCountsTheSlotsStillOpen) {
+TEST(DanosVias, LaCuentaNombraElHuecoYAlTaparSeCuentanLosHuecosAunAbiertos) {
     Partida p;
     p.motor.m.Profundidad = 0.0f;
     for (int k = 1; k <= 3; ++k) {
@@ -363,7 +363,7 @@ TEST(DanosVias, TheCountNamesTheSlotAndSealingCountsTheSlotsStillOpen) {
     EXPECT_EQ(p.motor.m.Num_vias_agua, 1);
 }
 
-TEST(DanosVias, ALeakLetsInWaterByChanceAndDepthButNotInTheStepItSeals) {
+TEST(DanosVias, UnaViaDejaEntrarAguaSegunAzarYProfundidadPeroNoEnElPasoEnQueSeTapa) {
     Partida p;
     p.motor.m.Profundidad = 70.0f;
     p.motor.v.Paso_tiempo = 1.0f;
@@ -382,7 +382,7 @@ TEST(DanosVias, ALeakLetsInWaterByChanceAndDepthButNotInTheStepItSeals) {
 // ---------------------------------------------------------------------------------------------------------
 // Repair.
 
-TEST(DanosReparacion, SurfaceOnlyWaitsSubmergedWhileTheNextIsRepaired) {
+TEST(DanosReparacion, LoDeSoloSuperficieEsperaSumergidoMientrasSeReparaElSiguiente) {
     Partida p;
     for (int s : {1, 2}) {   // fuel tank: surface only; oxygen: repairable submerged
         p.motor.v.Averias[s].Averiado = true;
@@ -402,7 +402,7 @@ TEST(DanosReparacion, SurfaceOnlyWaitsSubmergedWhileTheNextIsRepaired) {
     EXPECT_FLOAT_EQ(p.motor.v.Averias[2].Tiempo_reparacion, 9.92f);
 }
 
-TEST(DanosReparacion, ARepairReportsAndTheNextStartsInTheFollowingStep) {
+TEST(DanosReparacion, UnaReparacionInformaYLaSiguienteEmpiezaEnElPasoSiguiente) {
     Partida p;
     p.motor.m.Profundidad = 40.0f;
     p.motor.v.Averias[2] = {true, 2, 0, 0.05f, true, RGB(255, 255, 0)};
@@ -424,7 +424,7 @@ TEST(DanosReparacion, ARepairReportsAndTheNextStartsInTheFollowingStep) {
     EXPECT_FLOAT_EQ(p.motor.v.Averias[5].Tiempo_reparacion, 29.92f);
 }
 
-TEST(DanosReparacion, ADamagedPeriscopeGivesItsButtonOnlyOnTheSurface) {
+TEST(DanosReparacion, UnPeriscopioAveriadoDaSuBotonSoloEnSuperficie) {
     Partida p;
     p.motor.v.Averias[4].Averiado = true;
     p.motor.v.Averias[4].Tiempo_reparacion = 50.0f;
@@ -436,7 +436,7 @@ TEST(DanosReparacion, ADamagedPeriscopeGivesItsButtonOnlyOnTheSurface) {
     EXPECT_FALSE(p.vista.pantallas_habilitadas.at(2));
 }
 
-TEST(DanosReparacion, TheSonarButtonComesBackOnlyWhenEverythingItNeedsWorks) {
+TEST(DanosReparacion, ElBotonDelSonarSoloVuelveCuandoFuncionaTodoLoQueNecesita) {
     {   // sonar hit, gauge broken, sonar repaired: still disabled; the gauge repaired: enabled.
         Partida p;
         p.motor.m.Profundidad = 0.0f;
@@ -472,7 +472,7 @@ TEST(DanosReparacion, TheSonarButtonComesBackOnlyWhenEverythingItNeedsWorks) {
     }
 }
 
-TEST(DanosInundacion, FloodingAndDryingAreEachReportedOnceInOrder) {
+TEST(DanosInundacion, InundacionYSecadoSeInformanUnaVezCadaUnoEnOrden) {
     Partida p;
     p.motor.m.Agua_a_bordo = 39.0f;
     p.motor.Reparar_alarmas();
@@ -499,7 +499,7 @@ TEST(DanosInundacion, FloodingAndDryingAreEachReportedOnceInOrder) {
     EXPECT_EQ(p.Libro().last(), " Deja de entrar agua en las baterías");
 }
 
-TEST(DanosBomba, ThePumpStopsByItselfOnceTheHullIsDry) {
+TEST(DanosBomba, LaBombaSeParaSolaEnCuantoElCascoEstaSeco) {
     Partida p;
     p.motor.m.Agua_a_bordo = 0.5f;
     p.motor.m.Nivel_bomba = 7;
@@ -517,7 +517,7 @@ TEST(DanosBomba, ThePumpStopsByItselfOnceTheHullIsDry) {
     EXPECT_EQ(p.motor.m.Nivel_bomba, 7);
 }
 
-TEST(DanosBomba, TheManualPumpNeedsWaterAndDrawsItsLevel) {
+TEST(DanosBomba, LaBombaManualNecesitaAguaYDibujaSuNivel) {
     Partida p;
     p.motor.m.Nivel_bomba = 4;
     p.motor.B_Bomba_M_Click();
@@ -544,7 +544,7 @@ TEST(DanosBomba, TheManualPumpNeedsWaterAndDrawsItsLevel) {
     EXPECT_FALSE(p.motor.m.Bomba_manual);
 }
 
-TEST(DanosBomba, TheLevelButtonStepsWithinItsRangeAndNeedsEnergy) {
+TEST(DanosBomba, ElBotonDeNivelAvanzaDentroDeSuRangoYNecesitaEnergia) {
     Partida p;
     p.motor.m.Carga_disponible = 100.0f;
     p.motor.m.Nivel_bomba = 6;
@@ -568,7 +568,7 @@ TEST(DanosBomba, TheLevelButtonStepsWithinItsRangeAndNeedsEnergy) {
 // ---------------------------------------------------------------------------------------------------------
 // Repair priorities.
 
-TEST(DanosPrioridad, NumberingAllTwelveBackwardsPutsSystemTwelveFirst) {
+TEST(DanosPrioridad, NumerarLosDoceAlRevesPoneElSistemaDocePrimero) {
     Partida p;
     p.motor.B_prioridad_Click();
     EXPECT_TRUE(p.motor.v.Cambiando_prioridad);
@@ -596,7 +596,7 @@ TEST(DanosPrioridad, NumberingAllTwelveBackwardsPutsSystemTwelveFirst) {
     EXPECT_FLOAT_EQ(p.motor.v.Averias[2].Tiempo_reparacion, 10.0f);
 }
 
-TEST(DanosPrioridad, StoppingHalfWayKeepsTheOldOrder) {
+TEST(DanosPrioridad, PararAMitadConservaElOrdenViejo) {
     Partida p;
     p.motor.B_prioridad_Click();
     for (int n : {5, 4, 3, 2, 1}) p.motor.L_prioridad_Click(static_cast<int16_t>(n));
@@ -611,7 +611,7 @@ TEST(DanosPrioridad, StoppingHalfWayKeepsTheOldOrder) {
     EXPECT_EQ(p.motor.v.Averias[7].Prioridad_nueva, 0) << "not renumbering";
 }
 
-TEST(DanosPrioridad, EnteringTheAlarmsEndsARenumbering) {
+TEST(DanosPrioridad, EntrarEnLasAlarmasAcabaUnaRenumeracion) {
     Partida p;
     p.motor.B_prioridad_Click();
     p.motor.L_prioridad_Click(3);

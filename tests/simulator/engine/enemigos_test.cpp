@@ -1099,7 +1099,7 @@ TEST(FlotaAvisos, ElPasoAcabaConLosAvisos) {
 
 // Hours of sailing at the fastest compression, both scenarios: no ship ever stands on land or off the map,
 // courses stay in 0..360 and the ranking names ships of the fleet.
-TEST(FlotaTravesia, ShipsStayOnWaterAndOnTheMap) {
+TEST(FlotaTravesia, LosBuquesSiguenEnElAguaYEnElMapa) {
     int paradas = 0;   // ship-steps spent at a coast: the detours are part of the run
     for (int escenario : {2, 3}) {
         for (uint32_t semilla : {0x0A0B0Cu, 0x600DF1u}) {
@@ -1129,7 +1129,7 @@ TEST(FlotaTravesia, ShipsStayOnWaterAndOnTheMap) {
 }
 
 // The road of a won earn-codes game: the last ship finishes sinking in a step, the step counts it and awards.
-TEST(FlotaTravesia, TheLastSinkingWinsTheEarnCodesGame) {
+TEST(FlotaTravesia, ElUltimoHundimientoGanaElJuegoDeGanarCodigos) {
     Banco b;
     b.modo_codigos = true;
     b.tipo_codigos = 2;

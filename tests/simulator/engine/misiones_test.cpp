@@ -51,7 +51,7 @@ std::vector<int> Premios(const VistaPremios& v) {
 
 }  // namespace
 
-TEST(PremioCodigos, DieCollectionMissingFourAndNineGivesBothAndAThirdNotThirteen) {
+TEST(PremioCodigos, ColeccionDeCuñosSinElCuatroNiElNueveDaAmbosYUnTerceroQueNoEsElTrece) {
     for (uint32_t semilla = 1; semilla <= 40; ++semilla) {
         SCOPED_TRACE(semilla);
         BancoPremios b(semilla);
@@ -78,7 +78,7 @@ TEST(PremioCodigos, DieCollectionMissingFourAndNineGivesBothAndAThirdNotThirteen
     }
 }
 
-TEST(PremioCodigos, AfterwardsTheWindowIsHiddenItsTimersOffAndTheMissionCodeGone) {
+TEST(PremioCodigos, DespuesLaVentanaQuedaOcultaSinTemporizadoresYSinCodigoDeMision) {
     BancoPremios b;
     b.motor.Enciende_temporizadores();
     b.motor.Dile_codigo_Cromos();
@@ -91,7 +91,7 @@ TEST(PremioCodigos, AfterwardsTheWindowIsHiddenItsTimersOffAndTheMissionCodeGone
     for (auto [c, n] : b.vista.entregas) EXPECT_FALSE(c) << "cards go to the card collection";
 }
 
-TEST(PremioCodigos, ACompleteCollectionStillTypesThreeCodesAndDieThirteenNeverComes) {
+TEST(PremioCodigos, UnaColeccionCompletaAunTecleaTresCodigosYElCuñoTreceNuncaSale) {
     for (uint32_t semilla = 1; semilla <= 60; ++semilla) {
         SCOPED_TRACE(semilla);
         BancoPremios b(semilla);
@@ -108,7 +108,7 @@ TEST(PremioCodigos, ACompleteCollectionStillTypesThreeCodesAndDieThirteenNeverCo
     }
 }
 
-TEST(PremioCodigos, DieThirteenIsNeverCountedNorDrawnEvenWhenUnowned) {
+TEST(PremioCodigos, ElCuñoTreceNuncaSeCuentaNiSeSorteaAunqueNoSePosea) {
     for (uint32_t semilla = 1; semilla <= 30; ++semilla) {
         SCOPED_TRACE(semilla);
         BancoPremios b(semilla);
@@ -120,7 +120,7 @@ TEST(PremioCodigos, DieThirteenIsNeverCountedNorDrawnEvenWhenUnowned) {
     }
 }
 
-TEST(PremioCodigos, CardThirteenCanCome) {
+TEST(PremioCodigos, ElCromoTrecePuedeSalir) {
     BancoPremios b(7);
     b.cromos.fill(true);
     b.cromos[13] = false;
@@ -130,7 +130,7 @@ TEST(PremioCodigos, CardThirteenCanCome) {
     EXPECT_TRUE(b.cromos[13]);
 }
 
-TEST(PremioCodigos, AnEmptyCollectionGivesThreeDifferentNewItems) {
+TEST(PremioCodigos, UnaColeccionVaciaDaTresItemsNuevosDistintos) {
     for (uint32_t semilla = 1; semilla <= 30; ++semilla) {
         SCOPED_TRACE(semilla);
         BancoPremios b(semilla);
@@ -142,7 +142,7 @@ TEST(PremioCodigos, AnEmptyCollectionGivesThreeDifferentNewItems) {
     }
 }
 
-TEST(PremioCodigos, TheStepAwardsOnceAndThenNoTickRuns) {
+TEST(PremioCodigos, ElPasoPremiaUnaVezYLuegoNoCorreNingunTic) {
     BancoPremios b;
     b.modo_codigos = true;
     b.tipo_codigos = 2;
@@ -158,7 +158,7 @@ TEST(PremioCodigos, TheStepAwardsOnceAndThenNoTickRuns) {
     EXPECT_TRUE(b.vista.oculta);
 }
 
-TEST(MisionMotor, AnAcceptedCodeStartsTheMissionGameAtOnceWithoutTheCountBox) {
+TEST(MisionMotor, UnCodigoAceptadoEmpiezaElJuegoDeLaMisionEnSeguidaSinLaCajaDelNumero) {
     BancoPremios b;
     b.motor.Inicializa_programa();
     b.motor.Enciende_temporizadores();

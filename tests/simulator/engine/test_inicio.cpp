@@ -269,7 +269,7 @@ TEST(MotorCargaCompletaTubos, ProporcionDeAutoguiadosEnMuchosJuegos) {
     EXPECT_NEAR(popa / double(partidas), 0.5, 0.04);
 }
 
-TEST(MotorInicializaPrograma, ReseedsFromTheCallersClockAsRandomizeDoes) {
+TEST(MotorInicializaPrograma, VuelveASembrarDesdeElRelojDeQuienLlamaComoHaceRandomize) {
     auto reloj = std::make_shared<plataforma::RelojManual>();
     reloj->segundos_ = 45296.25;
     plataforma::fijarReloj(reloj);

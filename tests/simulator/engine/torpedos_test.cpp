@@ -137,7 +137,7 @@ struct Sala : Partida_iniciada<VistaTorpedos> {
 
 // ---- Which room fires -----------------------------------------------------------------------------------------
 
-TEST(TorpedosLado, TheViewBearingPicksTheRoom) {
+TEST(TorpedosLado, LaDemoraDeLaVistaEligeLaSala) {
     struct Caso {
         float rumbo, vista;
         bool popa;
@@ -157,7 +157,7 @@ TEST(TorpedosLado, TheViewBearingPicksTheRoom) {
     }
 }
 
-TEST(TorpedosLado, PreferredTubeFirstThenRoundTheRoom) {
+TEST(TorpedosLado, PrimeroElTuboPreferidoLuegoAlrededorDeLaSala) {
     Sala s;
     s.v.Tubo_preferente_proa = 5;
     s.v.Tubos_proa[5].Estado_tubo = 0;
@@ -185,7 +185,7 @@ TEST(TorpedosLado, PreferredTubeFirstThenRoundTheRoom) {
     EXPECT_EQ(s.m.Torpedos_disparados, 2);
 }
 
-TEST(TorpedosLado, NothingLoadedOrRoomDamagedConsumesTheRequestSilently) {
+TEST(TorpedosLado, NadaCargadoOSalaAveriadaConsumeLaPeticionEnSilencio) {
     {
         Sala s;
         for (int n = 1; n <= 6; ++n) s.v.Tubos_proa[n].Estado_tubo = n % 2 ? 0 : 1;
@@ -218,7 +218,7 @@ TEST(TorpedosLado, NothingLoadedOrRoomDamagedConsumesTheRequestSilently) {
 
 // ---- Controls ------------------------------------------------------------------------------------------------
 
-TEST(TorpedosMandos, PreferredTubesAndTargetSettingWrapAndIgnoreBlockedClicks) {
+TEST(TorpedosMandos, TubosPreferidosYAjusteDelBlancoDanLaVueltaEIgnoranClicsBloqueados) {
     Sala s;
     s.v.Tubo_preferente_proa = 6;
     s.motor.B_Torpr_Click();
@@ -248,7 +248,7 @@ TEST(TorpedosMandos, PreferredTubesAndTargetSettingWrapAndIgnoreBlockedClicks) {
     EXPECT_FALSE(s.m.Vista_al_rumbo);
 }
 
-TEST(TorpedosMandos, BearingButtonsByMouseButton) {
+TEST(TorpedosMandos, BotonesDeDemoraSegunElBotonDelRaton) {
     struct Caso {
         bool derecha;
         int16_t boton;
@@ -267,7 +267,7 @@ TEST(TorpedosMandos, BearingButtonsByMouseButton) {
     }
 }
 
-TEST(TorpedosMandos, ViewFollowsTheCourseAndHidesTheBearingButtons) {
+TEST(TorpedosMandos, LaVistaSigueElRumboYOcultaLosBotonesDeDemora) {
     Sala s;
     s.m.Rumbo = 123.0f;
     s.m.Demora_vista = 10.0f;
@@ -282,7 +282,7 @@ TEST(TorpedosMandos, ViewFollowsTheCourseAndHidesTheBearingButtons) {
     EXPECT_TRUE(s.vista.visibles[Boton::B_izq]);
 }
 
-TEST(TorpedosMandos, FireRequestIsLatchedAndTheLockTogglesEvenDuringAWait) {
+TEST(TorpedosMandos, LaPeticionDeFuegoSeRetieneYElBloqueoConmutaInclusoDuranteUnaEspera) {
     Sala s;
     s.m.Disparo_enclavado = true;
     s.motor.B_disparo_Click();
@@ -312,14 +312,14 @@ TEST(TorpedosMandos, FireRequestIsLatchedAndTheLockTogglesEvenDuringAWait) {
 
 // ---- Recoil and launch animation -------------------------------------------------------------------------------
 
-TEST(TorpedosLanzamiento, RecoilShakesTheWindowAndPutsItBack) {
+TEST(TorpedosLanzamiento, ElRetrocesoSacudeLaVentanaYLaDevuelveASuSitio) {
     Sala s;
     s.motor.Dispara_torpedos();
     EXPECT_EQ(s.vista.posiciones_izquierda, (std::vector<int>{3050, 2950, 3050, 2950, 3050, 3000}));
     EXPECT_EQ(s.Cuenta_esperas(20), 5) << "each move stays on screen for a moment";
 }
 
-TEST(TorpedosLanzamiento, NoAnimationAtDepthTenOrLess) {
+TEST(TorpedosLanzamiento, SinAnimacionAProfundidadDiezOMenos) {
     Sala s;
     s.m.Profundidad = 10.0f;
     s.motor.Dispara_torpedos();
@@ -330,7 +330,7 @@ TEST(TorpedosLanzamiento, NoAnimationAtDepthTenOrLess) {
     EXPECT_EQ(s.Cuenta_esperas(1000), 0);
 }
 
-TEST(TorpedosLanzamiento, BowAnimationWithTheSkyBandAndTheRaisedPeriscope) {
+TEST(TorpedosLanzamiento, AnimacionDeProaConLaBandaDeCieloYElPeriscopioAlzado) {
     Sala s;
     s.m.Profundidad = 10.5f;
     s.m.Pantalla_actual = Pantalla_periscopio;
@@ -372,7 +372,7 @@ TEST(TorpedosLanzamiento, BowAnimationWithTheSkyBandAndTheRaisedPeriscope) {
     EXPECT_FALSE(t.Acertado);
 }
 
-TEST(TorpedosLanzamiento, SternAnimationSlidesLeftWithoutSkyWhenDeep) {
+TEST(TorpedosLanzamiento, AnimacionDePopaSeDeslizaALaIzquierdaSinCieloEnProfundidad) {
     Sala s;
     s.m.Profundidad = 30.0f;
     s.m.Demora_vista = 180.0f;
@@ -389,7 +389,7 @@ TEST(TorpedosLanzamiento, SternAnimationSlidesLeftWithoutSkyWhenDeep) {
     EXPECT_EQ(s.v.Tubos_popa[1].Autonomia, 16.0f);
 }
 
-TEST(TorpedosLanzamiento, DefectiveOnlyWhileAnEnemyPursues) {
+TEST(TorpedosLanzamiento, DefectuosoSoloMientrasPersigueUnEnemigo) {
     for (float r : {0.0f, 0.3f, 0.59f, 0.6f, 0.99f}) {
         Sala s;
         s.azar = {r};
@@ -408,7 +408,7 @@ TEST(TorpedosLanzamiento, DefectiveOnlyWhileAnEnemyPursues) {
 
 // ---- Hit box and damage tables ---------------------------------------------------------------------------------
 
-TEST(TorpedosTablas, CrossingTolerance) {
+TEST(TorpedosTablas, ToleranciaDeCruce) {
     struct Caso {
         float a;
         float destructor, crucero, acorazado;
@@ -427,7 +427,7 @@ TEST(TorpedosTablas, CrossingTolerance) {
     }
 }
 
-TEST(TorpedosTablas, DamageBySettingAndClass) {
+TEST(TorpedosTablas, DañoSegunAjusteYClase) {
     const int esperado[4][4] = {{0, 0, 0, 0}, {0, 2, 0, 0}, {0, 2, 3, 0}, {0, 2, 3, 4}};
     for (int clase = 1; clase <= 3; ++clase)
         for (int ajuste = 1; ajuste <= 3; ++ajuste)
@@ -437,7 +437,7 @@ TEST(TorpedosTablas, DamageBySettingAndClass) {
 
 // ---- Hits ------------------------------------------------------------------------------------------------------
 
-TEST(TorpedosImpactos, AHitOnACruiserReportsPaysAndStartsTheFlares) {
+TEST(TorpedosImpactos, UnImpactoEnUnCruceroInformaPagaYLanzaLasBengalas) {
     Sala s;
     // Stern tube 2 is torpedo 8; it runs east onto a cruiser steering north (a square crossing).
     Unidad_enemiga& crucero = s.Barco(3, 1, 2, 401.0f, 300.0f, 0.0f, 6);
@@ -474,7 +474,7 @@ TEST(TorpedosImpactos, AHitOnACruiserReportsPaysAndStartsTheFlares) {
     EXPECT_TRUE(s.m.Cola_mensajes[49].isEmpty());
 }
 
-TEST(TorpedosImpactos, AnOrdinaryShipPays6500) {
+TEST(TorpedosImpactos, UnBuqueCorrientePaga6500) {
     Sala s;
     s.Barco(2, 1, 1, 401.0f, 300.0f, 0.0f, 2);
     s.v.Buque_principal = 1;
@@ -483,7 +483,7 @@ TEST(TorpedosImpactos, AnOrdinaryShipPays6500) {
     EXPECT_EQ(s.m.Divisas, 6500);
 }
 
-TEST(TorpedosImpactos, ADestroyerSinksAtItsFirstHitAtSettingOne) {
+TEST(TorpedosImpactos, UnDestructorSeHundeAlPrimerImpactoConAjusteUno) {
     for (auto [r, minutos] : {std::pair{0.0f, 60.0f}, std::pair{0.999f, 119.0f}}) {
         Sala s;
         Unidad_enemiga& d = s.Barco(1, 1, 1, 401.0f, 300.0f, 0.0f, 2);
@@ -497,7 +497,7 @@ TEST(TorpedosImpactos, ADestroyerSinksAtItsFirstHitAtSettingOne) {
     }
 }
 
-TEST(TorpedosImpactos, ABattleshipTakesFourHitsAtSettingThreeAndEightAtOne) {
+TEST(TorpedosImpactos, UnAcorazadoAguantaCuatroImpactosConAjusteTresYOchoConUno) {
     for (auto [ajuste, golpes] : {std::pair{3, 4}, std::pair{1, 8}, std::pair{2, 6}}) {
         Sala s;
         Unidad_enemiga& b = s.Barco(1, 1, 3, 401.0f, 300.0f, 0.0f, 16);
@@ -516,7 +516,7 @@ TEST(TorpedosImpactos, ABattleshipTakesFourHitsAtSettingThreeAndEightAtOne) {
     }
 }
 
-TEST(TorpedosImpactos, ASmallShipBelowTheSettingIsPassedAndAFartherOneHit) {
+TEST(TorpedosImpactos, UnBuquePequeñoBajoElAjusteSePasaYSeAlcanzaOtroMasLejano) {
     for (uint8_t ajuste : {2, 3}) {
         Sala s;
         Unidad_enemiga& destructor = s.Barco(1, 1, 1, 401.0f, 300.0f, 0.0f, 2);
@@ -530,7 +530,7 @@ TEST(TorpedosImpactos, ASmallShipBelowTheSettingIsPassedAndAFartherOneHit) {
     }
 }
 
-TEST(TorpedosImpactos, OneHitPerTorpedoButTwoTorpedoesCanHitOneShip) {
+TEST(TorpedosImpactos, UnImpactoPorTorpedoPeroDosTorpedosPuedenAlcanzarUnBuque) {
     Sala s;
     Unidad_enemiga& a = s.Barco(1, 1, 3, 401.0f, 300.0f, 0.0f, 16);
     Unidad_enemiga& b = s.Barco(2, 2, 3, 401.2f, 300.0f, 0.0f, 16);
@@ -542,7 +542,7 @@ TEST(TorpedosImpactos, OneHitPerTorpedoButTwoTorpedoesCanHitOneShip) {
     EXPECT_EQ(s.m.Torpedos_acertados, 2);
 }
 
-TEST(TorpedosImpactos, ADefectiveTorpedoParallelToANearerShipCannotHitAFartherOne) {
+TEST(TorpedosImpactos, UnTorpedoDefectuosoParaleloAUnBuqueMasCercanoNoPuedeAlcanzarOtroMasLejano) {
     for (bool defectuoso : {true, false}) {
         Sala s;
         s.Barco(1, 1, 1, 200.0f, 200.0f, 270.0f, 2);     // nearer, far from the torpedo, running opposite it
@@ -561,7 +561,7 @@ TEST(TorpedosImpactos, ADefectiveTorpedoParallelToANearerShipCannotHitAFartherOn
     EXPECT_EQ(cercano.Puntos, 4);
 }
 
-TEST(TorpedosImpactos, NothingIsHitInTheFirstGameMinute) {
+TEST(TorpedosImpactos, NadaRecibeImpactosEnElPrimerMinutoDeJuego) {
     Sala s;
     Unidad_enemiga& b = s.Barco(1, 1, 3, 0.0f, 0.0f, 0.0f, 16);
     s.motor.Dispara_torpedos();   // east is 90; the view is 0: fire north
@@ -579,7 +579,7 @@ TEST(TorpedosImpactos, NothingIsHitInTheFirstGameMinute) {
     EXPECT_GT(tick * 0.08f, 1.0f);
 }
 
-TEST(TorpedosImpactos, AHitPictureOnlyAtThePeriscopeAndThreeInTen) {
+TEST(TorpedosImpactos, ImagenDeImpactoSoloEnElPeriscopioYTresDeCadaDiez) {
     for (auto [pantalla, r, imagen] : {std::tuple{Pantalla_periscopio, 0.29f, true},
                                        std::tuple{Pantalla_periscopio, 0.3f, false},
                                        std::tuple{Pantalla_mapa, 0.0f, false}}) {
@@ -603,7 +603,7 @@ TEST(TorpedosImpactos, AHitPictureOnlyAtThePeriscopeAndThreeInTen) {
 
 // ---- The run ---------------------------------------------------------------------------------------------------
 
-TEST(TorpedosCarrera, AMissIsReportedAndTheSpentReserveLeavesTheTubeEmpty) {
+TEST(TorpedosCarrera, UnFalloSeInformaYLaReservaGastadaDejaElTuboVacio) {
     Sala s;
     s.v.Reserva_proa = 0;
     Tubo_torpedo& t = s.Corriendo(false, 3, 400.0f, 300.0f, 45.0f);
@@ -620,7 +620,7 @@ TEST(TorpedosCarrera, AMissIsReportedAndTheSpentReserveLeavesTheTubeEmpty) {
     EXPECT_TRUE(s.m.Torpedo_en_marcha);
 }
 
-TEST(TorpedosCarrera, MovesRisesAndReportsItsBearings) {
+TEST(TorpedosCarrera, AvanzaSubeEInformaDeSusDemoras) {
     Sala s;
     Tubo_torpedo& t = s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1, 0);
     t.Profundidad_torpedo = 20.0f;
@@ -646,7 +646,7 @@ TEST(TorpedosCarrera, MovesRisesAndReportsItsBearings) {
     EXPECT_EQ(g.Profundidad_torpedo, 1.0f);
 }
 
-TEST(TorpedosCarrera, HeldAtTheMapEdgeWithTheDistanceTakenBefore) {
+TEST(TorpedosCarrera, DetenidoEnElBordeDelMapaConLaDistanciaTomadaAntes) {
     Sala s;
     s.m.Sub_x = 799.0f;
     Tubo_torpedo& t = s.Corriendo(false, 1, 799.9f, 300.0f, 90.0f);
@@ -656,7 +656,7 @@ TEST(TorpedosCarrera, HeldAtTheMapEdgeWithTheDistanceTakenBefore) {
     EXPECT_EQ(t.Estado_tubo, 3);
 }
 
-TEST(TorpedosCarrera, FiredOverABankItEndsInItsLaunchStepAsAMiss) {
+TEST(TorpedosCarrera, LanzadoSobreUnBajoAcabaEnSuPasoDeLanzamientoComoFallo) {
     Sala s;
     for (auto& columna : s.m.Fondo_marino) columna.fill(1);
     s.m.Profundidad = 60.0f;   // 60 - 5.8 = 54.2 deep: half of it is above 19, the bank of level 1
@@ -676,7 +676,7 @@ TEST(TorpedosCarrera, FiredOverABankItEndsInItsLaunchStepAsAMiss) {
     EXPECT_EQ(h.v.Tubos_proa[1].Estado_tubo, 3);
 }
 
-TEST(TorpedosCarrera, HomingTurnsOnlyWhileTheNearestShipIsWithin45OfTheBoat) {
+TEST(TorpedosCarrera, ElAutoguiadoSoloGiraMientrasElBuqueMasCercanoEstaAMenosDe45DelSubmarino) {
     struct Caso {
         uint8_t cercano;
         float distancia;
@@ -713,7 +713,7 @@ TEST(TorpedosCarrera, HomingTurnsOnlyWhileTheNearestShipIsWithin45OfTheBoat) {
 
 // ---- Reloads ---------------------------------------------------------------------------------------------------
 
-TEST(TorpedosRecarga, AReloadCountsDownThenLoadsTheQueuedKind) {
+TEST(TorpedosRecarga, UnaRecargaCuentaAtrasYLuegoCargaElTipoEnCola) {
     Sala s;
     Tubo_torpedo& t = s.v.Tubos_popa[1];
     t.Estado_tubo = 1;
@@ -749,7 +749,7 @@ TEST(TorpedosRecarga, AReloadCountsDownThenLoadsTheQueuedKind) {
     EXPECT_EQ(t.Tiempo_carga, 61.0f);
 }
 
-TEST(TorpedosRecarga, AWholeShotFromLaunchToReload) {
+TEST(TorpedosRecarga, UnDisparoCompletoDelLanzamientoALaRecarga) {
     Sala s;
     s.m.Orden_disparo = true;
     s.motor.Paso_torpedos();
