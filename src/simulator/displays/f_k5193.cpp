@@ -442,7 +442,11 @@ void F_K5193::L_mensajes_MouseDown(int Button, int Shift, double X, double Y) {
 }
 
 void F_K5193::Form_QueryUnload() { Motor().Form_QueryUnload(); }
-void F_K5193::Form_Unload() { Motor().Form_Unload(); }
+void F_K5193::Form_Unload() {
+    // A shaking given up by the closing leaves no shift for the next window's content.
+    origen_contenido_.reset();
+    Motor().Form_Unload();
+}
 
 // ---- Support area ------------------------------------------------------------------------------------------------
 
@@ -766,7 +770,8 @@ void F_K5193::Coloca_lista_hundidos() {
 }
 
 void F_K5193::Repinta_ventana() {
-    if (QMainWindow* w = ventanaQtSiCargada()) w->update();
+    // At once: a shake's colour and place must be on the screen before its moment's wait begins.
+    if (QMainWindow* w = ventanaQtSiCargada()) w->repaint();
 }
 
 Color F_K5193::Color_ventana() const {
