@@ -288,15 +288,17 @@ void F_K5193::construir_panel() {
     h->fijarMin(-3);
     h->fijarMax(3);
     h->Change = [this] {
-        if (!moviendo_barra_) Motor().Pon_H_timon(static_cast<int16_t>(H_timon->Value()));
+        if (!moviendo_barra_) Motor().H_timon_Movida(static_cast<int16_t>(H_timon->Value()));
     };
+    h->Scroll = [this] { Motor().H_timon_Scroll(static_cast<int16_t>(H_timon->Value())); };
     h = H_burbuja.crear(c, Qt::Horizontal, 0, 0, 0, 0);
     aplicarDiseño(h, d(249, 361, 70, 13));
     h->fijarMin(-5);
     h->fijarMax(5);
     h->Change = [this] {
-        if (!moviendo_barra_) Motor().Pon_H_burbuja(static_cast<int16_t>(H_burbuja->Value()));
+        if (!moviendo_barra_) Motor().H_burbuja_Movida(static_cast<int16_t>(H_burbuja->Value()));
     };
+    h->Scroll = [this] { Motor().H_burbuja_Scroll(static_cast<int16_t>(H_burbuja->Value())); };
 
     CajaImagen* v = I_velo.crear(c);
     aplicarDiseño(v, d(3, 381, 70, 13));

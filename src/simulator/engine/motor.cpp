@@ -526,6 +526,24 @@ void Motor_K5193::Pon_H_timon(int16_t valor) {
     H_timon_Change();
 }
 
+void Motor_K5193::H_burbuja_Scroll(int16_t valor) {
+    v.Valor_H_burbuja = valor;
+}
+
+void Motor_K5193::H_timon_Scroll(int16_t valor) {
+    v.Valor_H_timon = valor;
+}
+
+void Motor_K5193::H_burbuja_Movida(int16_t valor) {
+    v.Valor_H_burbuja = valor;
+    H_burbuja_Change();
+}
+
+void Motor_K5193::H_timon_Movida(int16_t valor) {
+    v.Valor_H_timon = valor;
+    H_timon_Change();
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The simulation step.
 

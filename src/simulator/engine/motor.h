@@ -208,6 +208,13 @@ public:
     void Pon_H_timon(int16_t valor);
     void H_burbuja_Change();
     void H_timon_Change();
+    // The scroll bars moved by the captain. While a thumb is dragged (Scroll) its value already is the planes'
+    // or the rudder's, so a tick during the drag steers by it, and no change rule runs; a finished move
+    // (Change) runs the rule.
+    void H_burbuja_Scroll(int16_t valor);
+    void H_timon_Scroll(int16_t valor);
+    void H_burbuja_Movida(int16_t valor);
+    void H_timon_Movida(int16_t valor);
 
     // ---- Steps of the simulation tick, in order -----------------------------------------------------------
     void Paso_libro();              // 1
