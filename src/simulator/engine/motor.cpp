@@ -552,6 +552,7 @@ void Motor_K5193::Simulacion_Timer() {
     if (Guardia_paso > 0 || Cerrado) return;
     Marco marco(*this);
     const Guardia guardia(Guardia_paso);
+    Ganada_oculta = false;
     try {
         Paso_libro();
         Paso_inicio();
@@ -571,6 +572,9 @@ void Motor_K5193::Simulacion_Timer() {
         Paso_posicion();
         Paso_indicadores();
         Paso_enemigos();
+        // A win has hidden the window and stopped its timers: nothing more of this tick may run, or a loss in
+        // the same tick would show its box over a hidden window and switch the timers back on.
+        if (Ganada_oculta) return;
         Paso_vista();
         Paso_torpedos();
         Paso_sensores();
@@ -738,6 +742,7 @@ void Motor_K5193::Paso_enemigos() {
     if (v.Modo_mision && m.Hundidos_partida == v.Num_enemigos) {
         vista.Ver_informe();
         v.Modo_mision = false;   // the report is made once
+        Ganada_oculta = true;
     }
     if (programa.Modo_codigos && *programa.Modo_codigos && m.Hundidos_partida == v.Num_enemigos) {
         *programa.Modo_codigos = false;
@@ -745,6 +750,7 @@ void Motor_K5193::Paso_enemigos() {
             Dile_codigo_Cromos();
         else
             Dile_codigo_Cuños();
+        Ganada_oculta = true;
     }
     if (!m.Torpedo_en_marcha) m.Impacto_torpedo = false;
     m.Ping_sonar = false;

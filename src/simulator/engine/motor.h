@@ -372,6 +372,7 @@ private:
     int Profundidad_espera = 0;    // nested waits running
     int Marcos = 0;                // engine frames on the stack
     bool Cerrado = false;          // the window closed while something was on the stack
+    bool Ganada_oculta = false;    // this tick's win hid the window: the rest of the tick is not run
     bool Descarga_pendiente = false;
 
     // ---- Attacks on the boat, damage, repair, leaks, flooding and pumping (danos.cpp) ---------------------
