@@ -142,6 +142,12 @@ void Motor_K5193::Limpia_ventana() {
 // Window life cycle.
 
 void Motor_K5193::Inicializa_programa() {
+    // Opened again while a step of the closed window still unwinds: that window's state goes now, before this
+    // one is prepared, and not over the new one once the old step has ended.
+    if (Descarga_pendiente) {
+        Descarga_pendiente = false;
+        Limpia_ventana();
+    }
     vista.Dimensiona_y_centra();
     vista.Pantalla_apoyo(Pantalla_imagen);
     Randomize_reloj();
