@@ -88,6 +88,10 @@ void F_K5193::Ver_profundidades() {
 }
 
 void F_K5193::Ver_estadisticas() {
-    simulador::estadisticas::Dibuja_estadisticas(Lienzo_pantallas(), Modulo());
+    // The systems are named as their alarm labels read.
+    simulador::estadisticas::Nombres_sistemas nombres;
+    for (int k = 1; k <= simulador::Num_sistemas; ++k)
+        if (plataforma::Etiqueta* e = L_alarma.siCargada(k)) nombres[static_cast<size_t>(k)] = e->Caption();
+    simulador::estadisticas::Dibuja_estadisticas(Lienzo_pantallas(), Modulo(), nombres);
     refrescar_pantallas();
 }
