@@ -89,7 +89,9 @@ TEST_F(SimuladorCierre, VeinteCierresYAperturasDejanLasMismasCosas) {
         cerrarConAspa(k);
         prueba::vaciarEventos();
     };
-    unaVez();   // what is drawn once and shared stays from the first opening on
+    // What is drawn once and shared stays from the first openings on, and what earlier tests left to delete goes.
+    unaVez();
+    unaVez();
     const Cuenta antes = cuenta();
     for (int i = 0; i < 20; ++i) unaVez();
     EXPECT_EQ(cuenta(), antes);
