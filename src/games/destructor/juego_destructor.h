@@ -175,7 +175,8 @@ public:
 private:
     // Int(Rnd * n), as single-precision numbers.
     int Azar(int n) { return static_cast<int>(plataforma::Int(gen_.Rnd() * static_cast<float>(n))); }
-    // A free cell of the playing area: x, then y, drawn again as a pair until the cell is open water.
+    // A free cell of the playing area: x, then y, drawn again as a pair until the cell is open water (with the
+    // games' bound on such loops, azar::Sorteo_acotado).
     void Casilla_libre(int& x, int& y);
     // A hit destroyer: one more damage, and lost at the second (false when a new game started meanwhile).
     void Daña_destructor(int d, const QString& mensaje);
