@@ -197,8 +197,10 @@ void Form1::Menu_Foto_Logica_Click() {
 void Form1::Menu_detective_Click() {
     Randomize();
     F_Detective& detective = Ventanas::F_Detective();
+    // A window loaded here prepares its case as it loads: one case, not a second one on top.
+    const bool cargada = detective.estaCargada();
     detective.estadoNormal();
-    detective.Inicializa_juego();
+    if (cargada) detective.Inicializa_juego();
     detective.mostrar();
 }
 
