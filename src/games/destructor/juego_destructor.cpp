@@ -52,6 +52,7 @@ void Juego_destructor::Inicializar() {
     ++generacion_;
     Hora_inicio = avisos_.Hora();
     Fecha_inicio = avisos_.Fecha();
+    Ticks_inicio = avisos_.Ticks();
 
     Resto_destructores = true;
     Resto_submarinos = true;

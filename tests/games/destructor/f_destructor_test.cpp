@@ -231,7 +231,10 @@ TEST_F(VentanaDestructor, MisionRecibidaGanadaVaAlMatasellos) {
     ponerDestructor(d.Juego, 1, 12, 12);
     ponerSubmarino(d.Juego, 1, 13, 12, 0, 1);
     const QDate fecha = d.Juego.Fecha_inicio;
-    tiempo->reloj().hora_ = d.Juego.Hora_inicio.addSecs(3 * 3600 + 4 * 60 + 5);
+    // Three hours, four minutes and five seconds played, the splash and the last announcement (3.8 s) included,
+    // while the clocks went back an hour: the time played is not the difference of the two times of day.
+    tiempo->avanzar((3 * 3600 + 4 * 60 + 5) * 1000 - 3800);
+    tiempo->reloj().hora_ = d.Juego.Hora_inicio.addSecs(2 * 3600 + 4 * 60 + 5);
     GuionDialogos guion;
     guion.msgBox(QStringLiteral("ENHORABUENA, GANASTE EL JUEGO"), vbOKOnly, QStringLiteral("GANASTE"));
     generador().fijarFuentePrueba([] { return (16 + 0.5f) / 30; });   // tile 17
