@@ -206,6 +206,9 @@ void Form1::Menu_detective_Click() {
 
 void Form1::Menu_destructor_Click() {
     F_Destructor& destructor = Ventanas::F_Destructor();
+    // While the game waits (a message, a splash) its action is not over: a new game now would be drawn over by
+    // the rest of it.
+    if (destructor.En_espera()) return;
     destructor.estadoNormal();
     Module1().Nivel_destructor = 1;
     destructor.Inicializar();

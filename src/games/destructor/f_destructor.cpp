@@ -283,7 +283,9 @@ void F_Destructor::C_Disparo_Click() {
 }
 
 void F_Destructor::C_olvida_Click() {
-    if (En_espera()) return;
+    // Throw mode's controls stay live while the message line replays a message; only an action's own waits
+    // (a message, a splash) refuse them.
+    if (acciones_ > 0) return;
     Accion accion(*this);
     Juego.C_olvida_Click();
 }
@@ -414,8 +416,10 @@ void F_Destructor::Pitido() { Beep(); }
 void F_Destructor::Disposicion_movimiento() {
     if (!asegurarCargada()) return;
     C_olvida->setVisible(true);
-    Frame_mueve->setVisible(true);
     Frame_cargas->setVisible(false);
+    // Left during a replay of the message line: the turn and move controls come back when the replay ends.
+    if (En_espera()) return;
+    Frame_mueve->setVisible(true);
     C_Turno->setVisible(true);
 }
 
