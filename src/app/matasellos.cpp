@@ -92,6 +92,9 @@ void Matasellos::Calcula_tamaños() {
 namespace {
 bool dibujoDirecto = false;
 
+// The arc glyphs' lfHeight: 8 points at 15 twips to the pixel, as the font record asks for it.
+int alturaGlifosArco() { return CInt(-(8.0 * 20.0) / 15.0); }
+
 // The die's top left 121 x 121 pixels with every pixel that is not exactly white in the ink, however pale it
 // is. With the tone "DEBIL" the ink is merged (ORed) into the die's own pixel, so dark die pixels keep their
 // shade. Worked out on the side and put on the canvas in one piece: the same pixels as setting them one by one,
@@ -136,7 +139,6 @@ void Matasellos::Carga_cuño() {
     ClaveCuño clave{claveEntintado, arco, arco ? Estilo_cuño : uint8_t{0}, Aro_grueso ? Blanco : tinta, {}, {}, {},
                     {}};
     if (arco) {
-        // 8 points at 15 twips to the pixel, as the font record asks for it (see dibujarArco).
         for (const bool superior : {true, false}) {
             // Any failure ends the text quietly, as on the canvas.
             try {
@@ -171,7 +173,7 @@ void Matasellos::Carga_cuño() {
             pintar(tramosZonaAro(), Blanco);
             pintar(tramosEstilo(Estilo_cuño), tinta);
             const QRgb c = 0xFF000000u | (aQRgb(clave.colorArcos) & 0xFFFFFF);
-            const int altura = CInt(-(8.0 * 20.0) / 15.0);
+            const int altura = alturaGlifosArco();
             for (const bool superior : {true, false}) {
                 const QString& cara = superior ? clave.caraSuperior : clave.caraInferior;
                 for (const GlifoDibujado& g : superior ? clave.superior : clave.inferior)
@@ -629,8 +631,7 @@ const std::vector<QPoint>& Matasellos::pixelesGlifo(const QString& glifo, const 
 }
 
 void Matasellos::dibujarArco(const ArcoTexto& arco) {
-    // 8 points at 15 twips to the pixel, as the font record asks for it.
-    const int altura = CInt(-(8.0 * 20.0) / 15.0);
+    const int altura = alturaGlifosArco();
     for (const GlifoArco& g : arco.glifos) {
         // The anchor is rounded to a whole pixel as the canvas rounds any position.
         const int ax = static_cast<int>(redondeoPar(g.x)), ay = static_cast<int>(redondeoPar(g.y));
