@@ -1,19 +1,42 @@
 #include "platform/caja_imagen.h"
 
 #include <QPainter>
+#include <utility>
 
 namespace plataforma {
 
 CajaImagen::CajaImagen(QWidget* padre) : SuperficieRaton(padre) { resize(0, 0); }
 
 void CajaImagen::setPicture(const QImage& imagen) {
+    pendiente_ = nullptr;
     imagen_ = imagen.isNull() ? QImage() : imagen.convertToFormat(QImage::Format_RGB32);
     ajustarTamaño();
     update();
 }
 
+void CajaImagen::setPicture(std::function<QImage()> hacer, QSize tamaño) {
+    if (!estirar_ && tamaño.isEmpty()) {
+        setPicture(hacer());
+        return;
+    }
+    imagen_ = QImage();
+    pendiente_ = std::move(hacer);
+    tamañoPendiente_ = tamaño;
+    ajustarTamaño();
+    update();
+}
+
+const QImage& CajaImagen::Picture() const {
+    if (pendiente_) {
+        const QImage imagen = std::exchange(pendiente_, nullptr)();
+        imagen_ = imagen.isNull() ? QImage() : imagen.convertToFormat(QImage::Format_RGB32);
+    }
+    return imagen_;
+}
+
 void CajaImagen::setStretch(bool estirar) {
     estirar_ = estirar;
+    if (!estirar_ && pendiente_ && tamañoPendiente_.isEmpty()) Picture();  // its size is needed now
     ajustarTamaño();
     update();
 }
@@ -30,9 +53,11 @@ void CajaImagen::setBorde(bool borde) {
 }
 
 void CajaImagen::ajustarTamaño() {
-    if (estirar_ || imagen_.isNull()) return;
+    if (estirar_) return;
+    const QSize tamaño = pendiente_ ? tamañoPendiente_ : imagen_.size();
+    if (tamaño.isEmpty()) return;
     const int m = margen();
-    resize(imagen_.width() + 2 * m, imagen_.height() + 2 * m);
+    resize(tamaño.width() + 2 * m, tamaño.height() + 2 * m);
 }
 
 void CajaImagen::paintEvent(QPaintEvent*) {
@@ -44,13 +69,14 @@ void CajaImagen::paintEvent(QPaintEvent*) {
         p.setPen(Qt::black);
         p.drawRect(1, 1, width() - 3, height() - 3);
     }
-    if (imagen_.isNull()) return;
+    const QImage& imagen = Picture();
+    if (imagen.isNull()) return;
     if (estirar_) {
         // No smoothing: the same pixels as a stretched block copy.
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(QRect(m, m, width() - 2 * m, height() - 2 * m), imagen_);
+        p.drawImage(QRect(m, m, width() - 2 * m, height() - 2 * m), imagen);
     } else {
-        p.drawImage(m, m, imagen_);
+        p.drawImage(m, m, imagen);
     }
 }
 

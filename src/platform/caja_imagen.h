@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace plataforma {
 
@@ -13,9 +14,14 @@ class CajaImagen : public SuperficieRaton {
 public:
     explicit CajaImagen(QWidget* padre = nullptr);
 
-    const QImage& Picture() const { return imagen_; }
+    const QImage& Picture() const;
     // Sets the picture (a null image empties the box); not stretched, the box takes its size.
     void setPicture(const QImage& imagen);
+    // A stored picture drawn by code, made only when the box is first painted or its Picture read. Not
+    // stretched, the box takes `tamaño`, the picture's size (without it the picture is made at once).
+    void setPicture(std::function<QImage()> hacer, QSize tamaño = {});
+    // Whether the picture is still to be made.
+    bool imagenPendiente() const { return static_cast<bool>(pendiente_); }
     bool Stretch() const { return estirar_; }
     void setStretch(bool estirar);
     // Size of the box in pixels (with Stretch off, setPicture changes it again).
@@ -31,7 +37,9 @@ protected:
 private:
     void ajustarTamaño();
 
-    QImage imagen_;
+    mutable QImage imagen_;
+    mutable std::function<QImage()> pendiente_;
+    QSize tamañoPendiente_;
     bool estirar_ = false;
     bool borde_ = false;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace plataforma {
@@ -179,8 +180,23 @@ void Lienzo::setBackColor(Color c) {
 }
 
 void Lienzo::setPicture(const QImage& imagen) {
+    fondoPendiente_ = nullptr;
     fondoImagen_ = imagen.isNull() ? QImage() : imagen.convertToFormat(QImage::Format_RGB32);
     Cls();
+}
+
+void Lienzo::setPicture(std::function<QImage()> hacer) {
+    fondoImagen_ = QImage();
+    fondoPendiente_ = std::move(hacer);
+    Cls();
+}
+
+const QImage& Lienzo::Picture() const {
+    if (fondoPendiente_) {
+        const QImage imagen = std::exchange(fondoPendiente_, nullptr)();
+        fondoImagen_ = imagen.isNull() ? QImage() : imagen.convertToFormat(QImage::Format_RGB32);
+    }
+    return fondoImagen_;
 }
 
 void Lienzo::ponerImagen(const QImage& imagen) {
@@ -198,9 +214,9 @@ void Lienzo::crearImagen() const {
 
 void Lienzo::limpiar() const {
     img_.fill(0xFF000000u | rgb24(fondo_));
-    if (!fondoImagen_.isNull())
-        copiarBloque(img_, fondoImagen_, 0, 0, fondoImagen_.width(), fondoImagen_.height(), 0, 0, fondoImagen_.width(),
-                     fondoImagen_.height(), rop::SRCCOPY);
+    const QImage& fondo = Picture();
+    if (!fondo.isNull())
+        copiarBloque(img_, fondo, 0, 0, fondo.width(), fondo.height(), 0, 0, fondo.width(), fondo.height(), rop::SRCCOPY);
 }
 
 void Lienzo::Cls() {

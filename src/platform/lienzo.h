@@ -114,8 +114,10 @@ public:
     void setFontItalic(bool b) { cursiva_ = b; }
 
     // Background picture (the original's Picture property): shown by Cls from (0, 0); setting it clears.
-    const QImage& Picture() const { return fondoImagen_; }
+    const QImage& Picture() const;
     void setPicture(const QImage& imagen);
+    // A stored picture drawn by code, asked for only when the surface makes its image or its Picture is read.
+    void setPicture(std::function<QImage()> hacer);
     // Replaces what the surface holds by `imagen` at (0, 0) without changing the background picture or the
     // size (the rest is BackColor). Used where a surface's drawn picture is set from another's.
     void ponerImagen(const QImage& imagen);
@@ -211,7 +213,8 @@ private:
     mutable QImage img_;
     mutable bool creada_ = false;
     int ancho_ = 0, alto_ = 0;
-    QImage fondoImagen_;
+    mutable QImage fondoImagen_;
+    mutable std::function<QImage()> fondoPendiente_;  // the background picture, not made yet
     Color fondo_ = Blanco;
     Color tinta_ = Negro;
     Color colorRelleno_ = Negro;

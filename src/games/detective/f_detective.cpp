@@ -41,9 +41,19 @@ constexpr Color Amarillo = RGB(255, 255, 0);
 
 }  // namespace
 
-F_Detective::F_Detective() : Ventana(QStringLiteral("F_Detective")) {
-    for (int i = 0; i < Num_personas; ++i) I_Foto[static_cast<size_t>(i)] = recursos::foto_persona(i + 1);
-    for (int i = 0; i < Num_habitaciones; ++i) I_patron[static_cast<size_t>(i)] = recursos::foto_habitacion(i + 1);
+F_Detective::F_Detective() : Ventana(QStringLiteral("F_Detective")) {}
+
+// The photographs and rooms are drawn when a game first shows them, not when the window is made at start-up.
+const QImage& F_Detective::foto(int persona) {
+    QImage& f = I_Foto[static_cast<size_t>(persona - 1)];
+    if (f.isNull()) f = recursos::foto_persona(persona);
+    return f;
+}
+
+const QImage& F_Detective::patron(int habitacion) {
+    QImage& p = I_patron[static_cast<size_t>(habitacion - 1)];
+    if (p.isNull()) p = recursos::foto_habitacion(habitacion);
+    return p;
 }
 
 // ---- Design ---------------------------------------------------------------------------------------------------
@@ -140,7 +150,7 @@ void F_Detective::Inicializa_juego() {
         I_persona[i]->setVisible(false);
     }
     Ver_Habitacion();
-    I_seleccionada->setPicture(I_Foto[static_cast<size_t>(caso.Victima - 1)]);
+    I_seleccionada->setPicture(foto(caso.Victima));
     I_seleccionada->setVisible(true);
 }
 
@@ -150,7 +160,7 @@ void F_Detective::Menu_Empezar_Click() {
 }
 
 void F_Detective::Ver_Habitacion() {
-    P_Habita->lienzo().setPicture(I_patron[static_cast<size_t>(caso.Habitacion_actual - 1)]);
+    P_Habita->lienzo().setPicture(patron(caso.Habitacion_actual));
 }
 
 // ---- Moving and looking -----------------------------------------------------------------------------------------
@@ -160,7 +170,7 @@ void F_Detective::verPersonas() {
     C_acusa->setVisible(false);
     for (int i = 0; i < Num_huecos; ++i) {
         const int p = caso.Persona_hueco[static_cast<size_t>(i)];
-        I_persona[i]->setPicture(p ? I_Foto[static_cast<size_t>(p - 1)] : QImage());
+        I_persona[i]->setPicture(p ? foto(p) : QImage());
         I_persona[i]->setVisible(p != 0);
     }
 }
@@ -278,7 +288,7 @@ void F_Detective::Imprime_resultado_Mision() {
         envio = &Picture_envio.siCargada()->lienzo();
     else
         diseñoEnvio(suelto);
-    Dibuja_resultado(*envio, I_Foto[static_cast<size_t>(caso.Asesino - 1)], caso.Hora_crimen + 6,
+    Dibuja_resultado(*envio, foto(caso.Asesino), caso.Hora_crimen + 6,
                      Nombre_persona(caso.Victima), caso.Palabra_secreta);
     Form1& f = Ventanas::Form1();
     f.Entrega_sello(envio->Image());
