@@ -43,19 +43,6 @@ constexpr Color Amarillo = RGB(255, 255, 0);
 
 F_Detective::F_Detective() : Ventana(QStringLiteral("F_Detective")) {}
 
-// The photographs and rooms are drawn when a game first shows them, not when the window is made at start-up.
-const QImage& F_Detective::foto(int persona) {
-    QImage& f = I_Foto[static_cast<size_t>(persona - 1)];
-    if (f.isNull()) f = recursos::foto_persona(persona);
-    return f;
-}
-
-const QImage& F_Detective::patron(int habitacion) {
-    QImage& p = I_patron[static_cast<size_t>(habitacion - 1)];
-    if (p.isNull()) p = recursos::foto_habitacion(habitacion);
-    return p;
-}
-
 // ---- Design ---------------------------------------------------------------------------------------------------
 
 void F_Detective::construir() {
@@ -150,7 +137,8 @@ void F_Detective::Inicializa_juego() {
         I_persona[i]->setVisible(false);
     }
     Ver_Habitacion();
-    I_seleccionada->setPicture(foto(caso.Victima));
+    I_seleccionada->setPicture([victima = caso.Victima] { return recursos::foto_persona(victima); },
+                               QSize(recursos::AnchoFotoPersona, recursos::AltoFotoPersona));
     I_seleccionada->setVisible(true);
 }
 
@@ -160,7 +148,7 @@ void F_Detective::Menu_Empezar_Click() {
 }
 
 void F_Detective::Ver_Habitacion() {
-    P_Habita->lienzo().setPicture(patron(caso.Habitacion_actual));
+    P_Habita->lienzo().setPicture([habitacion = caso.Habitacion_actual] { return recursos::foto_habitacion(habitacion); });
 }
 
 // ---- Moving and looking -----------------------------------------------------------------------------------------
@@ -170,7 +158,7 @@ void F_Detective::verPersonas() {
     C_acusa->setVisible(false);
     for (int i = 0; i < Num_huecos; ++i) {
         const int p = caso.Persona_hueco[static_cast<size_t>(i)];
-        I_persona[i]->setPicture(p ? foto(p) : QImage());
+        I_persona[i]->setPicture(p ? recursos::foto_persona(p) : QImage());
         I_persona[i]->setVisible(p != 0);
     }
 }
@@ -288,7 +276,7 @@ void F_Detective::Imprime_resultado_Mision() {
         envio = &Picture_envio.siCargada()->lienzo();
     else
         diseñoEnvio(suelto);
-    Dibuja_resultado(*envio, foto(caso.Asesino), caso.Hora_crimen + 6,
+    Dibuja_resultado(*envio, recursos::foto_persona(caso.Asesino), caso.Hora_crimen + 6,
                      Nombre_persona(caso.Victima), caso.Palabra_secreta);
     Form1& f = Ventanas::Form1();
     f.Entrega_sello(envio->Image());

@@ -61,10 +61,5 @@ protected:
 private:
     void verPersonas();
     void moverse(bool derecha);
-    const QImage& foto(int persona);          // I_Foto(persona), 1..7
-    const QImage& patron(int habitacion);     // I_patron(habitacion), 1..8
-
-    std::array<QImage, detective::Num_personas> I_Foto;
-    std::array<QImage, detective::Num_habitaciones> I_patron;
     std::function<void()> premioPrueba_;
 };
