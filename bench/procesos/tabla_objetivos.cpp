@@ -57,17 +57,15 @@ Fila razon(const QJsonArray& todas, const QString& que, const QString& nombre, c
            double veces, const QString& contador = {}) {
     Fila f{que, {}, QStringLiteral("≤ %1 x %2").arg(veces).arg(nombreSuelo), {}, std::nullopt};
     const auto m = buscar(todas, nombre), s = buscar(todas, nombreSuelo);
+    const auto figura = [&](const Medida& x) {
+        return contador.isEmpty() ? x.tiempoNs : x.datos.value(contador).toDouble();
+    };
+    const auto texto = [&](double v) { return contador.isEmpty() ? tiempo(v) : QStringLiteral("%1 kB").arg(v, 0, 'f', 0); };
+    // A figure without its floor is shown, but says nothing about the target.
+    if (m) f.medida = texto(figura(*m));
+    if (s) f.suelo = texto(figura(*s));
     if (!m || !s) return f;
-    double a = m->tiempoNs, b = s->tiempoNs;
-    if (!contador.isEmpty()) {
-        a = m->datos.value(contador).toDouble();
-        b = s->datos.value(contador).toDouble();
-        f.medida = QStringLiteral("%1 kB").arg(a, 0, 'f', 0);
-        f.suelo = QStringLiteral("%1 kB").arg(b, 0, 'f', 0);
-    } else {
-        f.medida = tiempo(a);
-        f.suelo = tiempo(b);
-    }
+    const double a = figura(*m), b = figura(*s);
     if (b <= 0) return f;
     f.medida += QStringLiteral(" (%1 x)").arg(a / b, 0, 'f', 2);
     f.cumple = a <= veces * b;

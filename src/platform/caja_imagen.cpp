@@ -8,8 +8,7 @@ namespace plataforma {
 CajaImagen::CajaImagen(QWidget* padre) : SuperficieRaton(padre) { resize(0, 0); }
 
 void CajaImagen::setPicture(const QImage& imagen) {
-    pendiente_ = nullptr;
-    imagen_ = imagen.isNull() ? QImage() : imagen.convertToFormat(QImage::Format_RGB32);
+    imagen_.fijar(imagen);
     ajustarTamaño();
     update();
 }
@@ -19,24 +18,15 @@ void CajaImagen::setPicture(std::function<QImage()> hacer, QSize tamaño) {
         setPicture(hacer());
         return;
     }
-    imagen_ = QImage();
-    pendiente_ = std::move(hacer);
+    imagen_.fijar(std::move(hacer));
     tamañoPendiente_ = tamaño;
     ajustarTamaño();
     update();
 }
 
-const QImage& CajaImagen::Picture() const {
-    if (pendiente_) {
-        const QImage imagen = std::exchange(pendiente_, nullptr)();
-        imagen_ = imagen.isNull() ? QImage() : imagen.convertToFormat(QImage::Format_RGB32);
-    }
-    return imagen_;
-}
-
 void CajaImagen::setStretch(bool estirar) {
     estirar_ = estirar;
-    if (!estirar_ && pendiente_ && tamañoPendiente_.isEmpty()) Picture();  // its size is needed now
+    if (!estirar_ && imagen_.pendiente() && tamañoPendiente_.isEmpty()) Picture();  // its size is needed now
     ajustarTamaño();
     update();
 }
@@ -54,7 +44,7 @@ void CajaImagen::setBorde(bool borde) {
 
 void CajaImagen::ajustarTamaño() {
     if (estirar_) return;
-    const QSize tamaño = pendiente_ ? tamañoPendiente_ : imagen_.size();
+    const QSize tamaño = imagen_.pendiente() ? tamañoPendiente_ : imagen_.imagen().size();
     if (tamaño.isEmpty()) return;
     const int m = margen();
     resize(tamaño.width() + 2 * m, tamaño.height() + 2 * m);

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
 #include <vector>
 
 namespace plataforma {
@@ -180,23 +179,13 @@ void Lienzo::setBackColor(Color c) {
 }
 
 void Lienzo::setPicture(const QImage& imagen) {
-    fondoPendiente_ = nullptr;
-    fondoImagen_ = imagen.isNull() ? QImage() : imagen.convertToFormat(QImage::Format_RGB32);
+    fondoImagen_.fijar(imagen);
     Cls();
 }
 
 void Lienzo::setPicture(std::function<QImage()> hacer) {
-    fondoImagen_ = QImage();
-    fondoPendiente_ = std::move(hacer);
+    fondoImagen_.fijar(std::move(hacer));
     Cls();
-}
-
-const QImage& Lienzo::Picture() const {
-    if (fondoPendiente_) {
-        const QImage imagen = std::exchange(fondoPendiente_, nullptr)();
-        fondoImagen_ = imagen.isNull() ? QImage() : imagen.convertToFormat(QImage::Format_RGB32);
-    }
-    return fondoImagen_;
 }
 
 void Lienzo::ponerImagen(const QImage& imagen) {

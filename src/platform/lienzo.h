@@ -21,6 +21,7 @@
 // on, read or shown, so that the many windows loaded hidden at start-up hold no pictures nobody has looked at.
 // Until then a clear only remembers that the surface is blank; the picture made later is the same.
 #include "platform/color.h"
+#include "platform/imagen_diferida.h"
 
 #include <QImage>
 #include <QString>
@@ -114,7 +115,7 @@ public:
     void setFontItalic(bool b) { cursiva_ = b; }
 
     // Background picture (the original's Picture property): shown by Cls from (0, 0); setting it clears.
-    const QImage& Picture() const;
+    const QImage& Picture() const { return fondoImagen_.imagen(); }
     void setPicture(const QImage& imagen);
     // A stored picture drawn by code, asked for only when the surface makes its image or its Picture is read.
     void setPicture(std::function<QImage()> hacer);
@@ -213,8 +214,7 @@ private:
     mutable QImage img_;
     mutable bool creada_ = false;
     int ancho_ = 0, alto_ = 0;
-    mutable QImage fondoImagen_;
-    mutable std::function<QImage()> fondoPendiente_;  // the background picture, not made yet
+    ImagenDiferida fondoImagen_;
     Color fondo_ = Blanco;
     Color tinta_ = Negro;
     Color colorRelleno_ = Negro;
