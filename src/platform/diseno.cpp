@@ -27,6 +27,7 @@ void aplicarDiseño(QWidget* control, const Diseño& d) {
             t->setText(d.titulo);
         }
     }
+    ajustarFuenteAlTitulo(control);
     if (!d.ayuda.isNull()) {
         if (auto* b = dynamic_cast<BotonComando*>(control)) {
             b->fijarAyuda(d.ayuda);  // a picture button's tooltip is also its accessible name

@@ -31,6 +31,10 @@ TEST(CuadroImagen, InformaDeBotonesYDeMovimientosSinBotonPulsado) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
     EXPECT_EQ(c.size(), QSize(100, 80));
 
+    // The pointer starts away from where the test moves it: a move to where it already is (an earlier test may
+    // have left it there) sends nothing.
+    QTest::mouseMove(&c, QPoint(1, 1));
+    movimientos.clear();
     QTest::mouseMove(&c, QPoint(30, 20));
     ASSERT_FALSE(movimientos.empty());
     EXPECT_EQ(movimientos.back().boton, 0);

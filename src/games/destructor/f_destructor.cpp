@@ -283,7 +283,9 @@ void F_Destructor::C_Disparo_Click() {
 }
 
 void F_Destructor::C_olvida_Click() {
-    if (En_espera()) return;
+    // Throw mode's controls stay live while the message line replays a message; only an action's own waits
+    // (a message, a splash) refuse them.
+    if (acciones_ > 0) return;
     Accion accion(*this);
     Juego.C_olvida_Click();
 }
@@ -414,8 +416,10 @@ void F_Destructor::Pitido() { Beep(); }
 void F_Destructor::Disposicion_movimiento() {
     if (!asegurarCargada()) return;
     C_olvida->setVisible(true);
-    Frame_mueve->setVisible(true);
     Frame_cargas->setVisible(false);
+    // Left during a replay of the message line: the turn and move controls come back when the replay ends.
+    if (En_espera()) return;
+    Frame_mueve->setVisible(true);
     C_Turno->setVisible(true);
 }
 
@@ -425,14 +429,13 @@ void F_Destructor::Nuevo_juego() {
 
 QTime F_Destructor::Hora() { return reloj().hora(); }
 QDate F_Destructor::Fecha() { return reloj().fecha(); }
+int64_t F_Destructor::Ticks() { return reloj().ticks(); }
 
 // ---- the result of a won mission -----------------------------------------------------------------------------------
 
 void F_Destructor::Ver_final() {
     Redibuja_si_pendiente();
     resultado::Copia_cuadro(sello_, Juego.Cuadro_resultado());
-    const QTime hora_fin = Hora();
-    const QDate fecha_fin = Fecha();
     sello_.setForeColor(Blanco);
     const QString modo = QStringLiteral("MODO: ") + Juego.Titulo_nivel + QLatin1Char(' ') +
                          (Juego.Resto_destructores ? QStringLiteral("CON RD") : QStringLiteral("SIN RD")) +
@@ -441,10 +444,9 @@ void F_Destructor::Ver_final() {
     resultado::Linea_centrada(sello_, modo, 71);
     resultado::Linea_centrada(sello_, QStringLiteral("EMPEZO A JUGAR ") + resultado::Texto_fecha(Juego.Fecha_inicio),
                               83);
-    resultado::Linea_centrada(sello_,
-                              QStringLiteral("HA JUGADO DURANTE") +
-                                  resultado::Texto_duracion(Juego.Fecha_inicio, Juego.Hora_inicio, fecha_fin, hora_fin),
-                              95);
+    // Counted on the clock that never jumps: a daylight-saving change during the game does not count.
+    const QString jugado = resultado::Texto_duracion(Ticks() - Juego.Ticks_inicio);
+    resultado::Linea_centrada(sello_, QStringLiteral("HA JUGADO DURANTE") + jugado, 95);
     resultado::Linea_centrada(sello_, QStringLiteral("CLAVE: ") + Juego.Palabra_secreta, 107);
 
     Form1& principal = Ventanas::Form1();

@@ -123,7 +123,11 @@ void F_Detective::Form_Load() { Inicializa_juego(); }
 // ---- A new case -------------------------------------------------------------------------------------------------
 
 void F_Detective::Inicializa_juego() {
-    if (!asegurarCargada()) return;
+    // Not loaded yet: the load prepares the case, once.
+    if (!estaCargada()) {
+        asegurarCargada();
+        return;
+    }
     generador().Randomize();
     Prepara_caso(caso, generador());
 
@@ -224,8 +228,6 @@ void F_Detective::C_acusa_Click() {
             if (caso.Modo_mision) {
                 caso.Modo_mision = false;
                 Imprime_resultado_Mision();
-            } else if (premioPrueba_) {
-                premioPrueba_();
             } else {
                 Ventanas::F_Logica().Coge_cromo_regalo();
             }

@@ -1,5 +1,6 @@
 #include "games/puzzle/tablero.h"
 
+#include "games/azar/sorteo_acotado.h"
 #include "platform/numeros.h"
 
 #include <algorithm>
@@ -14,14 +15,15 @@ void Repartir(Tablero& t, plataforma::Generador& g) {
     t.Num_piezas = static_cast<int16_t>(t.Lado_puzzle * t.Lado_puzzle);
     const int n = t.Num_piezas;
     for (int i = 0; i < n; ++i) {
-        int p;
-        do {
-            // In single precision, as the draw always was.
-            const float v = static_cast<float>(n) * g.Rnd() + 1.0f;
-            p = static_cast<int>(std::floor(v)) - 1;
-            // A draw of exactly 1 (only a scripted source gives one) must not leave the board.
-            p = std::clamp(p, 0, n - 1);
-        } while (t.Pieza_usada[static_cast<size_t>(p)]);
+        const int p = azar::Sorteo_acotado(
+            n,
+            [&] {
+                // In single precision, as the draw always was.
+                const float v = static_cast<float>(n) * g.Rnd() + 1.0f;
+                // A draw of exactly 1 (only a scripted source gives one) must not leave the board.
+                return std::clamp(static_cast<int>(std::floor(v)) - 1, 0, n - 1);
+            },
+            [&](int q) { return !t.Pieza_usada[static_cast<size_t>(q)]; });
         t.Pieza_usada[static_cast<size_t>(p)] = true;
         t.Tablero[static_cast<size_t>(i)] = static_cast<int16_t>(p);
     }
