@@ -57,7 +57,4 @@ protected:
 private:
     void verPersonas();
     void moverse(bool derecha);
-
-    std::array<QImage, detective::Num_personas> I_Foto;
-    std::array<QImage, detective::Num_habitaciones> I_patron;
 };

@@ -84,7 +84,7 @@ void F_Mision_Detec::construir() {
         im->setStretch(true);
         const QPoint sitio = sitioFoto(i);
         aplicarDiseño(im, px(sitio.x(), sitio.y(), 65, 80));
-        im->setPicture(recursos::foto_persona(i + 1));
+        im->setPicture([i] { return recursos::foto_persona(i + 1); });
         im->MouseDown = [this, i](int boton, int, double, double) {
             ejecutarManejador([this, i, boton] { I_Persona_M_MouseDown(i, boton); });
         };

@@ -46,10 +46,10 @@ void F_puzzle::construir() {
     // The dialog's settings are a control's: a new load starts from its design values.
     CommonDialog1 = DialogoComun{};
 
-    // The picture at its own size, with its design photograph.
+    // The picture at its own size, with its design photograph (drawn when the picture is first used).
     P_entrada.crear(1024, 768, cliente());
     P_entrada->setBorde(true);
-    P_entrada->lienzo().setPicture(recursos::foto_puzzle());
+    P_entrada->lienzo().setPicture([] { return recursos::foto_puzzle(); });
     P_entrada->setVisible(false);
 
     P_carga.crear(d.anchoCarga, d.altoCarga, cliente(), Blanco);
