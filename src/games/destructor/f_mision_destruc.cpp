@@ -1,8 +1,8 @@
 #include "games/destructor/f_mision_destruc.h"
 
 #include "app/mision/codigo_mision.h"
+#include "app/mision/palabra_mision.h"
 #include "app/module1.h"
-#include "games/detective/palabra_mision.h"
 #include "platform/color.h"
 #include "platform/diseno.h"
 

@@ -1,8 +1,8 @@
 #include "games/detective/f_mision_detec.h"
 
 #include "app/mision/codigo_mision.h"
+#include "app/mision/palabra_mision.h"
 #include "app/module1.h"
-#include "games/detective/palabra_mision.h"
 #include "platform/color.h"
 #include "platform/diseno.h"
 #include "resources/detective.h"
