@@ -18,10 +18,9 @@ void Repartir(Tablero& t, plataforma::Generador& g) {
         const int p = azar::Sorteo_acotado(
             n,
             [&] {
-                // In single precision, as the draw always was.
-                const float v = static_cast<float>(n) * g.Rnd() + 1.0f;
-                // A draw of exactly 1 (only a scripted source gives one) must not leave the board.
-                return std::clamp(static_cast<int>(std::floor(v)) - 1, 0, n - 1);
+                // Int(n * Rnd + 1) - 1: the 1 is added before rounding down, as the draw always was. A draw
+                // of exactly 1 (only a scripted source gives one) must not leave the board.
+                return std::clamp(plataforma::Sorteo(g, n, 1) - 1, 0, n - 1);
             },
             [&](int q) { return !t.Pieza_usada[static_cast<size_t>(q)]; });
         t.Pieza_usada[static_cast<size_t>(p)] = true;
