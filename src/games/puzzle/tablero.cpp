@@ -1,11 +1,11 @@
 #include "games/puzzle/tablero.h"
 
 #include "games/azar/sorteo_acotado.h"
+#include "games/premios/cuenta_atras.h"
 #include "platform/numeros.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace puzzle {
 
@@ -109,8 +109,7 @@ int Empezar_cuenta(CuentaAtras& c, int Modo_cromo) {
 bool Paso_cuenta(CuentaAtras& c, bool cromo) {
     c.Parpadeo = !c.Parpadeo;
     if (!cromo) return false;
-    // A 16-bit count: after a very long time-out it stays at its lowest value instead of wrapping round.
-    if (c.Segundos_restantes > std::numeric_limits<int16_t>::min()) --c.Segundos_restantes;
+    c.Segundos_restantes = premios::restaSegundo(c.Segundos_restantes);
     return c.Segundos_restantes < 0;
 }
 
