@@ -8,6 +8,7 @@
 #include "app/ventanas.h"
 #include "collections/f_coleccion.h"
 #include "collections/f_cromos.h"
+#include "platform/diseno.h"
 #include "platform/error.h"
 #include "platform/numeros.h"
 #include "resources/iconos_diseno.h"
@@ -19,8 +20,8 @@ using namespace plataforma;
 
 namespace {
 
-// Design positions are in twips, 15 to the pixel.
-int px(int twips) { return static_cast<int>(redondeoPar(twips / 15.0)); }
+// Design positions are in twips; the platform's rule turns them into pixels.
+int px(int twips) { return pixelesDeTwips(twips); }
 
 struct ColorFondo {
     Color color;

@@ -13,11 +13,6 @@ using namespace plataforma;
 
 namespace {
 
-Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
-          std::optional<Fuente> fuente = std::nullopt) {
-    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
-}
-
 const QString TextoPalabra = QStringLiteral("ESCRIBE LA PALABRA SECRETA");
 constexpr int NumPersonas = 7;
 
