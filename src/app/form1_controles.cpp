@@ -10,6 +10,7 @@
 #include "collections/f_cromos.h"
 #include "platform/diseno.h"
 #include "platform/error.h"
+#include "platform/fuentes.h"
 #include "platform/numeros.h"
 #include "resources/iconos_diseno.h"
 
@@ -110,7 +111,7 @@ void opcionesAncho(Controles<BotonOpcion>& o, QWidget* padre, int x0, int x1) {
 
 QFont fuenteNegrita(double puntos) {
     QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(static_cast<int>(redondeoPar(puntos * 96.0 / 72.0)));
+    f.setPixelSize(pixelesDePuntos(puntos));
     f.setBold(true);
     return f;
 }
