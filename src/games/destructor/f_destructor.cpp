@@ -28,12 +28,6 @@ constexpr Color Marino = RGB(0, 0, 128);
 constexpr Color Rosa_claro = RGB(255, 192, 192);
 constexpr Color Amarillo_palido = RGB(255, 255, 192);
 
-// A design row from the pixel numbers of the window's table (the designs are kept in twips).
-Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
-          std::optional<Fuente> fuente = std::nullopt) {
-    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
-}
-
 void fijarNumero(Etiqueta* e, int n) {
     if (e) e->fijarCaption(QString::number(n));
 }

@@ -177,8 +177,8 @@ public:
     int Submarinos_a_flote() const { return Num_submarinos - Submarinos_hundidos; }
 
 private:
-    // Int(Rnd * n), as single-precision numbers.
-    int Azar(int n) { return static_cast<int>(plataforma::Int(gen_.Rnd() * static_cast<float>(n))); }
+    // Int(Rnd * n) from the game's generator.
+    int Azar(int n) { return plataforma::Sorteo(gen_, n); }
     // A free cell of the playing area: x, then y, drawn again as a pair until the cell is open water (with the
     // games' bound on such loops, azar::Sorteo_acotado).
     void Casilla_libre(int& x, int& y);

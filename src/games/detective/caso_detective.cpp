@@ -1,7 +1,6 @@
 #include "games/detective/caso_detective.h"
 
 #include "games/azar/sorteo_acotado.h"
-#include "platform/numeros.h"
 
 #include <algorithm>
 
@@ -84,10 +83,9 @@ const std::array<QString, Num_frases + 1>& frases() {
     return t;
 }
 
-// Int(Rnd * n) + k, the draw every rule of the game uses; the product is a single, as it always was.
+// Int(Rnd * n) + k, the draw every rule of the game uses.
 int16_t sorteo(plataforma::Generador& g, int n, int k) {
-    const int v = static_cast<int>(plataforma::Int(g.Rnd() * static_cast<float>(n)));
-    return static_cast<int16_t>(std::min(v, n - 1) + k);
+    return static_cast<int16_t>(std::min(plataforma::Sorteo(g, n), n - 1) + k);
 }
 
 // Int(Rnd * n) + k drawn again until `vale` accepts it (with the games' bound on such loops).

@@ -19,12 +19,6 @@ using namespace detective;
 
 namespace {
 
-// The design is laid out in pixels; the table rows take twips.
-Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
-          std::optional<Fuente> fuente = std::nullopt) {
-    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
-}
-
 // Picture_envio's design: a white surface of the photos' size writing in Small Fonts 5.25.
 void diseñoEnvio(Lienzo& l) {
     l.redimensionar(Ancho_foto, Alto_foto);

@@ -20,7 +20,7 @@ void Prepara_juego(EstadoParejas& e, int16_t modo, plataforma::Generador& g) {
     e.Parejas_halladas = 0;
     if (modo == 2 || modo == 3) e.Segundos_restantes = segundosDelModo(modo);
     e.Segundos_totales = e.Segundos_restantes;
-    e.Juego_dibujos = static_cast<int16_t>(plataforma::Int(g.Rnd() * 4));
+    e.Juego_dibujos = static_cast<int16_t>(plataforma::Sorteo(g, 4));
     for (int c = 0; c < Lado; ++c)
         for (int r = 0; r < Lado; ++r) {
             e.Casillas[c][r] = Nada;
@@ -39,8 +39,8 @@ void Reparte(EstadoParejas& e, plataforma::Generador& g) {
             const int i = azar::Sorteo_acotado(
                 Lado * Lado,
                 [&] {
-                    const int x = std::min(static_cast<int>(plataforma::Int(g.Rnd() * 10)), Lado - 1);
-                    const int y = std::min(static_cast<int>(plataforma::Int(g.Rnd() * 10)), Lado - 1);
+                    const int x = std::min(plataforma::Sorteo(g, 10), Lado - 1);
+                    const int y = std::min(plataforma::Sorteo(g, 10), Lado - 1);
                     return x + Lado * y;
                 },
                 [&](int c) { return e.Casillas[c % Lado][c / Lado] == Nada; });
