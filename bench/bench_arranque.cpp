@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 static void BM_ArranqueHastaVentanaPrincipal(benchmark::State& state) {
     QTemporaryDir carpeta;
@@ -28,3 +29,83 @@ static void BM_ArranqueHastaVentanaPrincipal(benchmark::State& state) {
     Form1::fijarCarpetaCopiaUnica({});
 }
 BENCHMARK(BM_ArranqueHastaVentanaPrincipal)->Unit(benchmark::kMillisecond);
+
+// ---- Whole processes: the program's own start up to its main window on screen, against a bare Qt window of the
+// same size started the same way (bench/procesos). Each process reports its resident memory when visible.
+
+#include <QProcess>
+#include <QSize>
+#include <QStringList>
+#include <chrono>
+
+namespace {
+
+struct Visible {
+    double segundos = 0;
+    long memoriaKB = 0;
+    QSize tamaño;
+};
+
+// Starts `programa` and waits for its "visible <kB> <width> <height>" line; nullopt when it fails.
+std::optional<Visible> hastaVisible(const QString& programa, const QStringList& argumentos) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto inicio = std::chrono::steady_clock::now();
+    p.start(programa, argumentos);
+    if (!p.waitForStarted(10000)) return std::nullopt;
+    while (!p.canReadLine())
+        if (!p.waitForReadyRead(30000)) return std::nullopt;
+    const auto fin = std::chrono::steady_clock::now();
+    const QList<QByteArray> partes = p.readLine().trimmed().split(' ');
+    p.waitForFinished(10000);
+    if (partes.size() != 4 || partes[0] != "visible") return std::nullopt;
+    return Visible{std::chrono::duration<double>(fin - inicio).count(), partes[1].toLong(),
+                   QSize(partes[2].toInt(), partes[3].toInt())};
+}
+
+void medirProceso(benchmark::State& state, const QString& programa, const QStringList& argumentos) {
+    double memoria = 0;
+    int veces = 0;
+    for (auto _ : state) {
+        const auto v = hastaVisible(programa, argumentos);
+        if (!v) {
+            state.SkipWithError("el programa no llegó a mostrar su ventana");
+            return;
+        }
+        state.SetIterationTime(v->segundos);
+        memoria += static_cast<double>(v->memoriaKB);
+        ++veces;
+    }
+    if (veces > 0) state.counters["memoria_kB"] = memoria / veces;
+}
+
+// The main window's size, from one start of the program (the bare window is made the same size).
+QSize tamañoVentanaPrincipal(const QString& carpeta) {
+    static const QSize tamaño = [&] {
+        const auto v = hastaVisible(QStringLiteral(TARVELIN_ARRANQUE_MEDIDO), {carpeta});
+        return v ? v->tamaño : QSize();
+    }();
+    return tamaño;
+}
+
+}  // namespace
+
+static void BM_ProcesoHastaVentanaPrincipal(benchmark::State& state) {
+    QTemporaryDir carpeta;
+    medirProceso(state, QStringLiteral(TARVELIN_ARRANQUE_MEDIDO), {carpeta.path()});
+}
+BENCHMARK(BM_ProcesoHastaVentanaPrincipal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+static void BM_ProcesoVentanaDesnuda(benchmark::State& state) {
+    QTemporaryDir carpeta;
+    const QSize tamaño = tamañoVentanaPrincipal(carpeta.path());
+    if (tamaño.isEmpty()) {
+        state.SkipWithError("no se pudo medir la ventana principal");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    medirProceso(state, QStringLiteral(TARVELIN_VENTANA_DESNUDA),
+                 {QString::number(tamaño.width()), QString::number(tamaño.height())});
+}
+BENCHMARK(BM_ProcesoVentanaDesnuda)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -1,6 +1,7 @@
 // Loading a collection from disk, as the collection windows do after the open dialog: read the file, undo the
 // head (and the tail for cards), check the picture, decode it, read marks and seeds, make the codes.
 #include "collections/archivo_coleccion.h"
+#include "platform/imagenes.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -43,5 +44,25 @@ void BM_CargaColeccionCromos(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CargaColeccionCromos)->Unit(benchmark::kMillisecond);
+
+// The floors of the two loads: Qt's decoder alone on the same picture, its bytes already in memory and in the
+// clear (no file, no head or tail to undo, no marks, no codes).
+void BM_DecodificaBmpDesnudo(benchmark::State& state) {
+    const QByteArray bmp = plataforma::codificarBmp(imagenDeFoto(480, 480));
+    for (auto _ : state) {
+        QImage img = QImage::fromData(bmp, "BMP");
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+BENCHMARK(BM_DecodificaBmpDesnudo)->Unit(benchmark::kMillisecond);
+
+void BM_DecodificaJpegDesnudo(benchmark::State& state) {
+    const QByteArray jpg = plataforma::codificarJpg(imagenDeFoto(640, 480), 88);
+    for (auto _ : state) {
+        QImage img = QImage::fromData(jpg, "JPEG");
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+BENCHMARK(BM_DecodificaJpegDesnudo)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,16 +19,33 @@ void prepararCompleto(Matasellos& m) {
 }
 }  // namespace
 
+// A full redraw: every layer drawn again, as after a new die or stamp and a change of every setting at once.
 static void BM_Carga_cuño_completo(benchmark::State& state) {
     Matasellos m{Module1()};
     prepararCompleto(m);
     for (auto _ : state) {
+        m.olvidarCapas();
         m.Carga_cuño();
         benchmark::DoNotOptimize(m.Picture1.imagen().constBits());
     }
     reiniciarModule1();
 }
 BENCHMARK(BM_Carga_cuño_completo)->Unit(benchmark::kMicrosecond);
+
+// The redraw after one text changed (a centre line typed, then "APLICAR"): the other layers are kept.
+static void BM_Carga_cuño_un_texto(benchmark::State& state) {
+    Matasellos m{Module1()};
+    prepararCompleto(m);
+    const QString textos[] = {QStringLiteral("NOMBRE o CORREO"), QStringLiteral("MARIA LOPEZ")};
+    int i = 0;
+    for (auto _ : state) {
+        m.controlesEnMemoria().texto1 = textos[i ^= 1];
+        m.Carga_cuño();
+        benchmark::DoNotOptimize(m.Picture1.imagen().constBits());
+    }
+    reiniciarModule1();
+}
+BENCHMARK(BM_Carga_cuño_un_texto)->Unit(benchmark::kMicrosecond);
 
 static void BM_Carga_cuño_inicio(benchmark::State& state) {
     Matasellos m{Module1()};

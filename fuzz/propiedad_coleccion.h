@@ -106,7 +106,9 @@ inline void propiedad(const uint8_t* datos, size_t tamaño) {
         const ColeccionLeida c = leerColeccionDeDatos(d, tipo);
         fuzz::comprobar(!c.imagen.isNull(), "una colección aceptada tiene imagen");
         if (tipo == TipoColeccion::Cuños) fuzz::comprobar(c.imagen.size() == QSize(480, 480), "cuños 480 x 480");
-        fuzz::comprobar(c.huella.longitud == d.size(), "la huella es la del archivo leído");
+        // The load unscrambles the bytes in place and gives them back: what it keeps is the file as read.
+        fuzz::comprobar(c.huella.bytes == d, "la huella es el archivo leído");
+        fuzz::comprobar(mismaColeccion(d, c.huella, tipo), "el archivo leído es la colección cargada");
         for (int n = 1; n <= 16; ++n) {
             fuzz::comprobar(codigoBienFormado(c.codigos[static_cast<size_t>(n)]), "código de siete letras A-J");
             fuzz::comprobar(c.numeros[static_cast<size_t>(n)] == Numero_regalo(c.semillas[static_cast<size_t>(n)], n),

@@ -13,7 +13,7 @@
 
 namespace fuzz::mision {
 
-// The seed corpus (fuzz/corpus/fuzz_mision): one code of each game.
+// The seed corpus (fuzz/corpus/fuzz_mision): one code of each game, and the whole alphabet in each game's codes.
 inline void escribirSemillas(const QDir& dir) {
     using ::mision::Escribe_codigo;
     using ::mision::Juego;
@@ -23,6 +23,21 @@ inline void escribirSemillas(const QDir& dir) {
                                                                         Juego::Destructor)));
     fuzz::guardar(dir, "submarino",
                   plataforma::aCp1252(Escribe_codigo(QStringLiteral("TORPEDO"), 6, 2, 1, Juego::Submarino)));
+    // Every letter a sender can type, in each game's code: a word holds 17 characters, so two codes a game.
+    struct Juego_campos {
+        const char* nombre;
+        Juego juego;
+        int f1, f2, f3;
+    };
+    for (const Juego_campos& j : {Juego_campos{"detective", Juego::Detective, 3, 5, 9},
+                                  Juego_campos{"destructor", Juego::Destructor, 4, 3, 8},
+                                  Juego_campos{"submarino", Juego::Submarino, 6, 2, 1}}) {
+        const QString nombre = QString::fromLatin1(j.nombre);
+        fuzz::guardar(dir, nombre + QStringLiteral("_abecedario_1"),
+                      plataforma::aCp1252(Escribe_codigo(QStringLiteral("ABCDEFGHI JKLMNOP"), j.f1, j.f2, j.f3, j.juego)));
+        fuzz::guardar(dir, nombre + QStringLiteral("_abecedario_2"),
+                      plataforma::aCp1252(Escribe_codigo(QStringLiteral("QRSTU VWXYZ"), j.f1, j.f2, j.f3, j.juego)));
+    }
 }
 
 // The property on one input; raises InvarianteRota when it breaks.

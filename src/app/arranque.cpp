@@ -1,12 +1,26 @@
 #include "app/arranque.h"
 
+#include "app/form1.h"
 #include "app/ventanas.h"
+#include "platform/aplicacion.h"
 #include "platform/dialogos.h"
+#include "resources/iconos_app.h"
 
 #include <QApplication>
 #include <exception>
 
 namespace arranque {
+
+void prepararPrograma(QApplication& app) {
+    app.setApplicationName(QStringLiteral("tarvelin"));
+    plataforma::prepararAplicacion(app);
+    app.setWindowIcon(recursos::icono_tarvelin());
+    // The program ends when the main window closes (its unload ends the event loop), not when the last
+    // window happens to be hidden.
+    app.setQuitOnLastWindowClosed(false);
+}
+
+void abrirVentanaPrincipal() { Ventanas::Form1().mostrar(); }
 
 int ejecutarPrograma(QApplication& app, const std::function<void()>& abrir) {
     try {

@@ -10,6 +10,13 @@ namespace arranque {
 // The one message of a failed start-up (critical icon, OK button), titled "AVISO".
 inline constexpr const char* Texto_fallo_arranque = "NO SE HA PODIDO INICIAR EL PROGRAMA";
 
+// What the program sets on its application before any window: its name, look and icon, and an end that comes
+// from the main window's unload rather than from the last window hidden.
+void prepararPrograma(QApplication& app);
+
+// The main window shown through the registry; its load loads every other window hidden.
+void abrirVentanaPrincipal();
+
 // Runs `abrir` (which loads and shows the main window), then the event loop until the program ends, and returns
 // the exit code. Loading the main window runs its start-up, which may end the program at once (a second copy).
 // A failure while the main window is built (an exception out of `abrir`) is shown in a message box and gives

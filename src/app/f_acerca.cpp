@@ -16,7 +16,7 @@ void F_acerca::construir() {
 
     Image1.crear(cliente());
     Image1->move(16, 35);
-    Image1->setPicture(recursos::dibujo_acerca());
+    Image1->setPicture([] { return recursos::dibujo_acerca(); }, QSize(120, 160));
 
     Label1.crear(cliente(), 152, 40, 249, 112, QStringLiteral("TARVELIN DE CORREOS"));
     Label1->fijarTransparente(true);

@@ -197,13 +197,18 @@ void Form1::Menu_Foto_Logica_Click() {
 void Form1::Menu_detective_Click() {
     Randomize();
     F_Detective& detective = Ventanas::F_Detective();
+    // A window loaded here prepares its case as it loads: one case, not a second one on top.
+    const bool cargada = detective.estaCargada();
     detective.estadoNormal();
-    detective.Inicializa_juego();
+    if (cargada) detective.Inicializa_juego();
     detective.mostrar();
 }
 
 void Form1::Menu_destructor_Click() {
     F_Destructor& destructor = Ventanas::F_Destructor();
+    // While the game waits (a message, a splash) its action is not over: a new game now would be drawn over by
+    // the rest of it.
+    if (destructor.En_espera()) return;
     destructor.estadoNormal();
     Module1().Nivel_destructor = 1;
     destructor.Inicializar();

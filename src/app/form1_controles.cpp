@@ -8,7 +8,9 @@
 #include "app/ventanas.h"
 #include "collections/f_coleccion.h"
 #include "collections/f_cromos.h"
+#include "platform/diseno.h"
 #include "platform/error.h"
+#include "platform/fuentes.h"
 #include "platform/numeros.h"
 #include "resources/iconos_diseno.h"
 
@@ -19,8 +21,8 @@ using namespace plataforma;
 
 namespace {
 
-// Design positions are in twips, 15 to the pixel.
-int px(int twips) { return static_cast<int>(redondeoPar(twips / 15.0)); }
+// Design positions are in twips; the platform's rule turns them into pixels.
+int px(int twips) { return pixelesDeTwips(twips); }
 
 struct ColorFondo {
     Color color;
@@ -109,7 +111,7 @@ void opcionesAncho(Controles<BotonOpcion>& o, QWidget* padre, int x0, int x1) {
 
 QFont fuenteNegrita(double puntos) {
     QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(static_cast<int>(redondeoPar(puntos * 96.0 / 72.0)));
+    f.setPixelSize(pixelesDePuntos(puntos));
     f.setBold(true);
     return f;
 }

@@ -90,14 +90,22 @@ QString Lista_cifrada(const QString& llano) {
 }
 
 QString Lista_a_texto(const QString& lista) {
-    QString resultado, acumulado;
-    for (const QChar c : lista) {
-        if (c != QLatin1Char(',')) {
-            acumulado += c;
-            continue;
+    QString resultado;
+    resultado.reserve(lista.size() / 3);
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        if (lista[i] != QLatin1Char(',')) continue;
+        const QStringView numero = QStringView(lista).mid(inicio, i - inicio);
+        // The stored lists are plain codes of one to three digits, read here without the general number parser
+        // (the marquee's lists are read at every start); anything else goes through Val as before.
+        int codigo = 0;
+        bool simple = !numero.isEmpty() && numero.size() <= 3;
+        for (const QChar d : numero) {
+            if (d < QLatin1Char('0') || d > QLatin1Char('9')) simple = false;
+            else codigo = codigo * 10 + (d.unicode() - u'0');
         }
-        resultado += Chr(CByte(Val(acumulado)));
-        acumulado.clear();
+        resultado += Chr(simple && codigo <= 255 ? codigo : CByte(Val(numero.toString())));
+        inicio = i + 1;
     }
     return resultado;
 }

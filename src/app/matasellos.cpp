@@ -89,17 +89,19 @@ void Matasellos::Calcula_tamaños() {
     Y_sello = CInt(145.0 - Alto_sello / 2.0);
 }
 
-void Matasellos::Carga_cuño() {
-    Calcula_tamaños();
+namespace {
+bool dibujoDirecto = false;
 
-    // A fresh copy of the die (whatever the postmark showed before is gone) in which every pixel that is not
-    // exactly white takes the ink, however pale it is. With the tone "DEBIL" the ink is merged (ORed) into the
-    // die's own pixel, so dark die pixels keep their shade. The copy is recoloured on the side and put on the
-    // canvas in one piece: the same pixels as setting them one by one, at a fraction of the cost.
-    const int modo = controles_->Option_Debil() ? modos::MergePen : modos::CopyPen;
-    Picture2.setDrawMode(modo);
-    const QRgb tinta = aQRgb(estado_.Color_tinta) & 0xFFFFFF;
-    QImage cuño = Picture3.imagen().copy(0, 0, 121, 121);
+// The arc glyphs' lfHeight: 8 points at 15 twips to the pixel, as the font record asks for it.
+int alturaGlifosArco() { return CInt(-(8.0 * 20.0) / 15.0); }
+
+// The die's top left 121 x 121 pixels with every pixel that is not exactly white in the ink, however pale it
+// is. With the tone "DEBIL" the ink is merged (ORed) into the die's own pixel, so dark die pixels keep their
+// shade. Worked out on the side and put on the canvas in one piece: the same pixels as setting them one by one,
+// at a fraction of the cost.
+QImage entintar(const QImage& plantilla, int modo, Color color) {
+    const QRgb tinta = aQRgb(color) & 0xFFFFFF;
+    QImage cuño = plantilla.copy(0, 0, 121, 121);
     for (int y = 0; y < cuño.height(); ++y) {
         QRgb* fila = reinterpret_cast<QRgb*>(cuño.scanLine(y));
         for (int x = 0; x < cuño.width(); ++x) {
@@ -107,7 +109,97 @@ void Matasellos::Carga_cuño() {
             if (p != 0xFFFFFF) fila[x] = 0xFF000000u | combinarModo(modo, tinta, p);
         }
     }
-    Picture2.ponerImagen(cuño);
+    return cuño;
+}
+}  // namespace
+
+void Matasellos::fijarDibujoDirecto(bool directo) { dibujoDirecto = directo; }
+
+void Matasellos::olvidarCapas() {
+    entintado_ = {};
+    cuño_ = {};
+    sello_ = {};
+    compuesto_ = 0;
+}
+
+void Matasellos::Carga_cuño() {
+    Calcula_tamaños();
+    // The shape tables hold the pixels of figures drawn without fill: a fill would need the canvas itself.
+    if (dibujoDirecto || Picture2.FillStyle() != rellenos::Transparente) {
+        cargaDirecta();
+        return;
+    }
+
+    // What the postmark is drawn from, read as the step-by-step drawing reads it.
+    const int modo = controles_->Option_Debil() ? modos::MergePen : modos::CopyPen;
+    const Color tinta = estado_.Color_tinta;
+    const bool arco = estado_.Arco_personalizado;
+    Aro_grueso = arco && (Estilo_cuño == 8 || Estilo_cuño == 9);
+    const ClaveEntintado claveEntintado{Picture3.imagen().cacheKey(), modo, tinta};
+    ClaveCuño clave{claveEntintado, arco, arco ? Estilo_cuño : uint8_t{0}, Aro_grueso ? Blanco : tinta, {}, {}, {},
+                    {}};
+    if (arco) {
+        for (const bool superior : {true, false}) {
+            // Any failure ends the text quietly, as on the canvas.
+            try {
+                validarSpan(superior);
+                const ArcoTexto a = disponerArco(superior);
+                (superior ? clave.caraSuperior : clave.caraInferior) = a.cara;
+                auto& glifos = superior ? clave.superior : clave.inferior;
+                glifos.reserve(a.glifos.size());
+                for (const GlifoArco& g : a.glifos)
+                    glifos.push_back({g.caracter, static_cast<int>(redondeoPar(g.x)), static_cast<int>(redondeoPar(g.y)),
+                                      g.escapement});
+            } catch (const ErrorPlataforma&) {
+            }
+        }
+    }
+
+    if (!entintado_.vale(claveEntintado)) {
+        entintado_.imagen = entintar(Picture3.imagen(), modo, tinta);
+        entintado_.clave = claveEntintado;
+    }
+    if (!cuño_.vale(clave)) {
+        QImage cuño = entintado_.imagen;
+        if (arco) {
+            // Ring zone cleared, the style's figures in the ink, then the arc texts: all in the copy mode.
+            const auto pintar = [&cuño](const Tramos& tramos, Color color) {
+                const QRgb c = 0xFF000000u | (aQRgb(color) & 0xFFFFFF);
+                for (const Tramo& t : tramos) {
+                    QRgb* fila = reinterpret_cast<QRgb*>(cuño.scanLine(t.y));
+                    std::fill(fila + t.x0, fila + t.x1 + 1, c);
+                }
+            };
+            pintar(tramosZonaAro(), Blanco);
+            pintar(tramosEstilo(Estilo_cuño), tinta);
+            const QRgb c = 0xFF000000u | (aQRgb(clave.colorArcos) & 0xFFFFFF);
+            const int altura = alturaGlifosArco();
+            for (const bool superior : {true, false}) {
+                const QString& cara = superior ? clave.caraSuperior : clave.caraInferior;
+                for (const GlifoDibujado& g : superior ? clave.superior : clave.inferior)
+                    for (const QPoint& p : pixelesGlifo(g.caracter, cara, altura, g.escapement)) {
+                        const int x = g.x + p.x(), y = g.y + p.y();
+                        if (x >= 0 && y >= 0 && x < cuño.width() && y < cuño.height())
+                            reinterpret_cast<QRgb*>(cuño.scanLine(y))[x] = c;
+                    }
+            }
+        }
+        cuño_.imagen = cuño;
+        cuño_.clave = std::move(clave);
+    }
+
+    // The canvas left as the step-by-step drawing leaves it: copy mode, pen 1, then the centre texts.
+    Picture2.setDrawMode(modos::CopyPen);
+    Picture2.setDrawWidth(1);
+    Picture2.ponerImagen(cuño_.imagen);
+    Ver_texto();
+    componer(controles_->CBrillo());
+}
+
+void Matasellos::cargaDirecta() {
+    const int modo = controles_->Option_Debil() ? modos::MergePen : modos::CopyPen;
+    Picture2.setDrawMode(modo);
+    Picture2.ponerImagen(entintar(Picture3.imagen(), modo, estado_.Color_tinta));
 
     Picture2.setDrawMode(modos::CopyPen);
     Picture2.setDrawWidth(20);
@@ -116,6 +208,36 @@ void Matasellos::Carga_cuño() {
     Picture2.setDrawWidth(1);
     Ver_texto();
     Solapar();
+}
+
+void Matasellos::componer(bool brillo) {
+    const ClaveSello clave{Image_carga.Picture().cacheKey(), Picture1.Picture().cacheKey(), X_sello, Y_sello,
+                           Ancho_sello, Alto_sello, Borde_color, Color_borde, Ancho_borde, Borde_perforado,
+                           Picture1.BackColor(), Picture1.DrawMode(), Picture1.DrawWidth(), Picture1.ancho(),
+                           Picture1.alto()};
+    if (sello_.vale(clave)) {
+        if (Picture1.imagen().cacheKey() == compuesto_) {
+            // Nothing drew on the composite since the last redraw: only the postmark's patch goes back.
+            Picture1.PaintPicture(sello_.imagen, compuestoX_, compuestoY_, 121, 121, compuestoX_, compuestoY_, 121, 121);
+        } else {
+            Picture1.ponerImagen(sello_.imagen);
+        }
+        Picture1.setCurrentX(selloX_);
+        Picture1.setCurrentY(selloY_);
+        Picture1.setDrawWidth(selloGrosor_);
+    } else {
+        Picture1.Cls();
+        Inserta_sello();
+        sello_.imagen = Picture1.Image();
+        sello_.clave = clave;
+        selloX_ = Picture1.CurrentX();
+        selloY_ = Picture1.CurrentY();
+        selloGrosor_ = Picture1.DrawWidth();
+    }
+    Estampar_cuño(brillo);
+    compuesto_ = Picture1.imagen().cacheKey();
+    compuestoX_ = X_cuño;
+    compuestoY_ = Y_cuño;
 }
 
 void Matasellos::Solapar() { Solapar(controles_->CBrillo()); }
@@ -296,71 +418,110 @@ float Matasellos::Radianes(float grados) { return static_cast<float>(grados * 3.
 float Matasellos::Seno(float grados) { return static_cast<float>(std::sin(static_cast<double>(Radianes(grados)))); }
 float Matasellos::Coseno(float grados) { return static_cast<float>(std::cos(static_cast<double>(Radianes(grados)))); }
 
+bool Matasellos::trazarEstilo(Lienzo& l, uint8_t estilo, Color tinta) {
+    l.setForeColor(tinta);
+    auto bandaEstilo5 = [&] {
+        l.Line(15, 75, 105, 75);
+        l.Line(15, 77, 105, 77);
+        l.Line(105, 77, 105, 96);
+        l.Line(105, 96, 91, 96);
+        l.Line(15, 77, 15, 96);
+        l.Line(15, 96, 28, 96);
+    };
+    switch (estilo) {
+    case 1:
+        l.Circle(60, 60, 60, tinta);
+        l.Circle(60, 60, 48, tinta);
+        break;
+    case 2:
+        l.Circle(60, 60, 60, tinta);
+        break;
+    case 3:
+        l.Circle(60, 60, 48, tinta);
+        break;
+    case 4:
+        l.Circle(60, 60, 60, tinta);
+        l.Circle(60, 60, 48, tinta, 5.96902594, 3.45575186);
+        l.Line(15, 75, 105, 75);
+        l.Circle(60, 60, 48, tinta, 3.989822602, 5.49778705);
+        l.Line(28, 95, 92, 95);
+        break;
+    case 5:
+        l.Circle(60, 60, 60, tinta);
+        l.Circle(60, 60, 48, tinta, 5.96902594, 3.45575186);
+        bandaEstilo5();
+        l.Circle(60, 60, 48, tinta, 3.989822602, 5.450663161);
+        break;
+    case 6:
+        l.Circle(60, 60, 48, tinta, 5.96902594, 3.45575186);
+        bandaEstilo5();
+        l.Circle(60, 60, 48, tinta, 3.989822602, 5.450663161);
+        break;
+    case 7:
+        bandaEstilo5();
+        l.Circle(60, 60, 48, tinta, 3.989822602, 5.450663161);
+        break;
+    case 8:
+        l.setDrawWidth(12);
+        l.Circle(60, 60, 53, tinta);
+        l.setDrawWidth(1);
+        return true;
+    case 9:
+        l.setDrawWidth(12);
+        l.Circle(60, 60, 53, tinta);
+        l.setDrawWidth(1);
+        l.BoxF(15, 75, 105, 97, tinta);
+        l.BoxF(30, 97, 90, 108, tinta);
+        return true;
+    default:
+        break;
+    }
+    return false;
+}
+
+namespace {
+// The pixels of a canvas that are not white, as runs along its rows.
+template <typename Tramo>
+std::vector<Tramo> tramosNoBlancos(const QImage& img) {
+    std::vector<Tramo> tramos;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* fila = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if ((fila[x] & 0xFFFFFF) == 0xFFFFFF) continue;
+            const int x0 = x;
+            while (x + 1 < img.width() && (fila[x + 1] & 0xFFFFFF) != 0xFFFFFF) ++x;
+            tramos.push_back({y, x0, x});
+        }
+    }
+    return tramos;
+}
+}  // namespace
+
+const Matasellos::Tramos& Matasellos::tramosZonaAro() {
+    if (!tramosZona_) {
+        // Drawn as Ver_estilo_cuño clears it, in black on white so that it can be read back.
+        Lienzo borrador(Picture2.ancho(), Picture2.alto(), Blanco);
+        borrador.setDrawWidth(20);
+        borrador.Circle(60, 60, 55, Negro);
+        tramosZona_ = tramosNoBlancos<Tramo>(borrador.imagen());
+    }
+    return *tramosZona_;
+}
+
+const Matasellos::Tramos& Matasellos::tramosEstilo(uint8_t estilo) {
+    for (const auto& [e, tramos] : tramosEstilos_)
+        if (e == estilo) return tramos;
+    Lienzo borrador(Picture2.ancho(), Picture2.alto(), Blanco);
+    trazarEstilo(borrador, estilo, Negro);
+    tramosEstilos_.emplace_back(estilo, tramosNoBlancos<Tramo>(borrador.imagen()));
+    return tramosEstilos_.back().second;
+}
+
 void Matasellos::Ver_estilo_cuño() {
     // A white ring of pen 20 at radius 55 whitens radii 45 to 65: whatever ring the die had is gone.
     Picture2.Circle(60, 60, 55, Blanco);
     Picture2.setDrawWidth(1);
-    const Color tinta = estado_.Color_tinta;
-    Picture2.setForeColor(tinta);
-
-    auto bandaEstilo5 = [&] {
-        Picture2.Line(15, 75, 105, 75);
-        Picture2.Line(15, 77, 105, 77);
-        Picture2.Line(105, 77, 105, 96);
-        Picture2.Line(105, 96, 91, 96);
-        Picture2.Line(15, 77, 15, 96);
-        Picture2.Line(15, 96, 28, 96);
-    };
-    switch (Estilo_cuño) {
-    case 1:
-        Picture2.Circle(60, 60, 60, tinta);
-        Picture2.Circle(60, 60, 48, tinta);
-        break;
-    case 2:
-        Picture2.Circle(60, 60, 60, tinta);
-        break;
-    case 3:
-        Picture2.Circle(60, 60, 48, tinta);
-        break;
-    case 4:
-        Picture2.Circle(60, 60, 60, tinta);
-        Picture2.Circle(60, 60, 48, tinta, 5.96902594, 3.45575186);
-        Picture2.Line(15, 75, 105, 75);
-        Picture2.Circle(60, 60, 48, tinta, 3.989822602, 5.49778705);
-        Picture2.Line(28, 95, 92, 95);
-        break;
-    case 5:
-        Picture2.Circle(60, 60, 60, tinta);
-        Picture2.Circle(60, 60, 48, tinta, 5.96902594, 3.45575186);
-        bandaEstilo5();
-        Picture2.Circle(60, 60, 48, tinta, 3.989822602, 5.450663161);
-        break;
-    case 6:
-        Picture2.Circle(60, 60, 48, tinta, 5.96902594, 3.45575186);
-        bandaEstilo5();
-        Picture2.Circle(60, 60, 48, tinta, 3.989822602, 5.450663161);
-        break;
-    case 7:
-        bandaEstilo5();
-        Picture2.Circle(60, 60, 48, tinta, 3.989822602, 5.450663161);
-        break;
-    case 8:
-        Picture2.setDrawWidth(12);
-        Picture2.Circle(60, 60, 53, tinta);
-        Picture2.setDrawWidth(1);
-        Aro_grueso = true;
-        break;
-    case 9:
-        Picture2.setDrawWidth(12);
-        Picture2.Circle(60, 60, 53, tinta);
-        Picture2.setDrawWidth(1);
-        Picture2.BoxF(15, 75, 105, 97, tinta);
-        Picture2.BoxF(30, 97, 90, 108, tinta);
-        Aro_grueso = true;
-        break;
-    default:
-        break;
-    }
+    if (trazarEstilo(Picture2, Estilo_cuño, estado_.Color_tinta)) Aro_grueso = true;
     Ver_arco_superior();
     Ver_arco_inferior();
 }
@@ -470,8 +631,7 @@ const std::vector<QPoint>& Matasellos::pixelesGlifo(const QString& glifo, const 
 }
 
 void Matasellos::dibujarArco(const ArcoTexto& arco) {
-    // 8 points at 15 twips to the pixel, as the font record asks for it.
-    const int altura = CInt(-(8.0 * 20.0) / 15.0);
+    const int altura = alturaGlifosArco();
     for (const GlifoArco& g : arco.glifos) {
         // The anchor is rounded to a whole pixel as the canvas rounds any position.
         const int ax = static_cast<int>(redondeoPar(g.x)), ay = static_cast<int>(redondeoPar(g.y));

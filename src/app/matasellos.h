@@ -21,7 +21,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The controls of the main window that the drawing reads at every redraw (and the two span boxes it may
@@ -182,7 +184,16 @@ public:
     void Valores_iniciales();
 
     // ---- the pipeline
+    // A redraw recomposes from the layers kept since the last one, redrawing only those whose inputs changed:
+    // the inked die, the postmark without its centre texts, and the stamp with its border and perforation on
+    // the background; the composite itself is patched where the postmark lies when nothing else drew on it.
+    // Every layer is kept with everything it was drawn from, so a change is never missed.
     void Carga_cuño();
+    // Drops the kept layers: the next Carga_cuño draws every one again (the full redraw's benchmark).
+    void olvidarCapas();
+    // Every Carga_cuño of every designer draws straight onto the canvases, step by step, without layers or shape
+    // tables: the pictures must be the same either way, which the tests check.
+    static void fijarDibujoDirecto(bool directo);
     void Solapar();
     // The composite rebuilt with the brightness pass given rather than read from "BRILLO" (the drag's frames).
     void Solapar(bool brillo);
@@ -225,6 +236,72 @@ public:
     void Poner_sello(const QImage& imagen);
 
 private:
+    // A run of pixels of one row, x0..x1 included: the shapes that depend on nothing but the geometry.
+    struct Tramo {
+        int y, x0, x1;
+    };
+    using Tramos = std::vector<Tramo>;
+    // The ring style's primitives on a canvas, in the ink; true when it is the thick ring of styles 8 and 9.
+    static bool trazarEstilo(plataforma::Lienzo& lienzo, uint8_t estilo, plataforma::Color tinta);
+    // The pixels the ring zone's clearing covers, and those of a ring style, drawn once on a scratch canvas.
+    const Tramos& tramosZonaAro();
+    const Tramos& tramosEstilo(uint8_t estilo);
+    std::vector<std::pair<uint8_t, Tramos>> tramosEstilos_;
+    std::optional<Tramos> tramosZona_;
+
+    // The pipeline drawn straight onto the canvases.
+    void cargaDirecta();
+    // Picture1 := the stamp layer with the postmark ANDed onto it (Solapar's picture), from the kept layers.
+    void componer(bool brillo);
+
+    // What each layer was drawn from. A picture is known by its cache key, which Qt changes whenever the
+    // picture is written to.
+    struct ClaveEntintado {
+        qint64 cuño = 0;
+        int modo = 0;
+        plataforma::Color tinta = 0;
+        bool operator==(const ClaveEntintado&) const = default;
+    };
+    struct GlifoDibujado {
+        QString caracter;
+        int x = 0, y = 0, escapement = 0;
+        bool operator==(const GlifoDibujado&) const = default;
+    };
+    struct ClaveCuño {
+        ClaveEntintado entintado;
+        bool arco = false;
+        uint8_t estilo = 0;
+        plataforma::Color colorArcos = 0;
+        QString caraSuperior, caraInferior;
+        std::vector<GlifoDibujado> superior, inferior;
+        bool operator==(const ClaveCuño&) const = default;
+    };
+    struct ClaveSello {
+        qint64 sello = 0, fondo = 0;
+        int16_t x = 0, y = 0, ancho = 0, alto = 0;
+        bool borde = false;
+        plataforma::Color colorBorde = 0;
+        int16_t anchoBorde = 0;
+        bool perforado = false;
+        plataforma::Color colorFondo = 0;
+        int modo = 0, grosor = 0, anchoLienzo = 0, altoLienzo = 0;
+        bool operator==(const ClaveSello&) const = default;
+    };
+    template <typename Clave>
+    struct Capa {
+        std::optional<Clave> clave;
+        QImage imagen;
+        bool vale(const Clave& c) const { return clave && *clave == c; }
+    };
+    Capa<ClaveEntintado> entintado_;  // the die with every non-white pixel inked
+    Capa<ClaveCuño> cuño_;            // Picture2 but its centre texts
+    Capa<ClaveSello> sello_;          // Picture1 cleared with the stamp, its border and perforation
+    double selloX_ = 0, selloY_ = 0;  // Picture1's position and pen width as that drawing left them
+    int selloGrosor_ = 1;
+    // The composite as the last redraw left it: its cache key and where the postmark went.
+    qint64 compuesto_ = 0;
+    int16_t compuestoX_ = 0, compuestoY_ = 0;
+
     ArcoTexto disponerArco(bool superior);
     void validarSpan(bool superior);
     void dibujarArco(const ArcoTexto& arco);

@@ -8,7 +8,8 @@
 #include "platform/imagenes.h"
 #include "platform/numeros.h"
 
-#include <QCryptographicHash>
+#include <algorithm>
+#include <cstring>
 
 namespace colecciones {
 
@@ -36,6 +37,9 @@ bool cabeceraDeCuños(const QByteArray& d) {
 }
 
 bool cabeceraDeCromos(const QByteArray& d) { return plataforma::claseImagen(d) == plataforma::ClaseImagen::Jpg; }
+
+// A card file's JPEG: everything before the 33-byte block, seen in place.
+QByteArray jpgDeCromos(const QByteArray& d) { return QByteArray::fromRawData(d.constData(), d.size() - BloqueCromos); }
 
 // Unscrambles the head with the personal key, or else the new-collection key; the head is kept only when it
 // becomes a picture head of the kind.
@@ -72,22 +76,43 @@ QImage leerImagenColeccion(const QByteArray& datos, const QString& ruta) {
     }
 }
 
+// The bytes of a file that its unscrambling replaced (the head, and the tail pass's for cards), as stored, so
+// that the array can be given back exactly as read.
+struct BytesCifrados {
+    QByteArray cabeza;
+    QByteArray cola;
+    int64_t desdeCola = 0;
+
+    void devolver(QByteArray& datos) const {
+        std::copy(cabeza.cbegin(), cabeza.cend(), datos.begin());
+        if (!cola.isEmpty()) std::copy(cola.cbegin(), cola.cend(), datos.begin() + desdeCola);
+    }
+};
+
 // Unscrambles a collection file's bytes in place and checks them as a collection of the kind: long enough for
 // its layout, its head a picture head of the kind under one of the kind's keys, the whole picture present (cards:
-// the JPEG before the 33-byte block, which stays at the end).
-ClaveCabecera abrirDatos(QByteArray& datos, TipoColeccion tipo, const QString& ruta) {
+// the JPEG before the 33-byte block, which stays at the end). `cifrados`, when given, receives the stored bytes
+// that were unscrambled.
+ClaveCabecera abrirDatos(QByteArray& datos, TipoColeccion tipo, const QString& ruta,
+                         BytesCifrados* cifrados = nullptr) {
     if (tipo == TipoColeccion::Cuños) {
         if (datos.size() < MinimoCuños) noReconocido(ruta);
+        if (cifrados) cifrados->cabeza = datos.left(BytesCabecera);
         const ClaveCabecera clave = descifrarCabecera(datos, tipo, ruta);
         if (!plataforma::imagenCompleta(datos)) noReconocido(ruta);
         return clave;
     }
     if (datos.size() < MinimoCromos) noReconocido(ruta);
+    if (cifrados) {
+        // Both taken before either pass: in a short file the two ranges overlap.
+        cifrados->cabeza = datos.left(BytesCabecera);
+        cifrados->desdeCola = datos.size() - 1 - BytesCola;
+        cifrados->cola = datos.mid(cifrados->desdeCola, BytesCola);
+    }
     // The tail first, then the head, the reverse of the writer's order.
     Cifra_final_datos(datos);
     const ClaveCabecera clave = descifrarCabecera(datos, tipo, ruta);
-    if (!plataforma::imagenCompleta(QByteArray::fromRawData(datos.constData(), datos.size() - BloqueCromos)))
-        noReconocido(ruta);
+    if (!plataforma::imagenCompleta(jpgDeCromos(datos))) noReconocido(ruta);
     return clave;
 }
 
@@ -96,52 +121,26 @@ int64_t indiceMarca(TipoColeccion tipo, int64_t longitud, int item) {
     return tipo == TipoColeccion::Cuños ? PosMarcasCuños + item - 1 : longitud - 32 + item - 1;
 }
 
-HuellaColeccion huellaDe(const QByteArray& datos, TipoColeccion tipo) {
-    // The sixteen marks lie together: everything before the first and after the last.
-    const int64_t desde = indiceMarca(tipo, datos.size(), 1), hasta = indiceMarca(tipo, datos.size(), 16) + 1;
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (desde < 0 || hasta > datos.size()) {
-        h.addData(datos);  // too short to be a collection: no marks to leave out
-    } else {
-        h.addData(QByteArrayView(datos).first(desde));
-        h.addData(QByteArrayView(datos).sliced(hasta));
-    }
-    return {datos.size(), h.result()};
-}
-
-// The data is worked on in place (the caller hands its only copy over): no second copy of the picture.
-ColeccionLeida leerCuños(QByteArray&& datos, const QString& ruta) {
-    ColeccionLeida c;
-    c.tipo = TipoColeccion::Cuños;
-    c.ruta = ruta;
-    c.clave = abrirDatos(datos, TipoColeccion::Cuños, ruta);
-    c.imagen = leerImagenColeccion(datos, ruta);
-    if (c.imagen.width() != LadoCuños || c.imagen.height() != LadoCuños) noReconocido(ruta);
+// The picture, the marks and the seeds of an unscrambled file's bytes.
+void leerCuños(ColeccionLeida& c, const QByteArray& datos) {
+    c.imagen = leerImagenColeccion(datos, c.ruta);
+    if (c.imagen.width() != LadoCuños || c.imagen.height() != LadoCuños) noReconocido(c.ruta);
     // The original reader reseeded the generator from the clock before it read the marks.
     plataforma::Randomize();
     for (int n = 1; n <= 16; ++n) {
         c.poseidos[static_cast<size_t>(n)] = byteEn(datos, PosMarcasCuños + n) != NoPoseido;
         c.semillas[static_cast<size_t>(n)] = byteEn(datos, PosSemillasCuños + n);
     }
-    llenarCodigos(c);
-    return c;
 }
 
-ColeccionLeida leerCromos(QByteArray&& datos, const QString& ruta) {
-    ColeccionLeida c;
-    c.tipo = TipoColeccion::Cromos;
-    c.ruta = ruta;
-    c.clave = abrirDatos(datos, TipoColeccion::Cromos, ruta);
+void leerCromos(ColeccionLeida& c, const QByteArray& datos) {
     const int64_t L = datos.size();
     c.Cromos_horizontales = byteEn(datos, L - 32) == Horizontal;
     for (int n = 1; n <= 16; ++n) {
         c.poseidos[static_cast<size_t>(n)] = byteEn(datos, L - 32 + n) != NoPoseido;
         c.semillas[static_cast<size_t>(n)] = byteEn(datos, L - 16 + n);
     }
-    datos.truncate(L - BloqueCromos);  // the JPEG alone
-    c.imagen = leerImagenColeccion(datos, ruta);
-    llenarCodigos(c);
-    return c;
+    c.imagen = leerImagenColeccion(jpgDeCromos(datos), c.ruta);
 }
 
 // The file whose flags and codes are in memory for a kind, and what makes it that collection.
@@ -157,11 +156,20 @@ ArchivoCargado& archivoDe(TipoColeccion tipo) {
 }  // namespace
 
 namespace {
+// Reads a collection from the file's bytes, unscrambled in place and decoded from there (the caller hands its
+// only copy over: no second copy of the file is made). Then the few bytes the unscrambling changed are put back,
+// and the array, the file as stored, is kept to recognise the file at the next mark.
 ColeccionLeida leerDe(QByteArray&& datos, TipoColeccion tipo, const QString& ruta) {
-    const HuellaColeccion huella = huellaDe(datos, tipo);
-    ColeccionLeida c =
-        tipo == TipoColeccion::Cuños ? leerCuños(std::move(datos), ruta) : leerCromos(std::move(datos), ruta);
-    c.huella = huella;
+    ColeccionLeida c;
+    c.tipo = tipo;
+    c.ruta = ruta;
+    BytesCifrados cifrados;
+    c.clave = abrirDatos(datos, tipo, ruta, &cifrados);
+    if (tipo == TipoColeccion::Cuños) leerCuños(c, datos);
+    else leerCromos(c, datos);
+    llenarCodigos(c);
+    cifrados.devolver(datos);
+    c.huella.bytes = std::move(datos);
     return c;
 }
 
@@ -173,9 +181,9 @@ void marcar(const QString& ruta, TipoColeccion tipo, int item, const HuellaColec
     const int64_t L = f.longitud();
     if (L > plataforma::LimiteLectura || L < (tipo == TipoColeccion::Cuños ? MinimoCuños : MinimoCromos))
         noReconocido(ruta);
-    if (esperada && L != esperada->longitud) noReconocido(ruta);
+    if (esperada && L != esperada->bytes.size()) noReconocido(ruta);
     QByteArray datos = f.leer(1, L);
-    if (esperada && huellaDe(datos, tipo) != *esperada) noReconocido(ruta);
+    if (esperada && !mismaColeccion(datos, *esperada, tipo)) noReconocido(ruta);
     abrirDatos(datos, tipo, ruta);
     const int64_t posicion = indiceMarca(tipo, L, item) + 1;
     if (tipo == TipoColeccion::Cuños) {
@@ -199,6 +207,17 @@ QPoint origenTesela(TipoColeccion tipo, bool horizontales, int item) {
 }
 
 bool itemDibujado(TipoColeccion tipo, int item) { return !(tipo == TipoColeccion::Cuños && item == 13); }
+
+bool mismaColeccion(const QByteArray& archivo, const HuellaColeccion& huella, TipoColeccion tipo) {
+    const QByteArray& antes = huella.bytes;
+    if (archivo.size() != antes.size()) return false;
+    // The sixteen marks lie together: everything before the first and after the last is compared.
+    const int64_t L = archivo.size();
+    const int64_t desde = std::clamp<int64_t>(indiceMarca(tipo, L, 1), 0, L);
+    const int64_t hasta = std::clamp<int64_t>(indiceMarca(tipo, L, 16) + 1, desde, L);
+    return std::memcmp(archivo.constData(), antes.constData(), static_cast<size_t>(desde)) == 0 &&
+           std::memcmp(archivo.constData() + hasta, antes.constData() + hasta, static_cast<size_t>(L - hasta)) == 0;
+}
 
 ColeccionLeida leerColeccionDeDatos(const QByteArray& datos, TipoColeccion tipo, const QString& ruta) {
     QByteArray copia = datos;

@@ -38,13 +38,14 @@ QPoint origenTesela(TipoColeccion tipo, bool horizontales, int item);
 // Whether item n holds an item: die stamp 13 never does (its mark and seed are stored all the same).
 bool itemDibujado(TipoColeccion tipo, int item);
 
-// What makes a file the collection that was loaded from it: its length and a digest of every byte but the
-// sixteen owned marks, the only bytes the program changes in it.
+// What makes a file the collection that was loaded from it: the file's bytes as they were read, the array the
+// load read them into (no second copy). A later file is the same collection when it has the same length and
+// the same bytes everywhere but at the sixteen owned marks, the only bytes the program changes in it.
 struct HuellaColeccion {
-    int64_t longitud = -1;
-    QByteArray resumen;
-    bool operator==(const HuellaColeccion&) const = default;
+    QByteArray bytes;
 };
+// Whether `archivo` (a file's bytes, as stored) is the collection of the kind that `huella` was read from.
+bool mismaColeccion(const QByteArray& archivo, const HuellaColeccion& huella, TipoColeccion tipo);
 
 // Everything a load reads from a collection file. Elements 1..16 belong to items 1..16; element 0 is unused.
 struct ColeccionLeida {

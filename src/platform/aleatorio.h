@@ -2,6 +2,7 @@
 // The program-wide pseudo-random generator. It reproduces the original platform's generator bit for bit,
 // because collection and gift files are scrambled with a stream drawn from it: another generator would make
 // every existing file unreadable.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -41,5 +42,12 @@ inline float Rnd() { return generador().Rnd(); }
 inline float Rnd(float x) { return generador().Rnd(x); }
 inline void Randomize() { generador().Randomize(); }
 inline void Randomize(double n) { generador().Randomize(n); }
+
+// Int(Rnd * n + k), the draw the rules write over and over, with the product and the sum in single precision as
+// they always were: k added inside is not always the same as k added after (a product just below a whole number
+// can round up to it). From the generator, n >= 1 and k = 0 give 0..n-1; a scripted draw of 1 gives n.
+inline int Sorteo(Generador& g, int n, int k = 0) {
+    return static_cast<int>(std::floor(g.Rnd() * static_cast<float>(n) + static_cast<float>(k)));
+}
 
 }  // namespace plataforma

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace plataforma {
 
@@ -87,10 +88,28 @@ QByteArray leerArchivo(const QString& ruta, int64_t limite) {
     comprobarArchivo(ruta);
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) fallo(errores::PermisoDenegado, ruta);
-    if (f.size() > limite) fallo(errores::SinMemoria, ruta);
-    // One byte more than the limit at most: a file that grew since its size was taken is refused all the same.
-    QByteArray datos = f.read(limite + 1);
-    if (datos.size() > limite) fallo(errores::SinMemoria, ruta);
+    const int64_t tamaño = f.size();
+    if (tamaño > limite) fallo(errores::SinMemoria, ruta);
+    // Read into an array of the file's own size: asking QFile::read for the limit would first reserve the whole
+    // limit and copy the data again when it shrinks the array to what came.
+    QByteArray datos(static_cast<qsizetype>(tamaño), Qt::Uninitialized);
+    const int64_t leidos = f.read(datos.data(), tamaño);
+    if (leidos < 0) fallo(errores::ErrorEntradaSalida, ruta);
+    datos.truncate(static_cast<qsizetype>(leidos));
+    // A file that grew since its size was taken (or one that tells no size) is read on, in bounded pieces, up to
+    // one byte more than the limit at most, and refused all the same when it passed it.
+    char siguiente = 0;
+    if (leidos == tamaño && f.read(&siguiente, 1) == 1) {
+        datos.append(siguiente);
+        if (datos.size() > limite) fallo(errores::SinMemoria, ruta);
+        for (;;) {
+            const int64_t falta = limite + 1 - datos.size();
+            const QByteArray trozo = f.read(std::min<int64_t>(falta, 1 << 20));
+            if (trozo.isEmpty()) break;
+            datos.append(trozo);
+            if (datos.size() > limite) fallo(errores::SinMemoria, ruta);
+        }
+    }
     return datos;
 }
 

@@ -1,19 +1,32 @@
 #include "platform/caja_imagen.h"
 
 #include <QPainter>
+#include <utility>
 
 namespace plataforma {
 
 CajaImagen::CajaImagen(QWidget* padre) : SuperficieRaton(padre) { resize(0, 0); }
 
 void CajaImagen::setPicture(const QImage& imagen) {
-    imagen_ = imagen.isNull() ? QImage() : imagen.convertToFormat(QImage::Format_RGB32);
+    imagen_.fijar(imagen);
+    ajustarTamaño();
+    update();
+}
+
+void CajaImagen::setPicture(std::function<QImage()> hacer, QSize tamaño) {
+    if (!estirar_ && tamaño.isEmpty()) {
+        setPicture(hacer());
+        return;
+    }
+    imagen_.fijar(std::move(hacer));
+    tamañoPendiente_ = tamaño;
     ajustarTamaño();
     update();
 }
 
 void CajaImagen::setStretch(bool estirar) {
     estirar_ = estirar;
+    if (!estirar_ && imagen_.pendiente() && tamañoPendiente_.isEmpty()) Picture();  // its size is needed now
     ajustarTamaño();
     update();
 }
@@ -30,9 +43,11 @@ void CajaImagen::setBorde(bool borde) {
 }
 
 void CajaImagen::ajustarTamaño() {
-    if (estirar_ || imagen_.isNull()) return;
+    if (estirar_) return;
+    const QSize tamaño = imagen_.pendiente() ? tamañoPendiente_ : imagen_.imagen().size();
+    if (tamaño.isEmpty()) return;
     const int m = margen();
-    resize(imagen_.width() + 2 * m, imagen_.height() + 2 * m);
+    resize(tamaño.width() + 2 * m, tamaño.height() + 2 * m);
 }
 
 void CajaImagen::paintEvent(QPaintEvent*) {
@@ -44,13 +59,14 @@ void CajaImagen::paintEvent(QPaintEvent*) {
         p.setPen(Qt::black);
         p.drawRect(1, 1, width() - 3, height() - 3);
     }
-    if (imagen_.isNull()) return;
+    const QImage& imagen = Picture();
+    if (imagen.isNull()) return;
     if (estirar_) {
         // No smoothing: the same pixels as a stretched block copy.
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(QRect(m, m, width() - 2 * m, height() - 2 * m), imagen_);
+        p.drawImage(QRect(m, m, width() - 2 * m, height() - 2 * m), imagen);
     } else {
-        p.drawImage(m, m, imagen_);
+        p.drawImage(m, m, imagen);
     }
 }
 

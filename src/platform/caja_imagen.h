@@ -2,9 +2,11 @@
 // The image-box control: shows a picture; it is not drawn on. Not stretched (the default), the box takes the
 // picture's own size; stretched, the picture is scaled to the box's size (nearest neighbour, no smoothing).
 #include "platform/cuadro_imagen.h"
+#include "platform/imagen_diferida.h"
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace plataforma {
 
@@ -13,9 +15,14 @@ class CajaImagen : public SuperficieRaton {
 public:
     explicit CajaImagen(QWidget* padre = nullptr);
 
-    const QImage& Picture() const { return imagen_; }
+    const QImage& Picture() const { return imagen_.imagen(); }
     // Sets the picture (a null image empties the box); not stretched, the box takes its size.
     void setPicture(const QImage& imagen);
+    // A stored picture drawn by code, made only when the box is first painted or its Picture read. Not
+    // stretched, the box takes `tamaño`, the picture's size (without it the picture is made at once).
+    void setPicture(std::function<QImage()> hacer, QSize tamaño = {});
+    // Whether the picture is still to be made.
+    bool imagenPendiente() const { return imagen_.pendiente(); }
     bool Stretch() const { return estirar_; }
     void setStretch(bool estirar);
     // Size of the box in pixels (with Stretch off, setPicture changes it again).
@@ -31,7 +38,8 @@ protected:
 private:
     void ajustarTamaño();
 
-    QImage imagen_;
+    ImagenDiferida imagen_;
+    QSize tamañoPendiente_;
     bool estirar_ = false;
     bool borde_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/controles.h"
 
+#include "platform/fuentes.h"
 #include "platform/texto.h"
 
 #include <QAction>
@@ -12,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace plataforma {
 
@@ -152,12 +155,76 @@ void fijarColorTexto(QWidget* w, Color c) {
     w->setPalette(p);
 }
 
+namespace {
+const char* const kFuenteDiseño = "tarvelin_fuente_diseno";
+}
+
 void fijarFuente(QWidget* w, const QString& familia, double puntos, bool negrita, bool cursiva) {
     QFont f(familia);
     f.setPixelSize(std::max(1, static_cast<int>((puntos * 96 + 36) / 72)));
     f.setBold(negrita);
     f.setItalic(cursiva);
+    w->setProperty(kFuenteDiseño, QVariant::fromValue(f));
     w->setFont(f);
+}
+
+namespace {
+
+// Whether the control's caption, drawn as the control draws it, fits its room in the font f.
+bool tituloCabe(QWidget* w, const QFont& f) {
+    const QFontMetrics fm(f);
+    if (auto* b = qobject_cast<BotonComando*>(w)) {
+        const QRect r = b->rectanguloTitulo();
+        const QRect t = fm.boundingRect(r, BotonComando::FormatoTitulo, b->text());
+        return t.width() <= r.width() && t.height() <= r.height();
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        QStyleOptionButton op;
+        op.initFrom(b);
+        op.text = b->text();
+        const auto elemento = qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+        return fm.size(Qt::TextShowMnemonic, b->text()).width() <= b->style()->subElementRect(elemento, &op, b).width();
+    }
+    auto* l = qobject_cast<QLabel*>(w);
+    const QRect r = l->contentsRect();
+    if (!l->wordWrap()) return fm.size(0, l->text()).width() <= r.width();
+    const QRect t = fm.boundingRect(r, static_cast<int>(l->alignment()) | Qt::TextWordWrap, l->text());
+    return t.width() <= r.width() && t.height() <= r.height();
+}
+
+}  // namespace
+
+void ajustarFuenteAlTitulo(QWidget* w) {
+    QString titulo;
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        if (!qobject_cast<BotonComando*>(w) || !b->icon().isNull()) return;
+        titulo = b->text();
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        titulo = b->text();
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        titulo = l->text();
+    } else {
+        return;
+    }
+    if (esFuentePequeña(w->font().family())) return;
+    // The design's font: the one set last by fijarFuente, else the one the control had before it was fitted.
+    const QVariant guardada = w->property(kFuenteDiseño);
+    const QFont diseño = guardada.isValid() ? guardada.value<QFont>() : w->font();
+    QFont elegida = diseño;
+    if (!titulo.isEmpty() && diseño.pixelSize() > 0 && !tituloCabe(w, diseño)) {
+        const int minimo = (diseño.pixelSize() * 2 + 2) / 3;
+        for (int px = diseño.pixelSize() - 1; px >= minimo; --px) {
+            QFont f = diseño;
+            f.setPixelSize(px);
+            if (tituloCabe(w, f)) {
+                elegida = f;
+                break;
+            }
+        }
+    }
+    if (w->font() == elegida) return;
+    if (!guardada.isValid()) w->setProperty(kFuenteDiseño, QVariant::fromValue(diseño));
+    w->setFont(elegida);
 }
 
 // ---- Client area ----------------------------------------------------------------------------------------------------
@@ -238,6 +305,34 @@ void BotonComando::fijarImagen(const QImage& imagen) {
     const QPixmap p = QPixmap::fromImage(imagen);
     setIcon(QIcon(p));
     setIconSize(imagen.size());
+}
+
+QRect BotonComando::rectanguloTitulo() const {
+    QStyleOptionButton op;
+    initStyleOption(&op);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &op, this);
+}
+
+void BotonComando::paintEvent(QPaintEvent* e) {
+    // A caption on one line, or a picture, is drawn by the style as usual.
+    if (!icon().isNull() || text().isEmpty() ||
+        fontMetrics().horizontalAdvance(text()) <= rectanguloTitulo().width()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton op;
+    initStyleOption(&op);
+    const QString titulo = op.text;
+    op.text.clear();
+    p.drawControl(QStyle::CE_PushButton, op);
+    QRect r = rectanguloTitulo();
+    if (op.state & (QStyle::State_On | QStyle::State_Sunken))
+        r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &op, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &op, this));
+    int formato = FormatoTitulo;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &op, this)) formato |= Qt::TextHideMnemonic;
+    p.drawItemText(r, formato, op.palette, isEnabled(), titulo, QPalette::ButtonText);
 }
 
 void BotonComando::fijarAyuda(const QString& ayuda) {
@@ -329,6 +424,7 @@ Etiqueta::Etiqueta(QWidget* padre, int x, int y, int ancho, int alto, const QStr
 void Etiqueta::fijarCaption(const QString& t) {
     setText(t);
     if (autoSize_) adjustSize();
+    else ajustarFuenteAlTitulo(this);
 }
 
 void Etiqueta::fijarBorde(bool conBorde) {
@@ -344,6 +440,9 @@ void Etiqueta::fijarAlineacion(int a) {
 void Etiqueta::fijarAutoSize(bool a) {
     autoSize_ = a;
     if (a) {
+        // The label grows to its caption in the design's font.
+        const QVariant diseño = property(kFuenteDiseño);
+        if (diseño.isValid() && font() != diseño.value<QFont>()) setFont(diseño.value<QFont>());
         setWordWrap(false);
         adjustSize();
     }

@@ -76,8 +76,15 @@ void apilarComoLigero(QWidget* w);
 // Colours and fonts as the original set them on any control.
 void fijarColorFondo(QWidget* w, Color c);
 void fijarColorTexto(QWidget* w, Color c);
-// Points converted to pixels at 96 dpi, as the original's GDI did.
+// Points converted to pixels at 96 dpi, as the original's GDI did. The font becomes the control's design font,
+// the one ajustarFuenteAlTitulo starts from.
 void fijarFuente(QWidget* w, const QString& familia, double puntos, bool negrita = false, bool cursiva = false);
+// Fits a label's or a button's font to its caption. The designs were measured in a face narrower than the ones
+// installed here, so a caption that filled its control there would be cut or wrapped out of sight: the control
+// keeps its design font when the caption fits in it, and otherwise takes the largest smaller size in which it
+// fits (not below two thirds of the design's). Labels drawn with our bitmap font keep theirs. aplicarDiseño and
+// Etiqueta::fijarCaption call it; call it again after changing a caption some other way.
+void ajustarFuenteAlTitulo(QWidget* control);
 
 // The client area of a window: the parent of its controls. Its mouse events are the window's (Form_MouseDown...).
 class AreaCliente : public QWidget, public EventosRaton {
@@ -109,14 +116,24 @@ protected:
 };
 
 // Command button. pulsar() is the original's `Value = True`: it runs Click at once, enabled or not.
+// A caption too long for one line wraps at its spaces onto the next, centred, as the original's buttons did.
 class BotonComando : public QPushButton, public EventosRaton {
     Q_OBJECT
+    // As a label's: whether the caption wraps.
+    Q_PROPERTY(bool wordWrap READ wordWrap CONSTANT)
 public:
     BotonComando(QWidget* padre, int x, int y, int ancho, int alto, const QString& texto = {});
     void pulsar();
     // A picture button: the picture fills the face; its tooltip becomes its accessible name when it has no text.
     void fijarImagen(const QImage& imagen);
     void fijarAyuda(const QString& ayuda);     // ToolTipText
+    bool wordWrap() const { return true; }
+    // Where the caption is drawn, and the flags it is drawn with.
+    QRect rectanguloTitulo() const;
+    static constexpr int FormatoTitulo = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Option button. Options with the same parent (a frame or the client area) form one group. Value = true from

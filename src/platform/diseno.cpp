@@ -13,6 +13,10 @@ QRect rectanguloTwips(int izquierda, int arriba, int ancho, int alto) {
     return QRect(pixelesDeTwips(izquierda), pixelesDeTwips(arriba), pixelesDeTwips(ancho), pixelesDeTwips(alto));
 }
 
+Diseño px(int x, int y, int ancho, int alto, const QString& titulo, const QString& ayuda, std::optional<Fuente> fuente) {
+    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
+}
+
 void aplicarDiseño(QWidget* control, const Diseño& d) {
     control->setGeometry(rectanguloTwips(d.izquierda, d.arriba, d.ancho, d.alto));
     if (d.fuente) fijarFuente(control, d.fuente->familia, d.fuente->puntos, d.fuente->negrita, d.fuente->cursiva);
@@ -27,6 +31,7 @@ void aplicarDiseño(QWidget* control, const Diseño& d) {
             t->setText(d.titulo);
         }
     }
+    ajustarFuenteAlTitulo(control);
     if (!d.ayuda.isNull()) {
         if (auto* b = dynamic_cast<BotonComando*>(control)) {
             b->fijarAyuda(d.ayuda);  // a picture button's tooltip is also its accessible name

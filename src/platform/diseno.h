@@ -48,6 +48,10 @@ struct Diseño {
     std::optional<Fuente> fuente;
 };
 
+// A design row from the pixel numbers of a window's table (the rows are kept in twips, 15 to a pixel).
+Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
+          std::optional<Fuente> fuente = std::nullopt);
+
 // Places and dresses the control as the design says. A text box gets its text before any Change handler is set
 // by the caller, as the original's design-time text ran none.
 void aplicarDiseño(QWidget* control, const Diseño& d);

@@ -64,6 +64,20 @@ bool bmpCompleto(const QByteArray& d) {
 
 uint8_t byteEn(const QByteArray& d, qsizetype i) { return static_cast<uint8_t>(d[i]); }
 
+// Whether an end-of-image marker (FF D9) lies at or after `desde`. Every 0xFF is found with memchr: a scan's
+// data is long, and a two-byte search through QByteArray::indexOf walks it byte by byte.
+bool finDeImagenDesde(const QByteArray& d, qsizetype desde) {
+    const char* p = d.constData() + desde;
+    const char* const fin = d.constData() + d.size();
+    while (p < fin) {
+        const void* ff = std::memchr(p, 0xFF, static_cast<size_t>(fin - p));
+        if (!ff) return false;
+        p = static_cast<const char*>(ff) + 1;
+        if (p < fin && static_cast<uint8_t>(*p) == 0xD9) return true;
+    }
+    return false;
+}
+
 // Walks the JPEG's segments from the start-of-image marker to the first scan (an embedded thumbnail lies inside
 // an application segment and is skipped whole), then looks for the end-of-image marker after it.
 bool jpgCompleto(const QByteArray& d) {
@@ -82,7 +96,7 @@ bool jpgCompleto(const QByteArray& d) {
         const int longitud = (byteEn(d, i + 2) << 8) | byteEn(d, i + 3);
         if (longitud < 2) return false;
         i += 2 + longitud;
-        if (marca == 0xDA) return d.indexOf("\xFF\xD9", i) >= 0;  // start of scan
+        if (marca == 0xDA) return finDeImagenDesde(d, i);  // start of scan
     }
 }
 
@@ -115,8 +129,9 @@ bool imagenCompleta(const QByteArray& datos) {
 QImage leerImagenDeDatos(const QByteArray& datos) {
     if (!imagenCompleta(datos)) noValida();
     const char* formato = claseImagen(datos) == ClaseImagen::Bmp ? "bmp" : "jpeg";
-    QByteArray copia(datos);
-    QBuffer buf(&copia);
+    // The buffer reads the caller's bytes where they are (it shares them, read only).
+    QBuffer buf;
+    buf.setData(datos);
     buf.open(QIODevice::ReadOnly);
     QImageReader lector(&buf, formato);
     lector.setAllocationLimit(LimiteAsignacionMB);

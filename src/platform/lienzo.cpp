@@ -148,13 +148,28 @@ bool tramaActiva(int estilo, int x, int y) {
 
 // ---------------------------------------------------------------- surface
 
-Lienzo::Lienzo(int ancho, int alto, Color fondo)
-    : img_(std::max(0, ancho), std::max(0, alto), QImage::Format_RGB32), fondo_(fondo) {
+namespace {
+
+bool creacionInmediata = false;
+
+// Copies the rectangle (sx, sy, sw, sh) of `origen` to (dx, dy, dw, dh) of `destino` as PaintPicture does;
+// false when nothing could land on the destination.
+bool copiarBloque(QImage& destino, const QImage& origen, double dx, double dy, double dw, double dh, double sx,
+                  double sy, double sw, double sh, uint32_t operacion);
+
+}  // namespace
+
+void Lienzo::fijarCreacionInmediata(bool inmediata) { creacionInmediata = inmediata; }
+
+Lienzo::Lienzo(int ancho, int alto, Color fondo) : ancho_(std::max(0, ancho)), alto_(std::max(0, alto)), fondo_(fondo) {
     Cls();
 }
 
 void Lienzo::redimensionar(int ancho, int alto) {
-    img_ = QImage(std::max(0, ancho), std::max(0, alto), QImage::Format_RGB32);
+    ancho_ = std::max(0, ancho);
+    alto_ = std::max(0, alto);
+    img_ = QImage();
+    creada_ = false;
     Cls();
 }
 
@@ -164,25 +179,41 @@ void Lienzo::setBackColor(Color c) {
 }
 
 void Lienzo::setPicture(const QImage& imagen) {
-    fondoImagen_ = imagen.isNull() ? QImage() : imagen.convertToFormat(QImage::Format_RGB32);
+    fondoImagen_.fijar(imagen);
+    Cls();
+}
+
+void Lienzo::setPicture(std::function<QImage()> hacer) {
+    fondoImagen_.fijar(std::move(hacer));
     Cls();
 }
 
 void Lienzo::ponerImagen(const QImage& imagen) {
+    asegurar();
     img_.fill(0xFF000000u | rgb24(fondo_));
     if (!imagen.isNull()) PaintPicture(imagen, 0, 0, imagen.width(), imagen.height(), 0, 0, imagen.width(), imagen.height());
     cambiado();
 }
 
-void Lienzo::Cls() {
+void Lienzo::crearImagen() const {
+    img_ = QImage(ancho_, alto_, QImage::Format_RGB32);
+    creada_ = true;
+    limpiar();
+}
+
+void Lienzo::limpiar() const {
     img_.fill(0xFF000000u | rgb24(fondo_));
-    if (!fondoImagen_.isNull()) {
-        const int modo = modo_;
-        modo_ = modos::CopyPen;
-        PaintPicture(fondoImagen_, 0, 0, fondoImagen_.width(), fondoImagen_.height(), 0, 0, fondoImagen_.width(),
-                     fondoImagen_.height());
-        modo_ = modo;
-    }
+    const QImage& fondo = Picture();
+    if (!fondo.isNull())
+        copiarBloque(img_, fondo, 0, 0, fondo.width(), fondo.height(), 0, 0, fondo.width(), fondo.height(), rop::SRCCOPY);
+}
+
+void Lienzo::Cls() {
+    // A surface not made yet is blank already: the image made on first use is this clear.
+    if (creada_)
+        limpiar();
+    else if (creacionInmediata)
+        crearImagen();
     x_ = y_ = 0;
     cambiado();
 }
@@ -213,6 +244,7 @@ void Lienzo::punto(int x, int y, QRgb tinta) {
 }
 
 void Lienzo::lineaEntera(int x1, int y1, int x2, int y2, QRgb tinta) {
+    asegurar();
     if (grosor_ <= 1) {
         bresenham(x1, y1, x2, y2, [&](int x, int y) { pixel(x, y, tinta); });
         return;
@@ -249,6 +281,7 @@ void Lienzo::Line(double x1, double y1, double x2, double y2, std::optional<Colo
 void Lienzo::LineTo(double x2, double y2, std::optional<Color> color) { Line(x_, y_, x2, y2, color); }
 
 void Lienzo::Box(double x1, double y1, double x2, double y2, std::optional<Color> color) {
+    asegurar();
     const int xa = std::min(redondear(x1), redondear(x2)), xb = std::max(redondear(x1), redondear(x2));
     const int ya = std::min(redondear(y1), redondear(y2)), yb = std::max(redondear(y1), redondear(y2));
     rellenarCaja(xa, ya, xb, yb, rgb24(colorRelleno_), estiloRelleno_);
@@ -266,6 +299,7 @@ void Lienzo::Box(double x1, double y1, double x2, double y2, std::optional<Color
 }
 
 void Lienzo::BoxF(double x1, double y1, double x2, double y2, std::optional<Color> color) {
+    asegurar();
     const Pluma pluma(grosor_);
     const int xa = std::min(redondear(x1), redondear(x2)), xb = std::max(redondear(x1), redondear(x2));
     const int ya = std::min(redondear(y1), redondear(y2)), yb = std::max(redondear(y1), redondear(y2));
@@ -278,6 +312,7 @@ void Lienzo::BoxF(double x1, double y1, double x2, double y2, std::optional<Colo
 
 void Lienzo::Circle(double x, double y, double radio, std::optional<Color> color, std::optional<double> inicio,
                     std::optional<double> fin, double aspecto) {
+    asegurar();
     const int cx = redondear(x), cy = redondear(y);
     radio = std::fabs(radio);
     if (!(aspecto > 0)) aspecto = 1.0;
@@ -360,6 +395,7 @@ void Lienzo::Circle(double x, double y, double radio, std::optional<Color> color
 }
 
 void Lienzo::PSet(double x, double y, std::optional<Color> color) {
+    asegurar();
     punto(redondear(x), redondear(y), rgb24(color.value_or(tinta_)));
     x_ = x;
     y_ = y;
@@ -367,6 +403,7 @@ void Lienzo::PSet(double x, double y, std::optional<Color> color) {
 }
 
 Color Lienzo::Point(double x, double y) const {
+    asegurar();
     const int px = redondear(x), py = redondear(y);
     if (px < 0 || py < 0 || px >= img_.width() || py >= img_.height()) return -1;
     return desdeQRgb(img_.pixel(px, py));
@@ -411,6 +448,7 @@ void tintaDeTexto(const QString& texto, const QFont& fuente, int x, int y, doubl
 }  // namespace
 
 void Lienzo::imprimir(const QString& texto, bool continuar) {
+    asegurar();
     const int x0 = redondear(x_), y0 = redondear(y_);
     const QRgb tinta = rgb24(tinta_);
     int ancho;
@@ -450,6 +488,7 @@ double Lienzo::TextHeight(const QString&) const {
 }
 
 void Lienzo::glifoGirado(double x, double y, const QString& glifo, const QString& cara, int altura, int escapement) {
+    asegurar();
     int pixeles = 13;  // the original's default height
     if (altura < 0) {
         pixeles = -altura;  // character height: the em size
@@ -470,7 +509,20 @@ void Lienzo::glifoGirado(double x, double y, const QString& glifo, const QString
 void Lienzo::PaintPicture(const QImage& origen, double dx, double dy, double dw, double dh, double sx, double sy,
                           double sw, double sh, uint32_t operacion) {
     if (origen.isNull()) return;
-    // A shallow copy: when the source is this surface's own picture, drawing detaches ours from it.
+    asegurar();
+    if (copiarBloque(img_, origen, dx, dy, dw, dh, sx, sy, sw, sh, operacion)) cambiado();
+}
+
+void Lienzo::BitBlt(int dx, int dy, int w, int h, const Lienzo& origen, int sx, int sy, uint32_t operacion) {
+    PaintPicture(origen.imagen(), dx, dy, w, h, sx, sy, w, h, operacion);
+}
+
+namespace {
+
+bool copiarBloque(QImage& destino, const QImage& origen, double dx, double dy, double dw, double dh, double sx,
+                  double sy, double sw, double sh, uint32_t operacion) {
+    if (origen.isNull()) return false;
+    // A shallow copy: when the source is the destination itself, drawing detaches the destination from it.
     const QImage src = origen.convertToFormat(QImage::Format_RGB32);
     const int SX = redondear(sx), SY = redondear(sy);
     const int SW = sw < 0 ? src.width() - SX : redondear(sw);
@@ -478,13 +530,13 @@ void Lienzo::PaintPicture(const QImage& origen, double dx, double dy, double dw,
     const int DX = redondear(dx), DY = redondear(dy);
     const int DW = dw < 0 ? SW : redondear(dw);
     const int DH = dh < 0 ? SH : redondear(dh);
-    if (SW <= 0 || SH <= 0 || DW <= 0 || DH <= 0) return;
-    const int anchoDest = img_.width(), altoDest = img_.height();
+    if (SW <= 0 || SH <= 0 || DW <= 0 || DH <= 0) return false;
+    const int anchoDest = destino.width(), altoDest = destino.height();
     const int anchoSrc = src.width(), altoSrc = src.height();
     // Source column of every destination column that lands on the surface (-1: none), worked out once.
     // Nearest neighbour: the source pixel under the destination pixel's centre.
     const int i0 = std::max(0, -DX), i1 = std::min(DW, anchoDest - DX);
-    if (i0 >= i1) return;
+    if (i0 >= i1) return false;
     std::vector<int> columnas(static_cast<size_t>(i1 - i0));
     for (int i = i0; i < i1; ++i) {
         const int fx = SW == DW ? SX + i
@@ -498,7 +550,7 @@ void Lienzo::PaintPicture(const QImage& origen, double dx, double dy, double dw,
                                 : SY + static_cast<int>((static_cast<int64_t>(2 * j + 1) * SH) / (2 * static_cast<int64_t>(DH)));
         if (fy < 0 || fy >= altoSrc) continue;
         const QRgb* fila = reinterpret_cast<const QRgb*>(src.constScanLine(fy));
-        QRgb* dest = reinterpret_cast<QRgb*>(img_.scanLine(ty)) + DX;
+        QRgb* dest = reinterpret_cast<QRgb*>(destino.scanLine(ty)) + DX;
         for (int i = i0; i < i1; ++i) {
             const int fx = columnas[static_cast<size_t>(i - i0)];
             if (fx < 0) continue;
@@ -510,11 +562,9 @@ void Lienzo::PaintPicture(const QImage& origen, double dx, double dy, double dw,
             }
         }
     }
-    cambiado();
+    return true;
 }
 
-void Lienzo::BitBlt(int dx, int dy, int w, int h, const Lienzo& origen, int sx, int sy, uint32_t operacion) {
-    PaintPicture(origen.img_, dx, dy, w, h, sx, sy, w, h, operacion);
-}
+}  // namespace
 
 }  // namespace plataforma

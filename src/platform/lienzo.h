@@ -16,7 +16,12 @@
 // - Figures and points combine with the pixels below by DrawMode; block copies by their raster operation.
 // - Cls fills with BackColor and puts the background picture (if any) at (0, 0); setting BackColor or the
 //   background picture clears the surface the same way.
+//
+// A surface costs nothing until it is used: its image is made (and cleared as above) only when it is first drawn
+// on, read or shown, so that the many windows loaded hidden at start-up hold no pictures nobody has looked at.
+// Until then a clear only remembers that the surface is blank; the picture made later is the same.
 #include "platform/color.h"
+#include "platform/imagen_diferida.h"
 
 #include <QImage>
 #include <QString>
@@ -77,8 +82,8 @@ public:
     Lienzo(const Lienzo&) = delete;
     Lienzo& operator=(const Lienzo&) = delete;
 
-    int ancho() const { return img_.width(); }
-    int alto() const { return img_.height(); }
+    int ancho() const { return ancho_; }
+    int alto() const { return alto_; }
     // New size; the surface is cleared (Cls) to BackColor and the background picture.
     void redimensionar(int ancho, int alto);
 
@@ -110,8 +115,10 @@ public:
     void setFontItalic(bool b) { cursiva_ = b; }
 
     // Background picture (the original's Picture property): shown by Cls from (0, 0); setting it clears.
-    const QImage& Picture() const { return fondoImagen_; }
+    const QImage& Picture() const { return fondoImagen_.imagen(); }
     void setPicture(const QImage& imagen);
+    // A stored picture drawn by code, asked for only when the surface makes its image or its Picture is read.
+    void setPicture(std::function<QImage()> hacer);
     // Replaces what the surface holds by `imagen` at (0, 0) without changing the background picture or the
     // size (the rest is BackColor). Used where a surface's drawn picture is set from another's.
     void ponerImagen(const QImage& imagen);
@@ -164,8 +171,16 @@ public:
                 uint32_t operacion = rop::SRCCOPY);
 
     // ---- the picture
-    QImage Image() const { return img_; }       // snapshot of the drawn picture (a shared copy)
-    const QImage& imagen() const { return img_; }
+    QImage Image() const { return imagen(); }   // snapshot of the drawn picture (a shared copy)
+    const QImage& imagen() const {
+        asegurar();
+        return img_;
+    }
+    // Whether the image has been made (drawn on, read or shown since the surface was made or resized).
+    bool imagenCreada() const { return creada_; }
+    // Makes every surface's image at once, as soon as it is made, resized or cleared: the pictures must come
+    // out the same either way, which tests check by drawing a window both ways.
+    static void fijarCreacionInmediata(bool inmediata);
 
     // Called after each change of the picture (the widget showing the surface repaints). The owner tag lets a
     // widget that goes away drop only its own callback, not the one of a newer widget showing the same surface.
@@ -182,6 +197,11 @@ public:
     bool esFuentePequeña() const;
 
 private:
+    void asegurar() const {
+        if (!creada_) crearImagen();
+    }
+    void crearImagen() const;
+    void limpiar() const;  // BackColor + background picture over the whole image
     void cambiado();
     void pixel(int x, int y, QRgb tinta);          // with the draw mode, clipped
     void pixelTexto(int x, int y, QRgb tinta);     // plain, clipped
@@ -190,8 +210,11 @@ private:
     void rellenarCaja(int x1, int y1, int x2, int y2, QRgb tinta, int estilo);
     void imprimir(const QString& texto, bool continuar);
 
-    QImage img_;
-    QImage fondoImagen_;
+    // Made on first use (see asegurar); until then the surface is a blank of this size.
+    mutable QImage img_;
+    mutable bool creada_ = false;
+    int ancho_ = 0, alto_ = 0;
+    ImagenDiferida fondoImagen_;
     Color fondo_ = Blanco;
     Color tinta_ = Negro;
     Color colorRelleno_ = Negro;

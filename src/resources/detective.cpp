@@ -487,22 +487,19 @@ QImage lupa() {
 
 }  // namespace
 
+// Each picture is drawn the first time it is asked for: a game shows one room and a few faces at a time.
 const QImage& foto_persona(int persona) {
-    static const std::array<QImage, 7> fotos = [] {
-        std::array<QImage, 7> f;
-        for (int i = 0; i < 7; ++i) f[static_cast<size_t>(i)] = dibujarRetrato(retratos()[static_cast<size_t>(i)]);
-        return f;
-    }();
-    return fotos[static_cast<size_t>(std::clamp(persona, 1, 7) - 1)];
+    static std::array<QImage, 7> fotos;
+    const size_t i = static_cast<size_t>(std::clamp(persona, 1, 7) - 1);
+    if (fotos[i].isNull()) fotos[i] = dibujarRetrato(retratos()[i]);
+    return fotos[i];
 }
 
 const QImage& foto_habitacion(int habitacion) {
-    static const std::array<QImage, 8> salas = [] {
-        std::array<QImage, 8> s;
-        for (int i = 0; i < 8; ++i) s[static_cast<size_t>(i)] = dibujarSala(i + 1);
-        return s;
-    }();
-    return salas[static_cast<size_t>(std::clamp(habitacion, 1, 8) - 1)];
+    static std::array<QImage, 8> salas;
+    const size_t i = static_cast<size_t>(std::clamp(habitacion, 1, 8) - 1);
+    if (salas[i].isNull()) salas[i] = dibujarSala(static_cast<int>(i) + 1);
+    return salas[i];
 }
 
 const QImage& icono_detective_izquierda() {

@@ -7,6 +7,8 @@
 
 namespace recursos {
 
+constexpr int AnchoFotoPersona = 123, AltoFotoPersona = 153;
+
 const QImage& foto_persona(int persona);        // 1..7
 const QImage& foto_habitacion(int habitacion);  // 1..8: hall, salon, library, kitchen, bedroom, bath, terrace,
                                                 // sitting room

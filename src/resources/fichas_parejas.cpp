@@ -70,19 +70,19 @@ struct Hoja {
     QImage suelto;
 };
 
+// Each sheet is drawn the first time it is asked for: a game uses one.
 const Hoja& hoja(int s) {
-    static const std::array<Hoja, HojasParejas> hojas = [] {
-        std::array<Hoja, HojasParejas> h;
-        for (int s = 0; s < HojasParejas; ++s) {
-            h[s].hoja = QImage(LadoHoja, LadoHoja, QImage::Format_RGB32);
-            h[s].hoja.fill(Qt::white);
-            for (int t = 0; t < 49; ++t) dibujarFicha(h[s].hoja, s, t, LadoFicha * (t % 7), LadoFicha * (t / 7));
-            h[s].suelto = QImage(LadoFicha, LadoFicha, QImage::Format_RGB32);
-            dibujarFicha(h[s].suelto, s, 49, 0, 0);
-        }
-        return h;
-    }();
-    return hojas[static_cast<size_t>(s < 0 ? 0 : s >= HojasParejas ? HojasParejas - 1 : s)];
+    static std::array<Hoja, HojasParejas> hojas;
+    Hoja& h = hojas[static_cast<size_t>(s < 0 ? 0 : s >= HojasParejas ? HojasParejas - 1 : s)];
+    if (h.hoja.isNull()) {
+        const int n = static_cast<int>(&h - hojas.data());
+        h.hoja = QImage(LadoHoja, LadoHoja, QImage::Format_RGB32);
+        h.hoja.fill(Qt::white);
+        for (int t = 0; t < 49; ++t) dibujarFicha(h.hoja, n, t, LadoFicha * (t % 7), LadoFicha * (t / 7));
+        h.suelto = QImage(LadoFicha, LadoFicha, QImage::Format_RGB32);
+        dibujarFicha(h.suelto, n, 49, 0, 0);
+    }
+    return h;
 }
 
 }  // namespace

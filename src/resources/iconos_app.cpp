@@ -42,9 +42,7 @@ void dibujaMatasellos(QPainter& p, QPoint centro, int radio, QColor tinta, int g
     }
 }
 
-}  // namespace
-
-QImage imagen_icono_tarvelin() {
+QImage dibujarIcono() {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -60,13 +58,7 @@ QImage imagen_icono_tarvelin() {
     return img;
 }
 
-QIcon icono_tarvelin() {
-    QIcon icono;
-    icono.addPixmap(QPixmap::fromImage(imagen_icono_tarvelin()));
-    return icono;
-}
-
-QImage dibujo_acerca() {
+QImage dibujarAcerca() {
     const QColor fondo(128, 128, 255);
     QImage img(120, 160, QImage::Format_RGB32);
     img.fill(fondo);
@@ -89,6 +81,27 @@ QImage dibujo_acerca() {
     p.drawRect(70, 44, 33, 14);
     dibujaMatasellos(p, QPoint(52, 40), 20, QColor(20, 20, 60), 2);
     return img;
+}
+
+}  // namespace
+
+const QImage& imagen_icono_tarvelin() {
+    static const QImage imagen = dibujarIcono();
+    return imagen;
+}
+
+const QIcon& icono_tarvelin() {
+    static const QIcon icono = [] {
+        QIcon i;
+        i.addPixmap(QPixmap::fromImage(imagen_icono_tarvelin()));
+        return i;
+    }();
+    return icono;
+}
+
+const QImage& dibujo_acerca() {
+    static const QImage imagen = dibujarAcerca();
+    return imagen;
 }
 
 }  // namespace recursos

@@ -13,9 +13,7 @@ QPainter* pintor(QImage& img) {
     return p;
 }
 
-}  // namespace
-
-QImage icono_codigos() {
+QImage dibujarCodigos() {
     QImage img(32, 32, QImage::Format_RGB32);
     img.fill(qRgb(192, 192, 192));
     std::unique_ptr<QPainter> p(pintor(img));
@@ -47,7 +45,7 @@ QImage icono_codigos() {
     return img;
 }
 
-QImage icono_coleccion_cuños() {
+QImage dibujarColeccionCuños() {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     std::unique_ptr<QPainter> p(pintor(img));
@@ -67,6 +65,18 @@ QImage icono_coleccion_cuños() {
         }
     }
     return img;
+}
+
+}  // namespace
+
+const QImage& icono_codigos() {
+    static const QImage imagen = dibujarCodigos();
+    return imagen;
+}
+
+const QImage& icono_coleccion_cuños() {
+    static const QImage imagen = dibujarColeccionCuños();
+    return imagen;
 }
 
 }  // namespace recursos

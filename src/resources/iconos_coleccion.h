@@ -1,13 +1,14 @@
 #pragma once
-// The two icons of the collection windows, drawn by our own code (no picture files ship with the program).
+// The two icons of the collection windows, drawn by our own code once and shared (no picture files ship with
+// the program).
 #include <QImage>
 
 namespace recursos {
 
 // 32 x 32 icon of the earn-codes button: a submarine on the sea under three code boxes.
-QImage icono_codigos();
+const QImage& icono_codigos();
 
 // 32 x 32 window icon of the die-stamp collection window: a round postmark die with its wavy cancel lines.
-QImage icono_coleccion_cuños();
+const QImage& icono_coleccion_cuños();
 
 }  // namespace recursos

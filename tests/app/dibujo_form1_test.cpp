@@ -133,3 +133,30 @@ TEST_F(Programa, LosWidgetsBorradosTrasElObjetoVentanaNoDejanNadaColgando) {
     otra.Carga_cuño();
     EXPECT_EQ(otra.Dibujo.Picture1.Point(30 + 60, 30 + 2), Negro);
 }
+
+// The designer's own flow: personalisation, a ring style and the perforation switched on, two texts typed, then
+// "APLICAR". The redraw comes from kept layers; it shows the picture of a whole redraw drawn step by step, and
+// the window shows it.
+TEST_F(Programa, LoTecleadoYAplicadoEsElDibujoCompletoYSeVe) {
+    Form1& f = arrancar();
+    f.Command4->click();
+    f.O_estilo[5]->click();
+    f.Command3->click();
+    ASSERT_EQ(f.Estilo_cuño, 5);
+    ASSERT_TRUE(f.Borde_perforado);
+    const QImage antes = f.Dibujo.Picture2.Image();
+    f.Text1->setText(QStringLiteral("CORREOS"));
+    f.Text3->setText(QStringLiteral("Matasellos de prueba"));
+    f.Command2->click();
+    QCoreApplication::processEvents();
+    const QImage compuesto = f.Dibujo.Picture1.Image(), cuño = f.Dibujo.Picture2.Image();
+    EXPECT_EQ(f.Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32), compuesto);
+    EXPECT_EQ(f.Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32), cuño);
+
+    Matasellos::fijarDibujoDirecto(true);
+    f.Dibujo.Carga_cuño();
+    Matasellos::fijarDibujoDirecto(false);
+    EXPECT_EQ(f.Dibujo.Picture1.Image(), compuesto);
+    EXPECT_EQ(f.Dibujo.Picture2.Image(), cuño);
+    EXPECT_NE(cuño, antes) << "the typed texts are on the postmark";
+}

@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, LectorDeListas,
                                            CasoLista{"72,111,108", "Ho"},           // after the last comma: dropped
                                            CasoLista{"241,209,", "ñÑ"},             // code page, not Unicode
                                            CasoLista{"128,", "€"},
+                                           CasoLista{"065,+66,", "AB"},              // as Val reads them
                                            CasoLista{"", ""}));
 
 TEST(Descifrador, DosVecesDevuelveElTextoYReiniciaElFlujoEnCadaLlamada) {

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,9 +21,13 @@ QProcessEnvironment entorno(const QString& carpeta) {
 }  // namespace
 
 TEST(ProgramaProceso, UnaSegundaCopiaAcabaEnSeguidaConCodigo0YLaPrimeraSigue) {
-    // The program's path comes in TARVELIN_EXE; the build puts it beside the test program too.
+    // The program's path comes in TARVELIN_EXE, which CTest sets; run by hand, the file the build writes at the
+    // top of the build folder names it.
     QString exe = qEnvironmentVariable("TARVELIN_EXE");
-    if (exe.isEmpty()) exe = QDir(QCoreApplication::applicationDirPath()).filePath("tarvelin");
+    if (exe.isEmpty()) {
+        QFile ruta(QDir(QCoreApplication::applicationDirPath()).filePath("../ruta_tarvelin"));
+        if (ruta.open(QIODevice::ReadOnly)) exe = QString::fromUtf8(ruta.readAll()).trimmed();
+    }
     if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "the program is not built: " << exe.toStdString();
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());

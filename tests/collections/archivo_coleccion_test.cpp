@@ -383,6 +383,41 @@ TEST_F(ArchivoColeccion, ElArchivoCargadoDebeSeguirSiendoEsaColeccionParaMarcars
     }
 }
 
+// Every byte outside the sixteen marks counts, right up to the marks on both sides; the marks themselves do not
+// (the program writes them, and a mark written elsewhere since the load changes nothing of the collection).
+TEST_F(ArchivoColeccion, UnByteCambiadoFueraDeLasMarcasImpideMarcarYUnaMarcaAjenaNo) {
+    struct Caso {
+        TipoColeccion tipo;
+        int64_t indice;  // from 0; negative from the end
+        bool marca;      // one of the sixteen marks
+    } casos[] = {
+        {Cuños, 0, false},    {Cuños, 99, false},   {Cuños, 100, true},  {Cuños, 115, true},
+        {Cuños, 116, false},  {Cuños, 118, false},  {Cuños, 5000, false}, {Cuños, -1, false},
+        {Cromos, 0, false},   {Cromos, 150, false}, {Cromos, -34, false}, {Cromos, -33, false},
+        {Cromos, -32, true},  {Cromos, -17, true},  {Cromos, -16, false}, {Cromos, -1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << (c.tipo == Cuños ? "cuños " : "cromos ") << c.indice);
+        const QString p = ruta(c.tipo == Cuños ? "a.cpw" : "a.ppw");
+        fixtures::escribir(p, c.tipo == Cuños ? fixtures::datosCuños(fixtures::imagenColeccion(Cuños))
+                                              : fixtures::datosCromos(fixtures::imagenColeccion(Cromos)));
+        confirmarColeccion(leerColeccion(p, c.tipo), Module1());
+        QByteArray d = fixtures::leer(p);
+        const qsizetype i = static_cast<qsizetype>(c.indice < 0 ? d.size() + c.indice : c.indice);
+        d[i] = static_cast<char>(d.at(i) ^ 0x40);
+        fixtures::escribir(p, d);
+        const int item = 9;
+        if (c.marca) {
+            EXPECT_NO_THROW(escribirMarcaPoseido(c.tipo, item));
+            EXPECT_TRUE(leerColeccion(p, c.tipo).poseidos[item]);
+        } else {
+            EXPECT_EQ(prueba::numeroDeError([&] { escribirMarcaPoseido(c.tipo, item); }),
+                      plataforma::errores::ImagenNoValida);
+            EXPECT_EQ(fixtures::leer(p), d) << "nothing written";
+        }
+    }
+}
+
 TEST_F(ArchivoColeccion, UnaCargaFallidaDejaElEstadoGlobalComoEstaba) {
     fixtures::Coleccion c;
     c.marcas[2] = 254;

@@ -14,12 +14,13 @@ using colecciones::TipoColeccion;
 
 namespace {
 
-enum class Sabotaje { Borrado, Movido, SoloLectura, OtraColeccionDelMismoTamaño, BytesAjenosDelMismoTamaño };
+enum class Sabotaje { Borrado, Movido, SoloLectura, OtraColeccionDelMismoTamaño, BytesAjenosDelMismoTamaño, UnByteCambiado };
 
 struct Caso {
     TipoColeccion tipo;
     Sabotaje sabotaje;
     const char* nombre;
+    int64_t indice = 0;  // UnByteCambiado: the byte changed, from 0; negative counts from the end (-1 the last)
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
@@ -66,6 +67,13 @@ protected:
             case Sabotaje::BytesAjenosDelMismoTamaño:
                 fixtures::escribir(archivo_, QByteArray(original.size(), 'z'));
                 break;
+            case Sabotaje::UnByteCambiado: {
+                QByteArray d = original;
+                const int64_t i = c.indice < 0 ? d.size() + c.indice : c.indice;
+                d[static_cast<qsizetype>(i)] = static_cast<char>(d.at(static_cast<qsizetype>(i)) ^ 0x01);
+                fixtures::escribir(archivo_, d);
+                break;
+            }
         }
         return true;
     }
@@ -106,7 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{TipoColeccion::Cuños, Sabotaje::OtraColeccionDelMismoTamaño, "DieFileReplacedBySameSize"},
                       Caso{TipoColeccion::Cromos, Sabotaje::OtraColeccionDelMismoTamaño, "CardFileReplacedBySameSize"},
                       Caso{TipoColeccion::Cuños, Sabotaje::BytesAjenosDelMismoTamaño, "DieFileOverwrittenWithJunk"},
-                      Caso{TipoColeccion::Cromos, Sabotaje::BytesAjenosDelMismoTamaño, "CardFileOverwrittenWithJunk"}),
+                      Caso{TipoColeccion::Cromos, Sabotaje::BytesAjenosDelMismoTamaño, "CardFileOverwrittenWithJunk"},
+                      // One bit of the picture, of a seed: the file no longer is the collection in memory.
+                      Caso{TipoColeccion::Cuños, Sabotaje::UnByteCambiado, "DieFilePictureByteChanged", 300000},
+                      Caso{TipoColeccion::Cuños, Sabotaje::UnByteCambiado, "DieFileSeedChanged", 118},
+                      Caso{TipoColeccion::Cromos, Sabotaje::UnByteCambiado, "CardFilePictureByteChanged", 2000},
+                      Caso{TipoColeccion::Cromos, Sabotaje::UnByteCambiado, "CardFileSeedChanged", -1}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 TEST_F(VentanaDeColeccion, ElCaminoNormalSigueMarcandoMemoriaVistaYArchivoTrasUnFalloAnterior) {

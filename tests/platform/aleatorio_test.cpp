@@ -72,3 +72,27 @@ TEST(Generador, SacadasConGuionParaPruebas) {
     g.fijarFuentePrueba({});
     EXPECT_NEAR(g.Rnd(), 0.7055475f, 5e-8);
 }
+
+TEST(Sorteo, TomaUnaSacadaPorValorDesdeElEstadoInicial) {
+    // 0.7055475, 0.5334240 and 0.5795186 times 10, 16 and 4, rounded down.
+    Generador g;
+    EXPECT_EQ(plataforma::Sorteo(g, 10), 7);
+    EXPECT_EQ(plataforma::Sorteo(g, 16, 1), 9);
+    EXPECT_EQ(plataforma::Sorteo(g, 4), 2);
+    EXPECT_NEAR(g.Rnd(), 0.2895625f, 5e-8);
+}
+
+TEST(Sorteo, ElSumandoEntraAntesDeRedondearEnPrecisionSimple) {
+    Generador g;
+    float v = 0.0f;
+    g.fijarFuentePrueba([&] { return v; });
+    // 3 times this draw is 1 - 2^-24: below 1 alone, but 2 once 1 is added in single precision.
+    v = 5592405.0f / 16777216.0f;
+    EXPECT_EQ(plataforma::Sorteo(g, 3), 0);
+    EXPECT_EQ(plataforma::Sorteo(g, 3, 1), 2);
+    // The generator's highest draw stays below n; only a scripted 1 reaches it.
+    v = 16777215.0f / 16777216.0f;
+    EXPECT_EQ(plataforma::Sorteo(g, 49), 48);
+    v = 1.0f;
+    EXPECT_EQ(plataforma::Sorteo(g, 49), 49);
+}

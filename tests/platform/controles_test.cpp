@@ -204,6 +204,10 @@ TEST_F(Controles, EventosDeRatonConBotonMayusculasYPosicion) {
     e->MouseUp = [&](int b, int m, double x, double y) { vistos.push_back({"up", b, m, x, y}); };
     e->MouseMove = [&](int b, int m, double x, double y) { vistos.push_back({"move", b, m, x, y}); };
     v.mostrar();
+    // The pointer starts away from where the test moves it: a move to where it already is (an earlier test may
+    // have left it there) sends nothing.
+    QTest::mouseMove(e, QPoint(1, 1));
+    vistos.clear();
     QTest::mousePress(e, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 9));
     QTest::mouseRelease(e, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 9));
     QTest::mouseMove(e, QPoint(12, 4));

@@ -204,6 +204,7 @@ TEST(ImagenesCabecera, UnJpegEstaCompletoSiSuBarridoAcabaConLaMarcaDeFin) {
     EXPECT_TRUE(imagenCompleta(jpg));
     EXPECT_TRUE(imagenCompleta(jpg + QByteArray(500, 'x')));  // bytes after the end, as some cameras add
     EXPECT_FALSE(imagenCompleta(jpg.left(jpg.size() - 2)));
+    EXPECT_FALSE(imagenCompleta(jpg.left(jpg.size() - 1)));  // the marker's 0xFF alone, last
     EXPECT_FALSE(imagenCompleta(jpg.left(jpg.size() / 2)));
     EXPECT_FALSE(imagenCompleta(jpg.left(2)));
     // A thumbnail inside an application segment carries its own scan and end marker: they do not make the main

@@ -4,10 +4,12 @@
 
 #include <QFontMetrics>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace plataforma;
 
@@ -522,4 +524,92 @@ TEST(LienzoGlifos, EscapementGiraEnSentidoAntihorario) {
     EXPECT_EQ(izquierda, 0);
     EXPECT_GT(arriba, 0);
     EXPECT_LE(abajo, 1);
+}
+
+// ---- A surface makes its image only when first drawn on, read or shown, with the same picture.
+
+namespace {
+
+// Surfaces made while it lives make their images at once, as they all did before they were made lazy.
+struct CreacionInmediata {
+    CreacionInmediata() { Lienzo::fijarCreacionInmediata(true); }
+    ~CreacionInmediata() { Lienzo::fijarCreacionInmediata(false); }
+};
+
+QImage fondoDePrueba() {
+    QImage img(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb(10 * x, 20 * y, 200));
+    return img;
+}
+
+struct Secuencia {
+    const char* nombre;
+    std::function<void(Lienzo&)> antes;    // what a window's load does: no pixel drawn or read
+    std::function<void(Lienzo&)> primerUso;
+};
+
+}  // namespace
+
+TEST(LienzoDiferido, NoTieneImagenHastaElPrimerUsoYLuegoDibujaLoMismoQueAntes) {
+    const std::vector<Secuencia> casos = {
+        {"fondo de color y una linea", [](Lienzo& l) { l.setBackColor(Rojo); },
+         [](Lienzo& l) { l.Line(0, 0, 19, 9, Negro); }},
+        {"imagen de fondo y un punto", [](Lienzo& l) { l.setPicture(fondoDePrueba()); },
+         [](Lienzo& l) { l.PSet(15, 8, Negro); }},
+        {"color tras la imagen y una caja", [](Lienzo& l) {
+             l.setPicture(fondoDePrueba());
+             l.setBackColor(Gris);
+         },
+         [](Lienzo& l) { l.BoxF(3, 3, 6, 6, Negro); }},
+        {"redimensionado y leido", [](Lienzo& l) {
+             l.setBackColor(Gris);
+             l.redimensionar(12, 30);
+         },
+         [](Lienzo& l) { (void)l.Point(1, 1); }},
+        {"copia desde otra superficie sin usar", [](Lienzo& l) { l.setPicture(fondoDePrueba()); },
+         [](Lienzo& l) {
+             Lienzo otra(10, 10, Rojo);
+             l.BitBlt(2, 2, 10, 10, otra, 0, 0, rop::SRCAND);
+         }},
+        {"imagen puesta", [](Lienzo& l) { l.setBackColor(Gris); },
+         [](Lienzo& l) { l.ponerImagen(fondoDePrueba()); }},
+        {"texto", [](Lienzo& l) { l.setPicture(fondoDePrueba()); },
+         [](Lienzo& l) {
+             l.setFontName(QStringLiteral("Small Fonts"));
+             l.Print(QStringLiteral("AB"));
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QImage antes;
+        {
+            CreacionInmediata inmediata;
+            Lienzo l(20, 10, Blanco);
+            c.antes(l);
+            EXPECT_TRUE(l.imagenCreada());
+            c.primerUso(l);
+            antes = l.Image();
+        }
+        Lienzo l(20, 10, Blanco);
+        c.antes(l);
+        EXPECT_FALSE(l.imagenCreada());
+        EXPECT_EQ(l.ancho(), antes.width());
+        EXPECT_EQ(l.alto(), antes.height());
+        c.primerUso(l);
+        EXPECT_TRUE(l.imagenCreada());
+        EXPECT_EQ(l.Image(), antes);
+    }
+}
+
+TEST(LienzoDiferido, UnClsTrasDibujarBorraEnSeguidaYRedimensionarSueltaLaImagen) {
+    Lienzo l(8, 8, Blanco);
+    l.PSet(2, 2, Negro);
+    l.setBackColor(Rojo);
+    EXPECT_TRUE(l.imagenCreada());
+    EXPECT_EQ(l.Point(2, 2), Rojo);
+    l.redimensionar(300, 200);
+    EXPECT_FALSE(l.imagenCreada()) << "a resized surface holds nothing until used again";
+    EXPECT_EQ(l.Image().size(), QSize(300, 200));
+    EXPECT_EQ(l.Point(299, 199), Rojo);
 }

@@ -31,6 +31,10 @@ TEST(CuadroImagen, InformaDeBotonesYDeMovimientosSinBotonPulsado) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
     EXPECT_EQ(c.size(), QSize(100, 80));
 
+    // The pointer starts away from where the test moves it: a move to where it already is (an earlier test may
+    // have left it there) sends nothing.
+    QTest::mouseMove(&c, QPoint(1, 1));
+    movimientos.clear();
     QTest::mouseMove(&c, QPoint(30, 20));
     ASSERT_FALSE(movimientos.empty());
     EXPECT_EQ(movimientos.back().boton, 0);
@@ -220,4 +224,64 @@ TEST(CuadroImagen, UnaVentanaDescargadaEnMouseUpNoRecibeClickNiSeVuelveACargar) 
     EXPECT_FALSE(v.estaCargada());
     EXPECT_EQ(v.cargas, 1);
     EXPECT_EQ(v.clics, 0);
+}
+
+// ---- Stored pictures drawn by code are made only when first shown or read.
+
+namespace {
+QImage imagenDePrueba(int ancho, int alto, QRgb color) {
+    QImage img(ancho, alto, QImage::Format_RGB32);
+    img.fill(color);
+    img.setPixel(0, 0, qRgb(1, 2, 3));
+    return img;
+}
+}  // namespace
+
+TEST(CajaImagen, UnaImagenGuardadaSeHaceAlMostrarseOLeerseYUnaSolaVez) {
+    int hechas = 0;
+    CajaImagen c;
+    c.setPicture([&] { ++hechas; return imagenDePrueba(6, 3, qRgb(0, 0, 200)); }, QSize(6, 3));
+    EXPECT_EQ(c.size(), QSize(6, 3)) << "not stretched, the box takes the size it was given";
+    EXPECT_TRUE(c.imagenPendiente());
+    EXPECT_EQ(hechas, 0);
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    const QImage visto = c.grab().toImage();
+    EXPECT_EQ(hechas, 1);
+    EXPECT_EQ(visto.pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(visto.pixel(5, 2), qRgb(0, 0, 200));
+    EXPECT_EQ(c.Picture().size(), QSize(6, 3));
+    EXPECT_EQ(hechas, 1);
+
+    // Read without being shown; a picture set afterwards replaces the pending one.
+    CajaImagen oculta;
+    oculta.setStretch(true);
+    oculta.setPicture([&] { ++hechas; return imagenDePrueba(2, 2, qRgb(9, 9, 9)); });
+    EXPECT_EQ(hechas, 1);
+    EXPECT_EQ(oculta.Picture().pixel(1, 1), qRgb(9, 9, 9));
+    EXPECT_EQ(hechas, 2);
+    oculta.setPicture([&] { ++hechas; return QImage(); });
+    oculta.setPicture(imagenDePrueba(3, 3, qRgb(7, 7, 7)));
+    EXPECT_FALSE(oculta.imagenPendiente());
+    EXPECT_EQ(oculta.Picture().pixel(2, 2), qRgb(7, 7, 7));
+    EXPECT_EQ(hechas, 2) << "the replaced picture is never made";
+}
+
+TEST(CuadroImagen, SuImagenDeFondoGuardadaSeHaceAlMostrarseConLoDibujadoEncima) {
+    int hechas = 0;
+    CuadroImagen c(20, 10, nullptr, RGB(0, 0, 255));
+    c.lienzo().setPicture([&] { ++hechas; return imagenDePrueba(8, 4, qRgb(200, 0, 0)); });
+    EXPECT_FALSE(c.lienzo().imagenCreada());
+    EXPECT_EQ(hechas, 0);
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    const QImage visto = c.grab().toImage();
+    EXPECT_TRUE(c.lienzo().imagenCreada());
+    EXPECT_EQ(hechas, 1);
+    EXPECT_EQ(visto.pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(visto.pixel(7, 3), qRgb(200, 0, 0));
+    EXPECT_EQ(visto.pixel(8, 3), qRgb(0, 0, 255)) << "BackColor beyond the background picture";
+    c.lienzo().Cls();
+    EXPECT_EQ(c.lienzo().Point(7, 3), RGB(200, 0, 0));
+    EXPECT_EQ(hechas, 1);
 }

@@ -61,7 +61,7 @@ std::optional<QString> Pregunta_mision_K5193(const Caja_entrada& caja, plataform
 
     const int F1 = *enemigos;
     const int F2 = *tipo + 1;
-    const int F3 = static_cast<int>(plataforma::Int(g.Rnd() * 10)) + 1;
+    const int F3 = plataforma::Sorteo(g, 10) + 1;
     return Escribe_codigo(palabra, F1, F2, F3, Juego::Submarino);
 }
 

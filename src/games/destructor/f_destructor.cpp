@@ -28,12 +28,6 @@ constexpr Color Marino = RGB(0, 0, 128);
 constexpr Color Rosa_claro = RGB(255, 192, 192);
 constexpr Color Amarillo_palido = RGB(255, 255, 192);
 
-// A design row from the pixel numbers of the window's table (the designs are kept in twips).
-Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
-          std::optional<Fuente> fuente = std::nullopt) {
-    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
-}
-
 void fijarNumero(Etiqueta* e, int n) {
     if (e) e->fijarCaption(QString::number(n));
 }
@@ -283,7 +277,9 @@ void F_Destructor::C_Disparo_Click() {
 }
 
 void F_Destructor::C_olvida_Click() {
-    if (En_espera()) return;
+    // Throw mode's controls stay live while the message line replays a message; only an action's own waits
+    // (a message, a splash) refuse them.
+    if (acciones_ > 0) return;
     Accion accion(*this);
     Juego.C_olvida_Click();
 }
@@ -414,8 +410,10 @@ void F_Destructor::Pitido() { Beep(); }
 void F_Destructor::Disposicion_movimiento() {
     if (!asegurarCargada()) return;
     C_olvida->setVisible(true);
-    Frame_mueve->setVisible(true);
     Frame_cargas->setVisible(false);
+    // Left during a replay of the message line: the turn and move controls come back when the replay ends.
+    if (En_espera()) return;
+    Frame_mueve->setVisible(true);
     C_Turno->setVisible(true);
 }
 
@@ -425,14 +423,13 @@ void F_Destructor::Nuevo_juego() {
 
 QTime F_Destructor::Hora() { return reloj().hora(); }
 QDate F_Destructor::Fecha() { return reloj().fecha(); }
+int64_t F_Destructor::Ticks() { return reloj().ticks(); }
 
 // ---- the result of a won mission -----------------------------------------------------------------------------------
 
 void F_Destructor::Ver_final() {
     Redibuja_si_pendiente();
     resultado::Copia_cuadro(sello_, Juego.Cuadro_resultado());
-    const QTime hora_fin = Hora();
-    const QDate fecha_fin = Fecha();
     sello_.setForeColor(Blanco);
     const QString modo = QStringLiteral("MODO: ") + Juego.Titulo_nivel + QLatin1Char(' ') +
                          (Juego.Resto_destructores ? QStringLiteral("CON RD") : QStringLiteral("SIN RD")) +
@@ -441,10 +438,9 @@ void F_Destructor::Ver_final() {
     resultado::Linea_centrada(sello_, modo, 71);
     resultado::Linea_centrada(sello_, QStringLiteral("EMPEZO A JUGAR ") + resultado::Texto_fecha(Juego.Fecha_inicio),
                               83);
-    resultado::Linea_centrada(sello_,
-                              QStringLiteral("HA JUGADO DURANTE") +
-                                  resultado::Texto_duracion(Juego.Fecha_inicio, Juego.Hora_inicio, fecha_fin, hora_fin),
-                              95);
+    // Counted on the clock that never jumps: a daylight-saving change during the game does not count.
+    const QString jugado = resultado::Texto_duracion(Ticks() - Juego.Ticks_inicio);
+    resultado::Linea_centrada(sello_, QStringLiteral("HA JUGADO DURANTE") + jugado, 95);
     resultado::Linea_centrada(sello_, QStringLiteral("CLAVE: ") + Juego.Palabra_secreta, 107);
 
     Form1& principal = Ventanas::Form1();

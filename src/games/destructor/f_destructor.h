@@ -83,6 +83,7 @@ private:
     void Nuevo_juego() override;
     QTime Hora() override;
     QDate Fecha() override;
+    int64_t Ticks() override;
 
     // Labels, squares and the throw button from the game's state.
     void Ver_controles();

@@ -1,19 +1,14 @@
 #include "games/destructor/f_mision_destruc.h"
 
 #include "app/mision/codigo_mision.h"
+#include "app/mision/palabra_mision.h"
 #include "app/module1.h"
-#include "games/detective/palabra_mision.h"
 #include "platform/color.h"
 #include "platform/diseno.h"
 
 using namespace plataforma;
 
 namespace {
-
-Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
-          std::optional<Fuente> fuente = std::nullopt) {
-    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
-}
 
 const QString TextoPalabra = QStringLiteral("ESCRIBE LA PALABRA SECRETA");
 

@@ -1,5 +1,7 @@
 #include "games/destructor/juego_destructor.h"
 
+#include "games/azar/sorteo_acotado.h"
+
 #include <algorithm>
 
 namespace {
@@ -30,16 +32,27 @@ Juego_destructor::Juego_destructor(plataforma::Generador& generador, int16_t& ni
 }
 
 void Juego_destructor::Casilla_libre(int& x, int& y) {
-    do {
-        x = Azar(22) + Minimo;
-        y = Azar(22) + Minimo;
-    } while (!Libre(Mapa_mar[x][y]));
+    constexpr int Ancho = Maximo - Minimo + 1;
+    // The pair (x, y) as one index of the playing area, x drawn first.
+    const int i = azar::Sorteo_acotado(
+        Ancho * Ancho,
+        [&] {
+            const int cx = std::min(Azar(Ancho), Ancho - 1);
+            const int cy = std::min(Azar(Ancho), Ancho - 1);
+            return cx + Ancho * cy;
+        },
+        [&](int k) { return Libre(Mapa_mar[Minimo + k % Ancho][Minimo + k / Ancho]); });
+    // The area never fills: at most 30 islands and 21 ships on its 484 cells.
+    if (i < 0) return;
+    x = Minimo + i % Ancho;
+    y = Minimo + i / Ancho;
 }
 
 void Juego_destructor::Inicializar() {
     ++generacion_;
     Hora_inicio = avisos_.Hora();
     Fecha_inicio = avisos_.Fecha();
+    Ticks_inicio = avisos_.Ticks();
 
     Resto_destructores = true;
     Resto_submarinos = true;
@@ -366,11 +379,12 @@ void Juego_destructor::Disparar_submarinos(int s) {
     }
     const bool dispara = Azar(6) < Prob_torpedo;
     if (!dispara || vistos == 0) return;
-    int linea;
-    do {
-        linea = Azar(4) + 1;
-    } while (primero[linea] == 0);
-    const int d = primero[linea];
+    // Drawn again until a sighted line comes up: each sighted line is equally likely.
+    const int linea = azar::Sorteo_acotado(
+                          4, [&] { return std::min(Azar(4), 3); },
+                          [&](int l) { return primero[static_cast<size_t>(l + 1)] != 0; }) +
+                      1;
+    const int d = primero[static_cast<size_t>(linea)];
     Daña_destructor(d, Con_numero("TE HAN TORPEDEADO EL NUMERO ", d));
 }
 

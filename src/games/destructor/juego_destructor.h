@@ -78,6 +78,9 @@ public:
     virtual void Nuevo_juego() {}
     virtual QTime Hora() { return QTime(0, 0, 0); }
     virtual QDate Fecha() { return QDate(2000, 1, 1); }
+    // Milliseconds of a clock that never jumps (no daylight-saving change, no setting of the clock): the time
+    // played is measured on it.
+    virtual int64_t Ticks() { return 0; }
 };
 
 class Juego_destructor {
@@ -125,6 +128,7 @@ public:
     QString Palabra_secreta;
     QTime Hora_inicio;
     QDate Fecha_inicio;
+    int64_t Ticks_inicio = 0;   // the start on the clock that never jumps
 
     // ---- cell tests
     bool Tierra_o_destructor(int codigo) const { return codigo <= Num_destructores; }
@@ -173,9 +177,10 @@ public:
     int Submarinos_a_flote() const { return Num_submarinos - Submarinos_hundidos; }
 
 private:
-    // Int(Rnd * n), as single-precision numbers.
-    int Azar(int n) { return static_cast<int>(plataforma::Int(gen_.Rnd() * static_cast<float>(n))); }
-    // A free cell of the playing area: x, then y, drawn again as a pair until the cell is open water.
+    // Int(Rnd * n) from the game's generator.
+    int Azar(int n) { return plataforma::Sorteo(gen_, n); }
+    // A free cell of the playing area: x, then y, drawn again as a pair until the cell is open water (with the
+    // games' bound on such loops, azar::Sorteo_acotado).
     void Casilla_libre(int& x, int& y);
     // A hit destroyer: one more damage, and lost at the second (false when a new game started meanwhile).
     void Daña_destructor(int d, const QString& mensaje);

@@ -4,6 +4,7 @@
 #include "resources/destructor_hoja.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace resultado {
 
@@ -33,8 +34,11 @@ QString Texto_duracion(const QDate& fecha_inicio, const QTime& hora_inicio, cons
                        const QTime& hora_fin) {
     // Measured on the whole date and time, so that a game over midnight is not negative.
     const QDateTime inicio(fecha_inicio, hora_inicio, Qt::UTC), fin(fecha_fin, hora_fin, Qt::UTC);
-    qint64 segundos = (inicio.isValid() && fin.isValid()) ? inicio.secsTo(fin) : 0;
-    if (segundos < 0) segundos = 0;
+    return Texto_duracion((inicio.isValid() && fin.isValid()) ? inicio.msecsTo(fin) : 0);
+}
+
+QString Texto_duracion(int64_t milisegundos) {
+    const int64_t segundos = std::max<int64_t>(milisegundos, 0) / 1000;
     return QStringLiteral("%1:%2:%3")
         .arg(segundos / 3600)
         .arg((segundos / 60) % 60, 2, 10, QLatin1Char('0'))

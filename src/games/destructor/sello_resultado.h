@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <cstdint>
 
 namespace resultado {
 
@@ -22,5 +23,7 @@ QString Texto_fecha(const QDate& fecha);
 // The time from the start to the end as H:mm:ss: never negative, hours past 24 shown as total hours.
 QString Texto_duracion(const QDate& fecha_inicio, const QTime& hora_inicio, const QDate& fecha_fin,
                        const QTime& hora_fin);
+// The same for a time measured in milliseconds (whole seconds shown).
+QString Texto_duracion(int64_t milisegundos);
 
 }  // namespace resultado

@@ -23,7 +23,7 @@ namespace {
 // text operations would give.
 class Lamina {
 public:
-    Lamina(const Lienzo& destino, plataforma::Color fondo) : img_(Hoja(QSize(destino.ancho(), destino.alto()))) {
+    Lamina(const Lienzo& destino, plataforma::Color fondo) : img_(Hoja(destino)) {
         img_.fill(tinta(fondo));
     }
     // A filled box, both corners included.
@@ -75,11 +75,14 @@ private:
                 if (borrador.Point(x, y) != plataforma::Blanco) puntos.push_back(QPoint(x, y));
         return cache[n] = std::move(puntos);
     }
-    // One picture of each size, kept from one redraw to the next.
-    static QImage& Hoja(QSize tamaño) {
-        static std::map<std::pair<int, int>, QImage> hojas;
-        QImage& h = hojas[{tamaño.width(), tamaño.height()}];
-        if (h.isNull()) h = QImage(tamaño, QImage::Format_RGB32);
+    // One picture for each surface, kept from one redraw to the next at the surface's size: two surfaces of one
+    // size never compose in the same picture. A surface that takes the place of a gone one finds its picture,
+    // which every composition fills whole first.
+    static QImage& Hoja(const Lienzo& destino) {
+        static std::map<const Lienzo*, QImage> hojas;
+        QImage& h = hojas[&destino];
+        const QSize tamaño(destino.ancho(), destino.alto());
+        if (h.size() != tamaño) h = QImage(tamaño, QImage::Format_RGB32);
         return h;
     }
     QImage& img_;

@@ -1,6 +1,6 @@
 #include "games/detective/caso_detective.h"
 
-#include "platform/numeros.h"
+#include "games/azar/sorteo_acotado.h"
 
 #include <algorithm>
 
@@ -83,28 +83,16 @@ const std::array<QString, Num_frases + 1>& frases() {
     return t;
 }
 
-// Int(Rnd * n) + k, the draw every rule of the game uses; the product is a single, as it always was.
+// Int(Rnd * n) + k, the draw every rule of the game uses.
 int16_t sorteo(plataforma::Generador& g, int n, int k) {
-    const int v = static_cast<int>(plataforma::Int(g.Rnd() * static_cast<float>(n)));
-    return static_cast<int16_t>(std::min(v, n - 1) + k);
+    return static_cast<int16_t>(std::min(plataforma::Sorteo(g, n), n - 1) + k);
 }
 
-// Int(Rnd * n) + k drawn again until `vale` accepts it. A real generator gets there in a few draws; a scripted
-// or stuck source of draws (the same value over and over) must not hang the program, so after many refusals the
-// next acceptable value from the last draw on is taken.
+// Int(Rnd * n) + k drawn again until `vale` accepts it (with the games' bound on such loops).
 template <class Vale>
 int16_t sorteoHasta(plataforma::Generador& g, int n, int k, Vale vale) {
-    constexpr int Intentos = 1000;
-    int16_t v = 0;
-    for (int i = 0; i < Intentos; ++i) {
-        v = sorteo(g, n, k);
-        if (vale(v)) return v;
-    }
-    for (int paso = 1; paso <= n; ++paso) {
-        const int16_t otro = static_cast<int16_t>((v - k + paso) % n + k);
-        if (vale(otro)) return otro;
-    }
-    return v;
+    const int v = azar::Sorteo_acotado(n, [&] { return sorteo(g, n, 0); }, [&](int d) { return vale(d + k); });
+    return static_cast<int16_t>(std::max(v, 0) + k);
 }
 
 const QString& vacio() {
@@ -159,13 +147,16 @@ void Prepara_caso(Caso& c, plataforma::Generador& g) {
         c.Hora_crimen = static_cast<int16_t>(c.Hora_mision - 6);
     } else {
         c.Hora_crimen = sorteo(g, Num_horas, 1);
-        // Both are drawn again until they differ.
-        int intentos = 0;
-        do {
-            c.Victima = sorteo(g, Num_personas, 1);
-            c.Asesino = sorteo(g, Num_personas, 1);
-        } while (c.Victima == c.Asesino && ++intentos < 1000);
-        if (c.Victima == c.Asesino) c.Asesino = static_cast<int16_t>(c.Victima % Num_personas + 1);
+        // Both are drawn again, as a pair, until they differ.
+        const int par = azar::Sorteo_acotado(
+            Num_personas * Num_personas,
+            [&] {
+                const int victima = sorteo(g, Num_personas, 0);
+                return victima * Num_personas + sorteo(g, Num_personas, 0);
+            },
+            [](int v) { return v / Num_personas != v % Num_personas; });
+        c.Victima = static_cast<int16_t>(par / Num_personas + 1);
+        c.Asesino = static_cast<int16_t>(par % Num_personas + 1);
     }
 
     // The detective starts where the body lies.

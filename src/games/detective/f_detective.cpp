@@ -19,12 +19,6 @@ using namespace detective;
 
 namespace {
 
-// The design is laid out in pixels; the table rows take twips.
-Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
-          std::optional<Fuente> fuente = std::nullopt) {
-    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
-}
-
 // Picture_envio's design: a white surface of the photos' size writing in Small Fonts 5.25.
 void diseñoEnvio(Lienzo& l) {
     l.redimensionar(Ancho_foto, Alto_foto);
@@ -41,10 +35,7 @@ constexpr Color Amarillo = RGB(255, 255, 0);
 
 }  // namespace
 
-F_Detective::F_Detective() : Ventana(QStringLiteral("F_Detective")) {
-    for (int i = 0; i < Num_personas; ++i) I_Foto[static_cast<size_t>(i)] = recursos::foto_persona(i + 1);
-    for (int i = 0; i < Num_habitaciones; ++i) I_patron[static_cast<size_t>(i)] = recursos::foto_habitacion(i + 1);
-}
+F_Detective::F_Detective() : Ventana(QStringLiteral("F_Detective")) {}
 
 // ---- Design ---------------------------------------------------------------------------------------------------
 
@@ -126,7 +117,11 @@ void F_Detective::Form_Load() { Inicializa_juego(); }
 // ---- A new case -------------------------------------------------------------------------------------------------
 
 void F_Detective::Inicializa_juego() {
-    if (!asegurarCargada()) return;
+    // Not loaded yet: the load prepares the case, once.
+    if (!estaCargada()) {
+        asegurarCargada();
+        return;
+    }
     generador().Randomize();
     Prepara_caso(caso, generador());
 
@@ -140,7 +135,8 @@ void F_Detective::Inicializa_juego() {
         I_persona[i]->setVisible(false);
     }
     Ver_Habitacion();
-    I_seleccionada->setPicture(I_Foto[static_cast<size_t>(caso.Victima - 1)]);
+    I_seleccionada->setPicture([victima = caso.Victima] { return recursos::foto_persona(victima); },
+                               QSize(recursos::AnchoFotoPersona, recursos::AltoFotoPersona));
     I_seleccionada->setVisible(true);
 }
 
@@ -150,7 +146,7 @@ void F_Detective::Menu_Empezar_Click() {
 }
 
 void F_Detective::Ver_Habitacion() {
-    P_Habita->lienzo().setPicture(I_patron[static_cast<size_t>(caso.Habitacion_actual - 1)]);
+    P_Habita->lienzo().setPicture([habitacion = caso.Habitacion_actual] { return recursos::foto_habitacion(habitacion); });
 }
 
 // ---- Moving and looking -----------------------------------------------------------------------------------------
@@ -160,7 +156,7 @@ void F_Detective::verPersonas() {
     C_acusa->setVisible(false);
     for (int i = 0; i < Num_huecos; ++i) {
         const int p = caso.Persona_hueco[static_cast<size_t>(i)];
-        I_persona[i]->setPicture(p ? I_Foto[static_cast<size_t>(p - 1)] : QImage());
+        I_persona[i]->setPicture(p ? recursos::foto_persona(p) : QImage());
         I_persona[i]->setVisible(p != 0);
     }
 }
@@ -226,8 +222,6 @@ void F_Detective::C_acusa_Click() {
             if (caso.Modo_mision) {
                 caso.Modo_mision = false;
                 Imprime_resultado_Mision();
-            } else if (premioPrueba_) {
-                premioPrueba_();
             } else {
                 Ventanas::F_Logica().Coge_cromo_regalo();
             }
@@ -278,7 +272,7 @@ void F_Detective::Imprime_resultado_Mision() {
         envio = &Picture_envio.siCargada()->lienzo();
     else
         diseñoEnvio(suelto);
-    Dibuja_resultado(*envio, I_Foto[static_cast<size_t>(caso.Asesino - 1)], caso.Hora_crimen + 6,
+    Dibuja_resultado(*envio, recursos::foto_persona(caso.Asesino), caso.Hora_crimen + 6,
                      Nombre_persona(caso.Victima), caso.Palabra_secreta);
     Form1& f = Ventanas::Form1();
     f.Entrega_sello(envio->Image());

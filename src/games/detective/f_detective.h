@@ -11,7 +11,6 @@
 
 #include <QImage>
 #include <array>
-#include <functional>
 
 class F_Detective : public plataforma::Ventana {
 public:
@@ -51,9 +50,6 @@ public:
     void C_acusa_Click();
     void Timer1_Timer();
 
-    // The prize of a solved normal case: the photo logic window's gift trading card. Tests put their own in.
-    void fijarPremioPrueba(std::function<void()> premio) { premioPrueba_ = std::move(premio); }
-
 protected:
     void construir() override;
     void Form_Load() override;
@@ -61,8 +57,4 @@ protected:
 private:
     void verPersonas();
     void moverse(bool derecha);
-
-    std::array<QImage, detective::Num_personas> I_Foto;
-    std::array<QImage, detective::Num_habitaciones> I_patron;
-    std::function<void()> premioPrueba_;
 };

@@ -1,8 +1,8 @@
 #include "games/detective/f_mision_detec.h"
 
 #include "app/mision/codigo_mision.h"
+#include "app/mision/palabra_mision.h"
 #include "app/module1.h"
-#include "games/detective/palabra_mision.h"
 #include "platform/color.h"
 #include "platform/diseno.h"
 #include "resources/detective.h"
@@ -12,11 +12,6 @@
 using namespace plataforma;
 
 namespace {
-
-Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
-          std::optional<Fuente> fuente = std::nullopt) {
-    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
-}
 
 const QString TextoPalabra = QStringLiteral("ESCRIBE LA PALABRA SECRETA");
 constexpr int NumPersonas = 7;
@@ -84,7 +79,7 @@ void F_Mision_Detec::construir() {
         im->setStretch(true);
         const QPoint sitio = sitioFoto(i);
         aplicarDiseño(im, px(sitio.x(), sitio.y(), 65, 80));
-        im->setPicture(recursos::foto_persona(i + 1));
+        im->setPicture([i] { return recursos::foto_persona(i + 1); });
         im->MouseDown = [this, i](int boton, int, double, double) {
             ejecutarManejador([this, i, boton] { I_Persona_M_MouseDown(i, boton); });
         };

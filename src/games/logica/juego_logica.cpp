@@ -1,35 +1,26 @@
 #include "games/logica/juego_logica.h"
 
+#include "games/azar/sorteo_acotado.h"
 #include "platform/aleatorio.h"
 #include "platform/color.h"
 #include "platform/lienzo.h"
-#include "platform/numeros.h"
 
 #include <algorithm>
 
 namespace logica {
 
-namespace {
-// Draws of a tile already in the palette before giving up on the draw source (the platform generator never
-// needs more than a handful).
-constexpr int MaxIntentos = 10000;
-}  // namespace
-
 void Prepara_juego(EstadoLogica& e, plataforma::Generador& g) {
-    e.Juego_dibujos = static_cast<int16_t>(plataforma::Int(g.Rnd() * 4));
+    e.Juego_dibujos = static_cast<int16_t>(plataforma::Sorteo(g, 4));
     for (bool& u : e.Dibujo_usado) u = false;
     for (int i = 0; i < Huecos; ++i) {
-        int t;
-        int intentos = 0;
-        do {
-            t = static_cast<int>(plataforma::Int(g.Rnd() * 49));
-        } while (e.Dibujo_usado[t] && ++intentos < MaxIntentos);
-        // Only a draw source that keeps repeating itself gets here: the first free tile, rather than a hang.
-        while (e.Dibujo_usado[t]) t = (t + 1) % 49;
+        // Drawn again until the tile is not in the palette yet.
+        const int t = azar::Sorteo_acotado(
+            49, [&] { return std::min(plataforma::Sorteo(g, 49), 48); },
+            [&](int d) { return !e.Dibujo_usado[d]; });
         e.Dibujo_usado[t] = true;
         e.Paleta[i] = static_cast<int16_t>(t);
     }
-    for (int i = 0; i < Huecos; ++i) e.Combinacion_oculta[i] = static_cast<int16_t>(plataforma::Int(g.Rnd() * 6));
+    for (int i = 0; i < Huecos; ++i) e.Combinacion_oculta[i] = static_cast<int16_t>(plataforma::Sorteo(g, 6));
     for (int f = 0; f < Filas; ++f) {
         for (int h = 0; h < Huecos; ++h) e.Intentos[h][f] = Vacio;
         e.Evaluada[f] = false;

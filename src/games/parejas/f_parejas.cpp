@@ -38,10 +38,11 @@ void F_parejas::construir() {
 
     for (int s = 0; s < recursos::HojasParejas; ++s) {
         CajaImagen* hoja = I_patron.crear(s, cliente());
-        hoja->setPicture(recursos::hoja_parejas(s));
+        // The sheets are drawn when a game first needs them.
+        hoja->setPicture([s] { return recursos::hoja_parejas(s); }, QSize(recursos::LadoHoja, recursos::LadoHoja));
         hoja->setVisible(false);
         CajaImagen* suelto = Suelto.crear(s, cliente());
-        suelto->setPicture(recursos::suelto_parejas(s));
+        suelto->setPicture([s] { return recursos::suelto_parejas(s); }, QSize(recursos::LadoFicha, recursos::LadoFicha));
         suelto->setVisible(false);
     }
     centrar();

@@ -1,5 +1,6 @@
 #include "games/parejas/tablero_parejas.h"
 
+#include "games/azar/sorteo_acotado.h"
 #include "games/premios/cuenta_atras.h"
 #include "platform/aleatorio.h"
 #include "platform/lienzo.h"
@@ -8,12 +9,6 @@
 #include <algorithm>
 
 namespace parejas {
-
-namespace {
-// Draws of a taken cell before giving up on the draw source (the platform generator needs a few hundred at
-// most for the last cells).
-constexpr int MaxIntentos = 100000;
-}  // namespace
 
 int16_t segundosDelModo(int16_t modo) {
     if (modo == 2) return 480;
@@ -25,7 +20,7 @@ void Prepara_juego(EstadoParejas& e, int16_t modo, plataforma::Generador& g) {
     e.Parejas_halladas = 0;
     if (modo == 2 || modo == 3) e.Segundos_restantes = segundosDelModo(modo);
     e.Segundos_totales = e.Segundos_restantes;
-    e.Juego_dibujos = static_cast<int16_t>(plataforma::Int(g.Rnd() * 4));
+    e.Juego_dibujos = static_cast<int16_t>(plataforma::Sorteo(g, 4));
     for (int c = 0; c < Lado; ++c)
         for (int r = 0; r < Lado; ++r) {
             e.Casillas[c][r] = Nada;
@@ -40,23 +35,16 @@ void Prepara_juego(EstadoParejas& e, int16_t modo, plataforma::Generador& g) {
 void Reparte(EstadoParejas& e, plataforma::Generador& g) {
     for (int pasada = 0; pasada < 2; ++pasada) {
         for (int k = 0; k < Fichas; ++k) {
-            bool puesta = false;
-            for (int intento = 0; intento < MaxIntentos && !puesta; ++intento) {
-                const int x = static_cast<int>(plataforma::Int(g.Rnd() * 10));
-                const int y = static_cast<int>(plataforma::Int(g.Rnd() * 10));
-                if (e.Casillas[x][y] == Nada) {
-                    e.Casillas[x][y] = static_cast<int16_t>(k);
-                    puesta = true;
-                }
-            }
-            // Only a draw source that keeps repeating itself gets here: the first free cell, rather than a hang.
-            for (int i = 0; i < Lado * Lado && !puesta; ++i) {
-                int16_t& c = e.Casillas[i % Lado][i / Lado];
-                if (c == Nada) {
-                    c = static_cast<int16_t>(k);
-                    puesta = true;
-                }
-            }
+            // The column, then the row, drawn again as a pair until the cell is empty.
+            const int i = azar::Sorteo_acotado(
+                Lado * Lado,
+                [&] {
+                    const int x = std::min(plataforma::Sorteo(g, 10), Lado - 1);
+                    const int y = std::min(plataforma::Sorteo(g, 10), Lado - 1);
+                    return x + Lado * y;
+                },
+                [&](int c) { return e.Casillas[c % Lado][c / Lado] == Nada; });
+            if (i >= 0) e.Casillas[i % Lado][i / Lado] = static_cast<int16_t>(k);
         }
     }
 }

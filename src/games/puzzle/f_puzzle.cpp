@@ -46,10 +46,10 @@ void F_puzzle::construir() {
     // The dialog's settings are a control's: a new load starts from its design values.
     CommonDialog1 = DialogoComun{};
 
-    // The picture at its own size, with its design photograph.
+    // The picture at its own size, with its design photograph (drawn when the picture is first used).
     P_entrada.crear(1024, 768, cliente());
     P_entrada->setBorde(true);
-    P_entrada->lienzo().setPicture(recursos::foto_puzzle());
+    P_entrada->lienzo().setPicture([] { return recursos::foto_puzzle(); });
     P_entrada->setVisible(false);
 
     P_carga.crear(d.anchoCarga, d.altoCarga, cliente(), Blanco);
@@ -470,7 +470,8 @@ void F_puzzle::mostrarMuestra(bool grande) {
         m.Image1->setPicture(P_entrada->lienzo().Picture());
         const puzzle::TamañoMuestra t =
             puzzle::Tamaño_muestra(anchoPantalla(), altoPantalla(), Module1().Modo_puzzle, grande);
-        m.fijarTamañoCliente(t.anchoVentana, t.altoVentana);
+        // The picture is the window less its frame: it fills the client area, and the frame comes around it.
+        m.fijarTamañoCliente(t.anchoImagen, t.altoImagen);
         m.Image1->redimensionar(t.anchoImagen, t.altoImagen);
         m.mostrar();
     }
@@ -496,5 +497,12 @@ void F_puzzle::Coge_regalo() {
     premios::Coge_regalo(regalos::TipoRegalo::Cuño);
 }
 
-// Closing the puzzle ends whatever puzzle mode was set.
-void F_puzzle::Form_Unload() { Module1().Modo_puzzle = 0; }
+// Closing the puzzle ends whatever puzzle mode was set, and nothing of the board or the countdown survives it:
+// the next load starts as new.
+void F_puzzle::Form_Unload() {
+    Module1().Modo_puzzle = 0;
+    tablero = puzzle::Tablero{};
+    cuenta = puzzle::CuentaAtras{};
+    origenX_ = 0;
+    origenY_ = 0;
+}

@@ -53,7 +53,7 @@ public:
     // Whether a piece is held: the tag of Captura, "PULSADO ANTERIORMENTE" or empty.
     QString tagCaptura();
 
-    // The board and the countdown (the window's own fields: they survive an unload).
+    // The board and the countdown (kept while the window is only hidden; the unloading starts them afresh).
     puzzle::Tablero tablero;
     puzzle::CuentaAtras cuenta;
 

@@ -1,10 +1,11 @@
 #include "games/puzzle/tablero.h"
 
+#include "games/azar/sorteo_acotado.h"
+#include "games/premios/cuenta_atras.h"
 #include "platform/numeros.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace puzzle {
 
@@ -14,14 +15,14 @@ void Repartir(Tablero& t, plataforma::Generador& g) {
     t.Num_piezas = static_cast<int16_t>(t.Lado_puzzle * t.Lado_puzzle);
     const int n = t.Num_piezas;
     for (int i = 0; i < n; ++i) {
-        int p;
-        do {
-            // In single precision, as the draw always was.
-            const float v = static_cast<float>(n) * g.Rnd() + 1.0f;
-            p = static_cast<int>(std::floor(v)) - 1;
-            // A draw of exactly 1 (only a scripted source gives one) must not leave the board.
-            p = std::clamp(p, 0, n - 1);
-        } while (t.Pieza_usada[static_cast<size_t>(p)]);
+        const int p = azar::Sorteo_acotado(
+            n,
+            [&] {
+                // Int(n * Rnd + 1) - 1: the 1 is added before rounding down, as the draw always was. A draw
+                // of exactly 1 (only a scripted source gives one) must not leave the board.
+                return std::clamp(plataforma::Sorteo(g, n, 1) - 1, 0, n - 1);
+            },
+            [&](int q) { return !t.Pieza_usada[static_cast<size_t>(q)]; });
         t.Pieza_usada[static_cast<size_t>(p)] = true;
         t.Tablero[static_cast<size_t>(i)] = static_cast<int16_t>(p);
     }
@@ -108,8 +109,7 @@ int Empezar_cuenta(CuentaAtras& c, int Modo_cromo) {
 bool Paso_cuenta(CuentaAtras& c, bool cromo) {
     c.Parpadeo = !c.Parpadeo;
     if (!cromo) return false;
-    // A 16-bit count: after a very long time-out it stays at its lowest value instead of wrapping round.
-    if (c.Segundos_restantes > std::numeric_limits<int16_t>::min()) --c.Segundos_restantes;
+    c.Segundos_restantes = premios::restaSegundo(c.Segundos_restantes);
     return c.Segundos_restantes < 0;
 }
 

@@ -32,7 +32,8 @@ struct Tablero {
 };
 
 // Steps 1-3 of a deal: every entry 600 and no piece used, Num_piezas := N x N, then a random permutation found
-// by rejection: each cell draws Int(Num_piezas x Rnd + 1) - 1 until it hits a piece not yet dealt.
+// by rejection: each cell draws Int(Num_piezas x Rnd + 1) - 1 until it hits a piece not yet dealt (with the
+// games' bound on such loops, azar::Sorteo_acotado).
 void Repartir(Tablero& t, plataforma::Generador& g);
 
 // Colocados := the number of cells in place; returns it.
@@ -110,11 +111,12 @@ bool Paso_cuenta(CuentaAtras& c, bool cromo);
 // ---- Sample window ----------------------------------------------------------------------------------------------
 
 struct TamañoMuestra {
-    int anchoVentana, altoVentana;    // pixels
-    int anchoImagen, altoImagen;
+    int anchoVentana, altoVentana;    // the window's outer size, frame and title bar included (pixels)
+    int anchoImagen, altoImagen;      // the picture: the outer size less the frame, which is the client area
 };
 // A quarter (small) or a half (large) of the screen, width and height swapped unless Modo_puzzle is 1; the
-// picture is the window's size divided by 1.015 across and by 1.17 (small) or 1.08 (large) down.
+// picture is the window's size divided by 1.015 across and by 1.17 (small) or 1.08 (large) down, which takes
+// the frame off: the picture fills the window's client area.
 TamañoMuestra Tamaño_muestra(int anchoPantalla, int altoPantalla, int Modo_puzzle, bool grande);
 
 }  // namespace puzzle

@@ -12,6 +12,7 @@
 #include "resources/simulador_sensores.h"
 #include "simulator/displays/mapa_tactico.h"
 #include "simulator/displays/imagenes_barco.h"
+#include "simulator/displays/hechos_ventana.h"
 #include "simulator/displays/imagenes_danos.h"
 #include "simulator/displays/instrumentos.h"
 #include "simulator/displays/pantalla_apoyo.h"
@@ -184,6 +185,11 @@ simulador::Ventana_K5193& F_K5193::Estado() { return motor_->v; }
 // ---- Design ----------------------------------------------------------------------------------------------------
 
 void F_K5193::construir() {
+    // New controls show no face of the step's yet, and the ammeter's surface is blank.
+    cara_boton_.fill(-1);
+    cara_blanco_.fill(-1);
+    color_bateria_.fill(simulador::Sin_cambio);
+    amperimetro_pintado_ = false;
     fijarTitulo(QStringLiteral("K5193"));
     fijarTamañoCliente(Ancho_cliente, Alto_cliente);
     construir_menus();
@@ -318,9 +324,11 @@ void F_K5193::construir_panel() {
     botonPanel(B_Bajar, d(3, 397, 17, 17, QStringLiteral("-")));
     botonPanel(B_subir, d(56, 397, 17, 17, QStringLiteral("+")));
     botonPanel(B_restos, d(91, 413, 25, 25));
-    botonPanel(B_disparo, d(211, 413, 25, 25))->fijarImagen(img::M_disparo());
+    botonPanel(B_disparo, d(211, 413, 25, 25));
     botonPanel(B_abastece, d(243, 413, 25, 25));
-    botonPanel(B_retardar, d(275, 413, 25, 25))->fijarImagen(img::M_retardo());
+    botonPanel(B_retardar, d(275, 413, 25, 25));
+    Pon_imagen(simulador::Boton::B_disparo, simulador::Imagen_boton::M_disparo);
+    Pon_imagen(simulador::Boton::B_retardar, simulador::Imagen_boton::M_retardo);
 
     Figura* s = S_aviso.crear(c, 68, 384, 9, 9);
     s->fijarRelleno(true);
@@ -364,7 +372,8 @@ void F_K5193::construir_apoyo() {
     boton(B_seguimientos, d(360, 195, 25, 25));
     boton(B_izq, d(180, 195, 25, 25));
     boton(B_dch, d(216, 195, 25, 25));
-    boton(B_sonar, d(384, 168, 25, 26))->fijarImagen(img::M_sonar());
+    boton(B_sonar, d(384, 168, 25, 26));
+    Pon_imagen(simulador::Boton::B_sonar, simulador::Imagen_boton::M_sonar);
     for (int i = 1; i <= 9; ++i) {
         BotonComando* b = B_bateria.crear(i, a, 0, 0, 0, 0);
         aplicarDiseño(b, d(32 + 40 * (i - 1), 24, 33, 33));
@@ -681,7 +690,25 @@ void F_K5193::Pon_colores(simulador::Etiqueta e, Color tinta, Color fondo) {
 }
 
 void F_K5193::Pon_imagen(simulador::Boton b, simulador::Imagen_boton i) {
-    if (BotonComando* p = boton(b)) p->fijarImagen(imagen_de(i));
+    using simulador::Boton, simulador::Imagen_boton;
+    static_assert(std::tuple_size_v<decltype(iconos_boton_)> == static_cast<size_t>(Imagen_boton::M_hidrofon) + 1);
+    static_assert(std::tuple_size_v<decltype(cara_boton_)> == static_cast<size_t>(Boton::B_prioridad) + 1);
+    const auto cara = static_cast<uint8_t>(i);
+    if (BotonComando* p = boton(b))
+        pon_cara(p, cara_boton_[static_cast<size_t>(b)], cara, iconos_boton_[cara], imagen_de(i));
+}
+
+void F_K5193::pon_cara(BotonComando* b, int16_t& puesta, uint8_t cara, QIcon& icono, const QImage& imagen) {
+    if (puesta == cara) return;
+    if (icono.isNull()) {
+        icono = QIcon(QPixmap::fromImage(imagen));
+        ++simulador::Hechos().pixmap;
+        ++simulador::Hechos().icono;
+    }
+    b->setIcon(icono);
+    b->setIconSize(imagen.size());
+    puesta = cara;
+    ++simulador::Hechos().caras_dadas;
 }
 
 void F_K5193::Pon_tooltip(simulador::Boton b, const QString& t) {
@@ -709,7 +736,10 @@ void F_K5193::Aviso_ataque(bool visible) {
 }
 
 void F_K5193::Color_bateria(int n, Color c) {
-    if (BotonComando* b = B_bateria.siCargada(n)) plataforma::fijarColorFondo(b, c);
+    BotonComando* b = B_bateria.siCargada(n);
+    if (!b || color_bateria_[static_cast<size_t>(n)] == c) return;
+    plataforma::fijarColorFondo(b, c);
+    color_bateria_[static_cast<size_t>(n)] = c;
 }
 
 void F_K5193::Tooltip_bateria(int n, const QString& t) {
@@ -904,9 +934,9 @@ void F_K5193::construir_torpedos() {
     B_seguimientos->setToolTip(QStringLiteral("Vista al rumbo"));
     B_dch->setToolTip(QStringLiteral("Usa el botón Dch o Izq del ratón"));
     B_izq->setToolTip(QStringLiteral("Usa el botón Dch o Izq del ratón"));
-    B_TDest->fijarImagen(st::Imagen_de(st::Cara_blanco::M_dest));
-    B_TCruce->fijarImagen(st::Imagen_de(st::Cara_blanco::M_cruce));
-    B_TAcora->fijarImagen(st::Imagen_de(st::Cara_blanco::M_acor));
+    pon_cara_blanco(0, st::Cara_blanco::M_dest);
+    pon_cara_blanco(1, st::Cara_blanco::M_cruce);
+    pon_cara_blanco(2, st::Cara_blanco::M_acor);
     for (BotonComando* b : {B_TDest.get(), B_TCruce.get(), B_TAcora.get()}) b->setIconSize(QSize(60, 21));
 }
 
@@ -929,12 +959,17 @@ void F_K5193::Ver_torpedos_popa(int n) {
 
 void F_K5193::Ver_Ptorpedos() {
     const st::Caras_blanco caras = st::Ver_Ptorpedos(Lienzo_pantallas(), Modulo(), Estado());
-    if (estaCargada()) {
-        B_TDest->fijarImagen(st::Imagen_de(caras.B_TDest));
-        B_TCruce->fijarImagen(st::Imagen_de(caras.B_TCruce));
-        B_TAcora->fijarImagen(st::Imagen_de(caras.B_TAcora));
-    }
+    pon_cara_blanco(0, caras.B_TDest);
+    pon_cara_blanco(1, caras.B_TCruce);
+    pon_cara_blanco(2, caras.B_TAcora);
     refrescar_pantallas();
+}
+
+void F_K5193::pon_cara_blanco(int boton, st::Cara_blanco c) {
+    static_assert(std::tuple_size_v<decltype(iconos_blanco_)> == static_cast<size_t>(st::Cara_blanco::M_acor2) + 1);
+    BotonComando* b = (boton == 0 ? B_TDest : boton == 1 ? B_TCruce : B_TAcora).siCargada();
+    const auto cara = static_cast<uint8_t>(c);
+    if (b) pon_cara(b, cara_blanco_[static_cast<size_t>(boton)], cara, iconos_blanco_[cara], st::Imagen_de(c));
 }
 
 void F_K5193::Rellena_pantallas(int x1, int y1, int x2, int y2, Color c) {
@@ -994,11 +1029,6 @@ void F_K5193::pinta_instrumento(int instrumento) {
         Control<CuadroImagen>& c = instrumento == 4 ? P_oxigeno : instrumento == 5 ? P_baterias : P_fuel;
         if ((q = c.siCargada()))
             ins::Pinta_indicador(q->lienzo(), instrumento, rota, ins::Aguja_indicador(valor_aguja_[instrumento]));
-        // The ammeter of the battery screen shares the fate of instrument 5.
-        if (instrumento == 5)
-            if (CuadroImagen* a = P_amperimetro.siCargada())
-                ins::Pinta_amperimetro(a->lienzo(), rota, ins::Aguja_amperimetro(amperimetro_[0]),
-                                       ins::Aguja_amperimetro(amperimetro_[1]));
         break;
     }
     default:
@@ -1030,6 +1060,7 @@ void F_K5193::Pon_esfera(int instrumento, bool rota) {
     if (instrumento < 1 || instrumento > 6) return;
     esfera_rota_[instrumento] = rota;
     pinta_instrumento(instrumento);
+    if (instrumento == 5) pinta_amperimetro();
 }
 
 void F_K5193::Pon_aguja(int instrumento, float valor) {
@@ -1039,11 +1070,17 @@ void F_K5193::Pon_aguja(int instrumento, float valor) {
 }
 
 void F_K5193::Agujas_amperimetro(float carga_total, float carga_disponible) {
+    if (amperimetro_pintado_ && amperimetro_[0] == carga_total && amperimetro_[1] == carga_disponible) return;
     amperimetro_ = {carga_total, carga_disponible};
-    if (CuadroImagen* a = P_amperimetro.siCargada()) {
-        namespace ins = simulador::instrumentos;
-        ins::Pinta_amperimetro(a->lienzo(), esfera_rota_[5], ins::Aguja_amperimetro(carga_total),
-                               ins::Aguja_amperimetro(carga_disponible));
-        a->Refresh();
-    }
+    pinta_amperimetro();
+}
+
+void F_K5193::pinta_amperimetro() {
+    CuadroImagen* a = P_amperimetro.siCargada();
+    if (!a) return;
+    namespace ins = simulador::instrumentos;
+    ins::Pinta_amperimetro(a->lienzo(), esfera_rota_[5], ins::Aguja_amperimetro(amperimetro_[0]),
+                           ins::Aguja_amperimetro(amperimetro_[1]));
+    a->Refresh();
+    amperimetro_pintado_ = true;
 }

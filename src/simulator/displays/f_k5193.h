@@ -11,6 +11,7 @@
 #include "simulator/displays/siluetas.h"
 #include "simulator/engine/fachada.h"
 
+#include <QIcon>
 #include <QPoint>
 #include <array>
 #include <memory>
@@ -23,6 +24,9 @@ namespace simulador {
 struct Modulo_K5193;
 struct Ventana_K5193;
 class Motor_K5193;
+namespace sala_torpedos {
+enum class Cara_blanco : uint8_t;
+}
 }  // namespace simulador
 
 class F_K5193 : public plataforma::Ventana, public simulador::Vista_K5193 {
@@ -217,7 +221,23 @@ private:
     std::array<bool, 7> esfera_rota_{};
     std::array<float, 7> valor_aguja_{};
     float rumbo_aguja_ = 0.0f, vista_aguja_ = 0.0f, profundidad_aguja_ = 0.0f;
+    // The ammeter of the battery screen shares the dial's fate of instrument 5. The step hands over its needles
+    // on every tick of that screen; it is drawn again only when a needle moved or its surface is new.
+    void pinta_amperimetro();
     std::array<float, 2> amperimetro_{};
+    bool amperimetro_pintado_ = false;
+
+    // Button faces: each stored picture becomes an icon once for the run, and a button is given a face only when
+    // it shows another one (the step names the blinking buttons' faces on every tick). The faces shown are
+    // forgotten with the controls.
+    void pon_cara(plataforma::BotonComando* b, int16_t& puesta, uint8_t cara, QIcon& icono, const QImage& imagen);
+    void pon_cara_blanco(int boton, simulador::sala_torpedos::Cara_blanco cara);
+    std::array<QIcon, 9> iconos_boton_;     // by simulador::Imagen_boton
+    std::array<QIcon, 6> iconos_blanco_;    // by the target buttons' picture
+    std::array<int16_t, 15> cara_boton_{};  // by simulador::Boton: the face shown, -1 none given yet
+    std::array<int16_t, 3> cara_blanco_{};  // B_TDest, B_TCruce, B_TAcora
+    // The battery buttons' colours as last given (1..9), told on every tick of the battery screen.
+    std::array<plataforma::Color, 10> color_bateria_{};
 
     // ---- Missions, code awards, the result report and the history and statistics screens
 public:

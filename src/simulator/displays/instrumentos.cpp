@@ -1,10 +1,12 @@
 #include "simulator/displays/instrumentos.h"
 
 #include "platform/numeros.h"
+#include "simulator/displays/hechos_ventana.h"
 #include "simulator/engine/geometria.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 #include <cmath>
 
 namespace simulador::instrumentos {
@@ -92,9 +94,13 @@ Segmento Aguja_amperimetro(float valor) {
 
 // ---- Pictures ----------------------------------------------------------------------------------------------
 
-QImage M_brujula(bool rota) {
+namespace {
+
+// The dials as painted; each is painted once for the run (see the accessors below).
+QImage dibuja_brujula(bool rota) {
     QImage i = lienzo_nuevo(33, 33, QColor(192, 192, 192));
     QPainter p(&i);
+    ++Hechos().pintor_dial;
     esfera(p, 33, RojoBorde);
     const QPointF c(16.5, 16.5);
     texto_centrado(p, {c.x(), 7}, QStringLiteral("N"), 7);
@@ -106,9 +112,10 @@ QImage M_brujula(bool rota) {
     return i;
 }
 
-QImage M_manometro(bool rota) {
+QImage dibuja_manometro(bool rota) {
     QImage i = lienzo_nuevo(64, 64, QColor(192, 192, 192));
     QPainter p(&i);
+    ++Hechos().pintor_dial;
     esfera(p, 64, Blanco);
     // Marks 10 to 130 metres by 20, each placed where the needle points at that depth (metres x 2); crisp,
     // so that each falls on the pixels the needle reaches.
@@ -136,9 +143,10 @@ QImage M_manometro(bool rota) {
     return i;
 }
 
-QImage M_indicador(int instrumento, bool rota) {
+QImage dibuja_indicador(int instrumento, bool rota) {
     QImage i = lienzo_nuevo(53, 53, QColor(192, 192, 192));
     QPainter p(&i);
+    ++Hechos().pintor_dial;
     esfera(p, 49, Blanco);
     // The 270-degree scale: empty at lower left in red, full at lower right.
     for (int k = 0; k <= 10; ++k) {
@@ -155,9 +163,10 @@ QImage M_indicador(int instrumento, bool rota) {
     return i;
 }
 
-QImage I_amperimetro(bool rota) {
+QImage dibuja_amperimetro(bool rota) {
     QImage i = lienzo_nuevo(45, 35, QColor(230, 230, 210));
     QPainter p(&i);
+    ++Hechos().pintor_dial;
     p.setRenderHint(QPainter::Antialiasing, true);
     // A half dial from left over the top to right, centred where the needles turn (38, 37 on the 77 x 59 face).
     p.setPen(QPen(QColor(0, 0, 0), 1));
@@ -171,6 +180,38 @@ QImage I_amperimetro(bool rota) {
     if (rota) grietas(p, 45, 35);
     p.end();
     return i;
+}
+
+// A dial picture kept for the run: painted the first time it is asked for.
+template <size_t N, typename Dibujo>
+const QImage& guardada(std::array<QImage, N>& guardadas, size_t i, Dibujo dibujar) {
+    QImage& imagen = guardadas[i];
+    if (imagen.isNull()) imagen = dibujar();
+    return imagen;
+}
+
+}  // namespace
+
+const QImage& M_brujula(bool rota) {
+    static std::array<QImage, 2> dial;
+    return guardada(dial, rota, [rota] { return dibuja_brujula(rota); });
+}
+
+const QImage& M_manometro(bool rota) {
+    static std::array<QImage, 2> dial;
+    return guardada(dial, rota, [rota] { return dibuja_manometro(rota); });
+}
+
+const QImage& M_indicador(int instrumento, bool rota) {
+    // Oxygen, energy and fuel, sound and cracked.
+    static std::array<QImage, 6> dial;
+    const size_t cual = instrumento == 4 ? 0 : instrumento == 5 ? 1 : 2;
+    return guardada(dial, 2 * cual + rota, [instrumento, rota] { return dibuja_indicador(instrumento, rota); });
+}
+
+const QImage& I_amperimetro(bool rota) {
+    static std::array<QImage, 2> dial;
+    return guardada(dial, rota, [rota] { return dibuja_amperimetro(rota); });
 }
 
 QImage M_velo(int k) {

@@ -36,12 +36,12 @@ Segmento Aguja_indicador(float valor);
 // The ammeter: from (38, 37), 35 long, 0 to the left, 499.5 straight up, 999 to the right.
 Segmento Aguja_amperimetro(float valor);
 
-// Dial pictures, sound or cracked.
-QImage M_brujula(bool rota = false);      // 33 x 33
-QImage M_manometro(bool rota = false);    // 64 x 64
+// Dial pictures, sound or cracked, each painted once for the run: a needle moved on a tick only copies its dial.
+const QImage& M_brujula(bool rota = false);      // 33 x 33
+const QImage& M_manometro(bool rota = false);    // 64 x 64
 // 53 x 53 faces of the gauges of instrument 5 (M_baterias), 4 (M_oxigeno) and 6 (M_fuel).
-QImage M_indicador(int instrumento, bool rota = false);
-QImage I_amperimetro(bool rota = false);  // 45 x 35, shown stretched over 77 x 59
+const QImage& M_indicador(int instrumento, bool rota = false);
+const QImage& I_amperimetro(bool rota = false);  // 45 x 35, shown stretched over 77 x 59
 // The engine order picture M_velo(k), 70 x 13: k 0..5 ahead, 6 for -1, 7 for -2.
 QImage M_velo(int k);
 // The periscope-depth button's face.

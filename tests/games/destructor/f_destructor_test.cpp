@@ -8,10 +8,12 @@
 #include "games/puzzle/f_puzzle.h"
 #include "platform/dialogo_comun.h"
 #include "resources/destructor.h"
+#include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"
 #include "support/qt_printers.h"
 #include "support/ventanas_entorno.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace plataforma;
@@ -22,17 +24,6 @@ namespace {
 
 const QString Pregunta = QStringLiteral("INTRODUCE EL CODIGO DE LA MISION");
 const QString TituloDatos = QStringLiteral("INTRODUCIR DATOS DE LA MISION");
-
-// Counts the file dialogs and cancels them (the gift file's dialog).
-class SelectorQueCancela : public SelectorDialogo {
-public:
-    int archivos = 0;
-    std::optional<QString> elegirArchivo(const PeticionDialogo&) override {
-        ++archivos;
-        return std::nullopt;
-    }
-    std::optional<Color> elegirColor(const PeticionDialogo&) override { return std::nullopt; }
-};
 
 class VentanaDestructor : public Programa {
 protected:
@@ -185,20 +176,23 @@ TEST_F(VentanaDestructor, GanarANivelCuatroTraeElRegalo) {
     vaciarTablero(d.Juego, 1, 1);
     ponerDestructor(d.Juego, 1, 12, 12);
     ponerSubmarino(d.Juego, 1, 12, 14, 1, 1);
+    const QString regalo = carpeta.filePath(QStringLiteral("barco.rpw"));
+    const QByteArray bmp = QByteArray("BM", 2) + QByteArray(300, 'm');
+    fixtures::escribir(regalo, fixtures::datosRegalo(bmp, regalos::TipoRegalo::Cuño));
     GuionDialogos guion;
     guion.msgBox(QStringLiteral("ENHORABUENA, GANASTE EL JUEGO"), vbOKOnly, QStringLiteral("GANASTE"));
     guion.msgBox(QStringLiteral("MUY BIEN, ACABASTE EL JUEGO,PREPARATE PARA EL REGALO"), vbInformation,
                  QStringLiteral("ENHORABUENA"));
-    auto selector = std::make_shared<SelectorQueCancela>();
-    fijarSelectorDialogo(selector);
+    guion.abrir(regalo);
     const uint64_t generacion = d.Juego.Generacion();
     d.C_Disparo->click();
     clicMar(d, centroCasilla(d, 12, 14));
-    fijarSelectorDialogo(nullptr);
     guion.comprobarTerminado();
-    EXPECT_TRUE(Ventanas::creada(QStringLiteral("F_puzzle")) && Ventanas::F_puzzle().estaCargada())
-        << "the gift opener was reached";
-    EXPECT_LE(selector->archivos, 1);
+    // One gift die-stamp dialog, and the gift opened as a picture beside its file.
+    ASSERT_EQ(guion.peticiones().size(), 1u);
+    EXPECT_EQ(guion.peticiones().front().filtro, QStringLiteral("CUÑOS DE REGALO rpw|*.rpw"));
+    EXPECT_EQ(fixtures::leer(carpeta.filePath(QStringLiteral("barco.bmp"))), bmp);
+    EXPECT_FALSE(QFile::exists(regalo));
     EXPECT_NE(d.Juego.Generacion(), generacion) << "a new game";
     EXPECT_EQ(d.L_DIFICULTAD->Caption(), QStringLiteral("MUY DIFICIL"));
     EXPECT_EQ(d.L_enemigos->Caption(), QStringLiteral("9"));
@@ -231,7 +225,10 @@ TEST_F(VentanaDestructor, MisionRecibidaGanadaVaAlMatasellos) {
     ponerDestructor(d.Juego, 1, 12, 12);
     ponerSubmarino(d.Juego, 1, 13, 12, 0, 1);
     const QDate fecha = d.Juego.Fecha_inicio;
-    tiempo->reloj().hora_ = d.Juego.Hora_inicio.addSecs(3 * 3600 + 4 * 60 + 5);
+    // Three hours, four minutes and five seconds played, the splash and the last announcement (3.8 s) included,
+    // while the clocks went back an hour: the time played is not the difference of the two times of day.
+    tiempo->avanzar((3 * 3600 + 4 * 60 + 5) * 1000 - 3800);
+    tiempo->reloj().hora_ = d.Juego.Hora_inicio.addSecs(2 * 3600 + 4 * 60 + 5);
     GuionDialogos guion;
     guion.msgBox(QStringLiteral("ENHORABUENA, GANASTE EL JUEGO"), vbOKOnly, QStringLiteral("GANASTE"));
     generador().fijarFuentePrueba([] { return (16 + 0.5f) / 30; });   // tile 17
@@ -398,4 +395,86 @@ TEST_F(VentanaDestructor, SalirDelProgramaDuranteUnMensajeDetieneLaAccion) {
     for (const auto& columna : d.Juego.Mapa_mar)
         for (int v : columna) codigos += v == 254;
     EXPECT_EQ(codigos, 0) << "the rest of the ram did not run";
+}
+
+TEST_F(VentanaDestructor, LaSalpicaduraEsCianYAzulSeiscientosMilisegundosCadaUno) {
+    F_Destructor& d = abrirDesdeMenu();
+    vaciarTablero(d.Juego, 1, 1);
+    ponerDestructor(d.Juego, 1, 12, 12);
+    ponerSubmarino(d.Juego, 1, 25, 25);
+    d.C_Disparo->click();
+    const QPoint blanco = centroCasilla(d, 14, 12);   // two cells to the right: water
+    // The target cell's colour at every turn of the waits, 10 ms apart.
+    std::map<int64_t, Color> colores;
+    const int64_t t0 = tiempo->ticks();
+    for (int64_t t = t0 + 10; t <= t0 + 1800; t += 10)
+        tiempo->alLlegarA(t, [&, t] { colores[t - t0] = d.Lienzo_mar().Point(blanco.x(), blanco.y()); });
+    clicMar(d, blanco);
+    EXPECT_EQ(tiempo->ticks() - t0, 1800) << "three waits of 600 ms";
+    ASSERT_EQ(colores.size(), 180u);
+    std::map<Color, int> duracion;
+    for (const auto& [t, c] : colores) duracion[c] += 10;
+    EXPECT_EQ(duracion[RGB(0, 255, 255)], 600) << "cyan";
+    EXPECT_EQ(duracion[RGB(0, 0, 255)], 600) << "blue";
+    EXPECT_EQ(duracion[RGB(0, 0, 128)], 600) << "navy";
+    EXPECT_EQ(colores[600], RGB(0, 255, 255));
+    EXPECT_EQ(colores[610], RGB(0, 0, 255));
+    EXPECT_EQ(colores[1200], RGB(0, 0, 255));
+    EXPECT_EQ(colores[1210], RGB(0, 0, 128));
+}
+
+TEST_F(VentanaDestructor, YoAlmiranteSeRechazaMientrasElJuegoEspera) {
+    F_Destructor& d = abrirDesdeMenu();
+    vaciarTablero(d.Juego, 1, 2);
+    ponerDestructor(d.Juego, 1, 12, 12);
+    ponerSubmarino(d.Juego, 1, 14, 12);
+    ponerSubmarino(d.Juego, 2, 25, 25);
+    d.C_Disparo->click();
+    generador().fijarFuentePrueba([] { return 0.75f; });   // the hit submarine's escape
+    const uint64_t generacion = d.Juego.Generacion();
+    const int64_t t0 = tiempo->ticks();
+    bool espera_splash = false, espera_mensaje = false;
+    tiempo->alLlegarA(t0 + 300, [&] {
+        espera_splash = d.En_espera();
+        Ventanas::Form1().Menu_destructor->elegir();   // during the splash
+    });
+    tiempo->alLlegarA(t0 + 2500, [&] {
+        espera_mensaje = d.En_espera();
+        Ventanas::Form1().Menu_destructor->elegir();   // during "MUY BIEN, ACERTASTE EL TIRO"
+    });
+    clicMar(d, centroCasilla(d, 14, 12));
+    generador().fijarFuentePrueba({});
+    EXPECT_TRUE(espera_splash);
+    EXPECT_TRUE(espera_mensaje);
+    EXPECT_EQ(d.Juego.Generacion(), generacion) << "no new game under the action";
+    EXPECT_EQ(d.Juego.Submarinos[1].Daño, 1);
+    EXPECT_EQ(d.Juego.Elegido().Cargas, 19);
+    // Once the action is over the menu starts a new game again.
+    Ventanas::Form1().Menu_destructor->elegir();
+    EXPECT_NE(d.Juego.Generacion(), generacion);
+    EXPECT_EQ(d.L_cargas->Caption(), QStringLiteral("20"));
+}
+
+TEST_F(VentanaDestructor, RegresarFuncionaDuranteLaRepeticionDeUnMensaje) {
+    F_Destructor& d = abrirDesdeMenu();
+    d.Juego.Mensaje_actual = QStringLiteral("ANTERIOR");
+    d.Juego.Imprime_mensaje();
+    d.C_Disparo->click();
+    ASSERT_TRUE(d.Juego.Modo_disparo);
+    bool fuera = false, mandos_ocultos = false;
+    tiempo->alLlegarA(tiempo->ticks() + 500, [&] {
+        d.C_olvida->click();
+        fuera = !d.Juego.Modo_disparo && !visible(d.Frame_cargas);
+        mandos_ocultos = !visible(d.C_Turno) && !visible(d.Frame_mueve);
+    });
+    QTest::mousePress(d.L_informa.get(), Qt::RightButton);
+    EXPECT_TRUE(fuera) << "throw mode left during the replay";
+    EXPECT_TRUE(mandos_ocultos) << "the turn and move controls wait for the replay's end";
+    EXPECT_FALSE(d.Juego.Modo_disparo);
+    EXPECT_TRUE(visible(d.C_Turno));
+    EXPECT_TRUE(visible(d.Frame_mueve));
+    EXPECT_FALSE(visible(d.Frame_cargas));
+    // No target is drawn any more: the cell to the right is sea again.
+    const QPoint derecha = centroCasilla(d, d.Juego.Elegido().x + 1, d.Juego.Elegido().y);
+    EXPECT_NE(d.Lienzo_mar().Point(derecha.x(), derecha.y()), RGB(255, 0, 0));
 }

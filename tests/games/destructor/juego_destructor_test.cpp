@@ -1,5 +1,6 @@
 // The destroyer game's rules without a window: the start of a game, the player's moves and throws, the end of a
 // turn, the submarines, the restorations and the message log.
+#include "games/azar/sorteo_acotado.h"
 #include "games/destructor/partida_prueba.h"
 #include "support/qt_printers.h"
 
@@ -430,6 +431,41 @@ TEST_F(Destructor, DosTorpedosHundenYSeEligeElSiguiente) {
     EXPECT_EQ(p.juego.Mapa_mar[15][13], 255);
     EXPECT_EQ(p.juego.Destructor_elegido, 3);
     EXPECT_EQ(p.avisos.anuncios, std::vector<QString>{QStringLiteral("LO SIENTO,TE HUNDIERON EL NUMERO 2")});
+}
+
+TEST_F(Destructor, UnaFuenteQueSeRepiteNoCuelgaLosSorteosDeCasillaNiDeLinea) {
+    // The start of a game with every draw the same: every ship still gets a free cell of its own.
+    Partida p(5);
+    p.gen.fijarFuentePrueba([] { return 0.5f; });
+    p.juego.Inicializar();
+    std::set<std::pair<int, int>> casillas;
+    for (int d = 1; d <= p.juego.Num_destructores; ++d) {
+        const Datos_destructor& D = p.juego.Destructores[d];
+        EXPECT_EQ(p.juego.Mapa_mar[D.x][D.y], d);
+        casillas.insert({D.x, D.y});
+    }
+    for (int s = 1; s <= p.juego.Num_submarinos; ++s) {
+        const Datos_submarino& S = p.juego.Submarinos[s];
+        EXPECT_EQ(p.juego.Mapa_mar[S.x][S.y], J::Agua - s);
+        casillas.insert({S.x, S.y});
+    }
+    EXPECT_EQ(casillas.size(), 9u + 12u);
+    // Cell (17, 17) first, then the next free ones after it, row by row.
+    EXPECT_EQ(QPoint(p.juego.Destructores[1].x, p.juego.Destructores[1].y), QPoint(17, 17));
+    EXPECT_EQ(QPoint(p.juego.Destructores[2].x, p.juego.Destructores[2].y), QPoint(18, 17));
+
+    // A line draw that keeps naming an empty line: the next sighted line after it is taken.
+    p.tableroVacio(1, 1);
+    p.destructor(1, 17, 15);   // line 2, to the right
+    p.submarino(1, 15, 15);
+    int lineas = 0;
+    p.gen.fijarFuentePrueba([&] {
+        ++lineas;
+        return lineas == 1 ? 0.0f : Partida::sorteo(0, 4);   // fires; then line 1 (up) for ever
+    });
+    p.juego.Disparar_submarinos(1);
+    EXPECT_EQ(p.juego.Destructores[1].Daño, 1);
+    EXPECT_EQ(lineas, 1 + azar::Max_sorteos);
 }
 
 TEST_F(Destructor, SubmarinoEncerradoSeQuedaTrasNoventaIntentos) {

@@ -91,3 +91,13 @@ TEST(RecursosDestructor, BarcosDeTreintaYDosConSuFondo) {
     EXPECT_EQ(recursos::destructor_barco().pixel(15, 15), qRgb(255, 215, 0)) << "a yellow anchor";
     EXPECT_EQ(recursos::destructor_subma().pixel(15, 18), qRgb(128, 0, 0)) << "a dark red submarine";
 }
+
+TEST(SelloResultado, TiempoJugadoEnMilisegundos) {
+    struct Caso { int64_t ms; const char* texto; };
+    const Caso casos[] = {
+        {0, "0:00:00"},           {999, "0:00:00"},           {1000, "0:00:01"},
+        {59999, "0:00:59"},       {60000, "0:01:00"},         {3599999, "0:59:59"},
+        {3600000, "1:00:00"},     {90000000, "25:00:00"},     {-1, "0:00:00"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(resultado::Texto_duracion(c.ms), QString::fromLatin1(c.texto)) << c.ms;
+}

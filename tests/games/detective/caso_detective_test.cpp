@@ -229,34 +229,34 @@ TEST(DetectivePregunta, DeclaracionDeReferencia) {
     EXPECT_EQ(guion.usados, 3);
 }
 
-TEST(DetectivePregunta, CadaClausulaTieneSuPropiaSacada) {
-    struct Caso_ {
-        float mismo, izquierda, derecha;
-        const char* cola;
-    };
-    const Caso_ casos[] = {
-        {0.5f, 0.5f, 0.5f, ""},
-        {0.0f, 0.5f, 0.5f, ", ESTABA CONMIGO ELISA MORVA"},
-        {0.5f, 0.0f, 0.5f, ", VI A MIRNA SOLDEVI EN EL HALL"},
-        {0.5f, 0.5f, 0.0f, ", VI A FILOMENA GASTRELL EN LA BIBLIOTECA Y A SU LADO ESTABA GERARDO P. LIZANDO"},
-    };
-    for (const Caso_& k : casos) {
-        Caso c = casoVacio();
-        c.Asesino = 1;   // nobody lies here
-        c.Horario[3][2] = 2;
-        c.Horario[4][2] = 2;
-        c.Horario[1][2] = 1;
-        c.Horario[5][2] = 3;
-        c.Horario[7][2] = 3;
-        c.Hora_pregunta = 2;
-        Generador g;
-        Guion guion;
-        guion.valores = {k.mismo, k.izquierda, k.derecha};
-        guion.instalar(g);
-        Pregunta(c, g);
-        // Persons are listed in person order, whoever is asked.
-        const QString inicio = "DICE QUE A LAS OCHO EL ESTABA EN EL SALON";
-        EXPECT_TRUE(c.Texto_aviso.endsWith(inicio + QString::fromUtf8(k.cola))) << c.Texto_aviso;
+TEST(DetectivePregunta, CadaClausulaTieneSuPropiaSacadaDelCuarentaPorCiento) {
+    // Int(Rnd * 10) < 4: a draw of 0.39 (3) allows a clause, 0.4 (4) does not, for each of the three in turn
+    // while the other two are refused.
+    const QString colas[3] = {", ESTABA CONMIGO ELISA MORVA", ", VI A MIRNA SOLDEVI EN EL HALL",
+                              ", VI A FILOMENA GASTRELL EN LA BIBLIOTECA Y A SU LADO ESTABA GERARDO P. LIZANDO"};
+    struct Tirada { float valor; bool sale; };
+    const Tirada tiradas[] = {{0.0f, true}, {0.39f, true}, {0.4f, false}, {0.5f, false}, {0.99f, false}};
+    for (int clausula = 0; clausula < 3; ++clausula) {
+        for (const Tirada& t : tiradas) {
+            SCOPED_TRACE(testing::Message() << "clause " << clausula << " draw " << t.valor);
+            Caso c = casoVacio();
+            c.Asesino = 1;
+            c.Horario[3][2] = 2;
+            c.Horario[4][2] = 2;
+            c.Horario[1][2] = 1;
+            c.Horario[5][2] = 3;
+            c.Horario[7][2] = 3;
+            c.Hora_pregunta = 2;
+            Generador g;
+            Guion guion;
+            guion.valores = {0.99f, 0.99f, 0.99f};
+            guion.valores[static_cast<size_t>(clausula)] = t.valor;
+            guion.instalar(g);
+            Pregunta(c, g);
+            // Persons are listed in person order, whoever is asked.
+            const QString dice = "DICE QUE A LAS OCHO EL ESTABA EN EL SALON";
+            EXPECT_TRUE(c.Texto_aviso.endsWith(dice + (t.sale ? colas[clausula] : QString()))) << c.Texto_aviso;
+        }
     }
 }
 

@@ -6,9 +6,11 @@
 #include "games/detective/resultado_mision.h"
 #include "games/detective/f_mision_detec.h"
 #include "resources/detective.h"
+#include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"
 #include "support/ventanas_entorno.h"
 
+#include <QFile>
 #include <QMainWindow>
 #include <QTest>
 
@@ -366,8 +368,9 @@ TEST_F(DetectiveVentana, LasAcusacionesErroneasAcabanLaMisionYNombranAlAsesino) 
 
 TEST_F(DetectiveVentana, UnCasoNormalResueltoGanaUnCromoDeRegalo) {
     F_Detective& d = empezar();
-    int premios = 0;
-    d.fijarPremioPrueba([&] { ++premios; });
+    const QString regalo = carpeta.filePath(QStringLiteral("foto.spw"));
+    const QByteArray jpg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(300, 'j');
+    fixtures::escribir(regalo, fixtures::datosRegalo(jpg, regalos::TipoRegalo::Cromo));
     d.caso.Persona_elegida = d.caso.Asesino;
     d.caso.Hora_pregunta = d.caso.Hora_crimen;
     const auto horario = d.caso.Horario;
@@ -376,12 +379,40 @@ TEST_F(DetectiveVentana, UnCasoNormalResueltoGanaUnCromoDeRegalo) {
         g.msgBox(Texto_pregunta_acusacion(d.caso), vbYesNo, QStringLiteral("ACUSACION"), vbYes);
         g.msgBox(QStringLiteral(" MUY BIEN, ESTUPENDO, ES USTED UN GRAN DETECTIVE "), vbExclamation + vbOKOnly,
                  QStringLiteral(" ENHORABUENA "));
+        g.abrir(regalo);
         d.C_acusa->click();
+        g.comprobarTerminado();
+        // The gift trading card's own dialog, after the verdict, and the picture opened next to the gift file.
+        ASSERT_EQ(g.peticiones().size(), 1u);
+        EXPECT_EQ(g.peticiones().front().filtro, QStringLiteral("CROMOS DE REGALO spw|*.spw"));
     }
-    d.fijarPremioPrueba({});
-    EXPECT_EQ(premios, 1);
+    EXPECT_EQ(fixtures::leer(carpeta.filePath(QStringLiteral("foto.jpg"))), jpg);
+    EXPECT_FALSE(QFile::exists(regalo));
     EXPECT_NE(d.caso.Horario, horario);   // the next case at once
     EXPECT_FALSE(d.esVisible());
+}
+
+TEST_F(DetectiveVentana, ElMenuPreparaUnSoloCasoAlCargarLaVentana) {
+    Form1& f = arrancar();
+    F_Detective& d = Ventanas::F_Detective();
+    d.descargar();
+    ASSERT_FALSE(d.estaCargada());
+    // Every draw of a preparation counted: the window's load prepares the case, and the menu adds none.
+    int sorteos = 0;
+    generador().fijarFuentePrueba([&] {
+        ++sorteos;
+        return 0.5f;
+    });
+    f.Menu_detective->elegir();
+    const int al_abrir = sorteos;
+    d.Timer1->fijarEnabled(false);
+    sorteos = 0;
+    d.Inicializa_juego();
+    const int un_caso = sorteos;
+    generador().fijarFuentePrueba({});
+    EXPECT_GT(un_caso, 0);
+    EXPECT_EQ(al_abrir, un_caso);
+    EXPECT_TRUE(d.esVisible());
 }
 
 TEST_F(DetectiveVentana, CerradaMientrasSeMuestraElVeredicto) {

@@ -4,7 +4,7 @@
 #include "app/shell_fixture.h"
 #include "games/destructor/f_mision_destruc.h"
 #include "games/detective/f_mision_detec.h"
-#include "games/detective/palabra_mision.h"
+#include "app/mision/palabra_mision.h"
 #include "support/dialogos_guion.h"
 #include "support/ventanas_entorno.h"
 

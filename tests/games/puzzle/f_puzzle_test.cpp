@@ -3,6 +3,7 @@
 #include "platform/imagenes.h"
 #include "platform/servicios.h"
 #include "resources/foto_puzzle.h"
+#include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"
 
 #include <QMainWindow>
@@ -294,6 +295,50 @@ TEST_F(VentanaPuzzle, LasCientoVeintiunaPiezasPropiasDanElMensajeYLuegoElCuñoDe
     EXPECT_FALSE(p.Timer1->Enabled());
 }
 
+TEST_F(VentanaPuzzle, GanarCientoVeintiunaPiezasPropiasAbreElCuñoDeRegalo) {
+    const QString mensaje = QStringLiteral("MUY BIEN, ACABASTE EL PUZZLE,PREPARATE PARA EL REGALO");
+    const QByteArray bmp = QByteArray("BM", 2) + QByteArray(400, 'b');
+    F_puzzle& p = abrirPropio();
+
+    // Won by the last drop ...
+    fixtures::escribir(ruta(QStringLiteral("regalo.rpw")), fixtures::datosRegalo(bmp, regalos::TipoRegalo::Cuño));
+    p.Menu_121->elegir();
+    casiResuelto(p, 0, 120);
+    clic(p, 0);
+    {
+        prueba::GuionDialogos guion;
+        guion.msgBox(mensaje, vbInformation, Enhorabuena);
+        guion.abrir(ruta(QStringLiteral("regalo.rpw")));
+        clic(p, 120);
+        guion.comprobarTerminado();
+        // The gift die stamp's own dialog, once, after the message.
+        ASSERT_EQ(guion.peticiones().size(), 1u);
+        EXPECT_EQ(guion.peticiones().front().filtro, QStringLiteral("CUÑOS DE REGALO rpw|*.rpw"));
+        EXPECT_EQ(guion.cajas().size(), 1u);
+    }
+    EXPECT_EQ(fixtures::leer(ruta(QStringLiteral("regalo.bmp"))), bmp);
+    EXPECT_FALSE(QFile::exists(ruta(QStringLiteral("regalo.rpw"))));
+
+    // ... and by a deal that leaves every piece in its own cell.
+    fixtures::escribir(ruta(QStringLiteral("otro.rpw")), fixtures::datosRegalo(bmp, regalos::TipoRegalo::Cuño));
+    int k = 0;
+    generador().fijarFuentePrueba([&] { return (k++ + 0.5f) / 121; });
+    {
+        prueba::GuionDialogos guion;
+        guion.msgBox(mensaje, vbInformation, Enhorabuena);
+        guion.abrir(ruta(QStringLiteral("otro.rpw")));
+        p.Menu_121->elegir();
+        guion.comprobarTerminado();
+        ASSERT_EQ(guion.peticiones().size(), 1u);
+        EXPECT_EQ(guion.peticiones().front().filtro, QStringLiteral("CUÑOS DE REGALO rpw|*.rpw"));
+    }
+    generador().fijarFuentePrueba(nullptr);
+    EXPECT_EQ(k, 121);
+    EXPECT_EQ(p.tablero.Colocados, 121);
+    EXPECT_EQ(fixtures::leer(ruta(QStringLiteral("otro.bmp"))), bmp);
+    EXPECT_FALSE(p.Timer1->Enabled());
+}
+
 TEST_F(VentanaPuzzle, UnPuzzleDeCromoGanadoApagaLaCuentaAntesDelPremio) {
     F_puzzle& p = abrirCromo(2, true);
     ASSERT_TRUE(p.Timer1->Enabled());
@@ -353,6 +398,33 @@ TEST_F(VentanaPuzzle, CerrarLaVentanaDuranteElRepartoNoLaVuelveACargar) {
     p.Menu_64->elegir();
     EXPECT_FALSE(p.estaCargada());
     EXPECT_EQ(Module1().Modo_puzzle, 0);
+}
+
+TEST_F(VentanaPuzzle, CerrarLaVentanaNoDejaNadaDelTablero) {
+    F_puzzle& p = abrirCromo(2, true);
+    casiResuelto(p, 5, 6);
+    clic(p, 5);
+    p.Timer1->disparar();
+    ASSERT_EQ(p.cuenta.Segundos_restantes, 599);
+    p.ventanaQt()->close();
+    ASSERT_FALSE(p.estaCargada());
+    // As a window never loaded: no board, no count, nothing held.
+    const puzzle::Tablero nuevo;
+    EXPECT_EQ(p.tablero.Tablero, nuevo.Tablero);
+    EXPECT_EQ(p.tablero.Lado_puzzle, nuevo.Lado_puzzle);
+    EXPECT_EQ(p.tablero.Num_piezas, 0);
+    EXPECT_EQ(p.tablero.Colocados, 0);
+    EXPECT_EQ(p.tablero.Ancho_pieza, 0);
+    EXPECT_EQ(p.tablero.Pieza_cogida, 0);
+    EXPECT_EQ(p.tablero.Casilla_cogida, 0);
+    EXPECT_EQ(p.cuenta.Segundos_restantes, 0);
+    EXPECT_EQ(p.cuenta.Segundos_totales, 0);
+    EXPECT_FALSE(p.cuenta.Parpadeo);
+    // The next opening starts afresh, with the built-in photograph.
+    F_puzzle& q = abrirPropio();
+    EXPECT_EQ(q.tablero.Lado_puzzle, 6);
+    EXPECT_TRUE(q.tagCaptura().isEmpty());
+    EXPECT_EQ(q.P_entrada->lienzo().ancho(), 1024);
 }
 
 // ---- Menus --------------------------------------------------------------------------------------------------------------
@@ -552,8 +624,8 @@ TEST_F(VentanaPuzzle, ElBotonDerechoMuestraYOcultaLaMuestra) {
     EXPECT_TRUE(Module1().Muestra_visible);
     EXPECT_TRUE(m.esVisible());
     const puzzle::TamañoMuestra t = puzzle::Tamaño_muestra(anchoPantalla(), altoPantalla(), 1, false);
-    EXPECT_EQ(m.anchoCliente(), t.anchoVentana);
-    EXPECT_EQ(m.altoCliente(), t.altoVentana);
+    // The picture fills the client area: the window's size less its frame.
+    EXPECT_EQ(m.Image1->geometry(), QRect(0, 0, m.anchoCliente(), m.altoCliente()));
     EXPECT_EQ(m.Image1->size(), QSize(t.anchoImagen, t.altoImagen));
     EXPECT_EQ(m.Image1->Picture(), p.P_entrada->lienzo().Picture());
     p.Dsp_MouseDown(vbRightButton, 0, 10, 10);
@@ -573,7 +645,7 @@ TEST_F(VentanaPuzzle, GrandeConLaMuestraOcultaLaEnseñaSinTocarLaMarca) {
     EXPECT_TRUE(m.esVisible());
     EXPECT_FALSE(Module1().Muestra_visible);
     const puzzle::TamañoMuestra t = puzzle::Tamaño_muestra(anchoPantalla(), altoPantalla(), 1, true);
-    EXPECT_EQ(m.anchoCliente(), t.anchoVentana);
+    EXPECT_EQ(m.Image1->geometry(), QRect(0, 0, m.anchoCliente(), m.altoCliente()));
     EXPECT_EQ(m.Image1->size(), QSize(t.anchoImagen, t.altoImagen));
     // Out of step: the first right click only sets the flag (and shows the large sample again).
     p.Dsp_MouseDown(vbRightButton, 0, 10, 10);

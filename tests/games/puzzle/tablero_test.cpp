@@ -240,3 +240,14 @@ TEST(PuzzleMuestra, TamañosSobreUnaPantallaDada) {
             << c.modo << (c.grande ? " grande" : " pequeña");
     }
 }
+
+TEST(PuzzleReparto, UnaFuenteQueSeRepiteNoCuelgaElReparto) {
+    // Always the middle piece: the first cell gets it, every later cell the next piece not dealt yet.
+    plataforma::Generador g;
+    g.fijarFuentePrueba([] { return 0.5f; });
+    puzzle::Tablero t;
+    t.Lado_puzzle = 11;
+    puzzle::Repartir(t, g);
+    EXPECT_EQ(t.Num_piezas, 121);
+    for (int k = 0; k < 121; ++k) EXPECT_EQ(t.Tablero[static_cast<size_t>(k)], (60 + k) % 121) << k;
+}

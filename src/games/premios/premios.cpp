@@ -23,18 +23,6 @@ namespace premios {
 
 namespace {
 
-// The photo puzzle's own dialog for gift die stamps; until that window has one, a dialog kept here for it.
-template <class Puzzle>
-DialogoComun& dialogoDelPuzzle(Puzzle& puzzle) {
-    if constexpr (requires { puzzle.CommonDialog1.ShowOpen(); }) {
-        return puzzle.CommonDialog1;
-    } else {
-        (void)puzzle;
-        static DialogoComun propio;
-        return propio;
-    }
-}
-
 // The collection window's frame around item n's image: die stamps keep the frame's square size, cards give it
 // the card's shape; 120 twips of frame show on every side.
 void enmarcar(VentanaColeccion& ventana, bool cuños, int n) {
@@ -91,7 +79,7 @@ void Dile_codigo(Coleccion coleccion) {
 
 void Coge_regalo(regalos::TipoRegalo tipo) {
     DialogoComun& dialogo = tipo == regalos::TipoRegalo::Cromo ? Ventanas::F_Logica().CommonDialog1
-                                                               : dialogoDelPuzzle(Ventanas::F_puzzle());
+                                                               : Ventanas::F_puzzle().CommonDialog1;
     try {
         dialogo.CancelError = true;
         dialogo.DefaultExt = regalos::extensionRegalo(tipo);

@@ -1,4 +1,4 @@
-#include "games/detective/palabra_mision.h"
+#include "app/mision/palabra_mision.h"
 
 namespace mision_editor {
 
