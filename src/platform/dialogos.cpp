@@ -3,7 +3,11 @@
 #include "platform/ventana.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -42,6 +46,15 @@ QMessageBox::StandardButton botonQt(int respuesta) {
     }
 }
 
+// A title bar cuts a title wider than its window: a box is at least wide enough to show its title whole, in a
+// bold face (as title bars draw it), beside the bar's icon and its buttons.
+int anchoParaTitulo(const QWidget& caja, const QString& titulo) {
+    QFont negrita = caja.font();
+    negrita.setBold(true);
+    const int barra = caja.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &caja);
+    return QFontMetrics(negrita).horizontalAdvance(titulo) + 4 * barra;
+}
+
 class DialogosQt : public Dialogos {
 public:
     int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
@@ -77,6 +90,11 @@ public:
         d.setLabelText(lineas(prompt));
         d.setTextValue(defecto);
         d.setInputMode(QInputDialog::TextInput);
+        // The dialog's layout sets its own width from its contents: the line widens it.
+        if (auto* linea = d.findChild<QLineEdit*>()) {
+            const QMargins m = d.layout() ? d.layout()->contentsMargins() : QMargins();
+            linea->setMinimumWidth(anchoParaTitulo(d, titulo) - m.left() - m.right());
+        }
         if (d.exec() != QDialog::Accepted) return {};
         return d.textValue();
     }

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
@@ -42,6 +43,11 @@ void vaciarCementerio() {
     cementerio().clear();
     for (auto& p : restos)
         if (p) p->deleteLater();
+    // The style keeps what it drew (button faces, scroll bars, frames) in the program-wide pixmap cache, under
+    // keys made from each widget's palette. The discarded controls' palettes never come back, so their pictures
+    // could only pile up there with every reopening of a window: they go with the controls, and the windows
+    // still open draw theirs again when they next paint.
+    if (!restos.empty()) QPixmapCache::clear();
 }
 
 void enterrar(QObject* o) {

@@ -91,6 +91,22 @@ TEST(DialogosQt, CajaDeEntradaDevuelveLoTecleadoOVacioAlCancelar) {
     EXPECT_EQ(InputBox(QStringLiteral("X"), QStringLiteral("T"), QStringLiteral("algo")), "");
 }
 
+TEST(DialogosQt, LaCajaDeEntradaEsAlMenosTanAnchaComoSuTitulo) {
+    const QString titulo = QStringLiteral("INTRODUCCION DEL NUMERO DE BUQUES ENEMIGOS");
+    int ancho = 0, anchoTitulo = 0;
+    prueba::alAbrirseModal([&](QWidget* w) {
+        ancho = w->width();
+        QFont negrita = w->font();
+        negrita.setBold(true);
+        anchoTitulo = QFontMetrics(negrita).horizontalAdvance(titulo);
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    InputBox(QStringLiteral("INTRODUCE EL NUMERO DE ENEMIGOS (3-8)\r\n        MAYOR DE 8 ... ALEATORIO"), titulo,
+             QStringLiteral("5"));
+    // The whole title, in the bold face of a title bar, with room beside it for the bar's icon and buttons.
+    EXPECT_GE(ancho, anchoTitulo + 60);
+}
+
 TEST(DialogosQt, LosTemporizadoresSiguenMientrasEsperaUnaCaja) {
     int ticks = 0;
     QTimer t;

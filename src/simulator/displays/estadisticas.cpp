@@ -11,10 +11,6 @@ namespace simulador::estadisticas {
 
 using plataforma::RGB;
 
-const std::array<const char*, 13> Nombres_sistemas = {"",        "COMBUSTIBLE", "OXIG",   "RADAR",
-                                                      "PERISCOPIO-SNORCKEL", "TORP PR", "BATT", "SONAR",
-                                                      "MAQUINAS", "TIMON",      "TDC",    "HIDROF", "TORP PO"};
-
 QString Texto_tiempo(double minutos) {
     const double redondeado = plataforma::redondeoPar(minutos);
     const long long horas = static_cast<long long>(std::floor(redondeado / 60.0));
@@ -55,7 +51,8 @@ void Porcion(plataforma::Lienzo& l, double x, double y, int desde, int hasta, pl
     l.Circle(x, y, 20, borde, -a0, -a1);
 }
 
-void Dibuja_estadisticas(plataforma::Lienzo& l, const Modulo_K5193& m, std::vector<Texto_impreso>* registro) {
+void Dibuja_estadisticas(plataforma::Lienzo& l, const Modulo_K5193& m, const Nombres_sistemas& nombres,
+                         std::vector<Texto_impreso>* registro) {
     const plataforma::Color negro = RGB(0, 0, 0), rojo = RGB(255, 0, 0), azul = RGB(0, 0, 255);
     auto pon = [&](double x, double y) {
         l.setCurrentX(x);
@@ -137,7 +134,7 @@ void Dibuja_estadisticas(plataforma::Lienzo& l, const Modulo_K5193& m, std::vect
     for (int k = 1; k <= Num_sistemas; ++k) {
         l.setForeColor(negro);
         pon(230, 15 * k);
-        texto(QString::fromLatin1(Nombres_sistemas[static_cast<size_t>(k)]));
+        texto(nombres[static_cast<size_t>(k)]);
         l.setForeColor(azul);
         x_a(370);
         numero(m.Averias_por_sistema[static_cast<size_t>(k)]);

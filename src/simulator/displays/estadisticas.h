@@ -29,8 +29,8 @@ Cifras Calcula(const Modulo_K5193& m);
 // rounded minutes (119.6 reads "2 :00").
 QString Texto_tiempo(double minutos);
 
-// The captions of the 12 systems, as the alarm labels read.
-extern const std::array<const char*, 13> Nombres_sistemas;
+// The names of the 12 systems (1..12) as the statistics print them: the captions of the alarm labels.
+using Nombres_sistemas = std::array<QString, 13>;
 
 // One piece of text printed, where it went (for the tests).
 struct Texto_impreso {
@@ -38,7 +38,8 @@ struct Texto_impreso {
     QString texto;
 };
 
-void Dibuja_estadisticas(plataforma::Lienzo& l, const Modulo_K5193& m, std::vector<Texto_impreso>* registro = nullptr);
+void Dibuja_estadisticas(plataforma::Lienzo& l, const Modulo_K5193& m, const Nombres_sistemas& nombres,
+                         std::vector<Texto_impreso>* registro = nullptr);
 
 // A slice of a pie of radius 20 with a white outline from `desde` to `hasta` per cent of the full turn (from 3
 // o'clock, counter-clockwise). A slice of nothing draws nothing, one of the whole turn a full disc.

@@ -40,6 +40,11 @@ Diseño d(int x, int y, int ancho, int alto, const QString& titulo = {}, const Q
     return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
 }
 
+// The design makes the window 443 x 496 pixels with its border, title and menu bar: the client area under the
+// menu bar holds the panel, whose lowest controls end at y 438, with no empty band below them.
+constexpr int Ancho_cliente = 443;
+constexpr int Alto_cliente = 438;
+
 const Fuente Negrita10{QStringLiteral("Courier"), 9.75, true};
 const Fuente Pequeña675{QStringLiteral("Small Fonts"), 6.75, true};
 const Fuente Pequeña6{QStringLiteral("Small Fonts"), 6, false};
@@ -186,8 +191,7 @@ void F_K5193::construir() {
     color_bateria_.fill(simulador::Sin_cambio);
     amperimetro_pintado_ = false;
     fijarTitulo(QStringLiteral("K5193"));
-    // The design's 443 x 496 is the client area: title and menu bar come on top.
-    fijarTamañoCliente(443, 496);
+    fijarTamañoCliente(Ancho_cliente, Alto_cliente);
     construir_menus();
     Simulacion.crear(cliente(), 200, true);
     Simulacion->Timer = [this] { Simulacion_Timer(); };
@@ -294,15 +298,17 @@ void F_K5193::construir_panel() {
     h->fijarMin(-3);
     h->fijarMax(3);
     h->Change = [this] {
-        if (!moviendo_barra_) Motor().Pon_H_timon(static_cast<int16_t>(H_timon->Value()));
+        if (!moviendo_barra_) Motor().H_timon_Movida(static_cast<int16_t>(H_timon->Value()));
     };
+    h->Scroll = [this] { Motor().H_timon_Scroll(static_cast<int16_t>(H_timon->Value())); };
     h = H_burbuja.crear(c, Qt::Horizontal, 0, 0, 0, 0);
     aplicarDiseño(h, d(249, 361, 70, 13));
     h->fijarMin(-5);
     h->fijarMax(5);
     h->Change = [this] {
-        if (!moviendo_barra_) Motor().Pon_H_burbuja(static_cast<int16_t>(H_burbuja->Value()));
+        if (!moviendo_barra_) Motor().H_burbuja_Movida(static_cast<int16_t>(H_burbuja->Value()));
     };
+    h->Scroll = [this] { Motor().H_burbuja_Scroll(static_cast<int16_t>(H_burbuja->Value())); };
 
     CajaImagen* v = I_velo.crear(c);
     aplicarDiseño(v, d(3, 381, 70, 13));
@@ -377,27 +383,28 @@ void F_K5193::construir_apoyo() {
     aplicarDiseño(am, d(304, 136, 81, 65));
     boton(B_prioridad, d(8, 8, 25, 25));
 
+    // Each system's alarm label, captioned with the system's name, and its priority label.
     struct Alarma {
-        const char* texto;
         int x, y, ancho, px, py;
     };
-    static const Alarma alarmas[13] = {{"", 0, 0, 0, 0, 0},
-                                       {"COMBUSTIBLE", 128, 152, 89, 160, 128},
-                                       {"OXIG", 304, 72, 41, 312, 88},
-                                       {"RADAR", 192, 32, 49, 208, 48},
-                                       {"PERISCOPIO-SNORCKEL", 168, 8, 153, 248, 24},
-                                       {"TORP PR", 344, 88, 65, 368, 104},
-                                       {"BATT", 232, 152, 49, 248, 128},
-                                       {"SONAR", 296, 152, 49, 312, 128},
-                                       {"MAQUINAS", 96, 88, 65, 120, 104},
-                                       {"TIMON", 0, 152, 49, 16, 128},
-                                       {"TDC", 192, 88, 49, 208, 104},
-                                       {"HIDROF", 256, 88, 49, 272, 104},
-                                       {"TORP PO", 0, 88, 65, 16, 104}};
+    static const Alarma alarmas[13] = {{0, 0, 0, 0, 0},
+                                       {128, 152, 89, 160, 128},
+                                       {304, 72, 41, 312, 88},
+                                       {192, 32, 49, 208, 48},
+                                       {168, 8, 153, 248, 24},
+                                       {344, 88, 65, 368, 104},
+                                       {232, 152, 49, 248, 128},
+                                       {296, 152, 49, 312, 128},
+                                       {96, 88, 65, 120, 104},
+                                       {0, 152, 49, 16, 128},
+                                       {192, 88, 49, 208, 104},
+                                       {256, 88, 49, 272, 104},
+                                       {0, 88, 65, 16, 104}};
     for (int n = 1; n <= 12; ++n) {
         const Alarma& al = alarmas[n];
         Etiqueta* e = L_alarma.crear(n, a, 0, 0, 0, 0);
-        aplicarDiseño(e, d(al.x, al.y, al.ancho, 17, QString::fromLatin1(al.texto), {}, fuentes::Negrita));
+        aplicarDiseño(e, d(al.x, al.y, al.ancho, 17, QString::fromUtf8(simulador::Tabla_sistemas[n].Alarma), {},
+                           fuentes::Negrita));
         e->fijarTransparente(true);
         e->fijarAlineacion(vbCenter);
         Etiqueta* pr = L_prioridad.crear(n, a, 0, 0, 0, 0);
@@ -451,7 +458,11 @@ void F_K5193::L_mensajes_MouseDown(int Button, int Shift, double X, double Y) {
 }
 
 void F_K5193::Form_QueryUnload() { Motor().Form_QueryUnload(); }
-void F_K5193::Form_Unload() { Motor().Form_Unload(); }
+void F_K5193::Form_Unload() {
+    // A shaking given up by the closing leaves no shift for the next window's content.
+    origen_contenido_.reset();
+    Motor().Form_Unload();
+}
 
 // ---- Support area ------------------------------------------------------------------------------------------------
 
@@ -586,7 +597,9 @@ void F_K5193::Muestra_espera() {
     p.setCurrentX(100);
     p.setCurrentY(100);
     p.Print(QStringLiteral("Espera un momento..."));
-    refrescar_pantallas();
+    // Painted now: the rest of the game start serves no events, and a deferred paint would come only after the
+    // map had replaced the notice.
+    if (CuadroImagen* q = P_pantallas.siCargada()) q->repaint();
 }
 
 // ---- Crew messages and logbook -----------------------------------------------------------------------------------
@@ -787,7 +800,7 @@ void F_K5193::Marca_velocidad(simulador::Velocidad_menu v) {
 
 void F_K5193::Dimensiona_y_centra() {
     if (!estaCargada()) return;
-    fijarTamañoCliente(443, 496);
+    fijarTamañoCliente(Ancho_cliente, Alto_cliente);
     centrar();
 }
 
@@ -796,7 +809,8 @@ void F_K5193::Coloca_lista_hundidos() {
 }
 
 void F_K5193::Repinta_ventana() {
-    if (QMainWindow* w = ventanaQtSiCargada()) w->update();
+    // At once: a shake's colour and place must be on the screen before its moment's wait begins.
+    if (QMainWindow* w = ventanaQtSiCargada()) w->repaint();
 }
 
 Color F_K5193::Color_ventana() const {

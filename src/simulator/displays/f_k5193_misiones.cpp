@@ -22,10 +22,13 @@ void F_K5193::Menu_crear_Click() {
     Motor().Ejecuta_con_guardia([this] {
         simulador::Motor_K5193& motor = Motor();
         motor.v.Palabra_secreta.clear();
-        const mision::Codigo_leido leido = mision::Pide_codigo_mision(mision::Juego::Submarino);
-        // Closed while the box was open: nothing more of the menu runs.
-        if (motor.Cerrando()) throw simulador::Abandono{};
+        // Closed while the box was open, the menu is given up silently (the box throws): no bad-code message
+        // comes after the window has gone.
+        const QString respuesta = motor.InputBox(QString::fromLatin1(mision::Pregunta_codigo),
+                                                 QString::fromLatin1(mision::Titulo_datos_mision), QString());
+        const mision::Codigo_leido leido = mision::Lee_codigo(respuesta, mision::Juego::Submarino);
         if (!leido.aceptado()) {
+            mision::Avisa_codigo_incorrecto();
             // The game in play goes on, as a free game when it was a mission.
             motor.Rechaza_mision();
             return;
@@ -85,6 +88,10 @@ void F_K5193::Ver_profundidades() {
 }
 
 void F_K5193::Ver_estadisticas() {
-    simulador::estadisticas::Dibuja_estadisticas(Lienzo_pantallas(), Modulo());
+    // The systems are named as their alarm labels read.
+    simulador::estadisticas::Nombres_sistemas nombres;
+    for (int k = 1; k <= simulador::Num_sistemas; ++k)
+        if (plataforma::Etiqueta* e = L_alarma.siCargada(k)) nombres[static_cast<size_t>(k)] = e->Caption();
+    simulador::estadisticas::Dibuja_estadisticas(Lienzo_pantallas(), Modulo(), nombres);
     refrescar_pantallas();
 }

@@ -76,26 +76,25 @@ void Motor_K5193::Atacar_al_submarino(uint8_t clase, uint8_t resultado) {
     }
     vista.Pantalla_apoyo(m.Pantalla_previa);
 
-    // The window shakes: a hit flashes yellow and red twenty times, a near miss only jolts it.
+    // The window shakes: a hit flashes yellow and red twenty times, a near miss only jolts it. Each shake is
+    // painted and held for a moment, as the recoil's moves are, or the player would see none of them.
     const int x = vista.Izquierda();
     const int y = vista.Arriba();
     if (impacto) {
         for (int k = 1; k <= 20; ++k) {
             if (vista.Color_ventana() == RGB(255, 255, 0)) {
                 vista.Pon_color_ventana(RGB(255, 0, 0));
-                vista.Mueve_ventana(x - 100, y - 100);
+                Mueve_ventana_momento(x - 100, y - 100);
             } else {
                 vista.Pon_color_ventana(RGB(255, 255, 0));
-                vista.Mueve_ventana(x + 100, y + 100);
+                Mueve_ventana_momento(x + 100, y + 100);
             }
-            vista.Repinta_ventana();
         }
         vista.Pon_color_ventana(m.Color_formulario);
     } else {
         for (int k = 1; k <= 5; ++k) {
             const int paso = k % 2 == 1 ? 50 : -50;
-            vista.Mueve_ventana(x + paso, y + paso);
-            vista.Repinta_ventana();
+            Mueve_ventana_momento(x + paso, y + paso);
         }
     }
     vista.Mueve_ventana(x, y);

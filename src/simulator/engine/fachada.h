@@ -151,7 +151,8 @@ public:
     virtual void Intermitencia_activa(bool) {}
     virtual void Texto_pausa(const QString&) {}             // M_pausar caption, "Pausa" / "Continua"
     virtual void Marca_velocidad(Velocidad_menu) {}         // checks one speed item, unchecks the others
-    // Window preparation: client area 443 x 496 centred on the screen; List1 over the whole support area.
+    // Window preparation: 443 x 496 with its border and menu bar, centred on the screen; List1 over the whole
+    // support area.
     virtual void Dimensiona_y_centra() {}
     virtual void Coloca_lista_hundidos() {}
     virtual void Repinta_ventana() {}

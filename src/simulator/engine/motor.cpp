@@ -4,6 +4,7 @@
 #include "platform/numeros.h"
 #include "platform/reloj.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -31,36 +32,56 @@ QString Dos_cifras(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// The leading number of a typed answer. Val gives 0 for a number too large to hold; such an answer counts
-// as infinitely large (or, with a minus sign, infinitely small) instead of failing.
+// The leading number of a typed answer. Val gives 0 for a number too large or too small to hold: one too large
+// counts as infinitely large (or, with a minus sign, infinitely small) instead of failing, one too small is 0.
+// Which of the two it is follows from the place of its first significant digit and its exponent.
 double Valor_respuesta(const QString& texto) {
     const double valor = plataforma::Val(texto);
     if (valor != 0.0) return valor;
     auto blanco = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
+    auto cifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
     int i = 0;
     const int n = texto.size();
     while (i < n && blanco(texto[i])) ++i;
     bool negativo = false;
     if (i < n && (texto[i] == u'+' || texto[i] == u'-')) negativo = texto[i++] == u'-';
-    bool cifra = false, punto = false;
+    // The power of ten of the first significant digit: the digits before it in the whole part, or minus the
+    // places after the point down to it.
+    bool significativa = false, punto = false;
+    long long potencia = 0;
     for (; i < n; ++i) {
         const QChar c = texto[i];
         if (blanco(c)) continue;
-        if (c >= u'0' && c <= u'9') {
-            cifra = cifra || c != u'0';
+        if (cifra(c)) {
+            if (significativa) {
+                if (!punto) ++potencia;
+            } else if (c != u'0') {
+                significativa = true;
+                if (punto) --potencia;   // the first place after the point is the power -1
+            } else if (punto) {
+                --potencia;
+            }
         } else if (c == u'.' && !punto) {
             punto = true;
         } else {
             break;
         }
     }
-    if (!cifra) return 0.0;
-    // An exponent with a minus sign made it too small to hold, not too large.
+    if (!significativa) return 0.0;
     if (i < n && QStringLiteral("EeDd").contains(texto[i])) {
         int j = i + 1;
         while (j < n && blanco(texto[j])) ++j;
-        if (j < n && texto[j] == u'-') return 0.0;
+        bool menos = false;
+        if (j < n && (texto[j] == u'+' || texto[j] == u'-')) menos = texto[j++] == u'-';
+        long long exponente = 0;
+        for (; j < n; ++j) {
+            if (blanco(texto[j])) continue;
+            if (!cifra(texto[j])) break;
+            exponente = std::min(exponente * 10 + (texto[j].unicode() - u'0'), 1000000000LL);
+        }
+        potencia += menos ? -exponente : exponente;
     }
+    if (potencia < 0) return 0.0;
     return negativo ? -HUGE_VAL : HUGE_VAL;
 }
 
@@ -121,6 +142,12 @@ void Motor_K5193::Limpia_ventana() {
 // Window life cycle.
 
 void Motor_K5193::Inicializa_programa() {
+    // Opened again while a step of the closed window still unwinds: that window's state goes now, before this
+    // one is prepared, and not over the new one once the old step has ended.
+    if (Descarga_pendiente) {
+        Descarga_pendiente = false;
+        Limpia_ventana();
+    }
     vista.Dimensiona_y_centra();
     vista.Pantalla_apoyo(Pantalla_imagen);
     Randomize_reloj();
@@ -526,6 +553,24 @@ void Motor_K5193::Pon_H_timon(int16_t valor) {
     H_timon_Change();
 }
 
+void Motor_K5193::H_burbuja_Scroll(int16_t valor) {
+    v.Valor_H_burbuja = valor;
+}
+
+void Motor_K5193::H_timon_Scroll(int16_t valor) {
+    v.Valor_H_timon = valor;
+}
+
+void Motor_K5193::H_burbuja_Movida(int16_t valor) {
+    v.Valor_H_burbuja = valor;
+    H_burbuja_Change();
+}
+
+void Motor_K5193::H_timon_Movida(int16_t valor) {
+    v.Valor_H_timon = valor;
+    H_timon_Change();
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The simulation step.
 
@@ -534,6 +579,7 @@ void Motor_K5193::Simulacion_Timer() {
     if (Guardia_paso > 0 || Cerrado) return;
     Marco marco(*this);
     const Guardia guardia(Guardia_paso);
+    Ganada_oculta = false;
     try {
         Paso_libro();
         Paso_inicio();
@@ -553,6 +599,9 @@ void Motor_K5193::Simulacion_Timer() {
         Paso_posicion();
         Paso_indicadores();
         Paso_enemigos();
+        // A win has hidden the window and stopped its timers: nothing more of this tick may run, or a loss in
+        // the same tick would show its box over a hidden window and switch the timers back on.
+        if (Ganada_oculta) return;
         Paso_vista();
         Paso_torpedos();
         Paso_sensores();
@@ -720,6 +769,7 @@ void Motor_K5193::Paso_enemigos() {
     if (v.Modo_mision && m.Hundidos_partida == v.Num_enemigos) {
         vista.Ver_informe();
         v.Modo_mision = false;   // the report is made once
+        Ganada_oculta = true;
     }
     if (programa.Modo_codigos && *programa.Modo_codigos && m.Hundidos_partida == v.Num_enemigos) {
         *programa.Modo_codigos = false;
@@ -727,6 +777,7 @@ void Motor_K5193::Paso_enemigos() {
             Dile_codigo_Cromos();
         else
             Dile_codigo_Cuños();
+        Ganada_oculta = true;
     }
     if (!m.Torpedo_en_marcha) m.Impacto_torpedo = false;
     m.Ping_sonar = false;

@@ -208,6 +208,13 @@ public:
     void Pon_H_timon(int16_t valor);
     void H_burbuja_Change();
     void H_timon_Change();
+    // The scroll bars moved by the captain. While a thumb is dragged (Scroll) its value already is the planes'
+    // or the rudder's, so a tick during the drag steers by it, and no change rule runs; a finished move
+    // (Change) runs the rule.
+    void H_burbuja_Scroll(int16_t valor);
+    void H_timon_Scroll(int16_t valor);
+    void H_burbuja_Movida(int16_t valor);
+    void H_timon_Movida(int16_t valor);
 
     // ---- Steps of the simulation tick, in order -----------------------------------------------------------
     void Paso_libro();              // 1
@@ -365,6 +372,7 @@ private:
     int Profundidad_espera = 0;    // nested waits running
     int Marcos = 0;                // engine frames on the stack
     bool Cerrado = false;          // the window closed while something was on the stack
+    bool Ganada_oculta = false;    // this tick's win hid the window: the rest of the tick is not run
     bool Descarga_pendiente = false;
 
     // ---- Attacks on the boat, damage, repair, leaks, flooding and pumping (danos.cpp) ---------------------

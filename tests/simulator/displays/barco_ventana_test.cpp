@@ -30,6 +30,12 @@ protected:
         return k;
     }
     static void tick(F_K5193& k) { k.Simulacion->disparar(); }
+    // Logbook lines that begin with this text (after the time).
+    static int enElLibro(F_K5193& k, const QString& texto) {
+        int n = 0;
+        for (const QString& l : k.Estado().Texto_impresora) n += l.mid(l.indexOf('>') + 1).startsWith(texto) ? 1 : 0;
+        return n;
+    }
     static QString ultima(F_K5193& k) {
         const QStringList& l = k.Estado().Texto_impresora;
         return l.isEmpty() ? QString() : l.last().mid(l.last().indexOf('>') + 1);
@@ -78,6 +84,56 @@ TEST_F(BarcoVentana, UnArrastreDeLosTimonesDeProfundidadEscribeUnaLinea) {
     EXPECT_EQ(k.Estado().Valor_H_burbuja, 4);
     EXPECT_EQ(static_cast<int>(k.Estado().Texto_impresora.size()), antes + 1);
     EXPECT_EQ(ultima(k), " Se ordena inmersión a - 4");
+    EXPECT_EQ(k.Label_burbuja->text(), "SUMERGIENDO");
+}
+
+TEST_F(BarcoVentana, UnTicDuranteElArrastreDelTimonGobiernaConLaPosicionDelPulgar) {
+    F_K5193& k = enJuego();
+    k.mostrar();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 5; ++i) k.B_subir->click();
+    plataforma::BarraDesplazamiento* h = k.H_timon.get();
+    // The thumb stands in the middle (0): the mouse takes it and drags it to the right end.
+    const QPoint centro = h->rect().center();
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, centro);
+    ASSERT_TRUE(h->isSliderDown());
+    QTest::mouseMove(h, QPoint(h->width() - 2, centro.y()));
+    ASSERT_GT(h->value(), 0) << "the thumb follows the mouse";
+    const int timon = h->value();
+    tick(k);
+    // The step has already turned by the thumb's place, with the mouse still down and nothing logged yet.
+    EXPECT_EQ(k.Estado().Valor_H_timon, timon);
+    EXPECT_GT(k.Motor().m.Rumbo, 90.0f);
+    EXPECT_EQ(enElLibro(k, QStringLiteral(" Se ordena cambiar el rumbo")), 0);
+    // Let go there, then put back amidships: the course it was steadied on is logged once.
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, QPoint(h->width() - 2, centro.y()));
+    EXPECT_EQ(k.Estado().Valor_H_timon, timon);
+    EXPECT_EQ(enElLibro(k, QStringLiteral(" Se ordena cambiar el rumbo")), 0);
+    h->triggerAction(QAbstractSlider::SliderToMinimum);
+    h->fijarValue(0);
+    EXPECT_EQ(k.Estado().Valor_H_timon, 0);
+    EXPECT_EQ(enElLibro(k, QStringLiteral(" Se ordena cambiar el rumbo")), 1);
+    const float rumbo = k.Motor().m.Rumbo;
+    tick(k);
+    EXPECT_FLOAT_EQ(k.Motor().m.Rumbo, rumbo);
+}
+
+TEST_F(BarcoVentana, UnTicDuranteElArrastreDeLosTimonesDeProfundidadSumergeSinEsperarAlSoltar) {
+    F_K5193& k = enJuego();
+    k.mostrar();
+    QCoreApplication::processEvents();
+    plataforma::BarraDesplazamiento* h = k.H_burbuja.get();
+    const QPoint centro = h->rect().center();
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, centro);
+    QTest::mouseMove(h, QPoint(h->width() - 2, centro.y()));
+    const int planos = h->value();
+    ASSERT_GT(planos, 0);
+    tick(k);
+    EXPECT_EQ(k.Estado().Valor_H_burbuja, planos);
+    EXPECT_GT(k.Motor().m.Profundidad, 0.0f) << "the planes bite while the mouse is still down";
+    EXPECT_EQ(enElLibro(k, QStringLiteral(" Se ordena inmersión")), 0) << "the order is logged when the move ends";
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, QPoint(h->width() - 2, centro.y()));
+    EXPECT_EQ(enElLibro(k, QStringLiteral(" Se ordena inmersión a - %1").arg(planos)), 1);
     EXPECT_EQ(k.Label_burbuja->text(), "SUMERGIENDO");
 }
 

@@ -17,9 +17,14 @@ struct Estadisticas : ::testing::Test {
     Lienzo l{423, 224};
     std::vector<Texto_impreso> textos;
 
+    // The alarm labels' captions, as the window reads them.
+    const estadisticas::Nombres_sistemas nombres = {"",        "COMBUSTIBLE", "OXIG",   "RADAR",  "PERISCOPIO-SNORCKEL",
+                                                    "TORP PR", "BATT",        "SONAR",  "MAQUINAS", "TIMON",
+                                                    "TDC",     "HIDROF",      "TORP PO"};
+
     void dibuja() {
         textos.clear();
-        estadisticas::Dibuja_estadisticas(l, *m, &textos);
+        estadisticas::Dibuja_estadisticas(l, *m, nombres, &textos);
     }
     const Texto_impreso* busca(const QString& t) const {
         for (const auto& x : textos)
@@ -80,19 +85,19 @@ TEST_F(Estadisticas, LosTextosVanASusSitios) {
     m->Averias_por_sistema[4] = 2;
     m->Impactos_recibidos = 3;
     dibuja();
-    auto en = [&](const char* t, double x, double y) {
-        const Texto_impreso* p = busca(QString::fromUtf8(t));
-        ASSERT_NE(p, nullptr) << t;
-        EXPECT_EQ(p->x, x) << t;
-        EXPECT_EQ(p->y, y) << t;
+    auto en = [&](const QString& t, double x, double y) {
+        const Texto_impreso* p = busca(t);
+        ASSERT_NE(p, nullptr) << t.toStdString();
+        EXPECT_EQ(p->x, x) << t.toStdString();
+        EXPECT_EQ(p->y, y) << t.toStdString();
     };
-    en("ESTADISTICAS", 160, 0);
-    en("Torpedos disparados ", 0, 15);
-    en("Divisas", 0, 60);
-    en("Tiempo emergido", 0, 90);
-    en("Millas emergidas", 0, 160);
-    en("Impactos recibidos ", 230, 195);
-    for (int k = 1; k <= 12; ++k) en(estadisticas::Nombres_sistemas[static_cast<size_t>(k)], 230, 15 * k);
+    en(QStringLiteral("ESTADISTICAS"), 160, 0);
+    en(QStringLiteral("Torpedos disparados "), 0, 15);
+    en(QStringLiteral("Divisas"), 0, 60);
+    en(QStringLiteral("Tiempo emergido"), 0, 90);
+    en(QStringLiteral("Millas emergidas"), 0, 160);
+    en(QStringLiteral("Impactos recibidos "), 230, 195);
+    for (int k = 1; k <= 12; ++k) en(nombres[static_cast<size_t>(k)], 230, 15 * k);
     EXPECT_EQ(siguiente(QStringLiteral("% Aciertos ")), QStringLiteral(" 0 "));
     EXPECT_EQ(siguiente(QStringLiteral("% Sumergido")), QStringLiteral(" 100 "));
     EXPECT_EQ(siguiente(QStringLiteral("PERISCOPIO-SNORCKEL")), QStringLiteral(" 2 "));

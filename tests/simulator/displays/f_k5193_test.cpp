@@ -77,7 +77,7 @@ TEST_F(SimuladorVentana, ElMenuDeJuegosAbreUnJuegoLibreQuePideLosEnemigos) {
     EXPECT_FALSE(Module1().Modo_codigos);
     EXPECT_TRUE(k.esVisible());
     EXPECT_EQ(k.anchoCliente(), 443);
-    EXPECT_EQ(k.altoCliente(), 496);
+    EXPECT_EQ(k.altoCliente(), 438);
     EXPECT_TRUE(k.Motor().m.Inicio_pendiente);
     EXPECT_EQ(k.Motor().m.Pantalla_actual, 50);
 

@@ -118,3 +118,27 @@ TEST(InstrumentosDibujo, LaMarcaDe70EstaDondeApuntaLaAgujaA140) {
     EXPECT_LT(diez.x2, 32.0f);
     EXPECT_GT(diez.y2, 32.0f);
 }
+
+TEST(InstrumentosDibujo, CadaMarcaDeLaEsferaEstaDondeApuntaLaAgujaASuProfundidad) {
+    const QImage dial = M_manometro();
+    // The point just beyond the needle's tip at a depth, and whether the dial is white there (the mark's one-pixel
+    // line may pass a pixel beside the exact point).
+    auto punta = [](float profundidad) {
+        const Segmento s = Aguja_manometro(profundidad);
+        return QPoint(static_cast<int>(std::lround(s.x1 + (s.x2 - s.x1) * 1.02f)),
+                      static_cast<int>(std::lround(s.y1 + (s.y2 - s.y1) * 1.02f)));
+    };
+    auto blancoCerca = [&](QPoint p) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = dial.pixelColor(p + QPoint(dx, dy));
+                if (c.red() > 200 && c.green() > 200 && c.blue() > 200) return true;
+            }
+        return false;
+    };
+    // Marks 10 to 130 metres by 20; a depth unit is half a metre.
+    for (int metros = 10; metros <= 130; metros += 20) EXPECT_TRUE(blancoCerca(punta(metros * 2.0f))) << metros;
+    // The 10 mark lies low on the left, where the needle stands at depth 20.
+    EXPECT_LT(punta(20.0f).x(), 20);
+    EXPECT_GT(punta(20.0f).y(), 40);
+}

@@ -6,6 +6,8 @@
 #include "collections/ventana_coleccion_fixture.h"
 #include "simulator/displays/informe.h"
 
+#include <QTest>
+
 using namespace plataforma;
 using prueba::GuionDialogos;
 
@@ -93,6 +95,39 @@ TEST_F(MisionSimulador, UnCodigoBuenoDuranteUnJuegoEmpiezaLaMisionEnSeguidaYNing
     EXPECT_EQ(k.Estado().Escenario_mision, 3);
     EXPECT_EQ(k.Estado().Palabra_secreta, relleno(QStringLiteral("TARVELIN")));
     EXPECT_EQ(k.Modulo().Reloj, 720.0f) << "a new game";
+}
+
+TEST_F(MisionSimulador, CerrarLaVentanaConLaCajaDelCodigoAbiertaLoDejaSinMasCajas) {
+    F_K5193& k = simulador();
+    Module1().Modo_codigos = true;
+    k.Estado().Modo_mision = true;
+    GuionDialogos g;   // the code box only: no bad-code message after the window has gone
+    g.inputBox(Pregunta, Titulo, QString(), QStringLiteral("NADA"), [&] { cerrarConAspa(k); });
+    k.Menu_crear->elegir();
+    g.comprobarTerminado();
+    EXPECT_EQ(g.cajas().size(), 1u);
+    EXPECT_FALSE(k.estaCargada());
+    EXPECT_FALSE(Module1().Modo_codigos);
+    prueba::vaciarEventos();
+}
+
+TEST_F(MisionSimulador, UnaMisionGanadaEnElTicEnQueSeHundeElSubmarinoNoDaNadaMas) {
+    ASSERT_TRUE(Ventanas::Form1().asegurarCargada());
+    F_K5193& k = simulador();
+    k.mostrar();
+    mision_valida(k, codigo(QStringLiteral("ABC"), 5, 2));
+    k.Motor().Enciende_temporizadores();
+    k.Modulo().Hundidos_partida = 5;
+    k.Modulo().Agua_a_bordo = 95;   // the boat goes down at the end of this same tick
+    GuionDialogos g;   // no box: the report hides the window and the tick ends there
+    tick(k);
+    g.comprobarTerminado();
+    EXPECT_FALSE(k.esVisible());
+    EXPECT_FALSE(k.Simulacion->Enabled());
+    EXPECT_FALSE(k.Intermitencia->Enabled());
+    EXPECT_FALSE(k.Modulo().Inicio_pendiente) << "no new game waits for the hidden window";
+    QTest::qWait(300);
+    EXPECT_TRUE(g.cajas().empty());
 }
 
 TEST_F(MisionSimulador, MientrasEstaBloqueadoSoloAcabaElModoGanarCodigos) {
@@ -261,4 +296,27 @@ TEST_F(PremioSimulador, UnaColeccionDeCuñosSinElCuatroNiElNueveLosRecibeEnMemor
     EXPECT_FALSE(k.esVisible());
     EXPECT_FALSE(k.Simulacion->Enabled());
     EXPECT_FALSE(k.Intermitencia->Enabled());
+}
+
+TEST_F(PremioSimulador, ElPremioEnElTicEnQueSeHundeElSubmarinoAcabaEseTic) {
+    fixtures::Coleccion c;
+    for (int n = 1; n <= 16; ++n) c.marcas[static_cast<size_t>(n)] = 254;
+    cargar(Cuños, escribirCuños(QStringLiteral("Otoño.cpw"), c));
+    Ventanas::F_Coleccion().mostrar();
+    F_K5193& k = abrir_para_codigos(2);
+    k.Motor().Enciende_temporizadores();
+    k.Modulo().Hundidos_partida = 8;
+    k.Modulo().Num_averias = 8;   // more than 7: the boat would be lost at the end of this tick
+    GuionDialogos g;
+    g.msgBox(Enhorabuena, vbInformation, QStringLiteral("ENHORABUENA"));   // and no loss box after it
+    k.Simulacion->disparar();
+    g.comprobarTerminado();
+    EXPECT_FALSE(Module1().Modo_codigos);
+    EXPECT_FALSE(k.esVisible());
+    EXPECT_FALSE(k.Simulacion->Enabled());
+    EXPECT_FALSE(k.Intermitencia->Enabled());
+    EXPECT_FALSE(k.Modulo().Inicio_pendiente);
+    // Nothing of the hidden game asks anything afterwards.
+    QTest::qWait(300);
+    EXPECT_EQ(g.cajas().size(), 1u);
 }

@@ -24,18 +24,31 @@ public:
     std::map<int, QString> prioridades;
     bool bloqueado_en_animacion = true;
     int repintados = 0;
+    // The window's changes and waits in order: "color", "mueve", "repinta", "espera <ms>".
+    std::vector<QString> sucesos;
 
     void Ver_lanzador(uint8_t c) override { Anima(QStringLiteral("lanzador %1").arg(c)); }
     void Sumergir_cargas(uint8_t c, uint8_t r) override { Anima(QStringLiteral("sumergir %1 %2").arg(c).arg(r)); }
     void Tirar_cargas(uint8_t s) override { Anima(QStringLiteral("tirar %1").arg(s)); }
     int Izquierda() const override { return 3000; }
     int Arriba() const override { return 2000; }
-    void Mueve_ventana(int x, int y) override { movimientos.emplace_back(x, y); }
+    void Mueve_ventana(int x, int y) override {
+        movimientos.emplace_back(x, y);
+        sucesos.push_back(QStringLiteral("mueve"));
+    }
     void Pon_color_ventana(Color c) override {
         VistaFalsa::Pon_color_ventana(c);
         colores_ventana.push_back(c);
+        sucesos.push_back(QStringLiteral("color"));
     }
-    void Repinta_ventana() override { ++repintados; }
+    void Repinta_ventana() override {
+        ++repintados;
+        sucesos.push_back(QStringLiteral("repinta"));
+    }
+    bool Espera(int ms) override {
+        sucesos.push_back(QStringLiteral("espera %1").arg(ms));
+        return VistaFalsa::Espera(ms);
+    }
     void Habilita_pantalla(int i, bool h) override {
         pantallas_habilitadas[i] = h;
         cambios_pantalla.emplace_back(i, h);
@@ -82,6 +95,7 @@ struct Partida {
         vista.tooltips_alarma.clear();
         vista.prioridades.clear();
         vista.animaciones.clear();
+        vista.sucesos.clear();
         gen.fijarFuentePrueba([this] {
             if (sorteos.empty()) {
                 ADD_FAILURE() << "an unexpected draw";
@@ -136,6 +150,11 @@ TEST(DanosAtaque, UnaCargaCercanaSuenaYSacudeCincoVecesYNoCambiaNada) {
                                        {3050, 2050}, {2950, 1950}, {3050, 2050}, {2950, 1950}, {3050, 2050},
                                        {3000, 2000}}));
     EXPECT_TRUE(p.vista.colores_ventana.empty()) << "no colour change";
+    // Each jolt is painted and held for a moment before the next.
+    std::vector<QString> sacudidas;
+    for (int k = 0; k < 5; ++k) sacudidas.insert(sacudidas.end(), {"mueve", "repinta", "espera 20"});
+    sacudidas.insert(sacudidas.end(), {"mueve", "repinta"});
+    EXPECT_EQ(p.vista.sucesos, sacudidas);
     EXPECT_EQ(p.motor.m.Impactos_recibidos, 0);
     EXPECT_EQ(p.motor.m.Num_averias, 0);
     EXPECT_EQ(p.motor.m.Num_vias_agua, 2);
@@ -163,7 +182,10 @@ TEST(DanosAtaque, LaImagenDelAtaqueSoloSaleConUnBuque) {
         if (c.clase != 5) p.Sorteos({c.cual});
         p.motor.Atacar_al_submarino(c.clase, 2);
         EXPECT_EQ(p.vista.imagenes, c.esperadas) << int(c.clase);
-        EXPECT_EQ(p.vista.esperas, c.esperadas.empty() ? std::vector<int>{} : std::vector<int>{1000});
+        // The five jolts' moments, then the picture's second.
+        std::vector<int> esperas(5, 20);
+        if (!c.esperadas.empty()) esperas.push_back(1000);
+        EXPECT_EQ(p.vista.esperas, esperas);
         EXPECT_TRUE(p.sorteos.empty());
     }
 }
@@ -202,7 +224,33 @@ TEST(DanosAtaque, UnImpactoRompeInformaYSacudeVeinteVeces) {
     }
     EXPECT_EQ(p.vista.movimientos.back(), std::make_pair(3000, 2000));
     EXPECT_EQ(p.vista.colores_ventana.back(), p.motor.m.Color_formulario);
+    // Each shake's colour and place are painted and held for a moment before the next shake.
+    std::vector<QString> sacudidas;
+    for (int k = 0; k < 20; ++k) sacudidas.insert(sacudidas.end(), {"color", "mueve", "repinta", "espera 20"});
+    sacudidas.insert(sacudidas.end(), {"color", "mueve", "repinta"});
+    EXPECT_EQ(p.vista.sucesos, sacudidas);
     EXPECT_TRUE(p.sorteos.empty());
+}
+
+TEST(DanosAtaque, ElInstrumentoSoloSeRompeConUnSorteoPorDebajoDeTres) {
+    struct Caso {
+        int r;          // Int(Rnd * 8)
+        bool se_rompe;
+    };
+    for (const Caso& c : {Caso{0, true}, Caso{2, true}, Caso{3, false}, Caso{7, false}}) {
+        SCOPED_TRACE(c.r);
+        Partida p;
+        p.Sorteos({Partida::Da(4, 6), Partida::Da(c.r, 8)});   // the ammeter
+        if (c.se_rompe) p.Sorteos({Partida::Da(0, 60)});       // its repair time
+        p.Sorteos({Partida::Da(8, 12), Partida::Da(0, 40), Partida::Da(0, 90), Partida::Da(0, 6), Partida::Da(0, 5)});
+        p.motor.Atacar_al_submarino(1, 1);
+        EXPECT_EQ(p.motor.v.Averias_instrumentos[5].Averiado, c.se_rompe);
+        EXPECT_EQ(p.vista.esferas_rotas.count(5) == 1, c.se_rompe);
+        EXPECT_EQ(p.Mensajes().contains(QStringLiteral("CAPITAN,EL AMPERIMETRO ESTA ESTROPEADO")), c.se_rompe);
+        EXPECT_EQ(p.Libro().contains(QString::fromUtf8(" El amperímetro no funciona")), c.se_rompe);
+        EXPECT_TRUE(p.motor.v.Averias[9].Averiado) << "the system is hit either way";
+        EXPECT_TRUE(p.sorteos.empty());
+    }
 }
 
 TEST(DanosAtaque, UnInstrumentoYaRotoSoloInformaDelSistema) {

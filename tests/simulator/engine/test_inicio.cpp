@@ -142,6 +142,11 @@ TEST(MotorNumeroEnemigos, TablaDeRespuestas) {
         {{"  7 barcos"}, 1, 7},
         {{"1e999"}, 1, -1},
         {{"-" + enorme, "1e-999", "0.5e1"}, 3, 5},
+        // Too small to hold is 0, whatever its sign; too large is too large even when its digits start late.
+        {{"0." + QString(400, QLatin1Char('0')) + "1", "-0." + QString(400, QLatin1Char('0')) + "7", "4"}, 3, 4},
+        {{"1" + QString(400, QLatin1Char('0')) + "e-500", "6"}, 2, 6},
+        {{"0." + QString(400, QLatin1Char('0')) + "1e800"}, 1, -1},
+        {{"0.00 0001e-330", "0 . 5e1"}, 2, 5},
     };
     for (const Caso& c : casos) {
         Banco b;
