@@ -120,17 +120,20 @@ void EventosRaton::vigilarRaton(QWidget* w, bool informarClick) {
 // ---- Stacking -------------------------------------------------------------------------------------------------
 
 namespace {
-const char* const kLigero = "tarvelin_ligero";
+// The controls whose constructors stack themselves as light. Asked of every sibling of every new light
+// control, so it is a type test rather than a dynamic property (whose lookup walks the class's property names).
+bool esLigero(const QObject* o) {
+    return qobject_cast<const Etiqueta*>(o) || qobject_cast<const Figura*>(o) || qobject_cast<const Linea*>(o);
 }
+}  // namespace
 
 void apilarComoLigero(QWidget* w) {
-    w->setProperty(kLigero, true);
     QWidget* padre = w->parentWidget();
     if (!padre) return;
     // children() is in stacking order, bottom first: go under the lowest windowed sibling.
     for (QObject* o : padre->children()) {
         auto* hermano = qobject_cast<QWidget*>(o);
-        if (!hermano || hermano == w || hermano->isWindow() || hermano->property(kLigero).toBool()) continue;
+        if (!hermano || hermano == w || hermano->isWindow() || esLigero(hermano)) continue;
         w->stackUnder(hermano);
         return;
     }

@@ -70,7 +70,8 @@ protected:
 
 // Labels, shapes, lines and image boxes are drawn on their container's own surface in the original, so they stay
 // beneath every windowed control (buttons, text boxes, picture boxes, frames) of the same container whatever the
-// order of creation; among themselves the later one is on top. Called by their constructors.
+// order of creation; among themselves the later one is on top. Called by the constructors of Etiqueta, Figura and
+// Linea, the controls it counts as light among the siblings.
 void apilarComoLigero(QWidget* w);
 
 // Colours and fonts as the original set them on any control.
