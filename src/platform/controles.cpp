@@ -47,8 +47,6 @@ int shiftOriginal(Qt::KeyboardModifiers m) {
 
 namespace {
 
-const char* const kInformarClick = "tarvelin_click";
-
 class FiltroRaton : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -74,7 +72,7 @@ public:
             case QEvent::MouseButtonRelease: {
                 const int b = botonOriginal(m->button());
                 const bool dentro = w->rect().contains(m->position().toPoint());
-                const bool click = w->property(kInformarClick).toBool() && b == vbLeftButton && dentro;
+                const bool click = ev->informaClick() && b == vbLeftButton && dentro;
                 QPointer<QWidget> vivo(w);
                 if (ev->MouseUp) {
                     auto f = ev->MouseUp;
@@ -112,7 +110,7 @@ void despachar(QObject* w, const Manejador& f) {
 }  // namespace
 
 void EventosRaton::vigilarRaton(QWidget* w, bool informarClick) {
-    w->setProperty(kInformarClick, informarClick);
+    informarClick_ = informarClick;
     w->setMouseTracking(true);
     w->installEventFilter(filtroRaton());
 }

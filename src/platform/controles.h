@@ -63,9 +63,15 @@ public:
     Manejador DblClick;
 
 protected:
-    // Watches w's mouse events. informarClick: report Click on a release over the control (labels, frames,
-    // client area); controls whose Click comes from Qt's own signal pass false.
+    // Watches w's mouse events; w is the control itself. informarClick: report Click on a release over the
+    // control (labels, frames, client area); controls whose Click comes from Qt's own signal pass false.
     void vigilarRaton(QWidget* w, bool informarClick);
+
+public:
+    bool informaClick() const { return informarClick_; }
+
+private:
+    bool informarClick_ = false;
 };
 
 // Labels, shapes, lines and image boxes are drawn on their container's own surface in the original, so they stay
