@@ -6,6 +6,8 @@
 #include "platform/numeros.h"
 #include "platform/texto.h"
 
+#include <optional>
+
 namespace colecciones {
 
 namespace {
@@ -16,7 +18,7 @@ namespace errores = plataforma::errores;
 constexpr float SemillaReinicio = -1.0f;
 
 // A generator stirred by the key, ready to give the stream's first byte.
-plataforma::Generador generadorDeClave(const QString& clave) {
+plataforma::Generador removerConClave(const QString& clave) {
     plataforma::Generador g;
     g.Rnd(SemillaReinicio);
     int16_t d = 0;
@@ -26,6 +28,19 @@ plataforma::Generador generadorDeClave(const QString& clave) {
         g.Randomize(static_cast<double>(d));
     }
     return g;
+}
+
+// Stirring replays one draw per unit of each key character's code (770 draws for the marquee's key), and the
+// same key comes back many times in a row (the marquee deciphers its 41 texts twice at every start): the
+// generator stirred for the last key is kept, per thread.
+plataforma::Generador generadorDeClave(const QString& clave) {
+    thread_local QString ultimaClave;
+    thread_local std::optional<plataforma::Generador> ultimo;
+    if (!ultimo || clave != ultimaClave) {
+        ultimo = removerConClave(clave);
+        ultimaClave = clave;
+    }
+    return *ultimo;
 }
 
 uint8_t byteDe(plataforma::Generador& g) {

@@ -47,8 +47,6 @@ int shiftOriginal(Qt::KeyboardModifiers m) {
 
 namespace {
 
-const char* const kInformarClick = "tarvelin_click";
-
 class FiltroRaton : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -74,7 +72,7 @@ public:
             case QEvent::MouseButtonRelease: {
                 const int b = botonOriginal(m->button());
                 const bool dentro = w->rect().contains(m->position().toPoint());
-                const bool click = w->property(kInformarClick).toBool() && b == vbLeftButton && dentro;
+                const bool click = ev->informaClick() && b == vbLeftButton && dentro;
                 QPointer<QWidget> vivo(w);
                 if (ev->MouseUp) {
                     auto f = ev->MouseUp;
@@ -112,7 +110,7 @@ void despachar(QObject* w, const Manejador& f) {
 }  // namespace
 
 void EventosRaton::vigilarRaton(QWidget* w, bool informarClick) {
-    w->setProperty(kInformarClick, informarClick);
+    informarClick_ = informarClick;
     w->setMouseTracking(true);
     w->installEventFilter(filtroRaton());
 }
@@ -120,17 +118,20 @@ void EventosRaton::vigilarRaton(QWidget* w, bool informarClick) {
 // ---- Stacking -------------------------------------------------------------------------------------------------
 
 namespace {
-const char* const kLigero = "tarvelin_ligero";
+// The controls whose constructors stack themselves as light. Asked of every sibling of every new light
+// control, so it is a type test rather than a dynamic property (whose lookup walks the class's property names).
+bool esLigero(const QObject* o) {
+    return qobject_cast<const Etiqueta*>(o) || qobject_cast<const Figura*>(o) || qobject_cast<const Linea*>(o);
 }
+}  // namespace
 
 void apilarComoLigero(QWidget* w) {
-    w->setProperty(kLigero, true);
     QWidget* padre = w->parentWidget();
     if (!padre) return;
     // children() is in stacking order, bottom first: go under the lowest windowed sibling.
     for (QObject* o : padre->children()) {
         auto* hermano = qobject_cast<QWidget*>(o);
-        if (!hermano || hermano == w || hermano->isWindow() || hermano->property(kLigero).toBool()) continue;
+        if (!hermano || hermano == w || hermano->isWindow() || esLigero(hermano)) continue;
         w->stackUnder(hermano);
         return;
     }

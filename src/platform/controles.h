@@ -63,14 +63,21 @@ public:
     Manejador DblClick;
 
 protected:
-    // Watches w's mouse events. informarClick: report Click on a release over the control (labels, frames,
-    // client area); controls whose Click comes from Qt's own signal pass false.
+    // Watches w's mouse events; w is the control itself. informarClick: report Click on a release over the
+    // control (labels, frames, client area); controls whose Click comes from Qt's own signal pass false.
     void vigilarRaton(QWidget* w, bool informarClick);
+
+public:
+    bool informaClick() const { return informarClick_; }
+
+private:
+    bool informarClick_ = false;
 };
 
 // Labels, shapes, lines and image boxes are drawn on their container's own surface in the original, so they stay
 // beneath every windowed control (buttons, text boxes, picture boxes, frames) of the same container whatever the
-// order of creation; among themselves the later one is on top. Called by their constructors.
+// order of creation; among themselves the later one is on top. Called by the constructors of Etiqueta, Figura and
+// Linea, the controls it counts as light among the siblings.
 void apilarComoLigero(QWidget* w);
 
 // Colours and fonts as the original set them on any control.

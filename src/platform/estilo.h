@@ -11,6 +11,13 @@ public:
     EstiloTarvelin();
     int styleHint(StyleHint hint, const QStyleOption* opcion = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* devuelto = nullptr) const override;
+    QIcon standardIcon(StandardPixmap icono, const QStyleOption* opcion = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    // The menu bar's overflow icon, read once per layout direction (every window has a menu bar, and each one
+    // asks for it when it is built).
+    mutable QIcon extensionMenus_[2];
 };
 
 }  // namespace plataforma

@@ -77,6 +77,19 @@ TEST(FlujoClave, LosBytesDeReferenciaDeCadaClaveEstanFijados) {
     }
 }
 
+TEST(FlujoClave, CadaClavePedidaDeNuevoOAlternadaDaSusMismosBytes) {
+    // The same key twice in a row, then back after others, and a key that is a prefix of another.
+    const int orden[] = {0, 0, 1, 0, 7, 7, 2, 1, 6, 5, 6, 0};
+    for (const int i : orden) {
+        const Dorado& d = dorados[i];
+        SCOPED_TRACE(d.clave->toStdString());
+        EXPECT_EQ(comoBytes(flujoClave(*d.clave, 100)).toHex(), desdeHex(d.hex).toHex());
+    }
+    const auto corto = flujoClave(QStringLiteral("vaspik"), 16);
+    EXPECT_NE(flujoClave(QStringLiteral("vaspikt"), 16), corto);
+    EXPECT_EQ(flujoClave(QStringLiteral("vaspik"), 16), corto);
+}
+
 TEST(FlujoClave, LaClaveVaciaEsElGeneradorJustoTrasReiniciar) {
     plataforma::Generador g;
     g.Rnd(-1.0f);

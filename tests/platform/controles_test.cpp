@@ -325,6 +325,13 @@ TEST_F(Controles, EtiquetasFigurasYLineasQuedanDebajoDeLosControlesConVentana) {
     EXPECT_GT(hijos.indexOf(&boton), hijos.indexOf(&etiqueta));
     EXPECT_GT(hijos.indexOf(&boton), hijos.indexOf(&figura));
     EXPECT_GT(hijos.indexOf(&figura), hijos.indexOf(&etiqueta));
+    // A line made later goes above the light ones and under the button; a label after it goes above it too.
+    Linea linea(v.cliente(), 200, 140, 300, 200);
+    Etiqueta ultima(v.cliente(), 0, 0, 10, 10, QStringLiteral(""));
+    const QObjectList despues = v.cliente()->children();
+    EXPECT_GT(despues.indexOf(&linea), despues.indexOf(&figura));
+    EXPECT_GT(despues.indexOf(&ultima), despues.indexOf(&linea));
+    EXPECT_GT(despues.indexOf(&boton), despues.indexOf(&ultima));
 }
 
 }  // namespace
