@@ -34,7 +34,7 @@ constexpr Color Sin_cambio = -1;
 enum class Etiqueta : uint8_t {
     E_reloj,        // clock
     L_retardo,      // time compression
-    L_maquinas,     // engines in use (DIESEL / ELECTRICO)
+    L_maquinas,     // engines in use (DIESEL / ELECTRIC.)
     Label_burbuja,  // dive planes' state
     E_vsub,         // speed in knots
     E_cx, E_cy,     // position

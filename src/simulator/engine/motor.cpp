@@ -826,8 +826,6 @@ void Motor_K5193::Paso_perdida() {
     Comenzar_Click();
 }
 
-// Procedures of the other rules of the game, called in their place by the step.
-
 // ---------------------------------------------------------------------------------------------------------
 // Crew messages and logbook.
 

@@ -113,7 +113,7 @@ public:
 
     // ---- Window life cycle ------------------------------------------------------------------------------
     // Prepares the window and marks a new game for the next tick. The openers then switch the timers on
-    // through Abre_timers (or the window's own timers and then Simulacion_activa/Intermitencia_activa).
+    // through Enciende_temporizadores (or the window's own timers and then Simulacion_activa/Intermitencia_activa).
     void Inicializa_programa();
     // The openers' "switch Intermitencia and Simulacion on".
     void Enciende_temporizadores();
@@ -246,7 +246,7 @@ public:
     void Paso_mensaje();            // 27
     void Paso_perdida();            // 28
 
-    // ---- Procedures of other rules, called by the step (to be filled by their rules) ---------------------
+    // ---- Procedures of other rules, called by the step (each in its rule's own file) ---------------------
     void Sonar_sonar();
     void Consumo_baterias();
     void Inicializa_enemigos();
