@@ -5,6 +5,8 @@
 // and the rest of the enemy step is not run.
 #include "simulator/engine/motor.h"
 
+#include "simulator/engine/entero.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,10 +14,6 @@
 namespace simulador {
 
 namespace {
-
-float Entero(float x) {
-    return std::floor(x);
-}
 
 // The light terms of the sighting tests: Luz times a whole factor is a whole number, divided by 250 as a real.
 double Termino_luz(int16_t luz, int factor) {
