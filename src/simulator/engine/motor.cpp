@@ -126,6 +126,10 @@ float Motor_K5193::Rnd() {
     return gen.Rnd();
 }
 
+int Motor_K5193::Sorteo(int n) {
+    return plataforma::Sorteo(gen, n);
+}
+
 void Motor_K5193::Comprueba_cierre() const {
     if (Cerrado) throw Abandono{};
 }

@@ -352,6 +352,8 @@ public:
 
 protected:
     float Rnd();
+    // Int(Rnd * n) over the engine's generator: one draw, 0..n-1.
+    int Sorteo(int n);
     // The generator reseeded from the caller's clock, as the platform's Randomize does from the system's.
     void Randomize_reloj();
 
