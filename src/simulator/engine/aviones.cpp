@@ -10,14 +10,6 @@
 
 namespace simulador {
 
-namespace {
-
-double Termino_luz(int16_t luz, int factor) {
-    return static_cast<double>(static_cast<int32_t>(luz) * factor) / 250.0;
-}
-
-}  // namespace
-
 void Motor_K5193::Termina_ataque_avion(uint8_t k) {
     Unidad_enemiga& avion = v.Aviones_enemigos[k];
     avion.Persiguiendo = false;

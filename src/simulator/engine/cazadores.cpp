@@ -13,15 +13,6 @@
 
 namespace simulador {
 
-namespace {
-
-// The light terms of the sighting tests: Luz times a whole factor is a whole number, divided by 250 as a real.
-double Termino_luz(int16_t luz, int factor) {
-    return static_cast<double>(static_cast<int32_t>(luz) * factor) / 250.0;
-}
-
-}  // namespace
-
 void Motor_K5193::Ataque_enemigo(uint8_t clase, uint8_t resultado) {
     Atacar_al_submarino(clase, resultado);
 }
