@@ -23,12 +23,6 @@ constexpr int32_t Divisas_pedido = 26000;
 constexpr int32_t Coste_restos = 13000;
 constexpr uint8_t Max_restos_lanzados = 3;
 
-// The boxes' icons and buttons, and the Yes answer (the platform's numbers, whose header is the widget layer's).
-constexpr int Caja_si_no = 4;          // vbYesNo
-constexpr int Caja_exclamacion = 48;   // vbExclamation
-constexpr int Caja_informacion = 64;   // vbInformation
-constexpr int Respuesta_si = 6;        // vbYes
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
