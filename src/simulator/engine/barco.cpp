@@ -4,25 +4,13 @@
 // controls of the lower panel.
 #include "simulator/engine/motor.h"
 
+#include "simulator/engine/colores.h"
 #include "simulator/engine/entero.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace simulador {
-
-using plataforma::RGB;
-
-namespace {
-
-const Color Azul = RGB(0, 0, 255);
-const Color Rojo = RGB(255, 0, 0);
-const Color Negro = RGB(0, 0, 0);
-const Color Amarillo = RGB(255, 255, 0);
-const Color Verde = RGB(0, 255, 0);
-const Color Magenta = RGB(255, 0, 255);
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // Step 7: the batteries are recounted, the energy capped by them and the electric pump fed.
