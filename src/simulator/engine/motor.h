@@ -333,6 +333,10 @@ public:
     void Mueve_ventana_momento(int izquierda, int arriba);
     // The recoil of a shot: five moves 50 twips right and left of its place, then back.
     void Retroceso();
+    // A load leaving a tube, seen on the side view (a torpedo, or the debris through a bow tube): the side view
+    // comes up (its sky repainted when `cielo`), a raised periscope gets its line, the load moves out of the bow
+    // or the stern, then `imagen` shows for a second and the screen that was up comes back.
+    void Sale_por_tubo(bool popa, bool cielo, Imagen imagen);
 
     // ---- The boat: batteries and the controls of the lower panel ----------------------------------------
     // A click on the button of battery Index (1..9): a low battery goes on charge.
