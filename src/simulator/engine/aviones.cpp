@@ -10,14 +10,6 @@
 
 namespace simulador {
 
-namespace {
-
-double Termino_luz(int16_t luz, int factor) {
-    return static_cast<double>(static_cast<int32_t>(luz) * factor) / 250.0;
-}
-
-}  // namespace
-
 void Motor_K5193::Termina_ataque_avion(uint8_t k) {
     Unidad_enemiga& avion = v.Aviones_enemigos[k];
     avion.Persiguiendo = false;
@@ -25,7 +17,6 @@ void Motor_K5193::Termina_ataque_avion(uint8_t k) {
 }
 
 void Motor_K5193::Mueve_avion(uint8_t k) {
-    auto R = [this](int n) { return static_cast<int>(std::floor(Rnd() * static_cast<float>(n))); };
     Unidad_enemiga& avion = v.Aviones_enemigos[k];
     if (!avion.Avion_activo) return;
     const Unidad_enemiga& barco = v.Enemigos[k];
@@ -45,7 +36,7 @@ void Motor_K5193::Mueve_avion(uint8_t k) {
         if (avion.Pos_x < 0.0f || avion.Pos_y < 0.0f || avion.Pos_x > 799.0f || avion.Pos_y > 607.0f) {
             avion.Pos_x = x0;
             avion.Pos_y = y0;
-            avion.Rumbo_actual = static_cast<float>(R(360));
+            avion.Rumbo_actual = static_cast<float>(Sorteo(360));
         }
         avion.Distancia_sub = Distancia(avion.Pos_x, avion.Pos_y, m.Sub_x, m.Sub_y);
         avion.Tamaño = std::max(0.0f, 5.0f - avion.Distancia_sub / 9.0f);
@@ -68,7 +59,7 @@ void Motor_K5193::Mueve_avion(uint8_t k) {
             if (avion.Estado_avion == 1) {
                 if (avion.Altura_avion < 30.0f) avion.Altura_avion += dt * 5.0f;
                 // Wandering circles, mostly to its own side; the course is left as it comes.
-                const bool contra = R(5) == 0;
+                const bool contra = Sorteo(5) == 0;
                 const float giro = std::floor(Rnd() * 6.0f + 3.0f) * dt * static_cast<float>(avion.Lado_maniobra);
                 avion.Rumbo_actual = contra ? avion.Rumbo_actual - giro : avion.Rumbo_actual + giro;
             } else if (A_flote(barco)) {
@@ -79,13 +70,13 @@ void Motor_K5193::Mueve_avion(uint8_t k) {
                 if (std::floor(b) != std::floor(avion.Rumbo_actual) && avion.Altura_avion < 12.0f)
                     Buscar_rumbo(15, avion.Rumbo_deseado, avion.Rumbo_actual);
                 if (Distancia(avion.Pos_x, avion.Pos_y, barco.Pos_x, barco.Pos_y) < 2.0f) {
-                    avion.Tiempo_maniobra = static_cast<float>(R(60) + 50);
+                    avion.Tiempo_maniobra = static_cast<float>(Sorteo(60) + 50);
                     avion.Estado_avion = 0;
                     avion.Bomba_lanzada = false;
                 }
             } else if (avion.Distancia_sub > 110.0f) {
                 // No ship to land on: it flies straight on and is gone.
-                avion.Tiempo_maniobra = static_cast<float>(R(60) + 50);
+                avion.Tiempo_maniobra = static_cast<float>(Sorteo(60) + 50);
                 avion.Estado_avion = 0;
                 avion.Avion_activo = false;
             }
@@ -118,10 +109,10 @@ void Motor_K5193::Mueve_avion(uint8_t k) {
             avion.Estado_avion = 1;
             avion.Pos_x = barco.Pos_x;
             avion.Pos_y = barco.Pos_y;
-            avion.Rumbo_actual = static_cast<float>(R(360));
+            avion.Rumbo_actual = static_cast<float>(Sorteo(360));
             avion.Nudos = 20;
-            avion.Tiempo_maniobra = static_cast<float>(R(60) + 40);
-            avion.Lado_maniobra = R(2) == 0 ? int16_t{1} : int16_t{-1};
+            avion.Tiempo_maniobra = static_cast<float>(Sorteo(60) + 40);
+            avion.Lado_maniobra = Sorteo(2) == 0 ? int16_t{1} : int16_t{-1};
             avion.Altura_avion = 10.0f;
             // A flag left from an earlier flight must not make this one's attack drop at once.
             avion.Sobre_objetivo = false;

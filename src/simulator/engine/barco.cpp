@@ -4,29 +4,13 @@
 // controls of the lower panel.
 #include "simulator/engine/motor.h"
 
+#include "simulator/engine/colores.h"
+#include "simulator/engine/entero.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace simulador {
-
-using plataforma::RGB;
-
-namespace {
-
-const Color Azul = RGB(0, 0, 255);
-const Color Rojo = RGB(255, 0, 0);
-const Color Negro = RGB(0, 0, 0);
-const Color Amarillo = RGB(255, 255, 0);
-const Color Verde = RGB(0, 255, 0);
-const Color Magenta = RGB(255, 0, 255);
-
-// Int() of the game: the floor.
-int Entero(float x) {
-    return static_cast<int>(std::floor(x));
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // Step 7: the batteries are recounted, the energy capped by them and the electric pump fed.
@@ -236,8 +220,8 @@ void Motor_K5193::Paso_indicadores() {
     // The knots straight from the order (4 a step, half on electric): always whole, never "19.99998".
     vista.Pon_texto(Etiqueta::E_vsub, QString::number(m.Orden_maquinas * 4 / std::max<int>(1, m.Tipo_maquinas)) +
                                                 QStringLiteral(" Nds"));
-    vista.Pon_texto(Etiqueta::E_cx, QString::number(Entero(m.Sub_x)));
-    vista.Pon_texto(Etiqueta::E_cy, QString::number(Entero(m.Sub_y)));
+    vista.Pon_texto(Etiqueta::E_cx, QString::number(static_cast<int>(Entero(m.Sub_x))));
+    vista.Pon_texto(Etiqueta::E_cy, QString::number(static_cast<int>(Entero(m.Sub_y))));
     if ((Entero(m.Rumbo) != Entero(m.Rumbo_dibujado) || Entero(m.Demora_vista) != Entero(m.Demora_vista_dibujada)) &&
         !v.Averias_instrumentos[3].Averiado) {
         vista.Ver_brujula();
@@ -274,7 +258,8 @@ void Motor_K5193::Consumo_baterias() {
             }
             if (m.Agua_a_bordo >= 78.0f) b.Estado = 2;
         }
-        vista.Tooltip_bateria(n, QString::number(Entero(b.Carga * 100.0f / 111.0f)) + QStringLiteral(" %"));
+        const int por_ciento = static_cast<int>(Entero(b.Carga * 100.0f / 111.0f));
+        vista.Tooltip_bateria(n, QString::number(por_ciento) + QStringLiteral(" %"));
     }
     if (m.Pantalla_actual == Pantalla_baterias && !v.Averias_instrumentos[5].Averiado)
         vista.Agujas_amperimetro(v.Carga_total, m.Carga_disponible);
@@ -385,7 +370,8 @@ void Motor_K5193::H_burbuja_Change() {
 void Motor_K5193::H_timon_Change() {
     // The log keeps the course the boat was steadied on, not the moment the rudder went over.
     if (v.Valor_H_timon == 0)
-        Añade_libro(QStringLiteral(" Se ordena cambiar el rumbo a ") + QString::number(Entero(m.Rumbo)));
+        Añade_libro(QStringLiteral(" Se ordena cambiar el rumbo a ") +
+                    QString::number(static_cast<int>(Entero(m.Rumbo))));
 }
 
 void Motor_K5193::L_maquinas_Click() {

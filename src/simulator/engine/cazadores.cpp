@@ -5,24 +5,13 @@
 // and the rest of the enemy step is not run.
 #include "simulator/engine/motor.h"
 
+#include "simulator/engine/entero.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace simulador {
-
-namespace {
-
-float Entero(float x) {
-    return std::floor(x);
-}
-
-// The light terms of the sighting tests: Luz times a whole factor is a whole number, divided by 250 as a real.
-double Termino_luz(int16_t luz, int factor) {
-    return static_cast<double>(static_cast<int32_t>(luz) * factor) / 250.0;
-}
-
-}  // namespace
 
 void Motor_K5193::Ataque_enemigo(uint8_t clase, uint8_t resultado) {
     Atacar_al_submarino(clase, resultado);
@@ -134,7 +123,6 @@ void Motor_K5193::Prueba_hundiendose(uint8_t k) {
 // The hunt.
 
 void Motor_K5193::Persecucion(uint8_t k) {
-    auto R = [this](int n) { return static_cast<int>(Entero(Rnd() * static_cast<float>(n))); };
     Unidad_enemiga& e = v.Enemigos[k];
     const float d = e.Distancia_sub;
     const bool periscopio = m.Pantalla_actual == Pantalla_periscopio;
@@ -187,7 +175,7 @@ void Motor_K5193::Persecucion(uint8_t k) {
         e.Punto_b_x = e.Objetivo_x + Seno_grados(e.Rumbo_azar) * t;
         e.Punto_b_y = e.Objetivo_y - Coseno_grados(e.Rumbo_azar) * t;
         if (e.Radio_persecucion < e.Distancia_objetivo) {
-            if (!visto) e.Radio_persecucion = static_cast<float>(R(25) + 8);
+            if (!visto) e.Radio_persecucion = static_cast<float>(Sorteo(25) + 8);
             e.Reapuntar = true;
         }
         if (e.Reapuntar) {
@@ -206,15 +194,15 @@ void Motor_K5193::Persecucion(uint8_t k) {
     // Leaving the target point: the pass with its pattern of charges.
     if (e.Distancia_objetivo > 2.5f && e.Sobre_objetivo) {
         e.Sobre_objetivo = false;
-        e.Lado_maniobra = R(2) == 0 ? int16_t{1} : int16_t{-1};
+        e.Lado_maniobra = Sorteo(2) == 0 ? int16_t{1} : int16_t{-1};
         e.Reapuntar = false;
         e.Pasada_hecha = true;
         e.Distancia_salida = Rnd() * 3.0f + 3.0f;
-        e.Rumbo_deseado = e.Rumbo_deseado + static_cast<float>(R(30) * e.Lado_maniobra);
+        e.Rumbo_deseado = e.Rumbo_deseado + static_cast<float>(Sorteo(30) * e.Lado_maniobra);
         Normaliza_angulo(e.Rumbo_deseado);
 
         const int quedan = std::min<int>(e.Cargas, 4);
-        const int cargas = quedan > 1 ? R(quedan) + 1 : 1;
+        const int cargas = quedan > 1 ? Sorteo(quedan) + 1 : 1;
         // Never below zero: a ship is rearmed before its store can run dry.
         e.Cargas = static_cast<uint8_t>(std::max(0, e.Cargas - cargas));
         for (int c = 1; c <= cargas; ++c) {
@@ -222,15 +210,15 @@ void Motor_K5193::Persecucion(uint8_t k) {
             const float fondo = Entero(prof / 2.0f) + 5.0f;
             if (Entero(Rnd() * fondo) < static_cast<float>(std::abs(m.Orden_maquinas) + 8))
                 Ataque_enemigo(e.Clase, 1);
-            else if (prof > 0.0f && R(20) < 9)
+            else if (prof > 0.0f && Sorteo(20) < 9)
                 Ataque_enemigo(e.Clase, 2);
         }
 
         // After a long hunt the captain guesses where the boat went.
-        if (!e.Parado_costa && R(10) < 4 && e.Tiempo_fijado > 35.0f) {
-            if (R(10) > 3)
+        if (!e.Parado_costa && Sorteo(10) < 4 && e.Tiempo_fijado > 35.0f) {
+            if (Sorteo(10) > 3)
                 e.Rumbo_deseado = Demora_a(e.Pos_x, e.Pos_y, e.Punto_a_x, e.Punto_a_y);
-            else if (R(10) > 3)
+            else if (Sorteo(10) > 3)
                 e.Rumbo_deseado = Demora_a(e.Pos_x, e.Pos_y, e.Punto_b_x, e.Punto_b_y);
             else
                 e.Rumbo_deseado = Demora_a(e.Pos_x, e.Pos_y, m.Sub_x, m.Sub_y);
@@ -241,7 +229,7 @@ void Motor_K5193::Persecucion(uint8_t k) {
     if (e.Cargas == 0) {
         e.Persiguiendo = false;
         Termina_ataque_avion(k);
-        e.Cargas = static_cast<uint8_t>(R(9) + 15);
+        e.Cargas = static_cast<uint8_t>(Sorteo(9) + 15);
         e.Distancia_salida = Rnd() * 3.0f + 3.0f;
         e.Tiempo_maniobra = 1.0f;
         m.Enemigo_atacando = false;

@@ -2,20 +2,14 @@
 // in, the compartments it floods and the pump that drains it; and the controls of the water and alarm screens.
 #include "simulator/engine/motor.h"
 
+#include "simulator/engine/entero.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace simulador {
 
 using plataforma::RGB;
-
-namespace {
-
-float Entero(float x) {
-    return std::floor(x);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // Attacks.

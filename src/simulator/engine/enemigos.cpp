@@ -67,7 +67,6 @@ void Motor_K5193::Pon_sentido_enemigo(const uint8_t& k) {
 }
 
 void Motor_K5193::Pon_escolta_enemigo(const uint8_t& k) {
-    auto R = [this](int n) { return std::floor(Rnd() * static_cast<float>(n)); };
     const int n = v.Num_enemigos;
     const int principal = std::min<int>(v.Buque_principal, Max_enemigos);
     const float H = v.Enemigos[principal].Rumbo_actual;
@@ -75,22 +74,22 @@ void Motor_K5193::Pon_escolta_enemigo(const uint8_t& k) {
     // The first try: each escort's sector around the main ship's course, by fleet size.
     float a = 0.0f;
     if (n == 3) {
-        a = k == 1 ? H + 90.0f + R(180) : H - 90.0f + R(180);
+        a = k == 1 ? H + 90.0f + Sorteo(180) : H - 90.0f + Sorteo(180);
     } else if (n == 4) {
-        if (k == 1) a = H + 45.0f + R(135);
-        else if (k == 2) a = H - (R(135) + 45.0f);
-        else if (k == 3) a = H - (R(90) + 45.0f);
+        if (k == 1) a = H + 45.0f + Sorteo(135);
+        else if (k == 2) a = H - (Sorteo(135) + 45.0f);
+        else if (k == 3) a = H - (Sorteo(90) + 45.0f);
     } else if (n == 5) {
-        if (k == 1) a = H + 90.0f + R(90);
-        else if (k == 2) a = H - 90.0f + R(90);
-        else if (k == 3) a = H + 180.0f + R(90);
-        else if (k == 4) a = H + R(90);
+        if (k == 1) a = H + 90.0f + Sorteo(90);
+        else if (k == 2) a = H - 90.0f + Sorteo(90);
+        else if (k == 3) a = H + 180.0f + Sorteo(90);
+        else if (k == 4) a = H + Sorteo(90);
     } else if (n >= 6 && n <= 8) {
-        if (k == 1) a = H + 45.0f + R(135);
-        else if (k == 2) a = H - (R(135) + 45.0f);
-        else if (k == 3) a = H - (R(90) + 45.0f);
-        else if (k == 4) a = H + 90.0f + R(180);
-        else if (k == 5) a = H - 90.0f + R(180);
+        if (k == 1) a = H + 45.0f + Sorteo(135);
+        else if (k == 2) a = H - (Sorteo(135) + 45.0f);
+        else if (k == 3) a = H - (Sorteo(90) + 45.0f);
+        else if (k == 4) a = H + 90.0f + Sorteo(180);
+        else if (k == 5) a = H - 90.0f + Sorteo(180);
         else if (k == 6 && n >= 7) a = H - 180.0f;
         else if (k == 7 && n == 8) a = H;
     }
@@ -108,7 +107,7 @@ void Motor_K5193::Pon_escolta_enemigo(const uint8_t& k) {
     };
     if (prueba(a)) return;
     for (int intento = 0; intento < Intentos_escolta; ++intento)
-        if (prueba(R(360))) return;
+        if (prueba(Sorteo(360))) return;
     // A sea bottom with land almost all round: the first free bearing, else the reference ship's own place.
     for (int angulo = 0; angulo < 360; ++angulo)
         if (prueba(static_cast<float>(angulo))) return;
@@ -143,7 +142,6 @@ void Motor_K5193::Buscar_rumbo(const int16_t& velocidad, const float& deseado, f
 // The fleet set-up.
 
 void Motor_K5193::Inicializa_enemigos() {
-    auto R = [this](int n) { return static_cast<int>(std::floor(Rnd() * static_cast<float>(n))); };
 
     m.Hundidos_partida = 0;
     if (programa.Modo_codigos && *programa.Modo_codigos) {
@@ -151,8 +149,8 @@ void Motor_K5193::Inicializa_enemigos() {
     } else if (v.Modo_mision) {
         v.Tipo_escenario = static_cast<uint8_t>(v.Escenario_mision);
     } else {
-        if (v.Numero_aleatorio) v.Num_enemigos = static_cast<uint8_t>(R(6) + 3);
-        v.Tipo_escenario = static_cast<uint8_t>(R(2) + 2);
+        if (v.Numero_aleatorio) v.Num_enemigos = static_cast<uint8_t>(Sorteo(6) + 3);
+        v.Tipo_escenario = static_cast<uint8_t>(Sorteo(2) + 2);
     }
     v.Tiempo_radio = 0.0f;
     const int n = std::clamp<int>(v.Num_enemigos, 1, Max_enemigos);
@@ -164,7 +162,7 @@ void Motor_K5193::Inicializa_enemigos() {
     for (int k = 1; k <= n; ++k) {
         Unidad_enemiga& e = v.Enemigos[k];
         e.Tiempo_averia = 0.0f;
-        e.Espera_bengala = static_cast<float>(R(120) + 20);
+        e.Espera_bengala = static_cast<float>(Sorteo(120) + 20);
         e.Bengala_en_aire = false;
         e.Persiguiendo = false;
         e.Distancia_rodeo = 0.0f;
@@ -180,8 +178,8 @@ void Motor_K5193::Inicializa_enemigos() {
 
     // Type codes, which are also the starting hit points: 2 destroyer, 6 or 9 cruiser, 16 battleship.
     std::array<int16_t, Max_enemigos + 1> codigo{};
-    auto crucero = [&] { return static_cast<int16_t>((R(2) + 2) * 3); };
-    auto destructor_o_crucero = [&] { return R(2) == 1 ? int16_t{2} : crucero(); };
+    auto crucero = [&] { return static_cast<int16_t>((Sorteo(2) + 2) * 3); };
+    auto destructor_o_crucero = [&] { return Sorteo(2) == 1 ? int16_t{2} : crucero(); };
     switch (n) {
     case 3:
         codigo[1] = 2;
@@ -203,13 +201,13 @@ void Motor_K5193::Inicializa_enemigos() {
         codigo[1] = codigo[2] = codigo[3] = 2;
         codigo[4] = destructor_o_crucero();
         codigo[5] = crucero();
-        codigo[6] = R(2) == 1 ? crucero() : int16_t{16};
+        codigo[6] = Sorteo(2) == 1 ? crucero() : int16_t{16};
         break;
     case 7:
         codigo[1] = codigo[2] = codigo[3] = 2;
         codigo[4] = destructor_o_crucero();
         codigo[5] = crucero();
-        if (R(2) == 1) {
+        if (Sorteo(2) == 1) {
             codigo[6] = crucero();
             codigo[7] = 16;
         } else {
@@ -220,7 +218,7 @@ void Motor_K5193::Inicializa_enemigos() {
         codigo[1] = codigo[2] = codigo[3] = codigo[4] = 2;
         codigo[5] = destructor_o_crucero();
         codigo[6] = crucero();
-        codigo[7] = R(2) == 1 ? crucero() : int16_t{16};
+        codigo[7] = Sorteo(2) == 1 ? crucero() : int16_t{16};
         codigo[8] = 16;
         break;
     default:
@@ -234,8 +232,8 @@ void Motor_K5193::Inicializa_enemigos() {
         Unidad_enemiga& e = v.Enemigos[k];
         Unidad_enemiga& avion = v.Aviones_enemigos[k];
         e.Puntos = codigo[k];
-        e.Toneladas = static_cast<int16_t>((R(100) + 900) * codigo[k]);
-        e.Cargas = static_cast<uint8_t>(R(9) + 15);
+        e.Toneladas = static_cast<int16_t>((Sorteo(100) + 900) * codigo[k]);
+        e.Cargas = static_cast<uint8_t>(Sorteo(9) + 15);
         e.Persiguiendo = false;
         e.Radio_persecucion = 0.0f;
         e.Distancia_salida = Rnd() * 3.0f + 3.0f;
@@ -259,8 +257,8 @@ void Motor_K5193::Inicializa_enemigos() {
     auto nivel_valido = [this](uint8_t nivel) { return v.Tipo_escenario == 2 ? nivel == 1 : nivel >= 4; };
     bool colocado = false;
     for (int intento = 0; intento < Intentos_principal && !colocado; ++intento) {
-        principal.Pos_x = static_cast<float>(R(800));
-        principal.Pos_y = static_cast<float>(R(608));
+        principal.Pos_x = static_cast<float>(Sorteo(800));
+        principal.Pos_y = static_cast<float>(Sorteo(608));
         colocado = Distancia(principal.Pos_x, principal.Pos_y, m.Sub_x, m.Sub_y) >= 200.0f &&
                    nivel_valido(Nivel_fondo(principal.Pos_x, principal.Pos_y));
     }
@@ -285,7 +283,7 @@ void Motor_K5193::Inicializa_enemigos() {
             if (mejor >= 0.0f) break;
         }
     }
-    principal.Nudos = v.Tipo_escenario == 2 ? int16_t{0} : static_cast<int16_t>(R(10) + 1);
+    principal.Nudos = v.Tipo_escenario == 2 ? int16_t{0} : static_cast<int16_t>(Sorteo(10) + 1);
     principal.Rumbo_actual = Rnd() * 360.0f;
     principal.Rumbo_deseado = principal.Rumbo_actual;
 
@@ -300,7 +298,7 @@ void Motor_K5193::Inicializa_enemigos() {
             e.Pos_y = v.Puntos_escolta[k].y;
             e.Rumbo_actual = Rnd() * 360.0f;
             e.Rumbo_deseado = e.Rumbo_actual;
-            e.Nudos = static_cast<int16_t>(R(10) + 1);
+            e.Nudos = static_cast<int16_t>(Sorteo(10) + 1);
         }
         e.Distancia_sub = Distancia(e.Pos_x, e.Pos_y, m.Sub_x, m.Sub_y);
     }
@@ -356,7 +354,6 @@ void Motor_K5193::Deriva_escolta(uint8_t k) {
 }
 
 void Motor_K5193::Mueve_barco(uint8_t k) {
-    auto R = [this](int n) { return std::floor(Rnd() * static_cast<float>(n)); };
     Unidad_enemiga& e = v.Enemigos[k];
     const float x0 = e.Pos_x, y0 = e.Pos_y;
     if (e.Nudos > 0) {
@@ -369,22 +366,22 @@ void Motor_K5193::Mueve_barco(uint8_t k) {
     bool borde = false;
     if (e.Pos_x < 0.0f) {
         e.Pos_x = 0.0f;
-        if (!e.Persiguiendo) e.Rumbo_deseado = R(180);
+        if (!e.Persiguiendo) e.Rumbo_deseado = static_cast<float>(Sorteo(180));
         borde = true;
     }
     if (e.Pos_y < 0.0f) {
         e.Pos_y = 0.0f;
-        if (!e.Persiguiendo) e.Rumbo_deseado = R(180) + 90.0f;
+        if (!e.Persiguiendo) e.Rumbo_deseado = Sorteo(180) + 90.0f;
         borde = true;
     }
     if (e.Pos_x > 799.0f) {
         e.Pos_x = 799.0f;
-        if (!e.Persiguiendo) e.Rumbo_deseado = R(180) + 180.0f;
+        if (!e.Persiguiendo) e.Rumbo_deseado = Sorteo(180) + 180.0f;
         borde = true;
     }
     if (e.Pos_y > 607.0f) {
         e.Pos_y = 607.0f;
-        if (!e.Persiguiendo) e.Rumbo_deseado = R(180) + 270.0f;
+        if (!e.Persiguiendo) e.Rumbo_deseado = Sorteo(180) + 270.0f;
         borde = true;
     }
     if (borde) {
@@ -453,7 +450,6 @@ void Motor_K5193::Busca_rodeo(uint8_t k) {
 }
 
 void Motor_K5193::Maniobra_enemigo(uint8_t k) {
-    auto R = [this](int n) { return static_cast<int>(std::floor(Rnd() * static_cast<float>(n))); };
     Unidad_enemiga& e = v.Enemigos[k];
     if (e.Parado_costa) return;
     e.Tiempo_maniobra -= v.Paso_tiempo;
@@ -463,21 +459,20 @@ void Motor_K5193::Maniobra_enemigo(uint8_t k) {
     const int principal = std::min<int>(v.Buque_principal, Max_enemigos);
     if (v.Tipo_escenario == 2) {
         if (k == principal) return;   // at anchor
-        e.Nudos = static_cast<int16_t>(e.Tiempo_averia > 0.0f ? R(5) + 1 : R(10) + 1);
-        e.Rumbo_deseado = e.Rumbo_actual + static_cast<float>((R(30) + 45) * e.Lado_maniobra);
+        e.Nudos = static_cast<int16_t>(e.Tiempo_averia > 0.0f ? Sorteo(5) + 1 : Sorteo(10) + 1);
+        e.Rumbo_deseado = e.Rumbo_actual + static_cast<float>((Sorteo(30) + 45) * e.Lado_maniobra);
         Normaliza_angulo(e.Rumbo_deseado);
     } else {
         if (e.Tiempo_averia > 0.0f) {
-            e.Nudos = static_cast<int16_t>(R(5) + 1);
+            e.Nudos = static_cast<int16_t>(Sorteo(5) + 1);
         } else {
-            e.Nudos = static_cast<int16_t>(R(15) + 1);
+            e.Nudos = static_cast<int16_t>(Sorteo(15) + 1);
             e.Nudos = std::max(e.Nudos, v.Enemigos[principal].Nudos);
         }
     }
 }
 
 void Motor_K5193::Mantiene_escolta(uint8_t k) {
-    auto R = [this](int n) { return static_cast<int>(std::floor(Rnd() * static_cast<float>(n))); };
     Unidad_enemiga& e = v.Enemigos[k];
     const Punto_f& p = v.Puntos_escolta[k];
     e.Distancia_escolta = Distancia(e.Pos_x, e.Pos_y, p.x, p.y);
@@ -489,7 +484,7 @@ void Motor_K5193::Mantiene_escolta(uint8_t k) {
     Calcula_demora(212, p.x, p.y, e.Pos_x, e.Pos_y, m.Demora_vista, pantalla_x, b, relativa);
     if (v.Tipo_escenario == 2) {
         if (e.Distancia_escolta > 30.0f) {
-            e.Rumbo_deseado = b + static_cast<float>((R(10) + 15) * e.Lado_maniobra);
+            e.Rumbo_deseado = b + static_cast<float>((Sorteo(10) + 15) * e.Lado_maniobra);
             Normaliza_angulo(e.Rumbo_deseado);
         }
         return;
@@ -497,7 +492,7 @@ void Motor_K5193::Mantiene_escolta(uint8_t k) {
     if (e.Distancia_escolta > 15.0f) {
         if (e.Tiempo_averia <= 0.0f && e.Nudos < jefe.Nudos && !e.Parado_costa) {
             // A straggler hurries, and a fast convoy slows down for it.
-            e.Nudos = static_cast<int16_t>(R(14) + 5);
+            e.Nudos = static_cast<int16_t>(Sorteo(14) + 5);
             if (jefe.Nudos > 8) jefe.Nudos = static_cast<int16_t>(jefe.Nudos / 2);
         }
         e.Rumbo_deseado = b;

@@ -23,9 +23,13 @@ using plataforma::Color;
 // Message box styles and answers the engine uses (the same numbers as the platform's dialogs, which the engine
 // does not include: they belong to the widget layer).
 constexpr int Caja_solo_aceptar = 0;   // vbOKOnly
+constexpr int Caja_si_no = 4;          // vbYesNo
 constexpr int Caja_critica = 16;       // vbCritical
 constexpr int Caja_pregunta = 32;      // vbQuestion
+constexpr int Caja_exclamacion = 48;   // vbExclamation
+constexpr int Caja_informacion = 64;   // vbInformation
 constexpr int Respuesta_aceptar = 1;   // vbOK
+constexpr int Respuesta_si = 6;        // vbYes
 
 // "Leave this colour as it is" for Pon_colores (no real colour has bits above the low 24).
 constexpr Color Sin_cambio = -1;
@@ -34,7 +38,7 @@ constexpr Color Sin_cambio = -1;
 enum class Etiqueta : uint8_t {
     E_reloj,        // clock
     L_retardo,      // time compression
-    L_maquinas,     // engines in use (DIESEL / ELECTRICO)
+    L_maquinas,     // engines in use (DIESEL / ELECTRIC.)
     Label_burbuja,  // dive planes' state
     E_vsub,         // speed in knots
     E_cx, E_cy,     // position

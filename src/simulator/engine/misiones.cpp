@@ -7,12 +7,6 @@
 
 namespace simulador {
 
-namespace {
-
-constexpr int Caja_informacion = 64;   // vbInformation
-
-}  // namespace
-
 void Motor_K5193::Dile_codigo_Cromos() {
     Premio_codigos(false);
 }

@@ -126,6 +126,10 @@ float Motor_K5193::Rnd() {
     return gen.Rnd();
 }
 
+int Motor_K5193::Sorteo(int n) {
+    return plataforma::Sorteo(gen, n);
+}
+
 void Motor_K5193::Comprueba_cierre() const {
     if (Cerrado) throw Abandono{};
 }
@@ -825,8 +829,6 @@ void Motor_K5193::Paso_perdida() {
            QStringLiteral("HUNDIMIENTO"));
     Comenzar_Click();
 }
-
-// Procedures of the other rules of the game, called in their place by the step.
 
 // ---------------------------------------------------------------------------------------------------------
 // Crew messages and logbook.

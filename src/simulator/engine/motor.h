@@ -113,7 +113,7 @@ public:
 
     // ---- Window life cycle ------------------------------------------------------------------------------
     // Prepares the window and marks a new game for the next tick. The openers then switch the timers on
-    // through Abre_timers (or the window's own timers and then Simulacion_activa/Intermitencia_activa).
+    // through Enciende_temporizadores (or the window's own timers and then Simulacion_activa/Intermitencia_activa).
     void Inicializa_programa();
     // The openers' "switch Intermitencia and Simulacion on".
     void Enciende_temporizadores();
@@ -246,7 +246,7 @@ public:
     void Paso_mensaje();            // 27
     void Paso_perdida();            // 28
 
-    // ---- Procedures of other rules, called by the step (to be filled by their rules) ---------------------
+    // ---- Procedures of other rules, called by the step (each in its rule's own file) ---------------------
     void Sonar_sonar();
     void Consumo_baterias();
     void Inicializa_enemigos();
@@ -333,6 +333,10 @@ public:
     void Mueve_ventana_momento(int izquierda, int arriba);
     // The recoil of a shot: five moves 50 twips right and left of its place, then back.
     void Retroceso();
+    // A load leaving a tube, seen on the side view (a torpedo, or the debris through a bow tube): the side view
+    // comes up (its sky repainted when `cielo`), a raised periscope gets its line, the load moves out of the bow
+    // or the stern, then `imagen` shows for a second and the screen that was up comes back.
+    void Sale_por_tubo(bool popa, bool cielo, Imagen imagen);
 
     // ---- The boat: batteries and the controls of the lower panel ----------------------------------------
     // A click on the button of battery Index (1..9): a low battery goes on charge.
@@ -352,6 +356,8 @@ public:
 
 protected:
     float Rnd();
+    // Int(Rnd * n) over the engine's generator: one draw, 0..n-1.
+    int Sorteo(int n);
     // The generator reseeded from the caller's clock, as the platform's Randomize does from the system's.
     void Randomize_reloj();
 

@@ -3,20 +3,14 @@
 // frozen values until the next report.
 #include "simulator/engine/motor.h"
 
+#include "simulator/engine/entero.h"
+
 #include "platform/aleatorio.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace simulador {
-
-namespace {
-
-int16_t Entero(double x) {
-    return static_cast<int16_t>(std::floor(x));
-}
-
-}  // namespace
 
 void Motor_K5193::Paso_radio() {
     v.Tiempo_radio -= v.Paso_tiempo;
@@ -25,15 +19,15 @@ void Motor_K5193::Paso_radio() {
     v.Tiempo_radio = std::floor(Rnd() * 120.0f) + 180.0f;
     if (m.Profundidad >= 30.0f) return;
 
-    v.Hora_radio = Entero(m.Reloj);
+    v.Hora_radio = static_cast<int16_t>(Entero(m.Reloj));
     // Sunk ships are reported too, where they went down.
     for (int i = 1; i <= std::min<int>(v.Num_enemigos, Max_enemigos); ++i) {
         Unidad_enemiga& e = v.Enemigos[i];
-        e.Radio_x = Entero(e.Pos_x);
-        e.Radio_y = Entero(e.Pos_y);
-        e.Radio_nudos = Entero(e.Nudos * 24.0 / 20.0);
-        e.Radio_rumbo = Entero(e.Rumbo_actual);
-        e.Radio_distancia = Entero(e.Distancia_sub);
+        e.Radio_x = static_cast<int16_t>(Entero(e.Pos_x));
+        e.Radio_y = static_cast<int16_t>(Entero(e.Pos_y));
+        e.Radio_nudos = static_cast<int16_t>(Entero(e.Nudos * 24.0 / 20.0));
+        e.Radio_rumbo = static_cast<int16_t>(Entero(e.Rumbo_actual));
+        e.Radio_distancia = static_cast<int16_t>(Entero(e.Distancia_sub));
     }
     // A table on show gets a clean frame; its rows come with the next redraw.
     if (m.Pantalla_actual == Pantalla_radio) vista.Dibuja_radio();

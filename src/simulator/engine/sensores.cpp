@@ -3,18 +3,14 @@
 // the active sonar's ping with its button.
 #include "simulator/engine/motor.h"
 
+#include "simulator/engine/colores.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace simulador {
 
-using plataforma::RGB;
-
 namespace {
-
-const Color Blanco = RGB(255, 255, 255);
-const Color Amarillo = RGB(255, 255, 0);
-const Color Rojo = RGB(255, 0, 0);
 
 // The scope: centre and usable radius in its pixels, and pixels per map pixel of each sensor's range.
 constexpr float Centro_radar = 40.0f;

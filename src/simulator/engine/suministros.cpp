@@ -10,8 +10,6 @@
 
 namespace simulador {
 
-using plataforma::RGB;
-
 namespace {
 
 const QString Titulo_pedidos = QStringLiteral("SOLICITUD DE SUMINISTROS");
@@ -22,12 +20,6 @@ constexpr int32_t Divisas_pedido = 26000;
 // What one debris release costs.
 constexpr int32_t Coste_restos = 13000;
 constexpr uint8_t Max_restos_lanzados = 3;
-
-// The boxes' icons and buttons, and the Yes answer (the platform's numbers, whose header is the widget layer's).
-constexpr int Caja_si_no = 4;          // vbYesNo
-constexpr int Caja_exclamacion = 48;   // vbExclamation
-constexpr int Caja_informacion = 64;   // vbInformation
-constexpr int Respuesta_si = 6;        // vbYes
 
 }  // namespace
 
@@ -134,22 +126,8 @@ void Motor_K5193::Lanzar_restos() {
         m.Combustible = std::max(0.0f, m.Combustible - m.Combustible / 2.5f);
         m.Oxigeno -= m.Oxigeno / 3.0f;
 
-        // The debris leaves through a bow tube, seen on the side view.
-        m.Pantalla_previa = m.Pantalla_actual;
-        vista.Pantalla_apoyo(Pantalla_lateral);
-        if (m.Pantalla_previa == Pantalla_periscopio) {
-            m.Periscopio_alzado = true;
-            vista.Linea_pantallas(243, 42, 243, 22, RGB(102, 0, 0));
-        }
-        vista.Muestra_carga(false);
-        for (int x = 350; x <= 423; x += 5) {
-            vista.Mueve_carga(x, 100);
-            EsperaTicks(32);
-        }
-        vista.Oculta_carga();
-        vista.Muestra_imagen(Imagen::Imagen_Torp);
-        EsperaTicks(1000);
-        vista.Pantalla_apoyo(m.Pantalla_previa);
+        // The debris leaves through a bow tube (the last step of 350..423 by 5 is 420, as for a torpedo).
+        Sale_por_tubo(false, false, Imagen::Imagen_Torp);
 
         Introduce_mensaje(Frases_generales, 6, 3);
         Añade_libro(QStringLiteral(" Se lanzaron restos"));

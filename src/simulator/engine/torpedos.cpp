@@ -198,6 +198,32 @@ void Motor_K5193::Retroceso() {
     vista.Repinta_ventana();
 }
 
+void Motor_K5193::Sale_por_tubo(bool popa, bool cielo, Imagen imagen) {
+    m.Pantalla_previa = m.Pantalla_actual;
+    vista.Pantalla_apoyo(Pantalla_lateral);
+    if (cielo) vista.Rellena_pantallas(0, 0, 423, 23, m.Color_cielo);
+    if (m.Pantalla_previa == Pantalla_periscopio) {
+        m.Periscopio_alzado = true;
+        vista.Linea_pantallas(243, 42, 243, 22, RGB(102, 0, 0));
+    }
+    vista.Muestra_carga(popa);
+    if (popa) {
+        for (int x = 50; x >= -32; x -= 5) {
+            vista.Mueve_carga(x, 100);
+            EsperaTicks(32);
+        }
+    } else {
+        for (int x = 350; x <= 420; x += 5) {
+            vista.Mueve_carga(x, 100);
+            EsperaTicks(32);
+        }
+    }
+    vista.Oculta_carga();
+    vista.Muestra_imagen(imagen);
+    EsperaTicks(1000);
+    vista.Pantalla_apoyo(m.Pantalla_previa);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The launch.
 
@@ -228,31 +254,7 @@ void Motor_K5193::Dispara_sala(bool popa) {
 
     Retroceso();
 
-    if (m.Profundidad > 10.0f) {
-        m.Pantalla_previa = m.Pantalla_actual;
-        vista.Pantalla_apoyo(Pantalla_lateral);
-        if (m.Profundidad < 30.0f) vista.Rellena_pantallas(0, 0, 423, 23, m.Color_cielo);
-        if (m.Pantalla_previa == Pantalla_periscopio) {
-            m.Periscopio_alzado = true;
-            vista.Linea_pantallas(243, 42, 243, 22, RGB(102, 0, 0));
-        }
-        vista.Muestra_carga(popa);
-        if (popa) {
-            for (int x = 50; x >= -32; x -= 5) {
-                vista.Mueve_carga(x, 100);
-                EsperaTicks(32);
-            }
-        } else {
-            for (int x = 350; x <= 420; x += 5) {
-                vista.Mueve_carga(x, 100);
-                EsperaTicks(32);
-            }
-        }
-        vista.Oculta_carga();
-        vista.Muestra_imagen(Imagen::Imagen_Calcula);
-        EsperaTicks(1000);
-        vista.Pantalla_apoyo(m.Pantalla_previa);
-    }
+    if (m.Profundidad > 10.0f) Sale_por_tubo(popa, m.Profundidad < 30.0f, Imagen::Imagen_Calcula);
 
     // The tube's launch fields are written only now: nothing of the run existed during the animation.
     Tubo_torpedo& tubo = sala.tubo(t);
