@@ -1,5 +1,6 @@
 #include "simulator/displays/graficas.h"
 
+#include "simulator/engine/enemigos.h"
 #include "simulator/engine/estado.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ void Dibuja_recorrido(plataforma::Lienzo& l, const Modulo_K5193& m, const Ventan
     const int barcos = std::min<int>(v.Num_enemigos, Max_enemigos);
     for (int k = 1; k <= barcos; ++k) {
         const Unidad_enemiga& e = v.Enemigos[k];
-        if (e.Puntos <= 0 && e.Tiempo_hundimiento <= 0.0f) continue;
+        if (Hundido(e)) continue;
         Marca(l, e.Radio_x, e.Radio_y, k == v.Buque_principal ? RGB(255, 0, 0) : RGB(0, 0, 255));
     }
 }
