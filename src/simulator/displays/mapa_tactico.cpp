@@ -71,7 +71,7 @@ bool Dibuja_mapa(Lienzo& p, const Modulo_K5193& m, const Ventana_K5193& v) {
     p.Line(Centro_x, Centro_y, Centro_x - 6.0 * Seno_grados(m.Rumbo), Centro_y + 6.0 * Coseno_grados(m.Rumbo),
            Color_submarino);
 
-    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    const int n = Barcos_en_juego(v);
 
     // The radar sees stopped ships and sinking ones alike, but only while its mast is above the water.
     if (m.Profundidad < 6.0f && !v.Averias[Radar].Averiado && m.Radar_activo) {

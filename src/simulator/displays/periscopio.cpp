@@ -117,8 +117,7 @@ bool Tierra_en_medio(const Modulo_K5193& m, const Unidad_enemiga& u) {
 
 Blanco Elige_blanco(const Ventana_K5193& v) {
     Blanco b;
-    for (int k = v.Num_enemigos; k >= 1; --k) {
-        if (k > Max_enemigos) continue;
+    for (int k = Barcos_en_juego(v); k >= 1; --k) {
         const int i = v.Orden_distancia[static_cast<size_t>(k)];
         if (i < 1 || i > Max_enemigos) continue;
         const Unidad_enemiga& u = v.Enemigos[static_cast<size_t>(i)];
@@ -165,8 +164,7 @@ bool Solucion_de_tiro(const Modulo_K5193& m, const Ventana_K5193& v, int i) {
 }
 
 bool Piloto_encendido(const Modulo_K5193& m, const Ventana_K5193& v) {
-    for (int k = v.Num_enemigos; k >= 1; --k) {
-        if (k > Max_enemigos) continue;
+    for (int k = Barcos_en_juego(v); k >= 1; --k) {
         const int i = v.Orden_distancia[static_cast<size_t>(k)];
         if (i < 1 || i > Max_enemigos || Hundido(v.Enemigos[static_cast<size_t>(i)])) continue;
         if (Solucion_de_tiro(m, v, i)) return true;
@@ -239,7 +237,7 @@ Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, Modulo
     // The farthest first, so that nearer units cover farther ones.
     r.blanco = Elige_blanco(v);
     const int16_t fila_horizonte = static_cast<int16_t>(h);
-    for (int k = std::min<int>(v.Num_enemigos, Max_enemigos); k >= 1; --k) {
+    for (int k = Barcos_en_juego(v); k >= 1; --k) {
         const int i = v.Orden_distancia[static_cast<size_t>(k)];
         if (i >= 1 && i <= Max_enemigos && !Hundido(v.Enemigos[static_cast<size_t>(i)])) {
             Unidad_enemiga& u = v.Enemigos[static_cast<size_t>(i)];

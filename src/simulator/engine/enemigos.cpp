@@ -68,7 +68,7 @@ void Motor_K5193::Pon_sentido_enemigo(const uint8_t& k) {
 
 void Motor_K5193::Pon_escolta_enemigo(const uint8_t& k) {
     const int n = v.Num_enemigos;
-    const int principal = std::min<int>(v.Buque_principal, Max_enemigos);
+    const int principal = Indice_principal(v);
     const float H = v.Enemigos[principal].Rumbo_actual;
 
     // The first try: each escort's sector around the main ship's course, by fleet size.
@@ -311,7 +311,7 @@ void Motor_K5193::Motoriza_enemigos() {
     m.Enemigo_atacando = false;
     m.Enemigo_cerca = false;
     Caza_terminada = false;
-    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    const int n = Barcos_en_juego(v);
     for (int i = 1; i <= n; ++i) {
         const uint8_t k = static_cast<uint8_t>(i);
         Unidad_enemiga& e = v.Enemigos[k];
@@ -343,7 +343,7 @@ void Motor_K5193::Motoriza_enemigos() {
 }
 
 void Motor_K5193::Deriva_escolta(uint8_t k) {
-    const int principal = std::min<int>(v.Buque_principal, Max_enemigos);
+    const int principal = Indice_principal(v);
     if (k == principal) return;
     const Unidad_enemiga& jefe = v.Enemigos[principal];
     Punto_f& p = v.Puntos_escolta[k];
@@ -456,7 +456,7 @@ void Motor_K5193::Maniobra_enemigo(uint8_t k) {
     if (e.Tiempo_maniobra >= 0.0f) return;
     Pon_tiempo_enemigo(k);
     Pon_escolta_enemigo(k);
-    const int principal = std::min<int>(v.Buque_principal, Max_enemigos);
+    const int principal = Indice_principal(v);
     if (v.Tipo_escenario == 2) {
         if (k == principal) return;   // at anchor
         e.Nudos = static_cast<int16_t>(e.Tiempo_averia > 0.0f ? Sorteo(5) + 1 : Sorteo(10) + 1);
@@ -476,7 +476,7 @@ void Motor_K5193::Mantiene_escolta(uint8_t k) {
     Unidad_enemiga& e = v.Enemigos[k];
     const Punto_f& p = v.Puntos_escolta[k];
     e.Distancia_escolta = Distancia(e.Pos_x, e.Pos_y, p.x, p.y);
-    const int principal = std::min<int>(v.Buque_principal, Max_enemigos);
+    const int principal = Indice_principal(v);
     if (k == principal) return;
     Unidad_enemiga& jefe = v.Enemigos[principal];
     int16_t pantalla_x = 0;
@@ -589,7 +589,7 @@ void Motor_K5193::Hunde_barco(uint8_t k) {
 }
 
 void Motor_K5193::Ordena_flota() {
-    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    const int n = Barcos_en_juego(v);
     v.Distancia_minima = 1000.0f;
     const bool moneda = Moneda_restos();
     auto participa = [this](int i) { return A_flote(v.Enemigos[i]) || Hundiendose(v.Enemigos[i]); };

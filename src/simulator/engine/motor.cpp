@@ -851,7 +851,7 @@ void Motor_K5193::Introduce_mensaje(const QString& texto, uint8_t n, int16_t cod
             m.Codigos_mensajes[i] = m.Codigos_mensajes[i + 1];
         }
         if (frase == QStringLiteral("CAPITAN,TIENE QUE DESTRUIR AL BUQUE")) {
-            const int principal = std::min<int>(v.Buque_principal, Max_enemigos);
+            const int principal = Indice_principal(v);
             frase += QLatin1Char(' ') + v.Enemigos[principal].Nombre;
         }
         m.Cola_mensajes[Tam_cola] = frase;
