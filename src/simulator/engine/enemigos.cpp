@@ -106,8 +106,7 @@ void Motor_K5193::Pon_escolta_enemigo(const uint8_t& k) {
         return Nivel_fondo(p.x, p.y) != 0 && Dentro_del_mapa(p.x, p.y);
     };
     if (prueba(a)) return;
-    for (int intento = 0; intento < Intentos_escolta; ++intento)
-        if (prueba(Sorteo(360))) return;
+    if (Hasta_que_encaje(Intentos_escolta, [&] { return prueba(Sorteo(360)); })) return;
     // A sea bottom with land almost all round: the first free bearing, else the reference ship's own place.
     for (int angulo = 0; angulo < 360; ++angulo)
         if (prueba(static_cast<float>(angulo))) return;
@@ -255,13 +254,12 @@ void Motor_K5193::Inicializa_enemigos() {
     // under way.
     Unidad_enemiga& principal = v.Enemigos[n];
     auto nivel_valido = [this](uint8_t nivel) { return v.Tipo_escenario == 2 ? nivel == 1 : nivel >= 4; };
-    bool colocado = false;
-    for (int intento = 0; intento < Intentos_principal && !colocado; ++intento) {
+    const bool colocado = Hasta_que_encaje(Intentos_principal, [&] {
         principal.Pos_x = static_cast<float>(Sorteo(800));
         principal.Pos_y = static_cast<float>(Sorteo(608));
-        colocado = Distancia(principal.Pos_x, principal.Pos_y, m.Sub_x, m.Sub_y) >= 200.0f &&
-                   nivel_valido(Nivel_fondo(principal.Pos_x, principal.Pos_y));
-    }
+        return Distancia(principal.Pos_x, principal.Pos_y, m.Sub_x, m.Sub_y) >= 200.0f &&
+               nivel_valido(Nivel_fondo(principal.Pos_x, principal.Pos_y));
+    });
     if (!colocado) {
         // A sea bottom with no such cell far enough: the farthest cell of the wanted level, else the farthest
         // water.

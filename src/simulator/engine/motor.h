@@ -293,6 +293,14 @@ public:
     void Engano_restos(uint8_t j, bool moneda);
     void Reagrupa_flota();
     bool Caza_terminada = false;          // a hunt ended in this enemy step
+    // Runs a placement attempt (its draws and its test) up to `veces` times and stops at the first that fits;
+    // false when none did, and the caller's own fallback places the piece.
+    template <class Intento>
+    static bool Hasta_que_encaje(int veces, Intento&& intento) {
+        for (int i = 0; i < veces; ++i)
+            if (intento()) return true;
+        return false;
+    }
     // Bounds of the placement loops, so that a sea bottom with no fitting cell still ends the set-up.
     static constexpr int Intentos_principal = 20000;
     static constexpr int Intentos_escolta = 2000;
