@@ -3,6 +3,7 @@
 // submerged with a pie chart of each share, and the damages per system with the hits taken. Drawn whole on every
 // tick while it is up; it only reads the game's counters.
 #include "platform/lienzo.h"
+#include "simulator/displays/texto_impreso.h"
 
 #include <QString>
 #include <array>
@@ -32,11 +33,8 @@ QString Texto_tiempo(double minutos);
 // The names of the 12 systems (1..12) as the statistics print them: the captions of the alarm labels.
 using Nombres_sistemas = std::array<QString, 13>;
 
-// One piece of text printed, where it went (for the tests).
-struct Texto_impreso {
-    double x, y;
-    QString texto;
-};
+// The record of what the screen printed and where (for the tests); its colours are not recorded and stay 0.
+using simulador::Texto_impreso;
 
 void Dibuja_estadisticas(plataforma::Lienzo& l, const Modulo_K5193& m, const Nombres_sistemas& nombres,
                          std::vector<Texto_impreso>* registro = nullptr);

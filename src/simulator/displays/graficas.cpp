@@ -1,5 +1,6 @@
 #include "simulator/displays/graficas.h"
 
+#include "simulator/engine/enemigos.h"
 #include "simulator/engine/estado.h"
 
 #include <algorithm>
@@ -53,10 +54,10 @@ void Dibuja_recorrido(plataforma::Lienzo& l, const Modulo_K5193& m, const Ventan
     const int restos = std::min<int>(m.Indice_restos, Max_restos);
     for (int k = 1; k <= restos; ++k) Marca(l, v.Restos_hundidos[k].x, v.Restos_hundidos[k].y, RGB(0, 255, 0));
     // Ships stand where the last radio report placed them, until their sinking is over (their wreck marks it).
-    const int barcos = std::min<int>(v.Num_enemigos, Max_enemigos);
+    const int barcos = Barcos_en_juego(v);
     for (int k = 1; k <= barcos; ++k) {
         const Unidad_enemiga& e = v.Enemigos[k];
-        if (e.Puntos <= 0 && e.Tiempo_hundimiento <= 0.0f) continue;
+        if (Hundido(e)) continue;
         Marca(l, e.Radio_x, e.Radio_y, k == v.Buque_principal ? RGB(255, 0, 0) : RGB(0, 0, 255));
     }
 }

@@ -21,10 +21,10 @@ constexpr int Radar = 3;
 constexpr int Hidrofonos = 11;
 
 // The islands' map boxes, corner to corner (the land squares of the sea bottom).
-struct Caja {
+struct Isla {
     float x0, y0, x1, y1;
 };
-constexpr Caja Islas[] = {{168, 128, 239, 199}, {536, 208, 607, 279}, {360, 416, 431, 487}};
+constexpr Isla Islas[] = {{168, 128, 239, 199}, {536, 208, 607, 279}, {360, 416, 431, 487}};
 
 class Plano {
 public:
@@ -64,14 +64,14 @@ bool Dibuja_mapa(Lienzo& p, const Modulo_K5193& m, const Ventana_K5193& v) {
     Plano plano(p, m);
 
     p.setFillColor(Color_isla);
-    for (const Caja& c : Islas) p.Box(plano.x(c.x0), plano.y(c.y0), plano.x(c.x1), plano.y(c.y1), Color_isla);
+    for (const Isla& c : Islas) p.Box(plano.x(c.x0), plano.y(c.y0), plano.x(c.x1), plano.y(c.y1), Color_isla);
 
     p.setFillColor(Relleno_submarino);
     p.Circle(Centro_x, Centro_y, 2, Color_submarino);
     p.Line(Centro_x, Centro_y, Centro_x - 6.0 * Seno_grados(m.Rumbo), Centro_y + 6.0 * Coseno_grados(m.Rumbo),
            Color_submarino);
 
-    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    const int n = Barcos_en_juego(v);
 
     // The radar sees stopped ships and sinking ones alike, but only while its mast is above the water.
     if (m.Profundidad < 6.0f && !v.Averias[Radar].Averiado && m.Radar_activo) {

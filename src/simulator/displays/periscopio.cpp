@@ -5,6 +5,7 @@
 #include "platform/lienzo.h"
 #include "platform/numeros.h"
 #include "simulator/displays/siluetas.h"
+#include "simulator/engine/enemigos.h"
 #include "simulator/engine/geometria.h"
 
 #include <algorithm>
@@ -114,16 +115,13 @@ bool Tierra_en_medio(const Modulo_K5193& m, const Unidad_enemiga& u) {
     return false;
 }
 
-bool A_la_vista(const Unidad_enemiga& u) { return u.Puntos > 0 || u.Tiempo_hundimiento > 0.0f; }
-
 Blanco Elige_blanco(const Ventana_K5193& v) {
     Blanco b;
-    for (int k = v.Num_enemigos; k >= 1; --k) {
-        if (k > Max_enemigos) continue;
+    for (int k = Barcos_en_juego(v); k >= 1; --k) {
         const int i = v.Orden_distancia[static_cast<size_t>(k)];
         if (i < 1 || i > Max_enemigos) continue;
         const Unidad_enemiga& u = v.Enemigos[static_cast<size_t>(i)];
-        if (!A_la_vista(u)) continue;
+        if (Hundido(u)) continue;
         const int desvio = std::abs(Centro_escala - u.Pantalla_x);
         if (u.Distancia_sub < Alcance_blanco && desvio < b.desvio) {
             b.desvio = desvio;
@@ -166,10 +164,9 @@ bool Solucion_de_tiro(const Modulo_K5193& m, const Ventana_K5193& v, int i) {
 }
 
 bool Piloto_encendido(const Modulo_K5193& m, const Ventana_K5193& v) {
-    for (int k = v.Num_enemigos; k >= 1; --k) {
-        if (k > Max_enemigos) continue;
+    for (int k = Barcos_en_juego(v); k >= 1; --k) {
         const int i = v.Orden_distancia[static_cast<size_t>(k)];
-        if (i < 1 || i > Max_enemigos || !A_la_vista(v.Enemigos[static_cast<size_t>(i)])) continue;
+        if (i < 1 || i > Max_enemigos || Hundido(v.Enemigos[static_cast<size_t>(i)])) continue;
         if (Solucion_de_tiro(m, v, i)) return true;
     }
     return false;
@@ -240,9 +237,9 @@ Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, Modulo
     // The farthest first, so that nearer units cover farther ones.
     r.blanco = Elige_blanco(v);
     const int16_t fila_horizonte = static_cast<int16_t>(h);
-    for (int k = std::min<int>(v.Num_enemigos, Max_enemigos); k >= 1; --k) {
+    for (int k = Barcos_en_juego(v); k >= 1; --k) {
         const int i = v.Orden_distancia[static_cast<size_t>(k)];
-        if (i >= 1 && i <= Max_enemigos && A_la_vista(v.Enemigos[static_cast<size_t>(i)])) {
+        if (i >= 1 && i <= Max_enemigos && !Hundido(v.Enemigos[static_cast<size_t>(i)])) {
             Unidad_enemiga& u = v.Enemigos[static_cast<size_t>(i)];
             if (u.Tamaño > 0.1f) u.Estado_periscopio = Tierra_en_medio(m, u) ? 1 : 2;
             if (u.Estado_periscopio == 2 && u.Tamaño > 0.1f) {

@@ -51,9 +51,6 @@ Costa Sondea_costa(Modulo_K5193& m);
 // Whether the line from the boat to ship i crosses land (one probe every 8 map units up to its distance).
 bool Tierra_en_medio(const Modulo_K5193& m, const Unidad_enemiga& u);
 
-// A ship that is afloat or still sinking: drawn and targeted. A sunk ship is neither.
-bool A_la_vista(const Unidad_enemiga& u);
-
 // The target: of the ships within range, the one whose picture lies nearest the scale's centre mark (less than
 // 40 pixels from it); of two at the same offset the farther keeps it. Land in the way does not matter.
 struct Blanco {

@@ -59,7 +59,7 @@ void Dibuja_radio(plataforma::Lienzo& l, std::vector<Texto_impreso>* registro) {
 void Ver_radio(plataforma::Lienzo& l, const Ventana_K5193& v, const Dibujo_barco& barco,
                std::vector<Texto_impreso>* registro) {
     Imprime(l, 370, 0, Texto_hora_radio(v.Hora_radio), Rojo, registro);
-    const int barcos = std::min<int>(v.Num_enemigos, Max_enemigos);
+    const int barcos = Barcos_en_juego(v);
     for (int i = 1; i <= barcos; ++i) {
         const Unidad_enemiga& e = v.Enemigos[i];
         const bool hundido = Fila_hundida(e);

@@ -4,6 +4,7 @@
 // over it on every tick while the screen is up, without clearing, so the same text printed again changes nothing.
 #include "platform/color.h"
 #include "simulator/displays/siluetas.h"
+#include "simulator/displays/texto_impreso.h"
 #include "platform/lienzo.h"
 
 #include <QString>
@@ -35,12 +36,8 @@ QString Sin_ceros(int valor);
 // A row turns red only once the ship's sinking has ended; a ship still going down keeps its colours.
 bool Fila_hundida(const Unidad_enemiga& e);
 
-// One piece of text printed, where and in which colour (for the tests).
-struct Texto_impreso {
-    double x, y;
-    QString texto;
-    Color color;
-};
+// The record of what the table printed, with the colours (for the tests).
+using simulador::Texto_impreso;
 
 using simulador::Dibujo_barco;
 

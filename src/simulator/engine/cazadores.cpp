@@ -31,7 +31,7 @@ void Motor_K5193::Toma_fijacion(uint8_t k) {
 }
 
 void Motor_K5193::Deteccion(const uint8_t& k) {
-    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    const int n = Barcos_en_juego(v);
     Unidad_enemiga& e = v.Enemigos[k];
     e.Persiguiendo = true;
     Toma_fijacion(k);
@@ -59,7 +59,7 @@ void Motor_K5193::Deteccion_avion(const uint8_t& k) {
     if (e.Puntos <= 0) return;   // its ship is gone: the aircraft attacks alone
     if (!e.Persiguiendo) Toma_fijacion(k);
     e.Persiguiendo = true;
-    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    const int n = Barcos_en_juego(v);
     for (int j = 1; j <= n; ++j) {
         Unidad_enemiga& otro = v.Enemigos[j];
         if (otro.Persiguiendo || Distancia(otro.Pos_x, otro.Pos_y, e.Pos_x, e.Pos_y) >= 250.0f) continue;
@@ -70,7 +70,7 @@ void Motor_K5193::Deteccion_avion(const uint8_t& k) {
 
 void Motor_K5193::Avisar2(const uint8_t& k) {
     Toma_fijacion(k);
-    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    const int n = Barcos_en_juego(v);
     const Unidad_enemiga& e = v.Enemigos[k];
     // The hunters close by hear it too; ship k is one of them and so draws its heading and sign again.
     for (int j = 1; j <= n; ++j) {
@@ -249,7 +249,7 @@ void Motor_K5193::Engano_restos(uint8_t j, bool moneda) {
     // The fleet takes the debris for a sunk boat: every hunt ends and every ship is rearmed.
     m.Enemigo_atacando = false;
     Caza_terminada = true;
-    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    const int n = Barcos_en_juego(v);
     for (int i = 1; i <= n; ++i) {
         Unidad_enemiga& e = v.Enemigos[i];
         e.Persiguiendo = false;
@@ -264,7 +264,7 @@ void Motor_K5193::Reagrupa_flota() {
     if (m.Enemigo_atacando || !Caza_terminada) return;
     // The first hunt over: the fleet sails on as a convoy, each ship with a new station.
     v.Tipo_escenario = 3;
-    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    const int n = Barcos_en_juego(v);
     for (int i = 1; i <= n; ++i) Pon_escolta_enemigo(static_cast<uint8_t>(i));
 }
 

@@ -68,7 +68,7 @@ void Motor_K5193::Pon_sentido_enemigo(const uint8_t& k) {
 
 void Motor_K5193::Pon_escolta_enemigo(const uint8_t& k) {
     const int n = v.Num_enemigos;
-    const int principal = std::min<int>(v.Buque_principal, Max_enemigos);
+    const int principal = Indice_principal(v);
     const float H = v.Enemigos[principal].Rumbo_actual;
 
     // The first try: each escort's sector around the main ship's course, by fleet size.
@@ -106,8 +106,7 @@ void Motor_K5193::Pon_escolta_enemigo(const uint8_t& k) {
         return Nivel_fondo(p.x, p.y) != 0 && Dentro_del_mapa(p.x, p.y);
     };
     if (prueba(a)) return;
-    for (int intento = 0; intento < Intentos_escolta; ++intento)
-        if (prueba(Sorteo(360))) return;
+    if (Hasta_que_encaje(Intentos_escolta, [&] { return prueba(Sorteo(360)); })) return;
     // A sea bottom with land almost all round: the first free bearing, else the reference ship's own place.
     for (int angulo = 0; angulo < 360; ++angulo)
         if (prueba(static_cast<float>(angulo))) return;
@@ -255,13 +254,12 @@ void Motor_K5193::Inicializa_enemigos() {
     // under way.
     Unidad_enemiga& principal = v.Enemigos[n];
     auto nivel_valido = [this](uint8_t nivel) { return v.Tipo_escenario == 2 ? nivel == 1 : nivel >= 4; };
-    bool colocado = false;
-    for (int intento = 0; intento < Intentos_principal && !colocado; ++intento) {
+    const bool colocado = Hasta_que_encaje(Intentos_principal, [&] {
         principal.Pos_x = static_cast<float>(Sorteo(800));
         principal.Pos_y = static_cast<float>(Sorteo(608));
-        colocado = Distancia(principal.Pos_x, principal.Pos_y, m.Sub_x, m.Sub_y) >= 200.0f &&
-                   nivel_valido(Nivel_fondo(principal.Pos_x, principal.Pos_y));
-    }
+        return Distancia(principal.Pos_x, principal.Pos_y, m.Sub_x, m.Sub_y) >= 200.0f &&
+               nivel_valido(Nivel_fondo(principal.Pos_x, principal.Pos_y));
+    });
     if (!colocado) {
         // A sea bottom with no such cell far enough: the farthest cell of the wanted level, else the farthest
         // water.
@@ -311,7 +309,7 @@ void Motor_K5193::Motoriza_enemigos() {
     m.Enemigo_atacando = false;
     m.Enemigo_cerca = false;
     Caza_terminada = false;
-    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    const int n = Barcos_en_juego(v);
     for (int i = 1; i <= n; ++i) {
         const uint8_t k = static_cast<uint8_t>(i);
         Unidad_enemiga& e = v.Enemigos[k];
@@ -343,7 +341,7 @@ void Motor_K5193::Motoriza_enemigos() {
 }
 
 void Motor_K5193::Deriva_escolta(uint8_t k) {
-    const int principal = std::min<int>(v.Buque_principal, Max_enemigos);
+    const int principal = Indice_principal(v);
     if (k == principal) return;
     const Unidad_enemiga& jefe = v.Enemigos[principal];
     Punto_f& p = v.Puntos_escolta[k];
@@ -456,7 +454,7 @@ void Motor_K5193::Maniobra_enemigo(uint8_t k) {
     if (e.Tiempo_maniobra >= 0.0f) return;
     Pon_tiempo_enemigo(k);
     Pon_escolta_enemigo(k);
-    const int principal = std::min<int>(v.Buque_principal, Max_enemigos);
+    const int principal = Indice_principal(v);
     if (v.Tipo_escenario == 2) {
         if (k == principal) return;   // at anchor
         e.Nudos = static_cast<int16_t>(e.Tiempo_averia > 0.0f ? Sorteo(5) + 1 : Sorteo(10) + 1);
@@ -476,7 +474,7 @@ void Motor_K5193::Mantiene_escolta(uint8_t k) {
     Unidad_enemiga& e = v.Enemigos[k];
     const Punto_f& p = v.Puntos_escolta[k];
     e.Distancia_escolta = Distancia(e.Pos_x, e.Pos_y, p.x, p.y);
-    const int principal = std::min<int>(v.Buque_principal, Max_enemigos);
+    const int principal = Indice_principal(v);
     if (k == principal) return;
     Unidad_enemiga& jefe = v.Enemigos[principal];
     int16_t pantalla_x = 0;
@@ -589,7 +587,7 @@ void Motor_K5193::Hunde_barco(uint8_t k) {
 }
 
 void Motor_K5193::Ordena_flota() {
-    const int n = std::min<int>(v.Num_enemigos, Max_enemigos);
+    const int n = Barcos_en_juego(v);
     v.Distancia_minima = 1000.0f;
     const bool moneda = Moneda_restos();
     auto participa = [this](int i) { return A_flote(v.Enemigos[i]) || Hundiendose(v.Enemigos[i]); };

@@ -411,4 +411,13 @@ struct Ventana_K5193 {
     uint8_t Cara_B_radar = 0;
 };
 
+// The ships in play are 1..Barcos_en_juego and the main ship is Indice_principal. Both fields are bytes that can
+// hold more than the fleet's arrays, so every walk over the fleet and every look at the main ship is bounded here.
+inline int Barcos_en_juego(const Ventana_K5193& v) {
+    return v.Num_enemigos < Max_enemigos ? v.Num_enemigos : Max_enemigos;
+}
+inline int Indice_principal(const Ventana_K5193& v) {
+    return v.Buque_principal < Max_enemigos ? v.Buque_principal : Max_enemigos;
+}
+
 }  // namespace simulador

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 namespace simulador {
 
@@ -248,21 +249,13 @@ void Motor_K5193::Muestra_imagen_momento(Imagen imagen) {
     vista.Pantalla_apoyo(m.Pantalla_previa);
 }
 
-bool Motor_K5193::Ejecuta_mando(const std::function<void()>& mando) {
+bool Motor_K5193::Ejecuta_mando(const std::function<void()>& mando, Pasos pasos) {
     Marco marco(*this);
+    // The guard, when held, is let go before the frame ends, so the frame's end sees no step running.
+    std::optional<Guardia> guardia;
+    if (pasos == Pasos::Detenidos) guardia.emplace(Guardia_paso);
     try {
         mando();
-    } catch (const Abandono&) {
-        return false;
-    }
-    return true;
-}
-
-bool Motor_K5193::Ejecuta_con_guardia(const std::function<void()>& accion) {
-    Marco marco(*this);
-    const Guardia guardia(Guardia_paso);
-    try {
-        accion();
     } catch (const Abandono&) {
         return false;
     }
@@ -851,7 +844,7 @@ void Motor_K5193::Introduce_mensaje(const QString& texto, uint8_t n, int16_t cod
             m.Codigos_mensajes[i] = m.Codigos_mensajes[i + 1];
         }
         if (frase == QStringLiteral("CAPITAN,TIENE QUE DESTRUIR AL BUQUE")) {
-            const int principal = std::min<int>(v.Buque_principal, Max_enemigos);
+            const int principal = Indice_principal(v);
             frase += QLatin1Char(' ') + v.Enemigos[principal].Nombre;
         }
         m.Cola_mensajes[Tam_cola] = frase;

@@ -153,11 +153,14 @@ public:
     // Shows a stored picture on the support area for a second and goes back to the screen that was up.
     void Muestra_imagen_momento(Imagen imagen);
     // Runs a control handler that may wait (the periscope transition): an Abandono from inside ends it
-    // quietly. Returns false when it was abandoned. Steps go on during its waits.
-    bool Ejecuta_mando(const std::function<void()>& mando);
-    // The same, holding the step guard: no tick runs until it ends (the mission menu, whose boxes and game
+    // quietly. Returns false when it was abandoned. Steps go on during its waits, unless pasos is Detenidos:
+    // then it holds the step guard and no tick runs until it ends (the mission menu, whose boxes and game
     // start must not meet a step).
-    bool Ejecuta_con_guardia(const std::function<void()>& accion);
+    enum class Pasos { Siguen, Detenidos };
+    bool Ejecuta_mando(const std::function<void()>& mando, Pasos pasos = Pasos::Siguen);
+    bool Ejecuta_con_guardia(const std::function<void()>& accion) {
+        return Ejecuta_mando(accion, Pasos::Detenidos);
+    }
     // Blocks the controls and stops the blink timer for its lifetime without waiting (attack animations,
     // whose frames wait inside it); nests with the waits.
     class Bloqueo_mandos {
@@ -290,6 +293,14 @@ public:
     void Engano_restos(uint8_t j, bool moneda);
     void Reagrupa_flota();
     bool Caza_terminada = false;          // a hunt ended in this enemy step
+    // Runs a placement attempt (its draws and its test) up to `veces` times and stops at the first that fits;
+    // false when none did, and the caller's own fallback places the piece.
+    template <class Intento>
+    static bool Hasta_que_encaje(int veces, Intento&& intento) {
+        for (int i = 0; i < veces; ++i)
+            if (intento()) return true;
+        return false;
+    }
     // Bounds of the placement loops, so that a sea bottom with no fitting cell still ends the set-up.
     static constexpr int Intentos_principal = 20000;
     static constexpr int Intentos_escolta = 2000;

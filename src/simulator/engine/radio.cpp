@@ -21,7 +21,7 @@ void Motor_K5193::Paso_radio() {
 
     v.Hora_radio = static_cast<int16_t>(Entero(m.Reloj));
     // Sunk ships are reported too, where they went down.
-    for (int i = 1; i <= std::min<int>(v.Num_enemigos, Max_enemigos); ++i) {
+    for (int i = 1; i <= Barcos_en_juego(v); ++i) {
         Unidad_enemiga& e = v.Enemigos[i];
         e.Radio_x = static_cast<int16_t>(Entero(e.Pos_x));
         e.Radio_y = static_cast<int16_t>(Entero(e.Pos_y));
@@ -34,7 +34,7 @@ void Motor_K5193::Paso_radio() {
 
     Introduce_mensaje(Frases_generales, 12, 6);
     Añade_libro(QStringLiteral(" Se reciben informes por radio"));
-    const Unidad_enemiga& principal = v.Enemigos[std::min<int>(v.Buque_principal, Max_enemigos)];
+    const Unidad_enemiga& principal = v.Enemigos[Indice_principal(v)];
     if (principal.Puntos > 0) {
         Introduce_mensaje(Frases_generales, 13, 6);
         Añade_libro(QStringLiteral(" Hay que destruir al buque ") + principal.Nombre);

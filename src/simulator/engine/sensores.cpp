@@ -96,7 +96,7 @@ void Motor_K5193::Paso_sensores() {
             // The red ring flashes while the sweep passes the bow sector, 0 to 50 degrees.
             if (std::fabs(m.Barrido_radar - 360.0f) > 310.0f)
                 vista.Circulo_radar(Centro_radar, Centro_radar, 19.0f, Rojo);
-            for (int i = 1; i <= v.Num_enemigos && i <= Max_enemigos; ++i) {
+            for (int i = 1; i <= Barcos_en_juego(v); ++i) {
                 const Unidad_enemiga& barco = v.Enemigos[i];
                 // A sinking ship still shows; a sunk one is gone.
                 if (barco.Distancia_sub < Alcance_radar && !Hundido(barco)) {
@@ -149,7 +149,7 @@ void Motor_K5193::Paso_sensores() {
     if (m.Radio_hidrofono <= 0.0f) m.Radio_hidrofono = Radio_radar;
     vista.Circulo_radar(Centro_radar, Centro_radar, m.Radio_hidrofono, Blanco);
 
-    for (int i = 1; i <= v.Num_enemigos && i <= Max_enemigos; ++i) {
+    for (int i = 1; i <= Barcos_en_juego(v); ++i) {
         const Unidad_enemiga& barco = v.Enemigos[i];
         // A stopped ship (anchored, sinking or sunk) makes no noise and no wake.
         if (barco.Distancia_sub < Alcance_hidrofono && barco.Nudos > 0) {

@@ -70,12 +70,11 @@ void Motor_K5193::Situa_abastecimiento() {
     auto valido = [this](float x, float y) {
         return Nivel_fondo(x, y) == 8 && Distancia(x, y, m.Sub_x, m.Sub_y) >= 250.0f;
     };
-    bool situado = false;
-    for (int intento = 0; intento < Intentos_abastecimiento && !situado; ++intento) {
+    const bool situado = Hasta_que_encaje(Intentos_abastecimiento, [&] {
         m.Abastecedor_x = std::floor(Rnd() * 800.0f);
         m.Abastecedor_y = std::floor(Rnd() * 608.0f);
-        situado = valido(m.Abastecedor_x, m.Abastecedor_y);
-    }
+        return valido(m.Abastecedor_x, m.Abastecedor_y);
+    });
     if (!situado) {
         // A sea with no fitting spot would keep the draw going for ever: take the deepest cell of the grid
         // (level 8 whenever there is one), the one farthest from the boat, and put the submarine at its centre.

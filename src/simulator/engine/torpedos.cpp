@@ -330,7 +330,7 @@ void Motor_K5193::Carrera_torpedo(bool popa, int n) {
     // Hit search, nearest ship first. A defective torpedo running near-parallel to a ship is blind to it and
     // to every ship beyond it in this tick.
     bool acierto = false, defecto = false;
-    for (int k = 1; k <= v.Num_enemigos && k <= Max_enemigos; ++k) {
+    for (int k = 1; k <= Barcos_en_juego(v); ++k) {
         const int s = v.Orden_distancia[k];
         if (s < 1 || s > Max_enemigos) continue;
         Unidad_enemiga& b = v.Enemigos[s];
@@ -368,7 +368,7 @@ void Motor_K5193::Carrera_torpedo(bool popa, int n) {
         }
     }
     if (acierto) {
-        for (int s = 1; s <= v.Num_enemigos && s <= Max_enemigos; ++s) {
+        for (int s = 1; s <= Barcos_en_juego(v); ++s) {
             if (v.Enemigos[s].Puntos <= 0) continue;
             v.Enemigos[s].Bengala_en_aire = true;
             v.Enemigos[s].Altura_bengala = 0.0f;
