@@ -248,42 +248,43 @@ void Matasellos::Solapar(bool brillo) {
     Estampar_cuño(brillo);
 }
 
-void Matasellos::Estampar_cuño(bool brillo) {
-    // The postmark goes on by a bitwise AND, so that white leaves the stamp and the background unchanged and
-    // ink darkens them. The brightness pass then puts every pixel that is exactly the ink back in the pure
-    // ink. Both are worked out on a copy of the 121 x 121 patch under the postmark, which goes back in one
-    // piece: the same pixels as the block copy followed by the pass, pixel by pixel.
-    const QRgb tinta = aQRgb(estado_.Color_tinta) & 0xFFFFFF;
-    const QImage& postal = Picture2.imagen();
-    QImage parche = Picture1.imagen().copy(X_cuño, Y_cuño, 121, 121);
+namespace {
+
+// Both postmark passes are worked out on a copy of the 121 x 121 patch of the composite under the postmark, which
+// goes back in one piece: the same pixels as a block copy followed by a pass, pixel by pixel. `pasa` gets each
+// postmark pixel without its alpha and the patch pixel under it.
+template <class Pasada>
+void Pasa_sobre_parche(Lienzo& compuesto, const Lienzo& cuño, int x0, int y0, Pasada pasa) {
+    const QImage& postal = cuño.imagen();
+    QImage parche = compuesto.imagen().copy(x0, y0, 121, 121);
     const int filas = std::min(parche.height(), postal.height());
     const int columnas = std::min(parche.width(), postal.width());
     for (int y = 0; y < filas; ++y) {
         const QRgb* origen = reinterpret_cast<const QRgb*>(postal.constScanLine(y));
         QRgb* destino = reinterpret_cast<QRgb*>(parche.scanLine(y));
-        for (int x = 0; x < columnas; ++x) {
-            const QRgb p = origen[x] & 0xFFFFFF;
-            if (p == 0xFFFFFF) continue;
-            destino[x] = 0xFF000000u | ((brillo && p == tinta) ? tinta : (p & destino[x]));
-        }
+        for (int x = 0; x < columnas; ++x) pasa(origen[x] & 0xFFFFFF, destino[x]);
     }
     // Pixels of the patch beyond the composite's edge (copy() fills them) are clipped by the copy back.
-    Picture1.PaintPicture(parche, X_cuño, Y_cuño);
+    compuesto.PaintPicture(parche, x0, y0);
+}
+
+}  // namespace
+
+void Matasellos::Estampar_cuño(bool brillo) {
+    // The postmark goes on by a bitwise AND, so that white leaves the stamp and the background unchanged and
+    // ink darkens them. The brightness pass then puts every pixel that is exactly the ink back in the pure ink.
+    const QRgb tinta = aQRgb(estado_.Color_tinta) & 0xFFFFFF;
+    Pasa_sobre_parche(Picture1, Picture2, X_cuño, Y_cuño, [&](QRgb p, QRgb& destino) {
+        if (p == 0xFFFFFF) return;
+        destino = 0xFF000000u | ((brillo && p == tinta) ? tinta : (p & destino));
+    });
 }
 
 void Matasellos::Pasada_brillo() {
     const QRgb tinta = aQRgb(estado_.Color_tinta) & 0xFFFFFF;
-    const QImage& postal = Picture2.imagen();
-    QImage parche = Picture1.imagen().copy(X_cuño, Y_cuño, 121, 121);
-    const int filas = std::min(parche.height(), postal.height());
-    const int columnas = std::min(parche.width(), postal.width());
-    for (int y = 0; y < filas; ++y) {
-        const QRgb* origen = reinterpret_cast<const QRgb*>(postal.constScanLine(y));
-        QRgb* destino = reinterpret_cast<QRgb*>(parche.scanLine(y));
-        for (int x = 0; x < columnas; ++x)
-            if ((origen[x] & 0xFFFFFF) == tinta) destino[x] = 0xFF000000u | tinta;
-    }
-    Picture1.PaintPicture(parche, X_cuño, Y_cuño);
+    Pasa_sobre_parche(Picture1, Picture2, X_cuño, Y_cuño, [&](QRgb p, QRgb& destino) {
+        if (p == tinta) destino = 0xFF000000u | tinta;
+    });
 }
 
 void Matasellos::Refrescar() {
