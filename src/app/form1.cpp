@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/archivos_imagen.h"
+#include "app/abre_k5193.h"
 #include "app/f_acerca.h"
 #include "app/f_vista_p.h"
 #include "app/module1.h"
@@ -216,13 +217,7 @@ void Form1::Menu_destructor_Click() {
 }
 
 void Form1::Menu_K5193_Click() {
-    // A free game: an earn-codes flag left over from a collection window must not turn it into one.
-    Module1().Modo_codigos = false;
-    F_K5193& simulador = Ventanas::F_K5193();
-    simulador.estadoNormal();
-    simulador.Inicializa_programa();
-    simulador.Motor().Enciende_temporizadores();
-    simulador.mostrar();
+    Ventanas::Abre_K5193(0);   // a free game
 }
 
 void Form1::Menu_Generadora_Click() {

@@ -261,7 +261,7 @@ std::array<uint8_t, 17> semillasNuevas() {
     plataforma::Randomize();
     std::array<uint8_t, 17> s{};
     for (int n = 1; n <= 16; ++n)
-        s[static_cast<size_t>(n)] = static_cast<uint8_t>(plataforma::Int(plataforma::Rnd() * 254.0) + 1);
+        s[static_cast<size_t>(n)] = static_cast<uint8_t>(plataforma::SorteoDoble(plataforma::generador(), 254) + 1);
     return s;
 }
 

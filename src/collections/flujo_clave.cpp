@@ -44,7 +44,7 @@ plataforma::Generador generadorDeClave(const QString& clave) {
 }
 
 uint8_t byteDe(plataforma::Generador& g) {
-    return static_cast<uint8_t>(plataforma::Int(static_cast<double>(g.Rnd()) * 256.0));
+    return static_cast<uint8_t>(plataforma::SorteoDoble(g, 256));
 }
 
 // The shared generator ends where the stream ended.

@@ -1,5 +1,6 @@
 #include "collections/ventana_coleccion.h"
 
+#include "app/abre_k5193.h"
 #include "app/f_vista_p.h"
 #include "app/entrada_form1.h"
 #include "platform/dialogo_comun.h"
@@ -15,8 +16,6 @@
 #include "platform/fuentes.h"
 #include "platform/texto.h"
 #include "resources/iconos_coleccion.h"
-#include "simulator/displays/f_k5193.h"
-#include "simulator/engine/motor.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -421,13 +420,7 @@ void VentanaColeccion::Imagen_MouseDown(int Index, int Button, int, double, doub
 void VentanaColeccion::C_Codigos_K5193_Click() {
     // Only with a collection loaded: the second item image then holds a picture.
     if (imagenes_[1]->Picture().isNull()) return;
-    Module1().Modo_codigos = true;
-    Module1().Tipo_codigos = esCuños() ? 2 : 1;
-    F_K5193& k = Ventanas::F_K5193();
-    k.estadoNormal();
-    k.Inicializa_programa();
-    k.Motor().Enciende_temporizadores();
-    k.mostrar();
+    Ventanas::Abre_K5193(esCuños() ? 2 : 1);
 }
 
 void VentanaColeccion::Command1_Click() {

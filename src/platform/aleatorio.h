@@ -50,4 +50,10 @@ inline int Sorteo(Generador& g, int n, int k = 0) {
     return static_cast<int>(std::floor(g.Rnd() * static_cast<float>(n) + static_cast<float>(k)));
 }
 
+// Int(Rnd * n) with the product in double precision, as the collection files' seeds and keyed streams have
+// always drawn: the single draw is widened first, so the product is exact and can differ from Sorteo's.
+inline int SorteoDoble(Generador& g, int n) {
+    return static_cast<int>(std::floor(static_cast<double>(g.Rnd()) * static_cast<double>(n)));
+}
+
 }  // namespace plataforma

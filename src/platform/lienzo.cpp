@@ -21,7 +21,7 @@ constexpr double DosPi = 2.0 * std::numbers::pi;
 // Far-away coordinates are pulled in so that clipped work stays bounded.
 int redondear(double v) {
     if (std::isnan(v)) return 0;
-    return static_cast<int>(std::nearbyint(std::clamp(v, -1.0e6, 1.0e6)));
+    return static_cast<int>(redondeoPar(std::clamp(v, -1.0e6, 1.0e6)));
 }
 
 QRgb rgb24(Color c) { return aQRgb(c) & 0x00FFFFFFu; }

@@ -2,6 +2,7 @@
 #include "simulator/displays/animaciones_ataque.h"
 
 #include "platform/lienzo.h"
+#include "platform/numeros.h"
 
 #include <cmath>
 #include <numbers>
@@ -25,7 +26,7 @@ void Barco(const Ganchos& g, float x, float y, float tam, uint8_t clase, Color c
 }
 
 float Redondea(float x) {
-    return std::nearbyint(x);   // halves to even, as the default rounding mode does
+    return static_cast<float>(plataforma::redondeoPar(x));   // exact: a single's nearest whole number is a single
 }
 
 double Rad(double grados) {

@@ -2,6 +2,7 @@
 #include "simulator/displays/pantallas_danos.h"
 
 #include "platform/lienzo.h"
+#include "platform/numeros.h"
 
 #include <cmath>
 #include <array>
@@ -56,7 +57,7 @@ void Dibuja_aguas(plataforma::Lienzo& lienzo) {
 
 int Banda_aviso(float distancia_minima, float agua_a_bordo) {
     if (!(distancia_minima < 21.0f) || !(agua_a_bordo > 0.0f)) return 0;
-    return static_cast<int>(std::nearbyint(std::floor(distancia_minima / 3.0f) + 1.0f));
+    return static_cast<int>(plataforma::redondeoPar(std::floor(distancia_minima / 3.0f) + 1.0f));
 }
 
 Color Color_banda(int banda) {

@@ -157,19 +157,14 @@ void Dibuja_fuego(plataforma::Lienzo& p, plataforma::Generador& g, uint8_t clase
     if (!(daño > 0.0f)) return;
     const Chispas_fuego f = Chispas_de(clase, s);
     for (int n = 0; n < f.cuantas; ++n) {
-        const float r0 = g.Rnd();
-        const float r1 = g.Rnd();
-        const float r2 = g.Rnd();
-        const float r3 = g.Rnd();
-        const float r4 = g.Rnd();
-        const float r5 = g.Rnd();
-        const int dx = static_cast<int>(plataforma::Int(f.ancho * r1));
-        const int columna = plataforma::Int(2.0f * r0) == 0 ? x - dx + 1 : x + dx + 1;
-        const int fila = y0 - static_cast<int>(plataforma::Int(f.alto * r2)) + 1;
-        const Color c = plataforma::RGB(static_cast<int>(plataforma::Int(255.0f * r3)),
-                                        static_cast<int>(plataforma::Int(255.0f * r4)),
-                                        static_cast<int>(plataforma::Int(255.0f * r5)));
-        p.PSet(columna, fila, c);
+        const int lado = plataforma::Sorteo(g, 2);
+        const int dx = plataforma::Sorteo(g, f.ancho);
+        const int dy = plataforma::Sorteo(g, f.alto);
+        const int rojo = plataforma::Sorteo(g, 255);
+        const int verde = plataforma::Sorteo(g, 255);
+        const int azul = plataforma::Sorteo(g, 255);
+        const int columna = lado == 0 ? x - dx + 1 : x + dx + 1;
+        p.PSet(columna, y0 - dy + 1, plataforma::RGB(rojo, verde, azul));
     }
 }
 

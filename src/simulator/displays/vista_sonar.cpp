@@ -2,6 +2,7 @@
 #include "simulator/displays/vista_sonar.h"
 
 #include "platform/lienzo.h"
+#include "platform/numeros.h"
 
 #include <cmath>
 
@@ -59,7 +60,7 @@ bool Sonar_utilizable(const Modulo_K5193& m, const Ventana_K5193& v) {
 
 int Fila_quilla(float profundidad) {
     // The default rounding mode takes halves to the even row, as the game's conversion did.
-    return static_cast<int>(std::nearbyint(static_cast<double>(profundidad) * 27.0 / 38.0 + 24.0));
+    return static_cast<int>(plataforma::redondeoPar(static_cast<double>(profundidad) * 27.0 / 38.0 + 24.0));
 }
 
 void Pinta_sonar(plataforma::Lienzo& lienzo, const Modulo_K5193& m, const Ventana_K5193& v,

@@ -60,7 +60,7 @@ void Motor_K5193::Mueve_avion(uint8_t k) {
                 if (avion.Altura_avion < 30.0f) avion.Altura_avion += dt * 5.0f;
                 // Wandering circles, mostly to its own side; the course is left as it comes.
                 const bool contra = Sorteo(5) == 0;
-                const float giro = std::floor(Rnd() * 6.0f + 3.0f) * dt * static_cast<float>(avion.Lado_maniobra);
+                const float giro = static_cast<float>(Sorteo(6, 3)) * dt * static_cast<float>(avion.Lado_maniobra);
                 avion.Rumbo_actual = contra ? avion.Rumbo_actual - giro : avion.Rumbo_actual + giro;
             } else if (A_flote(barco)) {
                 const float b = Demora_a(avion.Pos_x, avion.Pos_y, barco.Pos_x, barco.Pos_y);

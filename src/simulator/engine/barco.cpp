@@ -83,7 +83,7 @@ void Motor_K5193::Paso_superficie() {
         // The flags change before the picture's wait, so the arrival is shown once.
         m.En_superficie = true;
         m.En_inmersion = false;
-        Muestra_imagen_momento(std::floor(Rnd() * 2.0f) == 1.0f ? Imagen::Imagen_Emerge : Imagen::Imagen_Tiger1);
+        Muestra_imagen_momento(Sorteo(2) == 1 ? Imagen::Imagen_Emerge : Imagen::Imagen_Tiger1);
     }
     m.Profundidad = 0.0f;
     Pon_H_burbuja(0);
@@ -245,7 +245,7 @@ void Motor_K5193::Consumo_baterias() {
         // Each battery in service at a diesel start takes its wear once in that run.
         if (m.Carga_permitida && !b.Desgaste_aplicado) {
             b.Desgaste_aplicado = true;
-            b.Carga -= static_cast<float>(std::floor(Rnd() * 8.0f)) + 4.0f;
+            b.Carga -= static_cast<float>(Sorteo(8) + 4);
         }
         if (b.Carga < 0.0f) b.Carga = 0.0f;
         if (b.Estado != 3) {

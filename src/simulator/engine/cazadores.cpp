@@ -26,8 +26,8 @@ void Motor_K5193::Toma_fijacion(uint8_t k) {
     e.Objetivo_y = m.Sub_y;
     e.Tiempo_fijado = 0.0f;
     e.Rumbo_fijado = m.Rumbo;
-    e.Rumbo_azar = Entero(Rnd() * 360.0f);
-    e.Sentido_fijado = Entero(Rnd() * 3.0f) == 0.0f ? int16_t{-1} : int16_t{1};
+    e.Rumbo_azar = static_cast<float>(Sorteo(360));
+    e.Sentido_fijado = Sorteo(3) == 0 ? int16_t{-1} : int16_t{1};
 }
 
 void Motor_K5193::Deteccion(const uint8_t& k) {
@@ -254,7 +254,7 @@ void Motor_K5193::Engano_restos(uint8_t j, bool moneda) {
         Unidad_enemiga& e = v.Enemigos[i];
         e.Persiguiendo = false;
         Termina_ataque_avion(static_cast<uint8_t>(i));
-        e.Cargas = static_cast<uint8_t>(Entero(Rnd() * 9.0f) + 15.0f);
+        e.Cargas = static_cast<uint8_t>(Sorteo(9) + 15);
         e.Distancia_salida = Rnd() * 3.0f + 3.0f;
         e.Tiempo_maniobra = 1.0f;
     }

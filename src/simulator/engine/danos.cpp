@@ -19,7 +19,7 @@ void Motor_K5193::Abre_via_agua() {
     // The new count names the slot: a slot whose leak is still open only gets a new time.
     Via_agua& via = v.Vias_agua[m.Num_vias_agua];
     via.Abierta = true;
-    via.Tiempo_restante = Entero(Rnd() * 90.0f + 1.0f) + 120.0f;
+    via.Tiempo_restante = static_cast<float>(Sorteo(90, 1) + 120);
 }
 
 void Motor_K5193::Atacar_al_submarino(uint8_t clase, uint8_t resultado) {
@@ -30,11 +30,11 @@ void Motor_K5193::Atacar_al_submarino(uint8_t clase, uint8_t resultado) {
     bool instrumento_roto = false;
     uint8_t sistema = 0;
     if (impacto) {
-        instrumento = static_cast<int>(Entero(Rnd() * 6.0f)) + 1;
-        const int r = static_cast<int>(Entero(Rnd() * 8.0f));
+        instrumento = Sorteo(6) + 1;
+        const int r = Sorteo(8);
         if (r < 3 && !v.Averias_instrumentos[instrumento].Averiado) {
             v.Averias_instrumentos[instrumento].Averiado = true;
-            v.Averias_instrumentos[instrumento].Tiempo_reparacion = Entero(Rnd() * 60.0f + 1.0f) + 60.0f;
+            v.Averias_instrumentos[instrumento].Tiempo_reparacion = static_cast<float>(Sorteo(60, 1) + 60);
             instrumento_roto = true;
         }
         // Gunfire is not limited by the damage count: with every system already out of action there is
@@ -43,7 +43,7 @@ void Motor_K5193::Atacar_al_submarino(uint8_t clase, uint8_t resultado) {
         for (int n = 1; n <= Num_sistemas; ++n) alguno_sano = alguno_sano || !v.Averias[n].Averiado;
         if (alguno_sano) {
             do {
-                sistema = static_cast<uint8_t>(Entero(Rnd() * 12.0f) + 1.0f);
+                sistema = static_cast<uint8_t>(Sorteo(12) + 1);
             } while (v.Averias[sistema].Averiado);
             v.Averias[sistema].Averiado = true;
             ++m.Impactos_recibidos;
@@ -110,7 +110,7 @@ void Motor_K5193::Atacar_al_submarino(uint8_t clase, uint8_t resultado) {
             Introduce_mensaje(Frases_sistema_roto, sistema, datos.Hablante);
             Añade_libro(QString::fromUtf8(datos.Libro_averia));
             v.Averias[sistema].Tiempo_reparacion =
-                Entero(Rnd() * static_cast<float>(datos.A) + 1.0f) + static_cast<float>(datos.B);
+                static_cast<float>(Sorteo(datos.A, 1) + datos.B);
             if (sistema == 4 && m.Profundidad > 0.0f) vista.Habilita_pantalla(2, false);
             if (sistema == 6) {
                 for (int n = 1; n <= Num_baterias; ++n) {
@@ -122,15 +122,15 @@ void Motor_K5193::Atacar_al_submarino(uint8_t clase, uint8_t resultado) {
             if (sistema == 7) vista.Habilita_pantalla(1, false);
         }
         if (m.Num_vias_agua < Max_vias_agua) Abre_via_agua();
-        const int d = static_cast<int>(Entero(Rnd() * 6.0f)) + 1;
+        const int d = Sorteo(6) + 1;
         if (d > 1 && m.Num_vias_agua < Max_vias_agua) Abre_via_agua();
         if (sistema != 0) ++m.Num_averias;
     }
 
     // Now and then a ship's attack is shown as a picture for a moment; an aircraft's never.
-    const int dibujo = static_cast<int>(Entero(Rnd() * 5.0f));
+    const int dibujo = Sorteo(5);
     if (dibujo == 1 && clase != 5) {
-        const Imagen imagen = Entero(Rnd() * 2.0f) == 1.0f ? Imagen::Imagen_Lcargas : Imagen::Imagen_Lcargas2;
+        const Imagen imagen = Sorteo(2) == 1 ? Imagen::Imagen_Lcargas : Imagen::Imagen_Lcargas2;
         Muestra_imagen_momento(imagen);
     }
     vista.Repinta_ventana();
@@ -222,7 +222,7 @@ void Motor_K5193::Reparar_alarmas() {
     for (int n = 1; n <= Max_vias_agua; ++n) {
         Via_agua& via = v.Vias_agua[n];
         if (!via.Abierta) continue;
-        via.Entrada = (Entero(Rnd() * 395.0f + 1.0f) / 10000.0f + d * 395.0f / 140.0f / 10000.0f) * paso;
+        via.Entrada = (static_cast<float>(Sorteo(395, 1)) / 10000.0f + d * 395.0f / 140.0f / 10000.0f) * paso;
         m.Agua_a_bordo = m.Agua_a_bordo + via.Entrada;
         total = total + via.Entrada;
     }
@@ -252,10 +252,10 @@ void Motor_K5193::Reparar_alarmas() {
 
     // The crew working the pump by hand keeps no steady pace.
     if (m.Bomba_manual) {
-        if (Entero(Rnd() * 2.0f + 1.0f) == 1.0f)
-            m.Nivel_bomba = static_cast<uint8_t>(Entero(Rnd() * 3.0f));
+        if (Sorteo(2, 1) == 1)
+            m.Nivel_bomba = static_cast<uint8_t>(Sorteo(3));
         else
-            m.Nivel_bomba = static_cast<uint8_t>(Entero(Rnd() * 2.0f));
+            m.Nivel_bomba = static_cast<uint8_t>(Sorteo(2));
     }
 
     float p = static_cast<float>(m.Nivel_bomba) / 7.0f * paso;

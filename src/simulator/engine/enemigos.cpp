@@ -58,12 +58,12 @@ QString Linea_total_hundidos(int32_t toneladas) {
 
 void Motor_K5193::Pon_tiempo_enemigo(const uint8_t& k) {
     Unidad_enemiga& e = v.Enemigos[k];
-    e.Tiempo_maniobra = std::floor(Rnd() * 300.0f) + 100.0f;
-    e.Lado_maniobra = std::floor(Rnd() * 2.0f) == 0.0f ? 1 : -1;
+    e.Tiempo_maniobra = static_cast<float>(Sorteo(300) + 100);
+    e.Lado_maniobra = Sorteo(2) == 0 ? 1 : -1;
 }
 
 void Motor_K5193::Pon_sentido_enemigo(const uint8_t& k) {
-    v.Enemigos[k].Lado_rodeo = std::floor(Rnd() * 2.0f) == 0.0f ? 1 : -1;
+    v.Enemigos[k].Lado_rodeo = Sorteo(2) == 0 ? 1 : -1;
 }
 
 void Motor_K5193::Pon_escolta_enemigo(const uint8_t& k) {
@@ -407,7 +407,7 @@ void Motor_K5193::Busca_rodeo(uint8_t k) {
     bool estribor = false, babor = false;
     for (;;) {
         lado = Ninguno;
-        a += std::floor(Rnd() * 15.0f) + 5.0f;
+        a += static_cast<float>(Sorteo(15) + 5);
         if (a > 360.0f) a = 360.0f;
         estribor = babor = true;
         // Far from where it should be, the ship keeps to its preferred side.
@@ -533,7 +533,7 @@ void Motor_K5193::Bengala_nocturna(uint8_t k) {
     if (e.Distancia_sub >= 60.0f || !noche || e.Bengala_en_aire) return;
     e.Espera_bengala -= v.Paso_tiempo;
     if (e.Espera_bengala < 0.0f) {
-        e.Espera_bengala = std::floor(Rnd() * 120.0f) + 20.0f;
+        e.Espera_bengala = static_cast<float>(Sorteo(120) + 20);
         e.Bengala_en_aire = true;
         e.Altura_bengala = 0.0f;
     }
@@ -549,7 +549,7 @@ void Motor_K5193::Sigue_barco(uint8_t k) {
     if (e.Bengala_en_aire) {
         e.Altura_bengala += v.Paso_tiempo * 10.0f;
         if (e.Altura_bengala > 37.0f) {
-            m.Tiempo_bengala = std::floor(Rnd() * 8.0f) + 5.0f;
+            m.Tiempo_bengala = static_cast<float>(Sorteo(8) + 5);
             e.Bengala_en_aire = false;
         }
     }
@@ -630,8 +630,8 @@ void Motor_K5193::Ordena_flota() {
         if (A_flote(c)) {
             c.Color_unidad = RGB(255 - 16 * r, 32 * r - 1, 0);
         } else if (Hundiendose(c)) {
-            const int rojo = static_cast<int>(std::floor(Rnd() * 255.0f));
-            const int verde = static_cast<int>(std::floor(Rnd() * 31.0f));
+            const int rojo = Sorteo(255);
+            const int verde = Sorteo(31);
             c.Color_unidad = RGB(rojo, verde, 0);
         }
         if (A_flote(v.Enemigos[j])) v.Buque_principal = static_cast<uint8_t>(j);

@@ -74,10 +74,7 @@ void Genera_fondo_marino(Modulo_K5193& m, plataforma::Generador& g) {
         for (int i = isla.i0; i <= isla.i1; ++i)
             for (int j = isla.j0; j <= isla.j1; ++j) f[i][j] = 0;
 
-    auto extension = [&g] {
-        const float r = g.Rnd() * 12.0f + 1.0f;
-        return std::floor(r) == 1.0f ? 2 : 1;
-    };
+    auto extension = [&g] { return plataforma::Sorteo(g, 12, 1) == 1 ? 2 : 1; };
 
     // Bands: 1 around the islands, then up to 8, down to 2, and again 2 around 1 and up, until every cell
     // has its level.

@@ -20,7 +20,7 @@ void Motor_K5193::Premio_codigos(bool cuños) {
     // Die stamp 13 does not exist in a die collection: it is never counted, drawn or typed.
     auto se_puede = [cuños](int n) { return !(cuños && n == 13); };
     auto poseido = [poseidos](int n) { return poseidos && (*poseidos)[static_cast<size_t>(n)]; };
-    auto saca = [this] { return static_cast<int>(std::floor(Rnd() * 16.0f)) + 1; };
+    auto saca = [this] { return Sorteo(16) + 1; };
 
     int libres = 0;
     for (int n = 1; n <= 16; ++n)

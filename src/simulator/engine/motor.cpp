@@ -127,8 +127,8 @@ float Motor_K5193::Rnd() {
     return gen.Rnd();
 }
 
-int Motor_K5193::Sorteo(int n) {
-    return plataforma::Sorteo(gen, n);
+int Motor_K5193::Sorteo(int n, int k) {
+    return plataforma::Sorteo(gen, n, k);
 }
 
 void Motor_K5193::Comprueba_cierre() const {
@@ -313,12 +313,12 @@ void Motor_K5193::Carga_completa_tubos(bool reabastecimiento) {
             tubos[n].Tipo_torpedo = 0;
             tubos[n + num_tubos].Estado_tubo = 2;
             tubos[n + num_tubos].Tipo_torpedo = 1;
-            tubos[n].Tiempo_carga = static_cast<float>(std::floor(Rnd() * 60.0f + 1.0f)) + 60.0f;
+            tubos[n].Tiempo_carga = static_cast<float>(Sorteo(60, 1) + 60);
             (vista.*lampara)(n);
         }
         // One chance for a homing torpedo, queued behind the last tube.
-        if (std::floor(Rnd() * 10.0f) < probabilidad)
-            tubos[2 * num_tubos].Tipo_torpedo = std::floor(Rnd() * 2.0f) == 1.0f ? 2 : 3;
+        if (Sorteo(10) < probabilidad)
+            tubos[2 * num_tubos].Tipo_torpedo = Sorteo(2) == 1 ? 2 : 3;
         vista.Pon_texto(etiqueta, QString::number(reserva));
     };
     carga(v.Tubos_proa, 6, reabastecimiento ? 5 : 6, Etiqueta::L_torpr, v.Reserva_proa,
@@ -472,7 +472,7 @@ void Motor_K5193::Empieza_juego() {
     m.Indice_restos = 0;
     v.Toneladas_hundidas = 0;
 
-    m.Indice_nombres = static_cast<uint8_t>(std::floor(Rnd() * 37.0f) + 1.0f);
+    m.Indice_nombres = static_cast<uint8_t>(Sorteo(37) + 1);
     Inicializa_enemigos();
 
     for (int i = 1; i <= Tam_cola; ++i) m.Cola_mensajes[i].clear();
@@ -723,7 +723,7 @@ void Motor_K5193::Paso_luz() {
     auto destello = [this](float& aviso) {
         aviso -= v.Paso_tiempo;
         if (aviso > 0.0f)
-            m.Color_cielo = std::floor(Rnd() * 2.0f) == 0.0f ? RGB(255, 255, 0) : RGB(255, 0, 0);
+            m.Color_cielo = Sorteo(2) == 0 ? RGB(255, 255, 0) : RGB(255, 0, 0);
         else
             aviso = 0.0f;
     };

@@ -367,8 +367,8 @@ public:
 
 protected:
     float Rnd();
-    // Int(Rnd * n) over the engine's generator: one draw, 0..n-1.
-    int Sorteo(int n);
+    // Int(Rnd * n + k) over the engine's generator, in single precision: one draw, k..n-1+k.
+    int Sorteo(int n, int k = 0);
     // The generator reseeded from the caller's clock, as the platform's Randomize does from the system's.
     void Randomize_reloj();
 

@@ -16,7 +16,7 @@ void Motor_K5193::Paso_radio() {
     v.Tiempo_radio -= v.Paso_tiempo;
     if (v.Tiempo_radio >= 0.0f) return;
     // The next report is due whether or not this one is heard: a report missed deep is not repeated.
-    v.Tiempo_radio = std::floor(Rnd() * 120.0f) + 180.0f;
+    v.Tiempo_radio = static_cast<float>(Sorteo(120) + 180);
     if (m.Profundidad >= 30.0f) return;
 
     v.Hora_radio = static_cast<int16_t>(Entero(m.Reloj));

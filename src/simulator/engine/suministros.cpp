@@ -71,8 +71,8 @@ void Motor_K5193::Situa_abastecimiento() {
         return Nivel_fondo(x, y) == 8 && Distancia(x, y, m.Sub_x, m.Sub_y) >= 250.0f;
     };
     const bool situado = Hasta_que_encaje(Intentos_abastecimiento, [&] {
-        m.Abastecedor_x = std::floor(Rnd() * 800.0f);
-        m.Abastecedor_y = std::floor(Rnd() * 608.0f);
+        m.Abastecedor_x = static_cast<float>(Sorteo(800));
+        m.Abastecedor_y = static_cast<float>(Sorteo(608));
         return valido(m.Abastecedor_x, m.Abastecedor_y);
     });
     if (!situado) {
@@ -95,7 +95,7 @@ void Motor_K5193::Situa_abastecimiento() {
             }
         }
     }
-    m.Abastecedor_rumbo = std::floor(Rnd() * 360.0f);
+    m.Abastecedor_rumbo = static_cast<float>(Sorteo(360));
 }
 
 void Motor_K5193::Abastece_submarino() {

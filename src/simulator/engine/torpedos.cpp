@@ -83,10 +83,6 @@ Sala Sala_de(Ventana_K5193& v, bool popa) {
     return Sala{&v.Tubos_proa, nullptr, 6, 0, 3, 5, &v.Reserva_proa, &v.Tubo_preferente_proa, Etiqueta::L_torpr};
 }
 
-float Int_rnd(float r, float n) {
-    return std::floor(r * n);
-}
-
 }  // namespace
 
 bool Disparo_a_popa(float demora_vista, float rumbo) {
@@ -266,7 +262,7 @@ void Motor_K5193::Dispara_sala(bool popa) {
     tubo.Profundidad_torpedo = m.Profundidad;
     tubo.Armado = false;
     tubo.Autonomia = (tubo.Tipo_torpedo == 0 || tubo.Tipo_torpedo == 2) ? 20.0f : 16.0f;
-    const float r = Int_rnd(Rnd(), 10.0f);
+    const float r = static_cast<float>(Sorteo(10));
     tubo.Defectuoso = r < 6.0f && m.Enemigo_atacando;
 
     if (popa)
@@ -353,9 +349,9 @@ void Motor_K5193::Carrera_torpedo(bool popa, int n) {
         if (s == v.Buque_principal) m.Divisas += 100;
         m.Impacto_torpedo = true;
         t.Acertado = true;
-        b.Tiempo_averia = Int_rnd(Rnd(), 180.0f) + 80.0f;
+        b.Tiempo_averia = static_cast<float>(Sorteo(180) + 80);
         b.Tiempo_maniobra = 0.0f;
-        const float r = Int_rnd(Rnd(), 10.0f);
+        const float r = static_cast<float>(Sorteo(10));
         if (r < 3.0f && m.Pantalla_actual == Pantalla_periscopio) {
             m.Periscopio_alzado = true;
             Muestra_imagen_momento(Imagen::Imagen_Acierto);
@@ -364,7 +360,7 @@ void Motor_K5193::Carrera_torpedo(bool popa, int n) {
         m.Aviso_impacto = 1.0f;
         if (b.Puntos <= 0) {
             b.Nudos = 0;
-            b.Tiempo_hundimiento = Int_rnd(Rnd(), 60.0f) + 60.0f;
+            b.Tiempo_hundimiento = static_cast<float>(Sorteo(60) + 60);
         }
     }
     if (acierto) {
@@ -418,7 +414,7 @@ void Motor_K5193::Recarga_tubo(bool popa, int n) {
         vista.Ver_torpedos_popa(n);
     else
         vista.Ver_torpedos_proa(n);
-    t.Tiempo_carga = std::floor(Rnd() * 60.0f + 1.0f) + 60.0f;
+    t.Tiempo_carga = static_cast<float>(Sorteo(60, 1) + 60);
 }
 
 }  // namespace simulador
