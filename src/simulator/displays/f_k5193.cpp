@@ -7,11 +7,11 @@
 #include "platform/espera.h"
 #include "platform/fuentes.h"
 #include "platform/reloj.h"
+#include "resources/simulador_barco.h"
 #include "resources/simulador_imagenes.h"
 #include "resources/simulador_suministros.h"
 #include "resources/simulador_sensores.h"
 #include "simulator/displays/mapa_tactico.h"
-#include "simulator/displays/imagenes_barco.h"
 #include "simulator/displays/hechos_ventana.h"
 #include "simulator/displays/imagenes_danos.h"
 #include "simulator/displays/instrumentos.h"
@@ -129,11 +129,11 @@ const QImage& imagen_de(simulador::Imagen i) {
     case simulador::Imagen::Imagen_Peris: return img::Imagen_Peris();
     case simulador::Imagen::Imagen_Calcula: return simulador::sala_torpedos::Imagen_Calcula();
     case simulador::Imagen::Imagen_Acierto: return simulador::sala_torpedos::Imagen_Acierto();
-    case simulador::Imagen::Imagen_Emerge: return simulador::imagenes_barco::Imagen_Emerge();
-    case simulador::Imagen::Imagen_Tiger1: return simulador::imagenes_barco::Imagen_Tiger1();
-    case simulador::Imagen::Imagen_Sumerge: return simulador::imagenes_barco::Imagen_Sumerge();
-    case simulador::Imagen::Imagen_Cambia: return simulador::imagenes_barco::Imagen_Cambia();
-    case simulador::Imagen::Imagen_Socorro: return simulador::imagenes_barco::Imagen_Socorro();
+    case simulador::Imagen::Imagen_Emerge: return img::Imagen_Emerge();
+    case simulador::Imagen::Imagen_Tiger1: return img::Imagen_Tiger1();
+    case simulador::Imagen::Imagen_Sumerge: return img::Imagen_Sumerge();
+    case simulador::Imagen::Imagen_Cambia: return img::Imagen_Cambia();
+    case simulador::Imagen::Imagen_Socorro: return img::Imagen_Socorro();
     case simulador::Imagen::Imagen_Abastece: return img::Imagen_Abastece();
     case simulador::Imagen::Imagen_Torp: return img::Imagen_Torp();
     case simulador::Imagen::Imagen_Lcargas: return simulador::imagenes_danos::Imagen_Lcargas();
