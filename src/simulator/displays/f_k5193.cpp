@@ -8,6 +8,7 @@
 #include "platform/fuentes.h"
 #include "platform/reloj.h"
 #include "resources/simulador_barco.h"
+#include "resources/simulador_danos.h"
 #include "resources/simulador_imagenes.h"
 #include "resources/simulador_suministros.h"
 #include "resources/simulador_sensores.h"
@@ -136,8 +137,8 @@ const QImage& imagen_de(simulador::Imagen i) {
     case simulador::Imagen::Imagen_Socorro: return img::Imagen_Socorro();
     case simulador::Imagen::Imagen_Abastece: return img::Imagen_Abastece();
     case simulador::Imagen::Imagen_Torp: return img::Imagen_Torp();
-    case simulador::Imagen::Imagen_Lcargas: return simulador::imagenes_danos::Imagen_Lcargas();
-    case simulador::Imagen::Imagen_Lcargas2: return simulador::imagenes_danos::Imagen_Lcargas2();
+    case simulador::Imagen::Imagen_Lcargas: return img::Imagen_Lcargas();
+    case simulador::Imagen::Imagen_Lcargas2: return img::Imagen_Lcargas2();
     }
     return ninguna;
 }
