@@ -8,6 +8,7 @@
 #include "platform/fuentes.h"
 #include "platform/reloj.h"
 #include "resources/simulador_barco.h"
+#include "resources/simulador_botones.h"
 #include "resources/simulador_danos.h"
 #include "resources/simulador_imagenes.h"
 #include "resources/simulador_suministros.h"
