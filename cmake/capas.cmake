@@ -1,7 +1,7 @@
 # The program's libraries are layered and linked one way only:
 #
 #   tarvelin_base      src/platform services with no widget            -> QtCore, QtGui
-#   tarvelin_recursos  the pictures the program draws for itself       -> QtGui
+#   tarvelin_recursos  the pictures the program draws for itself       -> base, QtGui
 #   tarvelin_logic     rules, file formats, codes, the postmark drawing -> base, recursos
 #   tarvelin_engine    the simulator's state and step                  -> base
 #   tarvelin_widgets   src/platform windows, controls and dialogs      -> base, QtWidgets

@@ -1,7 +1,6 @@
 #pragma once
 // The simulator window's own pictures, drawn here once and kept: the cut-away of the boat with its crew, the
-// side view of the support area, the two periscope-transition pictures, the thirteen screen-button icons and
-// the blinking button faces of the time compression, the firing and the sonar.
+// side view of the support area and the two periscope-transition pictures.
 //
 // Fixed points other code relies on:
 // - I_Sub_D (846 x 448): a crew member stands on each speaker place of the message call-out (lugaresHablante).
@@ -43,15 +42,5 @@ const QImage& I_Sub_D();
 const QImage& M_submarino();
 const QImage& Imagen_Hori();
 const QImage& Imagen_Peris();
-// Pictures of the screen buttons C_botones(0..12), 32 x 32: map, sonar, periscope, batteries, alarms, water,
-// track, depth history, radio, sunk ships, statistics, torpedoes, logbook.
-const QImage& icono_pantalla(int indice);
-// Faces of B_retardar, B_disparo and B_sonar (25 x 25); the "2" pictures are the other phase of their blink.
-const QImage& M_retardo();
-const QImage& M_retardo2();
-const QImage& M_disparo();
-const QImage& M_disparo2();
-const QImage& M_sonar();
-const QImage& M_sonar2();
 
 }  // namespace recursos::simulador

@@ -1,6 +1,6 @@
 #pragma once
-// Small drawing steps shared by the simulator's stored pictures. Every picture is drawn without antialiasing:
-// the support area's own drawing is two-colour, and the tests look at single pixels.
+// Small drawing steps shared by the simulator's side-view and supply pictures, which are drawn without
+// antialiasing: the support area's own drawing is two-colour, and the tests look at single pixels.
 #include "platform/color.h"
 
 #include <QImage>

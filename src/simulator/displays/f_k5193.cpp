@@ -7,11 +7,14 @@
 #include "platform/espera.h"
 #include "platform/fuentes.h"
 #include "platform/reloj.h"
+#include "resources/simulador_barco.h"
+#include "resources/simulador_botones.h"
+#include "resources/simulador_danos.h"
 #include "resources/simulador_imagenes.h"
 #include "resources/simulador_suministros.h"
 #include "resources/simulador_sensores.h"
+#include "resources/simulador_torpedos.h"
 #include "simulator/displays/mapa_tactico.h"
-#include "simulator/displays/imagenes_barco.h"
 #include "simulator/displays/hechos_ventana.h"
 #include "simulator/displays/imagenes_danos.h"
 #include "simulator/displays/instrumentos.h"
@@ -127,17 +130,17 @@ const QImage& imagen_de(simulador::Imagen i) {
     switch (i) {
     case simulador::Imagen::Imagen_Hori: return img::Imagen_Hori();
     case simulador::Imagen::Imagen_Peris: return img::Imagen_Peris();
-    case simulador::Imagen::Imagen_Calcula: return simulador::sala_torpedos::Imagen_Calcula();
-    case simulador::Imagen::Imagen_Acierto: return simulador::sala_torpedos::Imagen_Acierto();
-    case simulador::Imagen::Imagen_Emerge: return simulador::imagenes_barco::Imagen_Emerge();
-    case simulador::Imagen::Imagen_Tiger1: return simulador::imagenes_barco::Imagen_Tiger1();
-    case simulador::Imagen::Imagen_Sumerge: return simulador::imagenes_barco::Imagen_Sumerge();
-    case simulador::Imagen::Imagen_Cambia: return simulador::imagenes_barco::Imagen_Cambia();
-    case simulador::Imagen::Imagen_Socorro: return simulador::imagenes_barco::Imagen_Socorro();
+    case simulador::Imagen::Imagen_Calcula: return img::Imagen_Calcula();
+    case simulador::Imagen::Imagen_Acierto: return img::Imagen_Acierto();
+    case simulador::Imagen::Imagen_Emerge: return img::Imagen_Emerge();
+    case simulador::Imagen::Imagen_Tiger1: return img::Imagen_Tiger1();
+    case simulador::Imagen::Imagen_Sumerge: return img::Imagen_Sumerge();
+    case simulador::Imagen::Imagen_Cambia: return img::Imagen_Cambia();
+    case simulador::Imagen::Imagen_Socorro: return img::Imagen_Socorro();
     case simulador::Imagen::Imagen_Abastece: return img::Imagen_Abastece();
     case simulador::Imagen::Imagen_Torp: return img::Imagen_Torp();
-    case simulador::Imagen::Imagen_Lcargas: return simulador::imagenes_danos::Imagen_Lcargas();
-    case simulador::Imagen::Imagen_Lcargas2: return simulador::imagenes_danos::Imagen_Lcargas2();
+    case simulador::Imagen::Imagen_Lcargas: return img::Imagen_Lcargas();
+    case simulador::Imagen::Imagen_Lcargas2: return img::Imagen_Lcargas2();
     }
     return ninguna;
 }
@@ -928,9 +931,9 @@ void F_K5193::construir_torpedos() {
     B_izq->MouseDown = [this](int b, int, double, double) { Motor().B_izq_MouseDown(static_cast<int16_t>(b)); };
     B_seguimientos->Click = [this] { Motor().B_seguimientos_Click(); };
 
-    B_dch->fijarImagen(st::Cara_dch());
-    B_izq->fijarImagen(st::Cara_izq());
-    B_seguimientos->fijarImagen(st::Cara_seguimientos());
+    B_dch->fijarImagen(img::Cara_dch());
+    B_izq->fijarImagen(img::Cara_izq());
+    B_seguimientos->fijarImagen(img::Cara_seguimientos());
     B_seguimientos->setToolTip(QStringLiteral("Vista al rumbo"));
     B_dch->setToolTip(QStringLiteral("Usa el botón Dch o Izq del ratón"));
     B_izq->setToolTip(QStringLiteral("Usa el botón Dch o Izq del ratón"));
@@ -982,7 +985,7 @@ void F_K5193::Linea_pantallas(int x1, int y1, int x2, int y2, Color c) { Lienzo_
 
 void F_K5193::Muestra_carga(bool popa) {
     if (CajaImagen* c = I_carga.siCargada()) {
-        c->setPicture(popa ? st::Imagen_torpo() : st::Imagen_torpr());
+        c->setPicture(popa ? img::Imagen_torpo() : img::Imagen_torpr());
         c->setVisible(true);
         c->raise();
     }

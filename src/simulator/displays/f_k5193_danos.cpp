@@ -6,8 +6,8 @@
 #include "platform/controles.h"
 #include "platform/lienzo.h"
 #include "platform/numeros.h"
+#include "resources/simulador_danos.h"
 #include "simulator/displays/animaciones_ataque.h"
-#include "simulator/displays/imagenes_danos.h"
 #include "simulator/displays/pantallas_danos.h"
 #include "simulator/engine/motor.h"
 
@@ -114,7 +114,7 @@ void F_K5193::Tirar_cargas(uint8_t sistema) {
     an::Ganchos g = Ganchos_animacion();
     g.carga_visible = [carga](bool visible) {
         if (!carga) return;
-        if (visible) carga->setPicture(simulador::imagenes_danos::Imagen_carga());
+        if (visible) carga->setPicture(recursos::simulador::Imagen_carga());
         carga->setVisible(visible);
     };
     g.mueve_carga = [carga](int x, int y) {

@@ -1,6 +1,8 @@
 #pragma once
-// The window's pictures of attacks and flooding, drawn here once and kept: the water screen's background, the two
-// pictures of a depth-charge attack shown for a moment, and the charge that falls on the side view.
+// The water screen's background, drawn here once and kept. It stays beside the screens rather than with the
+// stored pictures in the resources because it is drawn from the engine's tables and the screen's colours: its
+// hull is the flooding table's water lines, its chart has a mark per sample of the water history and its pump
+// dial the colours of the screen's warning lamp.
 //
 // Fixed points the water screen relies on (M_aguas, 423 x 224):
 // - the pump dial is centred where the needle L_bomba turns, (273, 46); its rim shows the colour of each pump
@@ -29,11 +31,5 @@ constexpr int Linea_base_y = 178;
 plataforma::Color Color_nivel_bomba(int nivel);
 
 const QImage& M_aguas();
-// A destroyer's stern: the thrower hurling a charge and the rack rolling another over the rail.
-const QImage& Imagen_Lcargas();
-// The charges bursting astern of the destroyer, columns of water over the wake.
-const QImage& Imagen_Lcargas2();
-// The 32 x 32 depth charge that falls on the side view (I_carga stretches it to 23 x 23).
-const QImage& Imagen_carga();
 
 }  // namespace simulador::imagenes_danos

@@ -2,6 +2,7 @@
 // they change; the faces and the dial pictures are made once for the run, and what the window shows is what a
 // drawing made afresh from the game state gives.
 #include "platform/lienzo.h"
+#include "resources/simulador_botones.h"
 #include "resources/simulador_imagenes.h"
 #include "simulator/displays/hechos_ventana.h"
 #include "simulator/displays/instrumentos.h"

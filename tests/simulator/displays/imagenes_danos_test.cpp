@@ -3,6 +3,7 @@
 #include "simulator/displays/imagenes_danos.h"
 
 #include "platform/lienzo.h"
+#include "resources/simulador_danos.h"
 #include "simulator/displays/pantallas_danos.h"
 #include "simulator/engine/motor.h"
 
@@ -14,6 +15,7 @@
 
 using namespace simulador;
 namespace im = simulador::imagenes_danos;
+namespace rs = recursos::simulador;
 using plataforma::Color;
 using plataforma::desdeQRgb;
 using plataforma::RGB;
@@ -45,15 +47,15 @@ std::set<QRgb> colores(const QImage& i) {
 
 TEST(ImagenesDanos, TamañosDeDiseño) {
     EXPECT_EQ(im::M_aguas().size(), QSize(423, 224));
-    EXPECT_EQ(im::Imagen_Lcargas().size(), QSize(423, 224));
-    EXPECT_EQ(im::Imagen_Lcargas2().size(), QSize(423, 224));
-    EXPECT_EQ(im::Imagen_carga().size(), QSize(32, 32));
+    EXPECT_EQ(rs::Imagen_Lcargas().size(), QSize(423, 224));
+    EXPECT_EQ(rs::Imagen_Lcargas2().size(), QSize(423, 224));
+    EXPECT_EQ(rs::Imagen_carga().size(), QSize(32, 32));
 }
 
 TEST(ImagenesDanos, LasDosImagenesDelAtaqueSonDibujosDistintos) {
-    EXPECT_NE(im::Imagen_Lcargas(), im::Imagen_Lcargas2());
-    EXPECT_GT(colores(im::Imagen_Lcargas()).size(), 10u);
-    EXPECT_GT(colores(im::Imagen_Lcargas2()).size(), 10u);
+    EXPECT_NE(rs::Imagen_Lcargas(), rs::Imagen_Lcargas2());
+    EXPECT_GT(colores(rs::Imagen_Lcargas()).size(), 10u);
+    EXPECT_GT(colores(rs::Imagen_Lcargas2()).size(), 10u);
 }
 
 TEST(ImagenesDanosAguas, ElAroDeLaBombaTieneElColorDeCadaNivelDondeApuntaLaAguja) {

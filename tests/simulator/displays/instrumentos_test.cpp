@@ -1,5 +1,5 @@
 // The compass, the depth gauge and the small gauges: needle end points, readouts and the drawn dials.
-#include "simulator/displays/imagenes_barco.h"
+#include "resources/simulador_barco.h"
 #include "simulator/displays/instrumentos.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ TEST(InstrumentosDibujo, LasImagenesTienenSusTamaños) {
     EXPECT_NE(M_velo(6), M_velo(1)) << "astern differs from ahead";
     EXPECT_NE(M_brujula(true), M_brujula(false)) << "the cracked dial";
     EXPECT_NE(M_manometro(true), M_manometro(false));
-    namespace ib = simulador::imagenes_barco;
+    namespace ib = recursos::simulador;
     for (const QImage* i : {&ib::Imagen_Emerge(), &ib::Imagen_Tiger1(), &ib::Imagen_Sumerge(), &ib::Imagen_Cambia(),
                             &ib::Imagen_Socorro()})
         EXPECT_EQ(i->size(), QSize(423, 224));
@@ -88,7 +88,7 @@ TEST(InstrumentosDibujo, LasImagenesTienenSusTamaños) {
 }
 
 TEST(InstrumentosDibujo, LaImagenDelSupervivienteEstaEnTonosDeAzul) {
-    const QImage& i = simulador::imagenes_barco::Imagen_Socorro();
+    const QImage& i = recursos::simulador::Imagen_Socorro();
     for (int y = 0; y < i.height(); y += 7)
         for (int x = 0; x < i.width(); x += 7) {
             const QColor c = i.pixelColor(x, y);

@@ -1,6 +1,7 @@
 // The battery, alarm and water screens on the simulator window, driven as a player would: a screen button
 // opens the screen, the timers tick, the player clicks the pump, priority and battery controls, and the test
 // reads the support area's pixels, the controls and the game.
+#include "resources/simulador_danos.h"
 #include "resources/simulador_imagenes.h"
 #include "simulator/displays/imagenes_danos.h"
 #include "simulator/displays/pantallas_danos.h"
@@ -403,14 +404,14 @@ TEST_F(PantallasDanosVentana, LasImagenesDelAtaqueSonLasDeLaVentana) {
     F_K5193& k = enPartida();
     k.Pantalla_apoyo(50);
     k.Muestra_imagen(simulador::Imagen::Imagen_Lcargas);
-    EXPECT_EQ(k.Lienzo_pantallas().Picture(), im::Imagen_Lcargas());
+    EXPECT_EQ(k.Lienzo_pantallas().Picture(), recursos::simulador::Imagen_Lcargas());
     k.Muestra_imagen(simulador::Imagen::Imagen_Lcargas2);
-    EXPECT_EQ(k.Lienzo_pantallas().Picture(), im::Imagen_Lcargas2());
+    EXPECT_EQ(k.Lienzo_pantallas().Picture(), recursos::simulador::Imagen_Lcargas2());
 
     // The charge that falls on the side view; a near miss lets nothing fall, shown and hidden at once.
     k.Pantalla_apoyo(0);
     k.Tirar_cargas(0);
-    EXPECT_EQ(k.I_carga->Picture(), im::Imagen_carga());
+    EXPECT_EQ(k.I_carga->Picture(), recursos::simulador::Imagen_carga());
     EXPECT_TRUE(k.I_carga->isHidden());
     k.Tirar_cargas(4);
     EXPECT_EQ(k.I_carga->pos(), QPoint(248, 24)) << "on the periscope";

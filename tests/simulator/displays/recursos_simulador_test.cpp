@@ -1,4 +1,5 @@
 // The simulator's own pictures: their sizes and the fixed points the side view and the call-out rely on.
+#include "resources/simulador_botones.h"
 #include "resources/simulador_imagenes.h"
 #include "simulator/engine/motor.h"
 

@@ -4,9 +4,11 @@
 #include "simulator/displays/simulador_fixture.h"
 
 #include "platform/lienzo.h"
+#include "resources/simulador_torpedos.h"
 
 
 namespace st = simulador::sala_torpedos;
+namespace img = recursos::simulador;
 using plataforma::Color;
 using plataforma::RGB;
 using simulador::Modulo_K5193;
@@ -172,8 +174,8 @@ TEST(SalaTorpedosPantalla, ElBotonDeAjusteDelBlancoParpadea) {
 
 TEST(SalaTorpedosImagenes, TamañosYEsquemaDeColores) {
     for (int k = 0; k <= 3; ++k) {
-        const QImage& pr = st::Imagen_TipoPr(k);
-        const QImage& po = st::Imagen_TipoPo(k);
+        const QImage& pr = img::Imagen_TipoPr(k);
+        const QImage& po = img::Imagen_TipoPo(k);
         EXPECT_EQ(pr.size(), QSize(32, 8));
         EXPECT_EQ(po.size(), QSize(32, 8));
         EXPECT_EQ(en(pr, 0, 0), st::Verde_sala);
@@ -192,13 +194,13 @@ TEST(SalaTorpedosImagenes, TamañosYEsquemaDeColores) {
         EXPECT_EQ(en(i, 0, 0), segunda ? Rojo : RGB(0, 255, 0));
         EXPECT_EQ(en(i, 30, 15), Azul) << "the hull";
     }
-    EXPECT_EQ(st::Imagen_torpr().size(), QSize(32, 32));
-    EXPECT_EQ(st::Imagen_torpo().size(), QSize(32, 32));
-    EXPECT_EQ(st::Imagen_torpo(), st::Imagen_torpr().mirrored(true, false));
-    EXPECT_EQ(st::Imagen_Calcula().size(), QSize(423, 224));
-    EXPECT_EQ(st::Imagen_Acierto().size(), QSize(423, 224));
-    EXPECT_NE(st::Imagen_Calcula(), st::Imagen_Acierto());
-    for (const QImage* i : {&st::Cara_dch(), &st::Cara_izq(), &st::Cara_seguimientos()})
+    EXPECT_EQ(img::Imagen_torpr().size(), QSize(32, 32));
+    EXPECT_EQ(img::Imagen_torpo().size(), QSize(32, 32));
+    EXPECT_EQ(img::Imagen_torpo(), img::Imagen_torpr().mirrored(true, false));
+    EXPECT_EQ(img::Imagen_Calcula().size(), QSize(423, 224));
+    EXPECT_EQ(img::Imagen_Acierto().size(), QSize(423, 224));
+    EXPECT_NE(img::Imagen_Calcula(), img::Imagen_Acierto());
+    for (const QImage* i : {&img::Cara_dch(), &img::Cara_izq(), &img::Cara_seguimientos()})
         EXPECT_EQ(i->size(), QSize(25, 25));
 }
 
@@ -299,7 +301,7 @@ TEST_F(PantallasSimulador, UnLanzamientoEnProfundidadDeslizaElTorpedoSobreLaVist
     EXPECT_TRUE(bloqueados);
     EXPECT_EQ(pantalla, 0);
     EXPECT_EQ(cielo, RGB(0, 247, 250));
-    EXPECT_EQ(calcula, st::Imagen_Calcula());
+    EXPECT_EQ(calcula, img::Imagen_Calcula());
     EXPECT_EQ(m.Pantalla_actual, 1);
     EXPECT_TRUE(k.I_carga->isHidden());
     EXPECT_EQ(k.Estado().Tubos_proa[1].Estado_tubo, 3);

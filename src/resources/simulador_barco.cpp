@@ -1,10 +1,10 @@
-#include "simulator/displays/imagenes_barco.h"
+#include "resources/simulador_barco.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
-namespace simulador::imagenes_barco {
+namespace recursos::simulador {
 
 namespace {
 
@@ -145,4 +145,4 @@ const QImage& Imagen_Socorro() {
     return i;
 }
 
-}  // namespace simulador::imagenes_barco
+}  // namespace recursos::simulador
