@@ -8,13 +8,10 @@
 namespace recursos::simulador {
 
 using plataforma::Color;
+using plataforma::aQColor;
 using plataforma::RGB;
 
 namespace {
-
-QColor qc(Color c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 const Color Cian = RGB(0, 255, 255);
 const Color Gris = RGB(128, 128, 128);
@@ -27,15 +24,15 @@ const Color Negro = RGB(0, 0, 0);
 // A torpedo of kind `tipo` on the rooms' green, head to the right; mirrored for the stern.
 QImage Torpedo_tipo(int tipo, bool popa) {
     QImage i(32, 8, QImage::Format_RGB32);
-    i.fill(qc(Verde_sala));
+    i.fill(aQColor(Verde_sala));
     QPainter p(&i);
     const Color cuerpo = (tipo == 0 || tipo == 2) ? Cian : Gris;
     const bool cabeza_guiada = tipo == 2 || tipo == 3;
-    p.fillRect(4, 2, 22, 4, qc(cuerpo));                            // body
-    p.fillRect(26, 2, 3, 4, qc(cabeza_guiada ? Magenta : cuerpo));  // head
-    p.fillRect(29, 3, 2, 2, qc(cabeza_guiada ? Magenta : cuerpo));  // nose
-    p.fillRect(1, 1, 3, 6, qc(Negro));                              // tail fins
-    p.fillRect(4, 3, 1, 2, qc(Negro));                              // propeller
+    p.fillRect(4, 2, 22, 4, aQColor(cuerpo));                            // body
+    p.fillRect(26, 2, 3, 4, aQColor(cabeza_guiada ? Magenta : cuerpo));  // head
+    p.fillRect(29, 3, 2, 2, aQColor(cabeza_guiada ? Magenta : cuerpo));  // nose
+    p.fillRect(1, 1, 3, 6, aQColor(Negro));                              // tail fins
+    p.fillRect(4, 3, 1, 2, aQColor(Negro));                              // propeller
     p.end();
     return popa ? i.mirrored(true, false) : i;
 }
@@ -43,10 +40,10 @@ QImage Torpedo_tipo(int tipo, bool popa) {
 // A warship seen from the side in blue, bigger and more armed by class, on the button's colour.
 QImage Silueta(int clase, Color fondo) {
     QImage i(60, 21, QImage::Format_RGB32);
-    i.fill(qc(fondo));
+    i.fill(aQColor(fondo));
     QPainter p(&i);
     p.setPen(Qt::NoPen);
-    p.setBrush(qc(Azul));
+    p.setBrush(aQColor(Azul));
     const int largo = clase == 1 ? 44 : clase == 2 ? 50 : 56;
     const int x0 = (60 - largo) / 2;
     // Hull: a sheer bow on the right, a rounded stern on the left.
@@ -68,16 +65,16 @@ QImage Silueta(int clase, Color fondo) {
 // A torpedo icon on the sea, pointing right.
 QImage Icono_torpedo(bool popa) {
     QImage i(32, 32, QImage::Format_RGB32);
-    i.fill(qc(RGB(0, 0, 153)));
+    i.fill(aQColor(RGB(0, 0, 153)));
     QPainter p(&i);
     p.setPen(Qt::NoPen);
-    p.setBrush(qc(RGB(192, 192, 192)));
+    p.setBrush(aQColor(RGB(192, 192, 192)));
     p.drawRect(5, 13, 20, 6);
     p.drawPolygon(QPolygon({QPoint(25, 13), QPoint(30, 16), QPoint(25, 19)}));
-    p.setBrush(qc(Negro));
+    p.setBrush(aQColor(Negro));
     p.drawRect(2, 11, 3, 10);
     // Bubbles of the wake.
-    p.setBrush(qc(RGB(255, 255, 255)));
+    p.setBrush(aQColor(RGB(255, 255, 255)));
     p.drawRect(0, 15, 1, 1);
     p.drawRect(1, 8, 1, 1);
     p.drawRect(1, 24, 1, 1);
@@ -88,9 +85,9 @@ QImage Icono_torpedo(bool popa) {
 // A crewman seen from the front: head, body and arms either down or raised.
 void Tripulante(QPainter& p, int x, int y, bool brazos_arriba) {
     p.setPen(Qt::NoPen);
-    p.setBrush(qc(RGB(230, 190, 150)));
+    p.setBrush(aQColor(RGB(230, 190, 150)));
     p.drawEllipse(x - 6, y, 12, 12);
-    p.setBrush(qc(RGB(30, 40, 90)));
+    p.setBrush(aQColor(RGB(30, 40, 90)));
     p.drawRect(x - 8, y + 13, 16, 26);
     if (brazos_arriba) {
         p.drawRect(x - 13, y - 6, 4, 22);
@@ -105,58 +102,58 @@ void Tripulante(QPainter& p, int x, int y, bool brazos_arriba) {
 
 QImage Escena_calcula() {
     QImage i(423, 224, QImage::Format_RGB32);
-    i.fill(qc(RGB(60, 60, 60)));
+    i.fill(aQColor(RGB(60, 60, 60)));
     QPainter p(&i);
     // Pipes on the ceiling and the attack computer's cabinet with its dials.
-    p.fillRect(0, 10, 423, 6, qc(RGB(120, 110, 90)));
-    p.fillRect(0, 24, 423, 4, qc(RGB(120, 110, 90)));
-    p.fillRect(120, 60, 190, 110, qc(RGB(90, 100, 90)));
+    p.fillRect(0, 10, 423, 6, aQColor(RGB(120, 110, 90)));
+    p.fillRect(0, 24, 423, 4, aQColor(RGB(120, 110, 90)));
+    p.fillRect(120, 60, 190, 110, aQColor(RGB(90, 100, 90)));
     for (int k = 0; k < 5; ++k) {
-        p.setPen(qc(Negro));
-        p.setBrush(qc(RGB(230, 230, 200)));
+        p.setPen(aQColor(Negro));
+        p.setBrush(aQColor(RGB(230, 230, 200)));
         p.drawEllipse(135 + 35 * k, 75, 24, 24);
         p.drawLine(147 + 35 * k, 87, 147 + 35 * k + 8, 80);
     }
-    p.fillRect(135, 115, 160, 8, qc(RGB(200, 160, 0)));
-    p.fillRect(135, 130, 40, 25, qc(Rojo));
-    p.fillRect(185, 130, 40, 25, qc(Verde));
+    p.fillRect(135, 115, 160, 8, aQColor(RGB(200, 160, 0)));
+    p.fillRect(135, 130, 40, 25, aQColor(Rojo));
+    p.fillRect(185, 130, 40, 25, aQColor(Verde));
     Tripulante(p, 70, 110, false);
     Tripulante(p, 360, 110, false);
-    p.fillRect(0, 170, 423, 54, qc(RGB(40, 40, 40)));
+    p.fillRect(0, 170, 423, 54, aQColor(RGB(40, 40, 40)));
     p.end();
     return i;
 }
 
 QImage Escena_acierto() {
     QImage i(423, 224, QImage::Format_RGB32);
-    i.fill(qc(RGB(60, 60, 60)));
+    i.fill(aQColor(RGB(60, 60, 60)));
     QPainter p(&i);
-    p.fillRect(0, 10, 423, 6, qc(RGB(120, 110, 90)));
+    p.fillRect(0, 10, 423, 6, aQColor(RGB(120, 110, 90)));
     // The periscope column and its eyepiece.
-    p.fillRect(200, 0, 22, 150, qc(RGB(150, 150, 150)));
-    p.fillRect(186, 100, 50, 16, qc(RGB(110, 110, 110)));
+    p.fillRect(200, 0, 22, 150, aQColor(RGB(150, 150, 150)));
+    p.fillRect(186, 100, 50, 16, aQColor(RGB(110, 110, 110)));
     // A burst of yellow and red: the ship hit, as seen through the eyepiece.
     p.setPen(Qt::NoPen);
-    p.setBrush(qc(RGB(255, 255, 0)));
+    p.setBrush(aQColor(RGB(255, 255, 0)));
     p.drawEllipse(330, 30, 60, 40);
-    p.setBrush(qc(Rojo));
+    p.setBrush(aQColor(Rojo));
     p.drawEllipse(345, 38, 30, 24);
     Tripulante(p, 170, 140, false);   // the captain at the eyepiece
     Tripulante(p, 80, 120, true);
     Tripulante(p, 130, 125, true);
     Tripulante(p, 290, 120, true);
     Tripulante(p, 340, 125, true);
-    p.fillRect(0, 200, 423, 24, qc(RGB(40, 40, 40)));
+    p.fillRect(0, 200, 423, 24, aQColor(RGB(40, 40, 40)));
     p.end();
     return i;
 }
 
 QImage Cara_flecha(int sentido) {
     QImage i(25, 25, QImage::Format_RGB32);
-    i.fill(qc(RGB(212, 208, 200)));
+    i.fill(aQColor(RGB(212, 208, 200)));
     QPainter p(&i);
     p.setPen(Qt::NoPen);
-    p.setBrush(qc(Negro));
+    p.setBrush(aQColor(Negro));
     if (sentido > 0)
         p.drawPolygon(QPolygon({QPoint(6, 5), QPoint(19, 12), QPoint(6, 19)}));
     else
@@ -167,15 +164,15 @@ QImage Cara_flecha(int sentido) {
 
 QImage Cara_rumbo() {
     QImage i(25, 25, QImage::Format_RGB32);
-    i.fill(qc(RGB(212, 208, 200)));
+    i.fill(aQColor(RGB(212, 208, 200)));
     QPainter p(&i);
-    p.setPen(qc(Negro));
+    p.setPen(aQColor(Negro));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(3, 3, 18, 18);
     p.setPen(Qt::NoPen);
-    p.setBrush(qc(Rojo));
+    p.setBrush(aQColor(Rojo));
     p.drawPolygon(QPolygon({QPoint(12, 4), QPoint(16, 13), QPoint(8, 13)}));
-    p.setBrush(qc(Negro));
+    p.setBrush(aQColor(Negro));
     p.drawRect(11, 13, 2, 7);
     p.end();
     return i;
