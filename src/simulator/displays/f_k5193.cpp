@@ -3,6 +3,7 @@
 #include "app/module1.h"
 #include "platform/aleatorio.h"
 #include "platform/dialogos.h"
+#include "platform/controles_fuente_pequena.h"
 #include "platform/diseno.h"
 #include "platform/espera.h"
 #include "platform/fuentes.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <tuple>
 #include <utility>
 
@@ -34,12 +34,6 @@ namespace ap = simulador::pantallas;
 
 namespace {
 
-// The window's design gives pixels; the design rows are kept in twips like every other window's.
-Diseño d(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
-         std::optional<Fuente> fuente = std::nullopt) {
-    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
-}
-
 // The design makes the window 443 x 496 pixels with its border, title and menu bar: the client area under the
 // menu bar holds the panel, whose lowest controls end at y 438, with no empty band below them.
 constexpr int Ancho_cliente = 443;
@@ -48,78 +42,6 @@ constexpr int Alto_cliente = 438;
 const Fuente Negrita10{QStringLiteral("Courier"), 9.75, true};
 const Fuente Pequeña675{QStringLiteral("Small Fonts"), 6.75, true};
 const Fuente Pequeña6{QStringLiteral("Small Fonts"), 6, false};
-
-// The engine reads the time of day and the date from whichever clock is installed now (tests install their own
-// after the window object exists).
-class RelojActual : public Reloj {
-public:
-    int64_t ticks() const override { return reloj().ticks(); }
-    double segundosDesdeMedianoche() const override { return reloj().segundosDesdeMedianoche(); }
-    QTime hora() const override { return reloj().hora(); }
-    QDate fecha() const override { return reloj().fecha(); }
-};
-
-// Keeps a canvas alive for as long as the widget that shows it: the widgets of an unloaded window are deleted
-// once no handler runs, which may be after the window object is gone.
-class SostenLienzo : public QObject {
-public:
-    SostenLienzo(std::shared_ptr<Lienzo> lienzo, QObject* widget) : QObject(widget), lienzo_(std::move(lienzo)) {}
-
-private:
-    std::shared_ptr<Lienzo> lienzo_;
-};
-
-// List lines in "Small Fonts", our own bitmap font, so that the logbook reads the same on every machine.
-class DelegadoFuentePequeña : public QStyledItemDelegate {
-public:
-    DelegadoFuentePequeña(double puntos, bool negrita, QObject* padre)
-        : QStyledItemDelegate(padre), puntos_(puntos), negrita_(negrita) {}
-
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        const bool elegida = o.state & QStyle::State_Selected;
-        if (elegida) p->fillRect(o.rect, o.palette.highlight());
-        p->setPen(elegida ? o.palette.highlightedText().color() : o.palette.text().color());
-        fuente_pequeña::dibujar(i.data(Qt::DisplayRole).toString(), o.rect.x() + 2, o.rect.y() + 1, puntos_, negrita_,
-                                [p](int x, int y) { p->drawPoint(x, y); });
-    }
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& i) const override {
-        return QSize(fuente_pequeña::anchoTexto(i.data(Qt::DisplayRole).toString(), puntos_, negrita_) + 4,
-                     fuente_pequeña::altoLinea(puntos_) + 2);
-    }
-
-private:
-    double puntos_;
-    bool negrita_;
-};
-
-// A label whose design font is "Small Fonts": its text is drawn with our bitmap font (the label keeps its own
-// background, border, colours and alignment).
-class EtiquetaFuentePequeña : public QObject {
-public:
-    EtiquetaFuentePequeña(QLabel* l, double puntos, bool negrita) : QObject(l), puntos_(puntos), negrita_(negrita) {
-        l->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Paint) return false;
-        auto* l = static_cast<QLabel*>(o);
-        QPainter p(l);
-        p.setPen(l->palette().color(QPalette::WindowText));
-        if (l->frameShape() != QFrame::NoFrame) p.drawRect(l->rect().adjusted(0, 0, -1, -1));
-        const QRect r = l->contentsRect();
-        const QString t = l->text();
-        const int ancho = fuente_pequeña::anchoTexto(t, puntos_, negrita_);
-        int x = r.x();
-        if (l->alignment() & Qt::AlignHCenter) x = r.x() + (r.width() - ancho) / 2;
-        if (l->alignment() & Qt::AlignRight) x = r.x() + r.width() - ancho;
-        fuente_pequeña::dibujar(t, x, r.y(), puntos_, negrita_, [&p](int px, int py) { p.drawPoint(px, py); });
-        return true;
-    }
-
-private:
-    double puntos_;
-    bool negrita_;
-};
 
 // Every stored picture has its case, so that the compiler names any picture a new value leaves out.
 const QImage& imagen_de(simulador::Imagen i) {
@@ -170,6 +92,8 @@ F_K5193::F_K5193()
     : Ventana(QStringLiteral("F_K5193")),
       lienzo_pantallas_(std::make_shared<Lienzo>(ap::Ancho, ap::Alto)),
       lienzo_mensajero_(std::make_shared<Lienzo>(110, 129)),
+      // The engine reads the time of day and the date from whichever clock is installed now (tests install their
+      // own after the window object exists).
       reloj_(std::make_unique<RelojActual>()) {
     motor_ = std::make_unique<simulador::Motor_K5193>(
         *this, generador(), *reloj_, simulador::Valores_programa{&Module1().Modo_codigos, &Module1().Tipo_codigos,
@@ -226,24 +150,23 @@ void F_K5193::construir_panel() {
     QWidget* c = cliente();
     for (int k = 0; k <= 12; ++k) {
         BotonComando* b = C_botones.crear(k, c, 0, 0, 0, 0);
-        aplicarDiseño(b, d(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k)));
+        aplicarDiseño(b, px(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k)));
         b->fijarImagen(img::icono_pantalla(k));
         b->Click = [this, k] { C_botones_Click(k); };
     }
 
-    CuadroImagen* p = P_pantallas.crear(*lienzo_pantallas_, c);
-    new SostenLienzo(lienzo_pantallas_, p);
-    aplicarDiseño(p, d(3, 37, 423, 224, {}, {}, fuentes::Normal));
+    CuadroImagen* p = P_pantallas.crear(lienzo_pantallas_, c);
+    aplicarDiseño(p, px(3, 37, 423, 224, {}, {}, fuentes::Normal));
 
     Etiqueta* l = L_mensajes.crear(c, 0, 0, 0, 0);
-    aplicarDiseño(l, d(3, 267, 423, 19, {}, {}, Negrita10));
+    aplicarDiseño(l, px(3, 267, 423, 19, {}, {}, Negrita10));
     l->fijarBorde(true);
     l->fijarAlineacion(vbCenter);
     l->MouseDown = [this](int b, int s, double x, double y) { L_mensajes_MouseDown(b, s, x, y); };
 
     auto cuadro = [&](Control<CuadroImagen>& ctl, int x, int y, int ancho, int alto) {
         CuadroImagen* q = ctl.crear(ancho, alto, c, Blanco);
-        aplicarDiseño(q, d(x, y, ancho, alto));
+        aplicarDiseño(q, px(x, y, ancho, alto));
         return q;
     };
     cuadro(P_brujula, 3, 293, 65, 65);
@@ -261,7 +184,7 @@ void F_K5193::construir_panel() {
     };
     // The readouts of the compass and the depth gauge sit on their dials.
     for (auto [e, dial] : {std::pair{&E_rsub, P_brujula.get()}, std::pair{&E_prsub, P_manometro.get()}}) {
-        Etiqueta* q = etiqueta(*e, dial, d(19, 39, 25, 13, {}, {}, Pequeña6));
+        Etiqueta* q = etiqueta(*e, dial, px(19, 39, 25, 13, {}, {}, Pequeña6));
         q->fijarBorde(true);
         q->fijarAlineacion(vbCenter);
         q->fijarColorFondo(RGB(0, 255, 0));
@@ -269,32 +192,31 @@ void F_K5193::construir_panel() {
     }
 
     Marco* f = Frame_pr.crear(c, 0, 0, 0, 0);
-    aplicarDiseño(f, d(323, 288, 105, 62, QStringLiteral("Torpedos de proa")));
+    aplicarDiseño(f, px(323, 288, 105, 62, QStringLiteral("Torpedos de proa")));
     f = Frame_po.crear(c, 0, 0, 0, 0);
-    aplicarDiseño(f, d(323, 354, 105, 61, QStringLiteral("Torpedos de popa")));
+    aplicarDiseño(f, px(323, 354, 105, 61, QStringLiteral("Torpedos de popa")));
     for (auto [e, marco, y] : {std::tuple{&L_torpr, Frame_pr.get(), 40}, std::tuple{&L_torpo, Frame_po.get(), 16}}) {
-        Etiqueta* q = etiqueta(*e, marco, d(40, y, 25, 17, {}, {}, fuentes::Negrita));
+        Etiqueta* q = etiqueta(*e, marco, px(40, y, 25, 17, {}, {}, fuentes::Negrita));
         q->fijarBorde(true);
         q->fijarAlineacion(vbCenter);
     }
 
     // The speaker's call-out lies over the torpedo frames while a message is on show.
-    CuadroImagen* m = P_mensajero.crear(*lienzo_mensajero_, c);
-    new SostenLienzo(lienzo_mensajero_, m);
-    aplicarDiseño(m, d(320, 288, 110, 129));
+    CuadroImagen* m = P_mensajero.crear(lienzo_mensajero_, c);
+    aplicarDiseño(m, px(320, 288, 110, 129));
     m->setVisible(false);
 
-    etiqueta(E_cx, c, d(83, 349, 33, 17));
-    etiqueta(E_cy, c, d(211, 349, 33, 17));
-    new EtiquetaFuentePequeña(etiqueta(Label_burbuja, c, d(248, 376, 73, 9, {}, {}, Pequeña6)), Pequeña6.puntos,
+    etiqueta(E_cx, c, px(83, 349, 33, 17));
+    etiqueta(E_cy, c, px(211, 349, 33, 17));
+    new EtiquetaFuentePequeña(etiqueta(Label_burbuja, c, px(248, 376, 73, 9, {}, {}, Pequeña6)), Pequeña6.puntos,
                               Pequeña6.negrita);
-    etiqueta(E_reloj, c, d(259, 389, 49, 17, {}, {}, fuentes::Negrita))->fijarBorde(true);
-    etiqueta(E_vsub, c, d(19, 397, 37, 17))->fijarAlineacion(vbCenter);
-    etiqueta(L_maquinas, c, d(3, 421, 73, 17, {}, {}, fuentes::Negrita))->fijarAlineacion(vbCenter);
-    etiqueta(L_retardo, c, d(303, 421, 17, 17, {}, {}, fuentes::Negrita))->fijarAlineacion(vbCenter);
+    etiqueta(E_reloj, c, px(259, 389, 49, 17, {}, {}, fuentes::Negrita))->fijarBorde(true);
+    etiqueta(E_vsub, c, px(19, 397, 37, 17))->fijarAlineacion(vbCenter);
+    etiqueta(L_maquinas, c, px(3, 421, 73, 17, {}, {}, fuentes::Negrita))->fijarAlineacion(vbCenter);
+    etiqueta(L_retardo, c, px(303, 421, 17, 17, {}, {}, fuentes::Negrita))->fijarAlineacion(vbCenter);
 
     BarraDesplazamiento* h = H_timon.crear(c, Qt::Horizontal, 0, 0, 0, 0);
-    aplicarDiseño(h, d(5, 361, 62, 13));
+    aplicarDiseño(h, px(5, 361, 62, 13));
     h->fijarMin(-3);
     h->fijarMax(3);
     h->Change = [this] {
@@ -302,7 +224,7 @@ void F_K5193::construir_panel() {
     };
     h->Scroll = [this] { Motor().H_timon_Scroll(static_cast<int16_t>(H_timon->Value())); };
     h = H_burbuja.crear(c, Qt::Horizontal, 0, 0, 0, 0);
-    aplicarDiseño(h, d(249, 361, 70, 13));
+    aplicarDiseño(h, px(249, 361, 70, 13));
     h->fijarMin(-5);
     h->fijarMax(5);
     h->Change = [this] {
@@ -311,7 +233,7 @@ void F_K5193::construir_panel() {
     h->Scroll = [this] { Motor().H_burbuja_Scroll(static_cast<int16_t>(H_burbuja->Value())); };
 
     CajaImagen* v = I_velo.crear(c);
-    aplicarDiseño(v, d(3, 381, 70, 13));
+    aplicarDiseño(v, px(3, 381, 70, 13));
     v->setStretch(true);
 
     auto botonPanel = [&](Control<BotonComando>& ctl, const Diseño& dis) {
@@ -319,14 +241,14 @@ void F_K5193::construir_panel() {
         aplicarDiseño(b, dis);
         return b;
     };
-    botonPanel(B_radar, d(91, 381, 25, 25));
-    botonPanel(B_Perisco, d(211, 381, 25, 25));
-    botonPanel(B_Bajar, d(3, 397, 17, 17, QStringLiteral("-")));
-    botonPanel(B_subir, d(56, 397, 17, 17, QStringLiteral("+")));
-    botonPanel(B_restos, d(91, 413, 25, 25));
-    botonPanel(B_disparo, d(211, 413, 25, 25));
-    botonPanel(B_abastece, d(243, 413, 25, 25));
-    botonPanel(B_retardar, d(275, 413, 25, 25));
+    botonPanel(B_radar, px(91, 381, 25, 25));
+    botonPanel(B_Perisco, px(211, 381, 25, 25));
+    botonPanel(B_Bajar, px(3, 397, 17, 17, QStringLiteral("-")));
+    botonPanel(B_subir, px(56, 397, 17, 17, QStringLiteral("+")));
+    botonPanel(B_restos, px(91, 413, 25, 25));
+    botonPanel(B_disparo, px(211, 413, 25, 25));
+    botonPanel(B_abastece, px(243, 413, 25, 25));
+    botonPanel(B_retardar, px(275, 413, 25, 25));
     Pon_imagen(simulador::Boton::B_disparo, simulador::Imagen_boton::M_disparo);
     Pon_imagen(simulador::Boton::B_retardar, simulador::Imagen_boton::M_retardo);
 
@@ -364,24 +286,24 @@ void F_K5193::construir_apoyo() {
         aplicarDiseño(b, dis);
         return b;
     };
-    boton(B_TDest, d(176, 24, 65, 26, {}, QStringLiteral("Destructor")));
-    boton(B_TCruce, d(176, 72, 65, 26, {}, QStringLiteral("Crucero")));
-    boton(B_TAcora, d(176, 120, 65, 26, {}, QStringLiteral("Acorazado")));
-    boton(B_Torpr, d(312, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita));
-    boton(B_Torpo, d(24, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita));
-    boton(B_seguimientos, d(360, 195, 25, 25));
-    boton(B_izq, d(180, 195, 25, 25));
-    boton(B_dch, d(216, 195, 25, 25));
-    boton(B_sonar, d(384, 168, 25, 26));
+    boton(B_TDest, px(176, 24, 65, 26, {}, QStringLiteral("Destructor")));
+    boton(B_TCruce, px(176, 72, 65, 26, {}, QStringLiteral("Crucero")));
+    boton(B_TAcora, px(176, 120, 65, 26, {}, QStringLiteral("Acorazado")));
+    boton(B_Torpr, px(312, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita));
+    boton(B_Torpo, px(24, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita));
+    boton(B_seguimientos, px(360, 195, 25, 25));
+    boton(B_izq, px(180, 195, 25, 25));
+    boton(B_dch, px(216, 195, 25, 25));
+    boton(B_sonar, px(384, 168, 25, 26));
     Pon_imagen(simulador::Boton::B_sonar, simulador::Imagen_boton::M_sonar);
     for (int i = 1; i <= 9; ++i) {
         BotonComando* b = B_bateria.crear(i, a, 0, 0, 0, 0);
-        aplicarDiseño(b, d(32 + 40 * (i - 1), 24, 33, 33));
+        aplicarDiseño(b, px(32 + 40 * (i - 1), 24, 33, 33));
         b->Click = [this, i] { B_bateria_Click(i); };
     }
     CuadroImagen* am = P_amperimetro.crear(81, 65, a, Blanco);
-    aplicarDiseño(am, d(304, 136, 81, 65));
-    boton(B_prioridad, d(8, 8, 25, 25));
+    aplicarDiseño(am, px(304, 136, 81, 65));
+    boton(B_prioridad, px(8, 8, 25, 25));
 
     // Each system's alarm label, captioned with the system's name, and its priority label.
     struct Alarma {
@@ -403,30 +325,30 @@ void F_K5193::construir_apoyo() {
     for (int n = 1; n <= 12; ++n) {
         const Alarma& al = alarmas[n];
         Etiqueta* e = L_alarma.crear(n, a, 0, 0, 0, 0);
-        aplicarDiseño(e, d(al.x, al.y, al.ancho, 17, QString::fromUtf8(simulador::Tabla_sistemas[n].Alarma), {},
+        aplicarDiseño(e, px(al.x, al.y, al.ancho, 17, QString::fromUtf8(simulador::Tabla_sistemas[n].Alarma), {},
                            fuentes::Negrita));
         e->fijarTransparente(true);
         e->fijarAlineacion(vbCenter);
         Etiqueta* pr = L_prioridad.crear(n, a, 0, 0, 0, 0);
-        aplicarDiseño(pr, d(al.px, al.py, 17, 17, {}, {}, fuentes::Negrita));
+        aplicarDiseño(pr, px(al.px, al.py, 17, 17, {}, {}, fuentes::Negrita));
         pr->fijarTransparente(true);
         pr->fijarAlineacion(vbCenter);
         pr->fijarBorde(true);
     }
-    boton(B_bomba_agua, d(224, 72, 33, 25));
-    boton(B_Bomba_M, d(296, 72, 33, 25));
+    boton(B_bomba_agua, px(224, 72, 33, 25));
+    boton(B_Bomba_M, px(296, 72, 33, 25));
     L_bomba.crear(a, 273, 46, 304, 64);
 
     ListaSimple* l1 = List1.crear(a, 0, 0, 0, 0);
-    aplicarDiseño(l1, d(0, 0, 423, 224, {}, {}, Fuente{QStringLiteral("Courier"), 9.75, true}));
+    aplicarDiseño(l1, px(0, 0, 423, 224, {}, {}, Fuente{QStringLiteral("Courier"), 9.75, true}));
     plataforma::fijarColorFondo(l1, RGB(128, 64, 64));
     plataforma::fijarColorTexto(l1, RGB(255, 255, 0));
     ListaSimple* libro = Texto_impresora.crear(a, 0, 0, 0, 0);
-    aplicarDiseño(libro, d(0, 0, 422, 222, {}, {}, Pequeña675));
+    aplicarDiseño(libro, px(0, 0, 422, 222, {}, {}, Pequeña675));
     libro->setItemDelegate(new DelegadoFuentePequeña(Pequeña675.puntos, Pequeña675.negrita, libro));
 
     CajaImagen* carga = I_carga.crear(a);
-    aplicarDiseño(carga, d(56, 176, 23, 23));
+    aplicarDiseño(carga, px(56, 176, 23, 23));
     carga->setStretch(true);
     conecta_danos();
 
