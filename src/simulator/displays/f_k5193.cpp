@@ -121,6 +121,7 @@ void F_K5193::construir() {
     Simulacion->Timer = [this] { Simulacion_Timer(); };
     Intermitencia.crear(cliente(), 600, true);
     Intermitencia->Timer = [this] { Intermitencia_Timer(); };
+    crear_controles();
     construir_panel();
     construir_apoyo();
     construir_torpedos();
@@ -146,165 +147,121 @@ void F_K5193::construir_menus() {
     M_pausar->Click = [this] { M_pausar_Click(); };
 }
 
-void F_K5193::construir_panel() {
-    QWidget* c = cliente();
-    for (int k = 0; k <= 12; ++k) {
-        BotonComando* b = C_botones.crear(k, c, 0, 0, 0, 0);
-        aplicarDiseño(b, px(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k)));
-        b->fijarImagen(img::icono_pantalla(k));
-        b->Click = [this, k] { C_botones_Click(k); };
-    }
+// ---- The design table ---------------------------------------------------------------------------------------
 
-    CuadroImagen* p = P_pantallas.crear(lienzo_pantallas_, c);
-    aplicarDiseño(p, px(3, 37, 423, 224, {}, {}, fuentes::Normal));
+// One control of the window's design: how it is made, its container and its design row.
+struct F_K5193::Fila_diseño {
+    enum class Dentro : uint8_t { Cliente, Apoyo, Brujula, Manometro, Marco_proa, Marco_popa };
+    // Makes the control (element `indice` of a control array) empty and unplaced in `padre`.
+    QWidget* (*crear)(F_K5193& k, int indice, QWidget* padre, const Diseño& d);
+    int indice;
+    Dentro dentro;
+    Diseño diseño;
+};
 
-    Etiqueta* l = L_mensajes.crear(c, 0, 0, 0, 0);
-    aplicarDiseño(l, px(3, 267, 423, 19, {}, {}, Negrita10));
-    l->fijarBorde(true);
-    l->fijarAlineacion(vbCenter);
-    l->MouseDown = [this](int b, int s, double x, double y) { L_mensajes_MouseDown(b, s, x, y); };
+namespace {
 
-    auto cuadro = [&](Control<CuadroImagen>& ctl, int x, int y, int ancho, int alto) {
-        CuadroImagen* q = ctl.crear(ancho, alto, c, Blanco);
-        aplicarDiseño(q, px(x, y, ancho, alto));
-        return q;
-    };
-    cuadro(P_brujula, 3, 293, 65, 65);
-    cuadro(P_manometro, 251, 293, 65, 65);
-    cuadro(P_baterias, 78, 293, 53, 53);
-    cuadro(P_oxigeno, 134, 293, 53, 53);
-    cuadro(P_fuel, 190, 293, 53, 53);
-    cuadro(P_radar, 121, 349, 85, 85);
-    cuadro(Pbarra, 325, 421, 103, 17)->setToolTip(QStringLiteral("Indicador Sonar Enemigo"));
-
-    auto etiqueta = [&](Control<Etiqueta>& ctl, QWidget* padre, const Diseño& dis) {
-        Etiqueta* e = ctl.crear(padre, 0, 0, 0, 0);
-        aplicarDiseño(e, dis);
-        return e;
-    };
-    // The readouts of the compass and the depth gauge sit on their dials.
-    for (auto [e, dial] : {std::pair{&E_rsub, P_brujula.get()}, std::pair{&E_prsub, P_manometro.get()}}) {
-        Etiqueta* q = etiqueta(*e, dial, px(19, 39, 25, 13, {}, {}, Pequeña6));
-        q->fijarBorde(true);
-        q->fijarAlineacion(vbCenter);
-        q->fijarColorFondo(RGB(0, 255, 0));
-        new EtiquetaFuentePequeña(q, Pequeña6.puntos, Pequeña6.negrita);
-    }
-
-    Marco* f = Frame_pr.crear(c, 0, 0, 0, 0);
-    aplicarDiseño(f, px(323, 288, 105, 62, QStringLiteral("Torpedos de proa")));
-    f = Frame_po.crear(c, 0, 0, 0, 0);
-    aplicarDiseño(f, px(323, 354, 105, 61, QStringLiteral("Torpedos de popa")));
-    for (auto [e, marco, y] : {std::tuple{&L_torpr, Frame_pr.get(), 40}, std::tuple{&L_torpo, Frame_po.get(), 16}}) {
-        Etiqueta* q = etiqueta(*e, marco, px(40, y, 25, 17, {}, {}, fuentes::Negrita));
-        q->fijarBorde(true);
-        q->fijarAlineacion(vbCenter);
-    }
-
-    // The speaker's call-out lies over the torpedo frames while a message is on show.
-    CuadroImagen* m = P_mensajero.crear(lienzo_mensajero_, c);
-    aplicarDiseño(m, px(320, 288, 110, 129));
-    m->setVisible(false);
-
-    etiqueta(E_cx, c, px(83, 349, 33, 17));
-    etiqueta(E_cy, c, px(211, 349, 33, 17));
-    new EtiquetaFuentePequeña(etiqueta(Label_burbuja, c, px(248, 376, 73, 9, {}, {}, Pequeña6)), Pequeña6.puntos,
-                              Pequeña6.negrita);
-    etiqueta(E_reloj, c, px(259, 389, 49, 17, {}, {}, fuentes::Negrita))->fijarBorde(true);
-    etiqueta(E_vsub, c, px(19, 397, 37, 17))->fijarAlineacion(vbCenter);
-    etiqueta(L_maquinas, c, px(3, 421, 73, 17, {}, {}, fuentes::Negrita))->fijarAlineacion(vbCenter);
-    etiqueta(L_retardo, c, px(303, 421, 17, 17, {}, {}, fuentes::Negrita))->fijarAlineacion(vbCenter);
-
-    BarraDesplazamiento* h = H_timon.crear(c, Qt::Horizontal, 0, 0, 0, 0);
-    aplicarDiseño(h, px(5, 361, 62, 13));
-    h->fijarMin(-3);
-    h->fijarMax(3);
-    h->Change = [this] {
-        if (!moviendo_barra_) Motor().H_timon_Movida(static_cast<int16_t>(H_timon->Value()));
-    };
-    h->Scroll = [this] { Motor().H_timon_Scroll(static_cast<int16_t>(H_timon->Value())); };
-    h = H_burbuja.crear(c, Qt::Horizontal, 0, 0, 0, 0);
-    aplicarDiseño(h, px(249, 361, 70, 13));
-    h->fijarMin(-5);
-    h->fijarMax(5);
-    h->Change = [this] {
-        if (!moviendo_barra_) Motor().H_burbuja_Movida(static_cast<int16_t>(H_burbuja->Value()));
-    };
-    h->Scroll = [this] { Motor().H_burbuja_Scroll(static_cast<int16_t>(H_burbuja->Value())); };
-
-    CajaImagen* v = I_velo.crear(c);
-    aplicarDiseño(v, px(3, 381, 70, 13));
-    v->setStretch(true);
-
-    auto botonPanel = [&](Control<BotonComando>& ctl, const Diseño& dis) {
-        BotonComando* b = ctl.crear(c, 0, 0, 0, 0);
-        aplicarDiseño(b, dis);
-        return b;
-    };
-    botonPanel(B_radar, px(91, 381, 25, 25));
-    botonPanel(B_Perisco, px(211, 381, 25, 25));
-    botonPanel(B_Bajar, px(3, 397, 17, 17, QStringLiteral("-")));
-    botonPanel(B_subir, px(56, 397, 17, 17, QStringLiteral("+")));
-    botonPanel(B_restos, px(91, 413, 25, 25));
-    botonPanel(B_disparo, px(211, 413, 25, 25));
-    botonPanel(B_abastece, px(243, 413, 25, 25));
-    botonPanel(B_retardar, px(275, 413, 25, 25));
-    Pon_imagen(simulador::Boton::B_disparo, simulador::Imagen_boton::M_disparo);
-    Pon_imagen(simulador::Boton::B_retardar, simulador::Imagen_boton::M_retardo);
-
-    Figura* s = S_aviso.crear(c, 68, 384, 9, 9);
-    s->fijarRelleno(true);
-    s->fijarColorRelleno(RGB(255, 0, 0));
-    s->fijarColorBorde(RGB(255, 0, 0));
-    s->setVisible(false);
-
-    // The boat's controls and instruments.
-    B_Bajar->Click = [this] { B_Bajar_Click(); };
-    B_subir->Click = [this] { B_subir_Click(); };
-    B_Perisco->fijarImagen(simulador::instrumentos::B_Perisco_cara());
-    B_Perisco->fijarAyuda(QStringLiteral("Prof.Periscopio"));
-    B_Perisco->Click = [this] { B_Perisco_Click(); };
-    B_retardar->fijarAyuda(QStringLiteral("Tiempo"));
-    B_retardar->MouseDown = [this](int b, int sh, double x, double y) { B_retardar_MouseDown(b, sh, x, y); };
-    L_maquinas->fijarBorde(true);
-    L_maquinas->Click = [this] { L_maquinas_Click(); };
-    E_cx->setToolTip(QStringLiteral("Coord X"));
-    E_cy->setToolTip(QStringLiteral("Coord Y"));
-    E_vsub->fijarColorTexto(RGB(0, 0, 0));
-    E_vsub->fijarColorFondo(RGB(255, 255, 0));
-    Label_burbuja->fijarTransparente(true);
-    Label_burbuja->fijarCaption(QStringLiteral("NIVELADO"));
-    Label_burbuja->fijarColorTexto(RGB(0, 0, 255));
-    I_velo->setPicture(simulador::instrumentos::M_velo(0));
-    for (int instrumento : {1, 3, 4, 5, 6}) pinta_instrumento(instrumento);
+// A design row's control as it is made before its row places and dresses it: picture boxes get a white surface
+// of the row's size, scroll bars lie horizontal.
+template <class T, class Crear>
+T* nuevo(Crear crear, QWidget* padre, const Diseño& d) {
+    if constexpr (std::is_same_v<T, CuadroImagen>)
+        return crear(pixelesDeTwips(d.ancho), pixelesDeTwips(d.alto), padre, Blanco);
+    else if constexpr (std::is_same_v<T, BarraDesplazamiento>)
+        return crear(padre, Qt::Horizontal, 0, 0, 0, 0);
+    else if constexpr (std::is_same_v<T, CajaImagen>)
+        return crear(padre);
+    else
+        return crear(padre, 0, 0, 0, 0);
 }
 
-void F_K5193::construir_apoyo() {
-    QWidget* a = P_pantallas.get();
-    auto boton = [&](Control<BotonComando>& ctl, const Diseño& dis) {
-        BotonComando* b = ctl.crear(a, 0, 0, 0, 0);
-        aplicarDiseño(b, dis);
-        return b;
-    };
-    boton(B_TDest, px(176, 24, 65, 26, {}, QStringLiteral("Destructor")));
-    boton(B_TCruce, px(176, 72, 65, 26, {}, QStringLiteral("Crucero")));
-    boton(B_TAcora, px(176, 120, 65, 26, {}, QStringLiteral("Acorazado")));
-    boton(B_Torpr, px(312, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita));
-    boton(B_Torpo, px(24, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita));
-    boton(B_seguimientos, px(360, 195, 25, 25));
-    boton(B_izq, px(180, 195, 25, 25));
-    boton(B_dch, px(216, 195, 25, 25));
-    boton(B_sonar, px(384, 168, 25, 26));
-    Pon_imagen(simulador::Boton::B_sonar, simulador::Imagen_boton::M_sonar);
-    for (int i = 1; i <= 9; ++i) {
-        BotonComando* b = B_bateria.crear(i, a, 0, 0, 0, 0);
-        aplicarDiseño(b, px(32 + 40 * (i - 1), 24, 33, 33));
-        b->Click = [this, i] { B_bateria_Click(i); };
-    }
-    CuadroImagen* am = P_amperimetro.crear(81, 65, a, Blanco);
-    aplicarDiseño(am, px(304, 136, 81, 65));
-    boton(B_prioridad, px(8, 8, 25, 25));
+template <class T>
+T* nuevo_en(Control<T>& c, int, QWidget* padre, const Diseño& d) {
+    return nuevo<T>([&](auto&&... a) { return c.crear(std::forward<decltype(a)>(a)...); }, padre, d);
+}
 
+template <class T>
+T* nuevo_en(Controles<T>& c, int indice, QWidget* padre, const Diseño& d) {
+    return nuevo<T>([&](auto&&... a) { return c.crear(indice, std::forward<decltype(a)>(a)...); }, padre, d);
+}
+
+template <auto Miembro>
+QWidget* crea(F_K5193& k, int indice, QWidget* padre, const Diseño& d) {
+    return nuevo_en(k.*Miembro, indice, padre, d);
+}
+
+}  // namespace
+
+// In the order the controls are made: a later control lies over an earlier one of its container (labels and
+// shapes apart, which lie under the rest), and the focus goes through them in this order.
+std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
+    using enum Fila_diseño::Dentro;
+    using K = F_K5193;
+    std::vector<Fila_diseño> t;
+    // The main panel: the screen buttons over the support area, the crew's messages, the instruments and the
+    // boat's controls.
+    for (int k = 0; k <= 12; ++k) t.push_back({crea<&K::C_botones>, k, Cliente, px(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k))});
+    // The support area and the speaker's call-out show the window's own surfaces.
+    t.push_back({[](K& k, int, QWidget* c, const Diseño&) -> QWidget* {
+                     return k.P_pantallas.crear(k.lienzo_pantallas_, c);
+                 },
+                 0, Cliente, px(3, 37, 423, 224, {}, {}, fuentes::Normal)});
+    t.insert(t.end(), {
+        {crea<&K::L_mensajes>, 0, Cliente, px(3, 267, 423, 19, {}, {}, Negrita10)},
+        {crea<&K::P_brujula>, 0, Cliente, px(3, 293, 65, 65)},
+        {crea<&K::P_manometro>, 0, Cliente, px(251, 293, 65, 65)},
+        {crea<&K::P_baterias>, 0, Cliente, px(78, 293, 53, 53)},
+        {crea<&K::P_oxigeno>, 0, Cliente, px(134, 293, 53, 53)},
+        {crea<&K::P_fuel>, 0, Cliente, px(190, 293, 53, 53)},
+        {crea<&K::P_radar>, 0, Cliente, px(121, 349, 85, 85)},
+        {crea<&K::Pbarra>, 0, Cliente, px(325, 421, 103, 17, {}, QStringLiteral("Indicador Sonar Enemigo"))},
+        // The readouts of the compass and the depth gauge sit on their dials.
+        {crea<&K::E_rsub>, 0, Brujula, px(19, 39, 25, 13, {}, {}, Pequeña6)},
+        {crea<&K::E_prsub>, 0, Manometro, px(19, 39, 25, 13, {}, {}, Pequeña6)},
+        {crea<&K::Frame_pr>, 0, Cliente, px(323, 288, 105, 62, QStringLiteral("Torpedos de proa"))},
+        {crea<&K::Frame_po>, 0, Cliente, px(323, 354, 105, 61, QStringLiteral("Torpedos de popa"))},
+        {crea<&K::L_torpr>, 0, Marco_proa, px(40, 40, 25, 17, {}, {}, fuentes::Negrita)},
+        {crea<&K::L_torpo>, 0, Marco_popa, px(40, 16, 25, 17, {}, {}, fuentes::Negrita)},
+    });
+    // The speaker's call-out lies over the torpedo frames while a message is on show.
+    t.push_back({[](K& k, int, QWidget* c, const Diseño&) -> QWidget* {
+                     return k.P_mensajero.crear(k.lienzo_mensajero_, c);
+                 },
+                 0, Cliente, px(320, 288, 110, 129)});
+    t.insert(t.end(), {
+        {crea<&K::E_cx>, 0, Cliente, px(83, 349, 33, 17, {}, QStringLiteral("Coord X"))},
+        {crea<&K::E_cy>, 0, Cliente, px(211, 349, 33, 17, {}, QStringLiteral("Coord Y"))},
+        {crea<&K::Label_burbuja>, 0, Cliente, px(248, 376, 73, 9, QStringLiteral("NIVELADO"), {}, Pequeña6)},
+        {crea<&K::E_reloj>, 0, Cliente, px(259, 389, 49, 17, {}, {}, fuentes::Negrita)},
+        {crea<&K::E_vsub>, 0, Cliente, px(19, 397, 37, 17)},
+        {crea<&K::L_maquinas>, 0, Cliente, px(3, 421, 73, 17, {}, {}, fuentes::Negrita)},
+        {crea<&K::L_retardo>, 0, Cliente, px(303, 421, 17, 17, {}, {}, fuentes::Negrita)},
+        {crea<&K::H_timon>, 0, Cliente, px(5, 361, 62, 13)},
+        {crea<&K::H_burbuja>, 0, Cliente, px(249, 361, 70, 13)},
+        {crea<&K::I_velo>, 0, Cliente, px(3, 381, 70, 13)},
+        {crea<&K::B_radar>, 0, Cliente, px(91, 381, 25, 25)},
+        {crea<&K::B_Perisco>, 0, Cliente, px(211, 381, 25, 25, {}, QStringLiteral("Prof.Periscopio"))},
+        {crea<&K::B_Bajar>, 0, Cliente, px(3, 397, 17, 17, QStringLiteral("-"))},
+        {crea<&K::B_subir>, 0, Cliente, px(56, 397, 17, 17, QStringLiteral("+"))},
+        {crea<&K::B_restos>, 0, Cliente, px(91, 413, 25, 25)},
+        {crea<&K::B_disparo>, 0, Cliente, px(211, 413, 25, 25)},
+        {crea<&K::B_abastece>, 0, Cliente, px(243, 413, 25, 25)},
+        {crea<&K::B_retardar>, 0, Cliente, px(275, 413, 25, 25, {}, QStringLiteral("Tiempo"))},
+        {crea<&K::S_aviso>, 0, Cliente, px(68, 384, 9, 9)},
+        // The support area's controls, each shown by the screens that use it.
+        {crea<&K::B_TDest>, 0, Apoyo, px(176, 24, 65, 26, {}, QStringLiteral("Destructor"))},
+        {crea<&K::B_TCruce>, 0, Apoyo, px(176, 72, 65, 26, {}, QStringLiteral("Crucero"))},
+        {crea<&K::B_TAcora>, 0, Apoyo, px(176, 120, 65, 26, {}, QStringLiteral("Acorazado"))},
+        {crea<&K::B_Torpr>, 0, Apoyo, px(312, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita)},
+        {crea<&K::B_Torpo>, 0, Apoyo, px(24, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita)},
+        {crea<&K::B_seguimientos>, 0, Apoyo, px(360, 195, 25, 25)},
+        {crea<&K::B_izq>, 0, Apoyo, px(180, 195, 25, 25)},
+        {crea<&K::B_dch>, 0, Apoyo, px(216, 195, 25, 25)},
+        {crea<&K::B_sonar>, 0, Apoyo, px(384, 168, 25, 26)},
+    });
+    for (int i = 1; i <= 9; ++i) t.push_back({crea<&K::B_bateria>, i, Apoyo, px(32 + 40 * (i - 1), 24, 33, 33)});
+    t.push_back({crea<&K::P_amperimetro>, 0, Apoyo, px(304, 136, 81, 65)});
+    t.push_back({crea<&K::B_prioridad>, 0, Apoyo, px(8, 8, 25, 25)});
     // Each system's alarm label, captioned with the system's name, and its priority label.
     struct Alarma {
         int x, y, ancho, px, py;
@@ -324,32 +281,128 @@ void F_K5193::construir_apoyo() {
                                        {0, 88, 65, 16, 104}};
     for (int n = 1; n <= 12; ++n) {
         const Alarma& al = alarmas[n];
-        Etiqueta* e = L_alarma.crear(n, a, 0, 0, 0, 0);
-        aplicarDiseño(e, px(al.x, al.y, al.ancho, 17, QString::fromUtf8(simulador::Tabla_sistemas[n].Alarma), {},
-                           fuentes::Negrita));
+        t.push_back({crea<&K::L_alarma>, n, Apoyo,
+                     px(al.x, al.y, al.ancho, 17, QString::fromUtf8(simulador::Tabla_sistemas[n].Alarma), {},
+                        fuentes::Negrita)});
+        t.push_back({crea<&K::L_prioridad>, n, Apoyo, px(al.px, al.py, 17, 17, {}, {}, fuentes::Negrita)});
+    }
+    t.insert(t.end(), {
+        {crea<&K::B_bomba_agua>, 0, Apoyo, px(224, 72, 33, 25)},
+        {crea<&K::B_Bomba_M>, 0, Apoyo, px(296, 72, 33, 25)},
+        // The water pump's needle, a line placed by its ends.
+        {[](K& k, int, QWidget* a, const Diseño&) -> QWidget* { return k.L_bomba.crear(a, 273, 46, 304, 64); }, 0,
+         Apoyo, {}},
+        {crea<&K::List1>, 0, Apoyo, px(0, 0, 423, 224, {}, {}, Negrita10)},
+        {crea<&K::Texto_impresora>, 0, Apoyo, px(0, 0, 422, 222, {}, {}, Pequeña675)},
+        {crea<&K::I_carga>, 0, Apoyo, px(56, 176, 23, 23)},
+    });
+    return t;
+}
+
+void F_K5193::crear_controles() {
+    using enum Fila_diseño::Dentro;
+    for (const Fila_diseño& f : diseño()) {
+        QWidget* padre = nullptr;
+        switch (f.dentro) {
+        case Cliente: padre = cliente(); break;
+        case Apoyo: padre = P_pantallas.get(); break;
+        case Brujula: padre = P_brujula.get(); break;
+        case Manometro: padre = P_manometro.get(); break;
+        case Marco_proa: padre = Frame_pr.get(); break;
+        case Marco_popa: padre = Frame_po.get(); break;
+        }
+        QWidget* w = f.crear(*this, f.indice, padre, f.diseño);
+        if (!qobject_cast<Linea*>(w)) aplicarDiseño(w, f.diseño);
+    }
+}
+
+void F_K5193::construir_panel() {
+    for (int k = 0; k <= 12; ++k) {
+        BotonComando* b = C_botones[k];
+        b->fijarImagen(img::icono_pantalla(k));
+        b->Click = [this, k] { C_botones_Click(k); };
+    }
+
+    L_mensajes->fijarBorde(true);
+    L_mensajes->fijarAlineacion(vbCenter);
+    L_mensajes->MouseDown = [this](int b, int s, double x, double y) { L_mensajes_MouseDown(b, s, x, y); };
+
+    for (Etiqueta* q : {E_rsub.get(), E_prsub.get()}) {
+        q->fijarBorde(true);
+        q->fijarAlineacion(vbCenter);
+        q->fijarColorFondo(RGB(0, 255, 0));
+        new EtiquetaFuentePequeña(q, Pequeña6.puntos, Pequeña6.negrita);
+    }
+    for (Etiqueta* q : {L_torpr.get(), L_torpo.get()}) {
+        q->fijarBorde(true);
+        q->fijarAlineacion(vbCenter);
+    }
+    P_mensajero->setVisible(false);
+
+    new EtiquetaFuentePequeña(Label_burbuja, Pequeña6.puntos, Pequeña6.negrita);
+    E_reloj->fijarBorde(true);
+    E_vsub->fijarAlineacion(vbCenter);
+    L_maquinas->fijarAlineacion(vbCenter);
+    L_retardo->fijarAlineacion(vbCenter);
+
+    BarraDesplazamiento* h = H_timon;
+    h->fijarMin(-3);
+    h->fijarMax(3);
+    h->Change = [this] {
+        if (!moviendo_barra_) Motor().H_timon_Movida(static_cast<int16_t>(H_timon->Value()));
+    };
+    h->Scroll = [this] { Motor().H_timon_Scroll(static_cast<int16_t>(H_timon->Value())); };
+    h = H_burbuja;
+    h->fijarMin(-5);
+    h->fijarMax(5);
+    h->Change = [this] {
+        if (!moviendo_barra_) Motor().H_burbuja_Movida(static_cast<int16_t>(H_burbuja->Value()));
+    };
+    h->Scroll = [this] { Motor().H_burbuja_Scroll(static_cast<int16_t>(H_burbuja->Value())); };
+
+    I_velo->setStretch(true);
+    Pon_imagen(simulador::Boton::B_disparo, simulador::Imagen_boton::M_disparo);
+    Pon_imagen(simulador::Boton::B_retardar, simulador::Imagen_boton::M_retardo);
+
+    Figura* s = S_aviso;
+    s->fijarRelleno(true);
+    s->fijarColorRelleno(RGB(255, 0, 0));
+    s->fijarColorBorde(RGB(255, 0, 0));
+    s->setVisible(false);
+
+    // The boat's controls and instruments.
+    B_Bajar->Click = [this] { B_Bajar_Click(); };
+    B_subir->Click = [this] { B_subir_Click(); };
+    B_Perisco->fijarImagen(simulador::instrumentos::B_Perisco_cara());
+    B_Perisco->Click = [this] { B_Perisco_Click(); };
+    B_retardar->MouseDown = [this](int b, int sh, double x, double y) { B_retardar_MouseDown(b, sh, x, y); };
+    L_maquinas->fijarBorde(true);
+    L_maquinas->Click = [this] { L_maquinas_Click(); };
+    E_vsub->fijarColorTexto(RGB(0, 0, 0));
+    E_vsub->fijarColorFondo(RGB(255, 255, 0));
+    Label_burbuja->fijarTransparente(true);
+    Label_burbuja->fijarColorTexto(RGB(0, 0, 255));
+    I_velo->setPicture(simulador::instrumentos::M_velo(0));
+    for (int instrumento : {1, 3, 4, 5, 6}) pinta_instrumento(instrumento);
+}
+
+void F_K5193::construir_apoyo() {
+    QWidget* a = P_pantallas.get();
+    Pon_imagen(simulador::Boton::B_sonar, simulador::Imagen_boton::M_sonar);
+    for (int i = 1; i <= 9; ++i) B_bateria[i]->Click = [this, i] { B_bateria_Click(i); };
+    for (int n = 1; n <= 12; ++n) {
+        Etiqueta* e = L_alarma[n];
         e->fijarTransparente(true);
         e->fijarAlineacion(vbCenter);
-        Etiqueta* pr = L_prioridad.crear(n, a, 0, 0, 0, 0);
-        aplicarDiseño(pr, px(al.px, al.py, 17, 17, {}, {}, fuentes::Negrita));
+        Etiqueta* pr = L_prioridad[n];
         pr->fijarTransparente(true);
         pr->fijarAlineacion(vbCenter);
         pr->fijarBorde(true);
     }
-    boton(B_bomba_agua, px(224, 72, 33, 25));
-    boton(B_Bomba_M, px(296, 72, 33, 25));
-    L_bomba.crear(a, 273, 46, 304, 64);
-
-    ListaSimple* l1 = List1.crear(a, 0, 0, 0, 0);
-    aplicarDiseño(l1, px(0, 0, 423, 224, {}, {}, Fuente{QStringLiteral("Courier"), 9.75, true}));
-    plataforma::fijarColorFondo(l1, RGB(128, 64, 64));
-    plataforma::fijarColorTexto(l1, RGB(255, 255, 0));
-    ListaSimple* libro = Texto_impresora.crear(a, 0, 0, 0, 0);
-    aplicarDiseño(libro, px(0, 0, 422, 222, {}, {}, Pequeña675));
-    libro->setItemDelegate(new DelegadoFuentePequeña(Pequeña675.puntos, Pequeña675.negrita, libro));
-
-    CajaImagen* carga = I_carga.crear(a);
-    aplicarDiseño(carga, px(56, 176, 23, 23));
-    carga->setStretch(true);
+    plataforma::fijarColorFondo(List1, RGB(128, 64, 64));
+    plataforma::fijarColorTexto(List1, RGB(255, 255, 0));
+    Texto_impresora->setItemDelegate(new DelegadoFuentePequeña(Pequeña675.puntos, Pequeña675.negrita, Texto_impresora));
+    I_carga->setStretch(true);
     conecta_danos();
 
     // The window opens on the picture screen: nothing of the support area shows.

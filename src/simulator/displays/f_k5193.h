@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace plataforma {
 class Reloj;
@@ -186,6 +187,11 @@ protected:
     void Form_Unload() override;
 
 private:
+    // The panel's and the support area's controls, made and placed from their design rows; the construir_
+    // functions then set what the rows do not give.
+    struct Fila_diseño;
+    static std::vector<Fila_diseño> diseño();
+    void crear_controles();
     void construir_panel();
     void construir_apoyo();
     void construir_menus();
