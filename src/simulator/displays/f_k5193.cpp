@@ -458,28 +458,8 @@ void F_K5193::Pantalla_apoyo(uint8_t n) {
 
     const ap::Controles_visibles visibles = ap::Controles_de_pantalla(n, m.Vista_al_rumbo);
     if (estaCargada()) {
-        auto uno = [&](QWidget* w, ap::Control_apoyo c) { w->setVisible(visibles.test(c)); };
-        uno(B_TDest, ap::B_TDest);
-        uno(B_TCruce, ap::B_TCruce);
-        uno(B_TAcora, ap::B_TAcora);
-        uno(B_Torpr, ap::B_Torpr);
-        uno(B_Torpo, ap::B_Torpo);
-        uno(B_seguimientos, ap::B_seguimientos);
-        uno(B_izq, ap::B_izq);
-        uno(B_dch, ap::B_dch);
-        uno(B_sonar, ap::B_sonar);
-        for (int i = 1; i <= 9; ++i) uno(B_bateria[i], ap::B_bateria);
-        uno(P_amperimetro, ap::P_amperimetro);
-        uno(B_prioridad, ap::B_prioridad);
-        for (int i = 1; i <= 12; ++i) {
-            uno(L_prioridad[i], ap::L_prioridad);
-            uno(L_alarma[i], ap::L_alarma);
-        }
-        uno(B_bomba_agua, ap::B_bomba_agua);
-        uno(B_Bomba_M, ap::B_Bomba_M);
-        uno(L_bomba, ap::L_bomba);
-        uno(List1, ap::List1);
-        uno(Texto_impresora, ap::Texto_impresora);
+        for (int c = 0; c < ap::Num_controles_apoyo; ++c)
+            for (QWidget* w : controles(static_cast<ap::Control_apoyo>(c))) w->setVisible(visibles.test(c));
     }
 
     // The screen's frame, drawn once; its view redraws the moving parts every tick from here on.
@@ -613,45 +593,99 @@ void F_K5193::Hundidos_vaciado() {
 
 // ---- Main panel ----------------------------------------------------------------------------------------------------
 
-Etiqueta* F_K5193::etiqueta(simulador::Etiqueta e) const {
-    using E = simulador::Etiqueta;
-    switch (e) {
-    case E::E_reloj: return E_reloj.siCargada();
-    case E::L_retardo: return L_retardo.siCargada();
-    case E::L_maquinas: return L_maquinas.siCargada();
-    case E::Label_burbuja: return Label_burbuja.siCargada();
-    case E::E_vsub: return E_vsub.siCargada();
-    case E::E_cx: return E_cx.siCargada();
-    case E::E_cy: return E_cy.siCargada();
-    case E::E_rsub: return E_rsub.siCargada();
-    case E::E_prsub: return E_prsub.siCargada();
-    case E::L_torpr: return L_torpr.siCargada();
-    case E::L_torpo: return L_torpo.siCargada();
-    }
+namespace {
+
+// A named control: its name and its widget (element `indice` of a control array from `primero` to `ultimo`),
+// nullptr while the window is not loaded.
+struct Control_nombrado {
+    F_K5193::Nombre_control nombre;
+    QWidget* (*widget)(const F_K5193& k, int indice);
+    int primero = 0, ultimo = 0;
+};
+
+template <auto Miembro>
+QWidget* uno(const F_K5193& k, int) {
+    return (k.*Miembro).siCargada();
+}
+
+template <auto Miembro>
+QWidget* elemento(const F_K5193& k, int indice) {
+    return (k.*Miembro).siCargada(indice);
+}
+
+// The engine's buttons are command buttons and its labels are labels: boton() and etiqueta() count on it.
+const Control_nombrado Controles_nombrados[] = {
+    {simulador::Boton::B_retardar, uno<&F_K5193::B_retardar>},
+    {simulador::Boton::B_disparo, uno<&F_K5193::B_disparo>},
+    {simulador::Boton::B_sonar, uno<&F_K5193::B_sonar>},
+    {simulador::Boton::B_radar, uno<&F_K5193::B_radar>},
+    {simulador::Boton::B_Perisco, uno<&F_K5193::B_Perisco>},
+    {simulador::Boton::B_restos, uno<&F_K5193::B_restos>},
+    {simulador::Boton::B_abastece, uno<&F_K5193::B_abastece>},
+    {simulador::Boton::B_Bajar, uno<&F_K5193::B_Bajar>},
+    {simulador::Boton::B_subir, uno<&F_K5193::B_subir>},
+    {simulador::Boton::B_dch, uno<&F_K5193::B_dch>},
+    {simulador::Boton::B_izq, uno<&F_K5193::B_izq>},
+    {simulador::Boton::B_seguimientos, uno<&F_K5193::B_seguimientos>},
+    {simulador::Boton::B_bomba_agua, uno<&F_K5193::B_bomba_agua>},
+    {simulador::Boton::B_Bomba_M, uno<&F_K5193::B_Bomba_M>},
+    {simulador::Boton::B_prioridad, uno<&F_K5193::B_prioridad>},
+    {simulador::Etiqueta::E_reloj, uno<&F_K5193::E_reloj>},
+    {simulador::Etiqueta::L_retardo, uno<&F_K5193::L_retardo>},
+    {simulador::Etiqueta::L_maquinas, uno<&F_K5193::L_maquinas>},
+    {simulador::Etiqueta::Label_burbuja, uno<&F_K5193::Label_burbuja>},
+    {simulador::Etiqueta::E_vsub, uno<&F_K5193::E_vsub>},
+    {simulador::Etiqueta::E_cx, uno<&F_K5193::E_cx>},
+    {simulador::Etiqueta::E_cy, uno<&F_K5193::E_cy>},
+    {simulador::Etiqueta::E_rsub, uno<&F_K5193::E_rsub>},
+    {simulador::Etiqueta::E_prsub, uno<&F_K5193::E_prsub>},
+    {simulador::Etiqueta::L_torpr, uno<&F_K5193::L_torpr>},
+    {simulador::Etiqueta::L_torpo, uno<&F_K5193::L_torpo>},
+    {ap::B_TDest, uno<&F_K5193::B_TDest>},
+    {ap::B_TCruce, uno<&F_K5193::B_TCruce>},
+    {ap::B_TAcora, uno<&F_K5193::B_TAcora>},
+    {ap::B_Torpr, uno<&F_K5193::B_Torpr>},
+    {ap::B_Torpo, uno<&F_K5193::B_Torpo>},
+    {ap::B_seguimientos, uno<&F_K5193::B_seguimientos>},
+    {ap::B_izq, uno<&F_K5193::B_izq>},
+    {ap::B_dch, uno<&F_K5193::B_dch>},
+    {ap::B_sonar, uno<&F_K5193::B_sonar>},
+    {ap::B_bateria, elemento<&F_K5193::B_bateria>, 1, 9},
+    {ap::P_amperimetro, uno<&F_K5193::P_amperimetro>},
+    {ap::B_prioridad, uno<&F_K5193::B_prioridad>},
+    {ap::L_prioridad, elemento<&F_K5193::L_prioridad>, 1, 12},
+    {ap::L_alarma, elemento<&F_K5193::L_alarma>, 1, 12},
+    {ap::B_bomba_agua, uno<&F_K5193::B_bomba_agua>},
+    {ap::B_Bomba_M, uno<&F_K5193::B_Bomba_M>},
+    {ap::L_bomba, uno<&F_K5193::L_bomba>},
+    {ap::List1, uno<&F_K5193::List1>},
+    {ap::Texto_impresora, uno<&F_K5193::Texto_impresora>},
+};
+
+const Control_nombrado* nombrado(const F_K5193::Nombre_control& n) {
+    for (const Control_nombrado& c : Controles_nombrados)
+        if (c.nombre == n) return &c;
     return nullptr;
 }
 
-BotonComando* F_K5193::boton(simulador::Boton b) const {
-    using B = simulador::Boton;
-    switch (b) {
-    case B::B_retardar: return B_retardar.siCargada();
-    case B::B_disparo: return B_disparo.siCargada();
-    case B::B_sonar: return B_sonar.siCargada();
-    case B::B_radar: return B_radar.siCargada();
-    case B::B_Perisco: return B_Perisco.siCargada();
-    case B::B_restos: return B_restos.siCargada();
-    case B::B_abastece: return B_abastece.siCargada();
-    case B::B_Bajar: return B_Bajar.siCargada();
-    case B::B_subir: return B_subir.siCargada();
-    case B::B_dch: return B_dch.siCargada();
-    case B::B_izq: return B_izq.siCargada();
-    case B::B_seguimientos: return B_seguimientos.siCargada();
-    case B::B_bomba_agua: return B_bomba_agua.siCargada();
-    case B::B_Bomba_M: return B_Bomba_M.siCargada();
-    case B::B_prioridad: return B_prioridad.siCargada();
-    }
-    return nullptr;
+}  // namespace
+
+std::vector<QWidget*> F_K5193::controles(Nombre_control n) const {
+    std::vector<QWidget*> r;
+    if (const Control_nombrado* c = nombrado(n))
+        for (int i = c->primero; i <= c->ultimo; ++i)
+            if (QWidget* w = c->widget(*this, i)) r.push_back(w);
+    return r;
 }
+
+QWidget* F_K5193::control(Nombre_control n) const {
+    const Control_nombrado* c = nombrado(n);
+    return c ? c->widget(*this, c->primero) : nullptr;
+}
+
+Etiqueta* F_K5193::etiqueta(simulador::Etiqueta e) const { return static_cast<Etiqueta*>(control(e)); }
+
+BotonComando* F_K5193::boton(simulador::Boton b) const { return static_cast<BotonComando*>(control(b)); }
 
 void F_K5193::Pon_texto(simulador::Etiqueta e, const QString& t) {
     if (Etiqueta* l = etiqueta(e)) l->fijarCaption(t);
