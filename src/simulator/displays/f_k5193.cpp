@@ -152,8 +152,8 @@ void F_K5193::construir_menus() {
 // One control of the window's design: how it is made, its container and its design row.
 struct F_K5193::Fila_diseño {
     enum class Dentro : uint8_t { Cliente, Apoyo, Brujula, Manometro, Marco_proa, Marco_popa };
-    // Makes the control (element `indice` of a control array) empty and unplaced in `padre`.
-    QWidget* (*crear)(F_K5193& k, int indice, QWidget* padre, const Diseño& d);
+    // Makes the control (element `indice` of a control array) in `padre` and places and dresses it as `d` says.
+    void (*crear)(F_K5193& k, int indice, QWidget* padre, const Diseño& d);
     int indice;
     Dentro dentro;
     Diseño diseño;
@@ -161,33 +161,14 @@ struct F_K5193::Fila_diseño {
 
 namespace {
 
-// A design row's control as it is made before its row places and dresses it: picture boxes get a white surface
-// of the row's size, scroll bars lie horizontal.
-template <class T, class Crear>
-T* nuevo(Crear crear, QWidget* padre, const Diseño& d) {
-    if constexpr (std::is_same_v<T, CuadroImagen>)
-        return crear(pixelesDeTwips(d.ancho), pixelesDeTwips(d.alto), padre, Blanco);
-    else if constexpr (std::is_same_v<T, BarraDesplazamiento>)
-        return crear(padre, Qt::Horizontal, 0, 0, 0, 0);
-    else if constexpr (std::is_same_v<T, CajaImagen>)
-        return crear(padre);
-    else
-        return crear(padre, 0, 0, 0, 0);
-}
-
-template <class T>
-T* nuevo_en(Control<T>& c, int, QWidget* padre, const Diseño& d) {
-    return nuevo<T>([&](auto&&... a) { return c.crear(std::forward<decltype(a)>(a)...); }, padre, d);
-}
-
-template <class T>
-T* nuevo_en(Controles<T>& c, int indice, QWidget* padre, const Diseño& d) {
-    return nuevo<T>([&](auto&&... a) { return c.crear(indice, std::forward<decltype(a)>(a)...); }, padre, d);
+template <auto Miembro>
+void crea(F_K5193& k, int, QWidget* padre, const Diseño& d) {
+    crearConDiseño(k.*Miembro, padre, d);
 }
 
 template <auto Miembro>
-QWidget* crea(F_K5193& k, int indice, QWidget* padre, const Diseño& d) {
-    return nuevo_en(k.*Miembro, indice, padre, d);
+void crea_elemento(F_K5193& k, int indice, QWidget* padre, const Diseño& d) {
+    crearConDiseño(k.*Miembro, indice, padre, d);
 }
 
 }  // namespace
@@ -200,10 +181,11 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
     std::vector<Fila_diseño> t;
     // The main panel: the screen buttons over the support area, the crew's messages, the instruments and the
     // boat's controls.
-    for (int k = 0; k <= 12; ++k) t.push_back({crea<&K::C_botones>, k, Cliente, px(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k))});
+    for (int k = 0; k <= 12; ++k)
+        t.push_back({crea_elemento<&K::C_botones>, k, Cliente, px(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k))});
     // The support area and the speaker's call-out show the window's own surfaces.
-    t.push_back({[](K& k, int, QWidget* c, const Diseño&) -> QWidget* {
-                     return k.P_pantallas.crear(k.lienzo_pantallas_, c);
+    t.push_back({[](K& k, int, QWidget* c, const Diseño& d) {
+                     aplicarDiseño(k.P_pantallas.crear(k.lienzo_pantallas_, c), d);
                  },
                  0, Cliente, px(3, 37, 423, 224, {}, {}, fuentes::Normal)});
     t.insert(t.end(), {
@@ -224,8 +206,8 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
         {crea<&K::L_torpo>, 0, Marco_popa, px(40, 16, 25, 17, {}, {}, fuentes::Negrita)},
     });
     // The speaker's call-out lies over the torpedo frames while a message is on show.
-    t.push_back({[](K& k, int, QWidget* c, const Diseño&) -> QWidget* {
-                     return k.P_mensajero.crear(k.lienzo_mensajero_, c);
+    t.push_back({[](K& k, int, QWidget* c, const Diseño& d) {
+                     aplicarDiseño(k.P_mensajero.crear(k.lienzo_mensajero_, c), d);
                  },
                  0, Cliente, px(320, 288, 110, 129)});
     t.insert(t.end(), {
@@ -259,7 +241,8 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
         {crea<&K::B_dch>, 0, Apoyo, px(216, 195, 25, 25)},
         {crea<&K::B_sonar>, 0, Apoyo, px(384, 168, 25, 26)},
     });
-    for (int i = 1; i <= 9; ++i) t.push_back({crea<&K::B_bateria>, i, Apoyo, px(32 + 40 * (i - 1), 24, 33, 33)});
+    for (int i = 1; i <= 9; ++i)
+        t.push_back({crea_elemento<&K::B_bateria>, i, Apoyo, px(32 + 40 * (i - 1), 24, 33, 33)});
     t.push_back({crea<&K::P_amperimetro>, 0, Apoyo, px(304, 136, 81, 65)});
     t.push_back({crea<&K::B_prioridad>, 0, Apoyo, px(8, 8, 25, 25)});
     // Each system's alarm label, captioned with the system's name, and its priority label.
@@ -281,17 +264,16 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
                                        {0, 88, 65, 16, 104}};
     for (int n = 1; n <= 12; ++n) {
         const Alarma& al = alarmas[n];
-        t.push_back({crea<&K::L_alarma>, n, Apoyo,
+        t.push_back({crea_elemento<&K::L_alarma>, n, Apoyo,
                      px(al.x, al.y, al.ancho, 17, QString::fromUtf8(simulador::Tabla_sistemas[n].Alarma), {},
                         fuentes::Negrita)});
-        t.push_back({crea<&K::L_prioridad>, n, Apoyo, px(al.px, al.py, 17, 17, {}, {}, fuentes::Negrita)});
+        t.push_back({crea_elemento<&K::L_prioridad>, n, Apoyo, px(al.px, al.py, 17, 17, {}, {}, fuentes::Negrita)});
     }
     t.insert(t.end(), {
         {crea<&K::B_bomba_agua>, 0, Apoyo, px(224, 72, 33, 25)},
         {crea<&K::B_Bomba_M>, 0, Apoyo, px(296, 72, 33, 25)},
         // The water pump's needle, a line placed by its ends.
-        {[](K& k, int, QWidget* a, const Diseño&) -> QWidget* { return k.L_bomba.crear(a, 273, 46, 304, 64); }, 0,
-         Apoyo, {}},
+        {[](K& k, int, QWidget* a, const Diseño&) { k.L_bomba.crear(a, 273, 46, 304, 64); }, 0, Apoyo, {}},
         {crea<&K::List1>, 0, Apoyo, px(0, 0, 423, 224, {}, {}, Negrita10)},
         {crea<&K::Texto_impresora>, 0, Apoyo, px(0, 0, 422, 222, {}, {}, Pequeña675)},
         {crea<&K::I_carga>, 0, Apoyo, px(56, 176, 23, 23)},
@@ -311,8 +293,7 @@ void F_K5193::crear_controles() {
         case Marco_proa: padre = Frame_pr.get(); break;
         case Marco_popa: padre = Frame_po.get(); break;
         }
-        QWidget* w = f.crear(*this, f.indice, padre, f.diseño);
-        if (!qobject_cast<Linea*>(w)) aplicarDiseño(w, f.diseño);
+        f.crear(*this, f.indice, padre, f.diseño);
     }
 }
 
@@ -401,7 +382,8 @@ void F_K5193::construir_apoyo() {
     }
     plataforma::fijarColorFondo(List1, RGB(128, 64, 64));
     plataforma::fijarColorTexto(List1, RGB(255, 255, 0));
-    Texto_impresora->setItemDelegate(new DelegadoFuentePequeña(Pequeña675.puntos, Pequeña675.negrita, Texto_impresora));
+    Texto_impresora->setItemDelegate(
+        new DelegadoFuentePequeña(Pequeña675.puntos, Pequeña675.negrita, Texto_impresora));
     I_carga->setStretch(true);
     conecta_danos();
 
