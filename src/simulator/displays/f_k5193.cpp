@@ -24,7 +24,6 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QMainWindow>
-#include <QPainter>
 #include <tuple>
 #include <utility>
 
