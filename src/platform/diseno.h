@@ -5,11 +5,16 @@
 //
 //     C_validar.crear(cliente(), 0, 0, 0, 0);
 //     aplicarDiseño(C_validar.get(), {4560, 3240, 1215, 495, QStringLiteral("VALIDAR"), {}, fuentes::Negrita});
+#include "platform/caja_imagen.h"
+#include "platform/controles.h"
+#include "platform/cuadro_imagen.h"
+#include "platform/ventana.h"
+
 #include <QRect>
 #include <QString>
 #include <optional>
-
-class QWidget;
+#include <type_traits>
+#include <utility>
 
 namespace plataforma {
 
@@ -55,5 +60,39 @@ Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const 
 // Places and dresses the control as the design says. A text box gets its text before any Change handler is set
 // by the caller, as the original's design-time text ran none.
 void aplicarDiseño(QWidget* control, const Diseño& d);
+
+namespace detalle {
+template <class T, class Crear>
+T* crearSinColocar(Crear crear, QWidget* padre, const Diseño& d) {
+    if constexpr (std::is_same_v<T, CuadroImagen>)
+        return crear(pixelesDeTwips(d.ancho), pixelesDeTwips(d.alto), padre, Blanco);
+    else if constexpr (std::is_same_v<T, BarraDesplazamiento>)
+        return crear(padre, d.ancho >= d.alto ? Qt::Horizontal : Qt::Vertical, 0, 0, 0, 0);
+    else if constexpr (std::is_same_v<T, CajaImagen>)
+        return crear(padre);
+    else
+        return crear(padre, 0, 0, 0, 0);
+}
+}  // namespace detalle
+
+// Makes the control in its container and applies its design row: `X.crear(padre, 0, 0, 0, 0)` followed by
+// aplicarDiseño, for any kind of control. A picture box gets a white surface of the row's size; a scroll bar
+// lies along the longer side of its rectangle.
+template <class T>
+T* crearConDiseño(Control<T>& control, QWidget* padre, const Diseño& d) {
+    T* c = detalle::crearSinColocar<T>([&](auto&&... a) { return control.crear(std::forward<decltype(a)>(a)...); },
+                                       padre, d);
+    aplicarDiseño(c, d);
+    return c;
+}
+
+// The same for element `indice` of a control array.
+template <class T>
+T* crearConDiseño(Controles<T>& controles, int indice, QWidget* padre, const Diseño& d) {
+    T* c = detalle::crearSinColocar<T>(
+        [&](auto&&... a) { return controles.crear(indice, std::forward<decltype(a)>(a)...); }, padre, d);
+    aplicarDiseño(c, d);
+    return c;
+}
 
 }  // namespace plataforma

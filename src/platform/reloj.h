@@ -38,4 +38,13 @@ Reloj& reloj();
 // Installs another clock (tests); nullptr puts the system clock back.
 void fijarReloj(std::shared_ptr<Reloj> r);
 
+// Whichever clock is installed at each call: for an object made before the tests install their own.
+class RelojActual : public Reloj {
+public:
+    int64_t ticks() const override { return reloj().ticks(); }
+    double segundosDesdeMedianoche() const override { return reloj().segundosDesdeMedianoche(); }
+    QTime hora() const override { return reloj().hora(); }
+    QDate fecha() const override { return reloj().fecha(); }
+};
+
 }  // namespace plataforma

@@ -3,6 +3,7 @@
 #include "app/module1.h"
 #include "platform/aleatorio.h"
 #include "platform/dialogos.h"
+#include "platform/controles_fuente_pequena.h"
 #include "platform/diseno.h"
 #include "platform/espera.h"
 #include "platform/fuentes.h"
@@ -26,8 +27,6 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QMainWindow>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <tuple>
 #include <utility>
 
@@ -37,12 +36,6 @@ namespace ap = simulador::pantallas;
 
 namespace {
 
-// The window's design gives pixels; the design rows are kept in twips like every other window's.
-Diseño d(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
-         std::optional<Fuente> fuente = std::nullopt) {
-    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
-}
-
 // The design makes the window 443 x 496 pixels with its border, title and menu bar: the client area under the
 // menu bar holds the panel, whose lowest controls end at y 438, with no empty band below them.
 constexpr int Ancho_cliente = 443;
@@ -51,78 +44,6 @@ constexpr int Alto_cliente = 438;
 const Fuente Negrita10{QStringLiteral("Courier"), 9.75, true};
 const Fuente Pequeña675{QStringLiteral("Small Fonts"), 6.75, true};
 const Fuente Pequeña6{QStringLiteral("Small Fonts"), 6, false};
-
-// The engine reads the time of day and the date from whichever clock is installed now (tests install their own
-// after the window object exists).
-class RelojActual : public Reloj {
-public:
-    int64_t ticks() const override { return reloj().ticks(); }
-    double segundosDesdeMedianoche() const override { return reloj().segundosDesdeMedianoche(); }
-    QTime hora() const override { return reloj().hora(); }
-    QDate fecha() const override { return reloj().fecha(); }
-};
-
-// Keeps a canvas alive for as long as the widget that shows it: the widgets of an unloaded window are deleted
-// once no handler runs, which may be after the window object is gone.
-class SostenLienzo : public QObject {
-public:
-    SostenLienzo(std::shared_ptr<Lienzo> lienzo, QObject* widget) : QObject(widget), lienzo_(std::move(lienzo)) {}
-
-private:
-    std::shared_ptr<Lienzo> lienzo_;
-};
-
-// List lines in "Small Fonts", our own bitmap font, so that the logbook reads the same on every machine.
-class DelegadoFuentePequeña : public QStyledItemDelegate {
-public:
-    DelegadoFuentePequeña(double puntos, bool negrita, QObject* padre)
-        : QStyledItemDelegate(padre), puntos_(puntos), negrita_(negrita) {}
-
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        const bool elegida = o.state & QStyle::State_Selected;
-        if (elegida) p->fillRect(o.rect, o.palette.highlight());
-        p->setPen(elegida ? o.palette.highlightedText().color() : o.palette.text().color());
-        fuente_pequeña::dibujar(i.data(Qt::DisplayRole).toString(), o.rect.x() + 2, o.rect.y() + 1, puntos_, negrita_,
-                                [p](int x, int y) { p->drawPoint(x, y); });
-    }
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& i) const override {
-        return QSize(fuente_pequeña::anchoTexto(i.data(Qt::DisplayRole).toString(), puntos_, negrita_) + 4,
-                     fuente_pequeña::altoLinea(puntos_) + 2);
-    }
-
-private:
-    double puntos_;
-    bool negrita_;
-};
-
-// A label whose design font is "Small Fonts": its text is drawn with our bitmap font (the label keeps its own
-// background, border, colours and alignment).
-class EtiquetaFuentePequeña : public QObject {
-public:
-    EtiquetaFuentePequeña(QLabel* l, double puntos, bool negrita) : QObject(l), puntos_(puntos), negrita_(negrita) {
-        l->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Paint) return false;
-        auto* l = static_cast<QLabel*>(o);
-        QPainter p(l);
-        p.setPen(l->palette().color(QPalette::WindowText));
-        if (l->frameShape() != QFrame::NoFrame) p.drawRect(l->rect().adjusted(0, 0, -1, -1));
-        const QRect r = l->contentsRect();
-        const QString t = l->text();
-        const int ancho = fuente_pequeña::anchoTexto(t, puntos_, negrita_);
-        int x = r.x();
-        if (l->alignment() & Qt::AlignHCenter) x = r.x() + (r.width() - ancho) / 2;
-        if (l->alignment() & Qt::AlignRight) x = r.x() + r.width() - ancho;
-        fuente_pequeña::dibujar(t, x, r.y(), puntos_, negrita_, [&p](int px, int py) { p.drawPoint(px, py); });
-        return true;
-    }
-
-private:
-    double puntos_;
-    bool negrita_;
-};
 
 // Every stored picture has its case, so that the compiler names any picture a new value leaves out.
 const QImage& imagen_de(simulador::Imagen i) {
@@ -173,6 +94,8 @@ F_K5193::F_K5193()
     : Ventana(QStringLiteral("F_K5193")),
       lienzo_pantallas_(std::make_shared<Lienzo>(ap::Ancho, ap::Alto)),
       lienzo_mensajero_(std::make_shared<Lienzo>(110, 129)),
+      // The engine reads the time of day and the date from whichever clock is installed now (tests install their
+      // own after the window object exists).
       reloj_(std::make_unique<RelojActual>()) {
     motor_ = std::make_unique<simulador::Motor_K5193>(
         *this, generador(), *reloj_, simulador::Valores_programa{&Module1().Modo_codigos, &Module1().Tipo_codigos,
@@ -200,6 +123,7 @@ void F_K5193::construir() {
     Simulacion->Timer = [this] { Simulacion_Timer(); };
     Intermitencia.crear(cliente(), 600, true);
     Intermitencia->Timer = [this] { Intermitencia_Timer(); };
+    crear_controles();
     construir_panel();
     construir_apoyo();
     construir_torpedos();
@@ -225,167 +149,104 @@ void F_K5193::construir_menus() {
     M_pausar->Click = [this] { M_pausar_Click(); };
 }
 
-void F_K5193::construir_panel() {
-    QWidget* c = cliente();
-    for (int k = 0; k <= 12; ++k) {
-        BotonComando* b = C_botones.crear(k, c, 0, 0, 0, 0);
-        aplicarDiseño(b, d(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k)));
-        b->fijarImagen(img::icono_pantalla(k));
-        b->Click = [this, k] { C_botones_Click(k); };
-    }
+// ---- The design table ---------------------------------------------------------------------------------------
 
-    CuadroImagen* p = P_pantallas.crear(*lienzo_pantallas_, c);
-    new SostenLienzo(lienzo_pantallas_, p);
-    aplicarDiseño(p, d(3, 37, 423, 224, {}, {}, fuentes::Normal));
+// One control of the window's design: how it is made, its container and its design row.
+struct F_K5193::Fila_diseño {
+    enum class Dentro : uint8_t { Cliente, Apoyo, Brujula, Manometro, Marco_proa, Marco_popa };
+    // Makes the control (element `indice` of a control array) in `padre` and places and dresses it as `d` says.
+    void (*crear)(F_K5193& k, int indice, QWidget* padre, const Diseño& d);
+    int indice;
+    Dentro dentro;
+    Diseño diseño;
+};
 
-    Etiqueta* l = L_mensajes.crear(c, 0, 0, 0, 0);
-    aplicarDiseño(l, d(3, 267, 423, 19, {}, {}, Negrita10));
-    l->fijarBorde(true);
-    l->fijarAlineacion(vbCenter);
-    l->MouseDown = [this](int b, int s, double x, double y) { L_mensajes_MouseDown(b, s, x, y); };
+namespace {
 
-    auto cuadro = [&](Control<CuadroImagen>& ctl, int x, int y, int ancho, int alto) {
-        CuadroImagen* q = ctl.crear(ancho, alto, c, Blanco);
-        aplicarDiseño(q, d(x, y, ancho, alto));
-        return q;
-    };
-    cuadro(P_brujula, 3, 293, 65, 65);
-    cuadro(P_manometro, 251, 293, 65, 65);
-    cuadro(P_baterias, 78, 293, 53, 53);
-    cuadro(P_oxigeno, 134, 293, 53, 53);
-    cuadro(P_fuel, 190, 293, 53, 53);
-    cuadro(P_radar, 121, 349, 85, 85);
-    cuadro(Pbarra, 325, 421, 103, 17)->setToolTip(QStringLiteral("Indicador Sonar Enemigo"));
-
-    auto etiqueta = [&](Control<Etiqueta>& ctl, QWidget* padre, const Diseño& dis) {
-        Etiqueta* e = ctl.crear(padre, 0, 0, 0, 0);
-        aplicarDiseño(e, dis);
-        return e;
-    };
-    // The readouts of the compass and the depth gauge sit on their dials.
-    for (auto [e, dial] : {std::pair{&E_rsub, P_brujula.get()}, std::pair{&E_prsub, P_manometro.get()}}) {
-        Etiqueta* q = etiqueta(*e, dial, d(19, 39, 25, 13, {}, {}, Pequeña6));
-        q->fijarBorde(true);
-        q->fijarAlineacion(vbCenter);
-        q->fijarColorFondo(RGB(0, 255, 0));
-        new EtiquetaFuentePequeña(q, Pequeña6.puntos, Pequeña6.negrita);
-    }
-
-    Marco* f = Frame_pr.crear(c, 0, 0, 0, 0);
-    aplicarDiseño(f, d(323, 288, 105, 62, QStringLiteral("Torpedos de proa")));
-    f = Frame_po.crear(c, 0, 0, 0, 0);
-    aplicarDiseño(f, d(323, 354, 105, 61, QStringLiteral("Torpedos de popa")));
-    for (auto [e, marco, y] : {std::tuple{&L_torpr, Frame_pr.get(), 40}, std::tuple{&L_torpo, Frame_po.get(), 16}}) {
-        Etiqueta* q = etiqueta(*e, marco, d(40, y, 25, 17, {}, {}, fuentes::Negrita));
-        q->fijarBorde(true);
-        q->fijarAlineacion(vbCenter);
-    }
-
-    // The speaker's call-out lies over the torpedo frames while a message is on show.
-    CuadroImagen* m = P_mensajero.crear(*lienzo_mensajero_, c);
-    new SostenLienzo(lienzo_mensajero_, m);
-    aplicarDiseño(m, d(320, 288, 110, 129));
-    m->setVisible(false);
-
-    etiqueta(E_cx, c, d(83, 349, 33, 17));
-    etiqueta(E_cy, c, d(211, 349, 33, 17));
-    new EtiquetaFuentePequeña(etiqueta(Label_burbuja, c, d(248, 376, 73, 9, {}, {}, Pequeña6)), Pequeña6.puntos,
-                              Pequeña6.negrita);
-    etiqueta(E_reloj, c, d(259, 389, 49, 17, {}, {}, fuentes::Negrita))->fijarBorde(true);
-    etiqueta(E_vsub, c, d(19, 397, 37, 17))->fijarAlineacion(vbCenter);
-    etiqueta(L_maquinas, c, d(3, 421, 73, 17, {}, {}, fuentes::Negrita))->fijarAlineacion(vbCenter);
-    etiqueta(L_retardo, c, d(303, 421, 17, 17, {}, {}, fuentes::Negrita))->fijarAlineacion(vbCenter);
-
-    BarraDesplazamiento* h = H_timon.crear(c, Qt::Horizontal, 0, 0, 0, 0);
-    aplicarDiseño(h, d(5, 361, 62, 13));
-    h->fijarMin(-3);
-    h->fijarMax(3);
-    h->Change = [this] {
-        if (!moviendo_barra_) Motor().H_timon_Movida(static_cast<int16_t>(H_timon->Value()));
-    };
-    h->Scroll = [this] { Motor().H_timon_Scroll(static_cast<int16_t>(H_timon->Value())); };
-    h = H_burbuja.crear(c, Qt::Horizontal, 0, 0, 0, 0);
-    aplicarDiseño(h, d(249, 361, 70, 13));
-    h->fijarMin(-5);
-    h->fijarMax(5);
-    h->Change = [this] {
-        if (!moviendo_barra_) Motor().H_burbuja_Movida(static_cast<int16_t>(H_burbuja->Value()));
-    };
-    h->Scroll = [this] { Motor().H_burbuja_Scroll(static_cast<int16_t>(H_burbuja->Value())); };
-
-    CajaImagen* v = I_velo.crear(c);
-    aplicarDiseño(v, d(3, 381, 70, 13));
-    v->setStretch(true);
-
-    auto botonPanel = [&](Control<BotonComando>& ctl, const Diseño& dis) {
-        BotonComando* b = ctl.crear(c, 0, 0, 0, 0);
-        aplicarDiseño(b, dis);
-        return b;
-    };
-    botonPanel(B_radar, d(91, 381, 25, 25));
-    botonPanel(B_Perisco, d(211, 381, 25, 25));
-    botonPanel(B_Bajar, d(3, 397, 17, 17, QStringLiteral("-")));
-    botonPanel(B_subir, d(56, 397, 17, 17, QStringLiteral("+")));
-    botonPanel(B_restos, d(91, 413, 25, 25));
-    botonPanel(B_disparo, d(211, 413, 25, 25));
-    botonPanel(B_abastece, d(243, 413, 25, 25));
-    botonPanel(B_retardar, d(275, 413, 25, 25));
-    Pon_imagen(simulador::Boton::B_disparo, simulador::Imagen_boton::M_disparo);
-    Pon_imagen(simulador::Boton::B_retardar, simulador::Imagen_boton::M_retardo);
-
-    Figura* s = S_aviso.crear(c, 68, 384, 9, 9);
-    s->fijarRelleno(true);
-    s->fijarColorRelleno(RGB(255, 0, 0));
-    s->fijarColorBorde(RGB(255, 0, 0));
-    s->setVisible(false);
-
-    // The boat's controls and instruments.
-    B_Bajar->Click = [this] { B_Bajar_Click(); };
-    B_subir->Click = [this] { B_subir_Click(); };
-    B_Perisco->fijarImagen(simulador::instrumentos::B_Perisco_cara());
-    B_Perisco->fijarAyuda(QStringLiteral("Prof.Periscopio"));
-    B_Perisco->Click = [this] { B_Perisco_Click(); };
-    B_retardar->fijarAyuda(QStringLiteral("Tiempo"));
-    B_retardar->MouseDown = [this](int b, int sh, double x, double y) { B_retardar_MouseDown(b, sh, x, y); };
-    L_maquinas->fijarBorde(true);
-    L_maquinas->Click = [this] { L_maquinas_Click(); };
-    E_cx->setToolTip(QStringLiteral("Coord X"));
-    E_cy->setToolTip(QStringLiteral("Coord Y"));
-    E_vsub->fijarColorTexto(RGB(0, 0, 0));
-    E_vsub->fijarColorFondo(RGB(255, 255, 0));
-    Label_burbuja->fijarTransparente(true);
-    Label_burbuja->fijarCaption(QStringLiteral("NIVELADO"));
-    Label_burbuja->fijarColorTexto(RGB(0, 0, 255));
-    I_velo->setPicture(simulador::instrumentos::M_velo(0));
-    for (int instrumento : {1, 3, 4, 5, 6}) pinta_instrumento(instrumento);
+template <auto Miembro>
+void crea(F_K5193& k, int, QWidget* padre, const Diseño& d) {
+    crearConDiseño(k.*Miembro, padre, d);
 }
 
-void F_K5193::construir_apoyo() {
-    QWidget* a = P_pantallas.get();
-    auto boton = [&](Control<BotonComando>& ctl, const Diseño& dis) {
-        BotonComando* b = ctl.crear(a, 0, 0, 0, 0);
-        aplicarDiseño(b, dis);
-        return b;
-    };
-    boton(B_TDest, d(176, 24, 65, 26, {}, QStringLiteral("Destructor")));
-    boton(B_TCruce, d(176, 72, 65, 26, {}, QStringLiteral("Crucero")));
-    boton(B_TAcora, d(176, 120, 65, 26, {}, QStringLiteral("Acorazado")));
-    boton(B_Torpr, d(312, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita));
-    boton(B_Torpo, d(24, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita));
-    boton(B_seguimientos, d(360, 195, 25, 25));
-    boton(B_izq, d(180, 195, 25, 25));
-    boton(B_dch, d(216, 195, 25, 25));
-    boton(B_sonar, d(384, 168, 25, 26));
-    Pon_imagen(simulador::Boton::B_sonar, simulador::Imagen_boton::M_sonar);
-    for (int i = 1; i <= 9; ++i) {
-        BotonComando* b = B_bateria.crear(i, a, 0, 0, 0, 0);
-        aplicarDiseño(b, d(32 + 40 * (i - 1), 24, 33, 33));
-        b->Click = [this, i] { B_bateria_Click(i); };
-    }
-    CuadroImagen* am = P_amperimetro.crear(81, 65, a, Blanco);
-    aplicarDiseño(am, d(304, 136, 81, 65));
-    boton(B_prioridad, d(8, 8, 25, 25));
+template <auto Miembro>
+void crea_elemento(F_K5193& k, int indice, QWidget* padre, const Diseño& d) {
+    crearConDiseño(k.*Miembro, indice, padre, d);
+}
 
+}  // namespace
+
+// In the order the controls are made: a later control lies over an earlier one of its container (labels and
+// shapes apart, which lie under the rest), and the focus goes through them in this order.
+std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
+    using enum Fila_diseño::Dentro;
+    using K = F_K5193;
+    std::vector<Fila_diseño> t;
+    // The main panel: the screen buttons over the support area, the crew's messages, the instruments and the
+    // boat's controls.
+    for (int k = 0; k <= 12; ++k)
+        t.push_back({crea_elemento<&K::C_botones>, k, Cliente, px(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k))});
+    // The support area and the speaker's call-out show the window's own surfaces.
+    t.push_back({[](K& k, int, QWidget* c, const Diseño& d) {
+                     aplicarDiseño(k.P_pantallas.crear(k.lienzo_pantallas_, c), d);
+                 },
+                 0, Cliente, px(3, 37, 423, 224, {}, {}, fuentes::Normal)});
+    t.insert(t.end(), {
+        {crea<&K::L_mensajes>, 0, Cliente, px(3, 267, 423, 19, {}, {}, Negrita10)},
+        {crea<&K::P_brujula>, 0, Cliente, px(3, 293, 65, 65)},
+        {crea<&K::P_manometro>, 0, Cliente, px(251, 293, 65, 65)},
+        {crea<&K::P_baterias>, 0, Cliente, px(78, 293, 53, 53)},
+        {crea<&K::P_oxigeno>, 0, Cliente, px(134, 293, 53, 53)},
+        {crea<&K::P_fuel>, 0, Cliente, px(190, 293, 53, 53)},
+        {crea<&K::P_radar>, 0, Cliente, px(121, 349, 85, 85)},
+        {crea<&K::Pbarra>, 0, Cliente, px(325, 421, 103, 17, {}, QStringLiteral("Indicador Sonar Enemigo"))},
+        // The readouts of the compass and the depth gauge sit on their dials.
+        {crea<&K::E_rsub>, 0, Brujula, px(19, 39, 25, 13, {}, {}, Pequeña6)},
+        {crea<&K::E_prsub>, 0, Manometro, px(19, 39, 25, 13, {}, {}, Pequeña6)},
+        {crea<&K::Frame_pr>, 0, Cliente, px(323, 288, 105, 62, QStringLiteral("Torpedos de proa"))},
+        {crea<&K::Frame_po>, 0, Cliente, px(323, 354, 105, 61, QStringLiteral("Torpedos de popa"))},
+        {crea<&K::L_torpr>, 0, Marco_proa, px(40, 40, 25, 17, {}, {}, fuentes::Negrita)},
+        {crea<&K::L_torpo>, 0, Marco_popa, px(40, 16, 25, 17, {}, {}, fuentes::Negrita)},
+    });
+    // The speaker's call-out lies over the torpedo frames while a message is on show.
+    t.push_back({[](K& k, int, QWidget* c, const Diseño& d) {
+                     aplicarDiseño(k.P_mensajero.crear(k.lienzo_mensajero_, c), d);
+                 },
+                 0, Cliente, px(320, 288, 110, 129)});
+    t.insert(t.end(), {
+        {crea<&K::E_cx>, 0, Cliente, px(83, 349, 33, 17, {}, QStringLiteral("Coord X"))},
+        {crea<&K::E_cy>, 0, Cliente, px(211, 349, 33, 17, {}, QStringLiteral("Coord Y"))},
+        {crea<&K::Label_burbuja>, 0, Cliente, px(248, 376, 73, 9, QStringLiteral("NIVELADO"), {}, Pequeña6)},
+        {crea<&K::E_reloj>, 0, Cliente, px(259, 389, 49, 17, {}, {}, fuentes::Negrita)},
+        {crea<&K::E_vsub>, 0, Cliente, px(19, 397, 37, 17)},
+        {crea<&K::L_maquinas>, 0, Cliente, px(3, 421, 73, 17, {}, {}, fuentes::Negrita)},
+        {crea<&K::L_retardo>, 0, Cliente, px(303, 421, 17, 17, {}, {}, fuentes::Negrita)},
+        {crea<&K::H_timon>, 0, Cliente, px(5, 361, 62, 13)},
+        {crea<&K::H_burbuja>, 0, Cliente, px(249, 361, 70, 13)},
+        {crea<&K::I_velo>, 0, Cliente, px(3, 381, 70, 13)},
+        {crea<&K::B_radar>, 0, Cliente, px(91, 381, 25, 25)},
+        {crea<&K::B_Perisco>, 0, Cliente, px(211, 381, 25, 25, {}, QStringLiteral("Prof.Periscopio"))},
+        {crea<&K::B_Bajar>, 0, Cliente, px(3, 397, 17, 17, QStringLiteral("-"))},
+        {crea<&K::B_subir>, 0, Cliente, px(56, 397, 17, 17, QStringLiteral("+"))},
+        {crea<&K::B_restos>, 0, Cliente, px(91, 413, 25, 25)},
+        {crea<&K::B_disparo>, 0, Cliente, px(211, 413, 25, 25)},
+        {crea<&K::B_abastece>, 0, Cliente, px(243, 413, 25, 25)},
+        {crea<&K::B_retardar>, 0, Cliente, px(275, 413, 25, 25, {}, QStringLiteral("Tiempo"))},
+        {crea<&K::S_aviso>, 0, Cliente, px(68, 384, 9, 9)},
+        // The support area's controls, each shown by the screens that use it.
+        {crea<&K::B_TDest>, 0, Apoyo, px(176, 24, 65, 26, {}, QStringLiteral("Destructor"))},
+        {crea<&K::B_TCruce>, 0, Apoyo, px(176, 72, 65, 26, {}, QStringLiteral("Crucero"))},
+        {crea<&K::B_TAcora>, 0, Apoyo, px(176, 120, 65, 26, {}, QStringLiteral("Acorazado"))},
+        {crea<&K::B_Torpr>, 0, Apoyo, px(312, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita)},
+        {crea<&K::B_Torpo>, 0, Apoyo, px(24, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita)},
+        {crea<&K::B_seguimientos>, 0, Apoyo, px(360, 195, 25, 25)},
+        {crea<&K::B_izq>, 0, Apoyo, px(180, 195, 25, 25)},
+        {crea<&K::B_dch>, 0, Apoyo, px(216, 195, 25, 25)},
+        {crea<&K::B_sonar>, 0, Apoyo, px(384, 168, 25, 26)},
+    });
+    for (int i = 1; i <= 9; ++i)
+        t.push_back({crea_elemento<&K::B_bateria>, i, Apoyo, px(32 + 40 * (i - 1), 24, 33, 33)});
+    t.push_back({crea<&K::P_amperimetro>, 0, Apoyo, px(304, 136, 81, 65)});
+    t.push_back({crea<&K::B_prioridad>, 0, Apoyo, px(8, 8, 25, 25)});
     // Each system's alarm label, captioned with the system's name, and its priority label.
     struct Alarma {
         int x, y, ancho, px, py;
@@ -405,32 +266,127 @@ void F_K5193::construir_apoyo() {
                                        {0, 88, 65, 16, 104}};
     for (int n = 1; n <= 12; ++n) {
         const Alarma& al = alarmas[n];
-        Etiqueta* e = L_alarma.crear(n, a, 0, 0, 0, 0);
-        aplicarDiseño(e, d(al.x, al.y, al.ancho, 17, QString::fromUtf8(simulador::Tabla_sistemas[n].Alarma), {},
-                           fuentes::Negrita));
+        t.push_back({crea_elemento<&K::L_alarma>, n, Apoyo,
+                     px(al.x, al.y, al.ancho, 17, QString::fromUtf8(simulador::Tabla_sistemas[n].Alarma), {},
+                        fuentes::Negrita)});
+        t.push_back({crea_elemento<&K::L_prioridad>, n, Apoyo, px(al.px, al.py, 17, 17, {}, {}, fuentes::Negrita)});
+    }
+    t.insert(t.end(), {
+        {crea<&K::B_bomba_agua>, 0, Apoyo, px(224, 72, 33, 25)},
+        {crea<&K::B_Bomba_M>, 0, Apoyo, px(296, 72, 33, 25)},
+        // The water pump's needle, a line placed by its ends.
+        {[](K& k, int, QWidget* a, const Diseño&) { k.L_bomba.crear(a, 273, 46, 304, 64); }, 0, Apoyo, {}},
+        {crea<&K::List1>, 0, Apoyo, px(0, 0, 423, 224, {}, {}, Negrita10)},
+        {crea<&K::Texto_impresora>, 0, Apoyo, px(0, 0, 422, 222, {}, {}, Pequeña675)},
+        {crea<&K::I_carga>, 0, Apoyo, px(56, 176, 23, 23)},
+    });
+    return t;
+}
+
+void F_K5193::crear_controles() {
+    using enum Fila_diseño::Dentro;
+    for (const Fila_diseño& f : diseño()) {
+        QWidget* padre = nullptr;
+        switch (f.dentro) {
+        case Cliente: padre = cliente(); break;
+        case Apoyo: padre = P_pantallas.get(); break;
+        case Brujula: padre = P_brujula.get(); break;
+        case Manometro: padre = P_manometro.get(); break;
+        case Marco_proa: padre = Frame_pr.get(); break;
+        case Marco_popa: padre = Frame_po.get(); break;
+        }
+        f.crear(*this, f.indice, padre, f.diseño);
+    }
+}
+
+void F_K5193::construir_panel() {
+    for (int k = 0; k <= 12; ++k) {
+        BotonComando* b = C_botones[k];
+        b->fijarImagen(img::icono_pantalla(k));
+        b->Click = [this, k] { C_botones_Click(k); };
+    }
+
+    L_mensajes->fijarBorde(true);
+    L_mensajes->fijarAlineacion(vbCenter);
+    L_mensajes->MouseDown = [this](int b, int s, double x, double y) { L_mensajes_MouseDown(b, s, x, y); };
+
+    for (Etiqueta* q : {E_rsub.get(), E_prsub.get()}) {
+        q->fijarBorde(true);
+        q->fijarAlineacion(vbCenter);
+        q->fijarColorFondo(RGB(0, 255, 0));
+        new EtiquetaFuentePequeña(q, Pequeña6.puntos, Pequeña6.negrita);
+    }
+    for (Etiqueta* q : {L_torpr.get(), L_torpo.get()}) {
+        q->fijarBorde(true);
+        q->fijarAlineacion(vbCenter);
+    }
+    P_mensajero->setVisible(false);
+
+    new EtiquetaFuentePequeña(Label_burbuja, Pequeña6.puntos, Pequeña6.negrita);
+    E_reloj->fijarBorde(true);
+    E_vsub->fijarAlineacion(vbCenter);
+    L_maquinas->fijarAlineacion(vbCenter);
+    L_retardo->fijarAlineacion(vbCenter);
+
+    BarraDesplazamiento* h = H_timon;
+    h->fijarMin(-3);
+    h->fijarMax(3);
+    h->Change = [this] {
+        if (!moviendo_barra_) Motor().H_timon_Movida(static_cast<int16_t>(H_timon->Value()));
+    };
+    h->Scroll = [this] { Motor().H_timon_Scroll(static_cast<int16_t>(H_timon->Value())); };
+    h = H_burbuja;
+    h->fijarMin(-5);
+    h->fijarMax(5);
+    h->Change = [this] {
+        if (!moviendo_barra_) Motor().H_burbuja_Movida(static_cast<int16_t>(H_burbuja->Value()));
+    };
+    h->Scroll = [this] { Motor().H_burbuja_Scroll(static_cast<int16_t>(H_burbuja->Value())); };
+
+    I_velo->setStretch(true);
+    Pon_imagen(simulador::Boton::B_disparo, simulador::Imagen_boton::M_disparo);
+    Pon_imagen(simulador::Boton::B_retardar, simulador::Imagen_boton::M_retardo);
+
+    Figura* s = S_aviso;
+    s->fijarRelleno(true);
+    s->fijarColorRelleno(RGB(255, 0, 0));
+    s->fijarColorBorde(RGB(255, 0, 0));
+    s->setVisible(false);
+
+    // The boat's controls and instruments.
+    B_Bajar->Click = [this] { B_Bajar_Click(); };
+    B_subir->Click = [this] { B_subir_Click(); };
+    B_Perisco->fijarImagen(simulador::instrumentos::B_Perisco_cara());
+    B_Perisco->Click = [this] { B_Perisco_Click(); };
+    B_retardar->MouseDown = [this](int b, int sh, double x, double y) { B_retardar_MouseDown(b, sh, x, y); };
+    L_maquinas->fijarBorde(true);
+    L_maquinas->Click = [this] { L_maquinas_Click(); };
+    E_vsub->fijarColorTexto(RGB(0, 0, 0));
+    E_vsub->fijarColorFondo(RGB(255, 255, 0));
+    Label_burbuja->fijarTransparente(true);
+    Label_burbuja->fijarColorTexto(RGB(0, 0, 255));
+    I_velo->setPicture(simulador::instrumentos::M_velo(0));
+    for (int instrumento : {1, 3, 4, 5, 6}) pinta_instrumento(instrumento);
+}
+
+void F_K5193::construir_apoyo() {
+    QWidget* a = P_pantallas.get();
+    Pon_imagen(simulador::Boton::B_sonar, simulador::Imagen_boton::M_sonar);
+    for (int i = 1; i <= 9; ++i) B_bateria[i]->Click = [this, i] { B_bateria_Click(i); };
+    for (int n = 1; n <= 12; ++n) {
+        Etiqueta* e = L_alarma[n];
         e->fijarTransparente(true);
         e->fijarAlineacion(vbCenter);
-        Etiqueta* pr = L_prioridad.crear(n, a, 0, 0, 0, 0);
-        aplicarDiseño(pr, d(al.px, al.py, 17, 17, {}, {}, fuentes::Negrita));
+        Etiqueta* pr = L_prioridad[n];
         pr->fijarTransparente(true);
         pr->fijarAlineacion(vbCenter);
         pr->fijarBorde(true);
     }
-    boton(B_bomba_agua, d(224, 72, 33, 25));
-    boton(B_Bomba_M, d(296, 72, 33, 25));
-    L_bomba.crear(a, 273, 46, 304, 64);
-
-    ListaSimple* l1 = List1.crear(a, 0, 0, 0, 0);
-    aplicarDiseño(l1, d(0, 0, 423, 224, {}, {}, Fuente{QStringLiteral("Courier"), 9.75, true}));
-    plataforma::fijarColorFondo(l1, RGB(128, 64, 64));
-    plataforma::fijarColorTexto(l1, RGB(255, 255, 0));
-    ListaSimple* libro = Texto_impresora.crear(a, 0, 0, 0, 0);
-    aplicarDiseño(libro, d(0, 0, 422, 222, {}, {}, Pequeña675));
-    libro->setItemDelegate(new DelegadoFuentePequeña(Pequeña675.puntos, Pequeña675.negrita, libro));
-
-    CajaImagen* carga = I_carga.crear(a);
-    aplicarDiseño(carga, d(56, 176, 23, 23));
-    carga->setStretch(true);
+    plataforma::fijarColorFondo(List1, RGB(128, 64, 64));
+    plataforma::fijarColorTexto(List1, RGB(255, 255, 0));
+    Texto_impresora->setItemDelegate(
+        new DelegadoFuentePequeña(Pequeña675.puntos, Pequeña675.negrita, Texto_impresora));
+    I_carga->setStretch(true);
     conecta_danos();
 
     // The window opens on the picture screen: nothing of the support area shows.
@@ -486,28 +442,8 @@ void F_K5193::Pantalla_apoyo(uint8_t n) {
 
     const ap::Controles_visibles visibles = ap::Controles_de_pantalla(n, m.Vista_al_rumbo);
     if (estaCargada()) {
-        auto uno = [&](QWidget* w, ap::Control_apoyo c) { w->setVisible(visibles.test(c)); };
-        uno(B_TDest, ap::B_TDest);
-        uno(B_TCruce, ap::B_TCruce);
-        uno(B_TAcora, ap::B_TAcora);
-        uno(B_Torpr, ap::B_Torpr);
-        uno(B_Torpo, ap::B_Torpo);
-        uno(B_seguimientos, ap::B_seguimientos);
-        uno(B_izq, ap::B_izq);
-        uno(B_dch, ap::B_dch);
-        uno(B_sonar, ap::B_sonar);
-        for (int i = 1; i <= 9; ++i) uno(B_bateria[i], ap::B_bateria);
-        uno(P_amperimetro, ap::P_amperimetro);
-        uno(B_prioridad, ap::B_prioridad);
-        for (int i = 1; i <= 12; ++i) {
-            uno(L_prioridad[i], ap::L_prioridad);
-            uno(L_alarma[i], ap::L_alarma);
-        }
-        uno(B_bomba_agua, ap::B_bomba_agua);
-        uno(B_Bomba_M, ap::B_Bomba_M);
-        uno(L_bomba, ap::L_bomba);
-        uno(List1, ap::List1);
-        uno(Texto_impresora, ap::Texto_impresora);
+        for (int c = 0; c < ap::Num_controles_apoyo; ++c)
+            for (QWidget* w : controles(static_cast<ap::Control_apoyo>(c))) w->setVisible(visibles.test(c));
     }
 
     // The screen's frame, drawn once; its view redraws the moving parts every tick from here on.
@@ -641,45 +577,99 @@ void F_K5193::Hundidos_vaciado() {
 
 // ---- Main panel ----------------------------------------------------------------------------------------------------
 
-Etiqueta* F_K5193::etiqueta(simulador::Etiqueta e) const {
-    using E = simulador::Etiqueta;
-    switch (e) {
-    case E::E_reloj: return E_reloj.siCargada();
-    case E::L_retardo: return L_retardo.siCargada();
-    case E::L_maquinas: return L_maquinas.siCargada();
-    case E::Label_burbuja: return Label_burbuja.siCargada();
-    case E::E_vsub: return E_vsub.siCargada();
-    case E::E_cx: return E_cx.siCargada();
-    case E::E_cy: return E_cy.siCargada();
-    case E::E_rsub: return E_rsub.siCargada();
-    case E::E_prsub: return E_prsub.siCargada();
-    case E::L_torpr: return L_torpr.siCargada();
-    case E::L_torpo: return L_torpo.siCargada();
-    }
+namespace {
+
+// A named control: its name and its widget (element `indice` of a control array from `primero` to `ultimo`),
+// nullptr while the window is not loaded.
+struct Control_nombrado {
+    F_K5193::Nombre_control nombre;
+    QWidget* (*widget)(const F_K5193& k, int indice);
+    int primero = 0, ultimo = 0;
+};
+
+template <auto Miembro>
+QWidget* uno(const F_K5193& k, int) {
+    return (k.*Miembro).siCargada();
+}
+
+template <auto Miembro>
+QWidget* elemento(const F_K5193& k, int indice) {
+    return (k.*Miembro).siCargada(indice);
+}
+
+// The engine's buttons are command buttons and its labels are labels: boton() and etiqueta() count on it.
+const Control_nombrado Controles_nombrados[] = {
+    {simulador::Boton::B_retardar, uno<&F_K5193::B_retardar>},
+    {simulador::Boton::B_disparo, uno<&F_K5193::B_disparo>},
+    {simulador::Boton::B_sonar, uno<&F_K5193::B_sonar>},
+    {simulador::Boton::B_radar, uno<&F_K5193::B_radar>},
+    {simulador::Boton::B_Perisco, uno<&F_K5193::B_Perisco>},
+    {simulador::Boton::B_restos, uno<&F_K5193::B_restos>},
+    {simulador::Boton::B_abastece, uno<&F_K5193::B_abastece>},
+    {simulador::Boton::B_Bajar, uno<&F_K5193::B_Bajar>},
+    {simulador::Boton::B_subir, uno<&F_K5193::B_subir>},
+    {simulador::Boton::B_dch, uno<&F_K5193::B_dch>},
+    {simulador::Boton::B_izq, uno<&F_K5193::B_izq>},
+    {simulador::Boton::B_seguimientos, uno<&F_K5193::B_seguimientos>},
+    {simulador::Boton::B_bomba_agua, uno<&F_K5193::B_bomba_agua>},
+    {simulador::Boton::B_Bomba_M, uno<&F_K5193::B_Bomba_M>},
+    {simulador::Boton::B_prioridad, uno<&F_K5193::B_prioridad>},
+    {simulador::Etiqueta::E_reloj, uno<&F_K5193::E_reloj>},
+    {simulador::Etiqueta::L_retardo, uno<&F_K5193::L_retardo>},
+    {simulador::Etiqueta::L_maquinas, uno<&F_K5193::L_maquinas>},
+    {simulador::Etiqueta::Label_burbuja, uno<&F_K5193::Label_burbuja>},
+    {simulador::Etiqueta::E_vsub, uno<&F_K5193::E_vsub>},
+    {simulador::Etiqueta::E_cx, uno<&F_K5193::E_cx>},
+    {simulador::Etiqueta::E_cy, uno<&F_K5193::E_cy>},
+    {simulador::Etiqueta::E_rsub, uno<&F_K5193::E_rsub>},
+    {simulador::Etiqueta::E_prsub, uno<&F_K5193::E_prsub>},
+    {simulador::Etiqueta::L_torpr, uno<&F_K5193::L_torpr>},
+    {simulador::Etiqueta::L_torpo, uno<&F_K5193::L_torpo>},
+    {ap::B_TDest, uno<&F_K5193::B_TDest>},
+    {ap::B_TCruce, uno<&F_K5193::B_TCruce>},
+    {ap::B_TAcora, uno<&F_K5193::B_TAcora>},
+    {ap::B_Torpr, uno<&F_K5193::B_Torpr>},
+    {ap::B_Torpo, uno<&F_K5193::B_Torpo>},
+    {ap::B_seguimientos, uno<&F_K5193::B_seguimientos>},
+    {ap::B_izq, uno<&F_K5193::B_izq>},
+    {ap::B_dch, uno<&F_K5193::B_dch>},
+    {ap::B_sonar, uno<&F_K5193::B_sonar>},
+    {ap::B_bateria, elemento<&F_K5193::B_bateria>, 1, 9},
+    {ap::P_amperimetro, uno<&F_K5193::P_amperimetro>},
+    {ap::B_prioridad, uno<&F_K5193::B_prioridad>},
+    {ap::L_prioridad, elemento<&F_K5193::L_prioridad>, 1, 12},
+    {ap::L_alarma, elemento<&F_K5193::L_alarma>, 1, 12},
+    {ap::B_bomba_agua, uno<&F_K5193::B_bomba_agua>},
+    {ap::B_Bomba_M, uno<&F_K5193::B_Bomba_M>},
+    {ap::L_bomba, uno<&F_K5193::L_bomba>},
+    {ap::List1, uno<&F_K5193::List1>},
+    {ap::Texto_impresora, uno<&F_K5193::Texto_impresora>},
+};
+
+const Control_nombrado* nombrado(const F_K5193::Nombre_control& n) {
+    for (const Control_nombrado& c : Controles_nombrados)
+        if (c.nombre == n) return &c;
     return nullptr;
 }
 
-BotonComando* F_K5193::boton(simulador::Boton b) const {
-    using B = simulador::Boton;
-    switch (b) {
-    case B::B_retardar: return B_retardar.siCargada();
-    case B::B_disparo: return B_disparo.siCargada();
-    case B::B_sonar: return B_sonar.siCargada();
-    case B::B_radar: return B_radar.siCargada();
-    case B::B_Perisco: return B_Perisco.siCargada();
-    case B::B_restos: return B_restos.siCargada();
-    case B::B_abastece: return B_abastece.siCargada();
-    case B::B_Bajar: return B_Bajar.siCargada();
-    case B::B_subir: return B_subir.siCargada();
-    case B::B_dch: return B_dch.siCargada();
-    case B::B_izq: return B_izq.siCargada();
-    case B::B_seguimientos: return B_seguimientos.siCargada();
-    case B::B_bomba_agua: return B_bomba_agua.siCargada();
-    case B::B_Bomba_M: return B_Bomba_M.siCargada();
-    case B::B_prioridad: return B_prioridad.siCargada();
-    }
-    return nullptr;
+}  // namespace
+
+std::vector<QWidget*> F_K5193::controles(Nombre_control n) const {
+    std::vector<QWidget*> r;
+    if (const Control_nombrado* c = nombrado(n))
+        for (int i = c->primero; i <= c->ultimo; ++i)
+            if (QWidget* w = c->widget(*this, i)) r.push_back(w);
+    return r;
 }
+
+QWidget* F_K5193::control(Nombre_control n) const {
+    const Control_nombrado* c = nombrado(n);
+    return c ? c->widget(*this, c->primero) : nullptr;
+}
+
+Etiqueta* F_K5193::etiqueta(simulador::Etiqueta e) const { return static_cast<Etiqueta*>(control(e)); }
+
+BotonComando* F_K5193::boton(simulador::Boton b) const { return static_cast<BotonComando*>(control(b)); }
 
 void F_K5193::Pon_texto(simulador::Etiqueta e, const QString& t) {
     if (Etiqueta* l = etiqueta(e)) l->fijarCaption(t);

@@ -8,6 +8,7 @@
 #include "platform/cuadro_imagen.h"
 #include "platform/ventana.h"
 #include "simulator/displays/animaciones_ataque.h"
+#include "simulator/displays/pantalla_apoyo.h"
 #include "simulator/displays/siluetas.h"
 #include "simulator/engine/fachada.h"
 
@@ -16,6 +17,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <variant>
+#include <vector>
 
 namespace plataforma {
 class Reloj;
@@ -67,6 +70,14 @@ public:
     plataforma::Control<plataforma::Linea> L_bomba{this};
     plataforma::Control<plataforma::ListaSimple> List1{this}, Texto_impresora{this};
     plataforma::Control<plataforma::CajaImagen> I_carga{this};
+
+    // ---- The controls by name
+    // The names the engine (simulador::Boton, simulador::Etiqueta) and the support screens' rules
+    // (simulador::pantallas::Control_apoyo) give the window's controls.
+    using Nombre_control = std::variant<simulador::Boton, simulador::Etiqueta, simulador::pantallas::Control_apoyo>;
+    // The widgets a name stands for, a control array's elements in index order; none while the window is not
+    // loaded. The one map from these names to the controls, for the window and its tests.
+    std::vector<QWidget*> controles(Nombre_control n) const;
 
     // ---- Procedures and handlers
     // Prepares the window and marks a new game to begin at the next tick; the openers then switch the timers on
@@ -186,11 +197,17 @@ protected:
     void Form_Unload() override;
 
 private:
+    // The panel's and the support area's controls, made and placed from their design rows; the construir_
+    // functions then set what the rows do not give.
+    struct Fila_diseño;
+    static std::vector<Fila_diseño> diseño();
+    void crear_controles();
     void construir_panel();
     void construir_apoyo();
     void construir_menus();
     void construir_torpedos();
     // Controls the engine names, or nullptr while the window is not loaded (the engine never loads it).
+    QWidget* control(Nombre_control n) const;
     plataforma::BotonComando* boton(simulador::Boton b) const;
     plataforma::Etiqueta* etiqueta(simulador::Etiqueta e) const;
     void refrescar_pantallas();

@@ -122,3 +122,40 @@ TEST_F(DisenoSimulador, CadaControlEstaEnSuSitioConSuTamañoYSuTexto) {
         for (const Fila& f : filas)
             if (f.nombre == QLatin1String(nombre)) EXPECT_EQ(f.control->parentWidget(), k.P_pantallas.get()) << nombre;
 }
+
+// The names the engine and the support screens' rules give the controls find the controls of those names, every
+// one of them.
+TEST_F(DisenoSimulador, CadaNombreDaLosControlesQueLlevanEseNombre) {
+    F_K5193& k = simulador();
+    using B = simulador::Boton;
+    using E = simulador::Etiqueta;
+    namespace ap = simulador::pantallas;
+    auto todos = [](const auto& controles, int primero, int ultimo) {
+        std::vector<QWidget*> v;
+        for (int i = primero; i <= ultimo; ++i) v.push_back(controles[i]);
+        return v;
+    };
+    const std::vector<std::pair<F_K5193::Nombre_control, std::vector<QWidget*>>> casos = {
+        {B::B_retardar, {k.B_retardar}},   {B::B_disparo, {k.B_disparo}},     {B::B_sonar, {k.B_sonar}},
+        {B::B_radar, {k.B_radar}},         {B::B_Perisco, {k.B_Perisco}},     {B::B_restos, {k.B_restos}},
+        {B::B_abastece, {k.B_abastece}},   {B::B_Bajar, {k.B_Bajar}},         {B::B_subir, {k.B_subir}},
+        {B::B_dch, {k.B_dch}},             {B::B_izq, {k.B_izq}},             {B::B_seguimientos, {k.B_seguimientos}},
+        {B::B_bomba_agua, {k.B_bomba_agua}}, {B::B_Bomba_M, {k.B_Bomba_M}},   {B::B_prioridad, {k.B_prioridad}},
+        {E::E_reloj, {k.E_reloj}},         {E::L_retardo, {k.L_retardo}},     {E::L_maquinas, {k.L_maquinas}},
+        {E::Label_burbuja, {k.Label_burbuja}}, {E::E_vsub, {k.E_vsub}},       {E::E_cx, {k.E_cx}},
+        {E::E_cy, {k.E_cy}},               {E::E_rsub, {k.E_rsub}},           {E::E_prsub, {k.E_prsub}},
+        {E::L_torpr, {k.L_torpr}},         {E::L_torpo, {k.L_torpo}},
+        {ap::B_TDest, {k.B_TDest}},        {ap::B_TCruce, {k.B_TCruce}},      {ap::B_TAcora, {k.B_TAcora}},
+        {ap::B_Torpr, {k.B_Torpr}},        {ap::B_Torpo, {k.B_Torpo}},        {ap::B_seguimientos, {k.B_seguimientos}},
+        {ap::B_izq, {k.B_izq}},            {ap::B_dch, {k.B_dch}},            {ap::B_sonar, {k.B_sonar}},
+        {ap::B_bateria, todos(k.B_bateria, 1, 9)},
+        {ap::P_amperimetro, {k.P_amperimetro}}, {ap::B_prioridad, {k.B_prioridad}},
+        {ap::L_prioridad, todos(k.L_prioridad, 1, 12)},
+        {ap::L_alarma, todos(k.L_alarma, 1, 12)},
+        {ap::B_bomba_agua, {k.B_bomba_agua}}, {ap::B_Bomba_M, {k.B_Bomba_M}}, {ap::L_bomba, {k.L_bomba}},
+        {ap::List1, {k.List1}},            {ap::Texto_impresora, {k.Texto_impresora}},
+    };
+    // Every name of the three lists has its case.
+    EXPECT_EQ(casos.size(), size_t{15 + 11 + ap::Num_controles_apoyo});
+    for (const auto& [nombre, controles] : casos) EXPECT_EQ(k.controles(nombre), controles) << nombre.index();
+}

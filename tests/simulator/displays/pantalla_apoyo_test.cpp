@@ -53,17 +53,10 @@ ap::Controles_visibles conjunto(const std::vector<ap::Control_apoyo>& v) {
 
 // The widgets of each support-area control of the window.
 std::multimap<ap::Control_apoyo, QWidget*> widgets(F_K5193& k) {
-    using namespace ap;
-    std::multimap<Control_apoyo, QWidget*> w = {
-        {B_TDest, k.B_TDest},     {B_TCruce, k.B_TCruce},       {B_TAcora, k.B_TAcora}, {B_Torpr, k.B_Torpr},
-        {B_Torpo, k.B_Torpo},     {B_seguimientos, k.B_seguimientos}, {B_izq, k.B_izq},  {B_dch, k.B_dch},
-        {B_sonar, k.B_sonar},     {P_amperimetro, k.P_amperimetro},   {B_prioridad, k.B_prioridad},
-        {B_bomba_agua, k.B_bomba_agua}, {B_Bomba_M, k.B_Bomba_M}, {L_bomba, k.L_bomba}, {List1, k.List1},
-        {Texto_impresora, k.Texto_impresora}};
-    for (int i = 1; i <= 9; ++i) w.insert({B_bateria, k.B_bateria[i]});
-    for (int i = 1; i <= 12; ++i) {
-        w.insert({L_prioridad, k.L_prioridad[i]});
-        w.insert({L_alarma, k.L_alarma[i]});
+    std::multimap<ap::Control_apoyo, QWidget*> w;
+    for (int i = 0; i < ap::Num_controles_apoyo; ++i) {
+        const auto c = static_cast<ap::Control_apoyo>(i);
+        for (QWidget* x : k.controles(c)) w.insert({c, x});
     }
     return w;
 }
