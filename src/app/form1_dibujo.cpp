@@ -19,20 +19,10 @@ void mostrarSello(CajaImagen* caja, const ImagenCarga& modelo) {
                                               static_cast<int>(redondeoPar(modelo.Height())));
 }
 
-// Keeps a canvas alive for as long as the widget that shows it: the widgets of an unloaded window are deleted
-// once no handler runs, which may be after the window object and its canvases are gone.
-class SostenLienzo : public QObject {
-public:
-    SostenLienzo(std::shared_ptr<Lienzo> lienzo, QObject* widget) : QObject(widget), lienzo_(std::move(lienzo)) {}
-
-private:
-    std::shared_ptr<Lienzo> lienzo_;
-};
-
 CuadroImagen* crearCuadro(Control<CuadroImagen>& control, Matasellos& dibujo, Lienzo& lienzo, QWidget* padre) {
-    CuadroImagen* cuadro = control.crear(lienzo, padre);
-    new SostenLienzo(dibujo.compartir(lienzo), cuadro);
-    return cuadro;
+    // The picture box shares the canvas: the widgets of an unloaded window are deleted once no handler runs,
+    // which may be after the window object is gone.
+    return control.crear(dibujo.compartir(lienzo), padre);
 }
 
 }  // namespace
