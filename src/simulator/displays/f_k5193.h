@@ -244,7 +244,8 @@ public:
     void Ver_recorrido() override;
     void Ver_profundidades() override;
     void Ver_estadisticas() override;
-    void Ver_informe() override;
+    void Ver_informe(int cuadro, const QDate& fecha_fin) override;
+    std::optional<simulador::Mision_leida> Lee_mision(const QString& respuesta) override;
     void Entrega_codigo_premio(bool cuños, int item) override;
     // P_sello, the hidden 160 x 120 surface the result stamp is printed on.
     plataforma::Lienzo& Lienzo_sello() { return *lienzo_sello_; }

@@ -764,7 +764,7 @@ void Motor_K5193::Paso_enemigos() {
     Motoriza_enemigos();
     m.Restos_lanzados_previos = m.Restos_lanzados;
     if (v.Modo_mision && m.Hundidos_partida == v.Num_enemigos) {
-        vista.Ver_informe();
+        Informe_mision();
         v.Modo_mision = false;   // the report is made once
         Ganada_oculta = true;
     }

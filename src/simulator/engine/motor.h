@@ -413,6 +413,13 @@ private:
 
     // ---- Missions and code awards -------------------------------------------------------------------------
 public:
+    // The mission menu. Reading a mission code gives up a game for item codes at once, whatever is typed next,
+    // even while the controls are blocked; then, with no step running meanwhile, the code box: an accepted code
+    // starts its mission, a refused one ends a mission in play.
+    void Menu_crear_Click();
+    // A won mission's report: the stamp's tile drawn, the end time kept, the stamp printed and handed over, and
+    // the finished game left as it is, unseen, with its timers off.
+    void Informe_mision();
     // The award of three item codes after a won earn-codes game: die stamps (13 never counted, drawn or typed)
     // or trading cards. Ends with the simulator hidden and both timers off, so the finished game sends no box
     // from a hidden window.
