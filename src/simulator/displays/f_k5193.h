@@ -239,11 +239,13 @@ private:
     // The battery buttons' colours as last given (1..9), told on every tick of the battery screen.
     std::array<plataforma::Color, 10> color_bateria_{};
 
-    // ---- Missions, code awards, the result report and the history and statistics screens
+    // ---- The track, depth history and statistics screens (f_k5193_graficas.cpp)
 public:
     void Ver_recorrido() override;
     void Ver_profundidades() override;
     void Ver_estadisticas() override;
+
+    // ---- Missions, code awards and the result report (f_k5193_misiones.cpp)
     void Ver_informe(int cuadro, const QDate& fecha_fin) override;
     std::optional<simulador::Mision_leida> Lee_mision(const QString& respuesta) override;
     void Entrega_codigo_premio(bool cuños, int item) override;

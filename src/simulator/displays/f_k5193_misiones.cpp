@@ -1,11 +1,9 @@
-// The simulator window's ends of a received mission and of a won earn-codes game, the result report, and the
-// history and statistics screens of the support area.
+// The simulator window's ends of the mission menu (the code's decoding), of a won earn-codes game (the hand-over
+// of each item code) and of a won mission (the result stamp printed and handed to the postmark designer).
 #include "app/entrada_form1.h"
 #include "app/mision/lector_mision.h"
 #include "collections/entrega_codigo.h"
-#include "simulator/displays/estadisticas.h"
 #include "simulator/displays/f_k5193.h"
-#include "simulator/displays/graficas.h"
 #include "simulator/displays/informe.h"
 #include "simulator/engine/motor.h"
 
@@ -42,35 +40,4 @@ void F_K5193::Ver_informe(int cuadro, const QDate& fecha_fin) {
     EntradaForm1& form1 = Ventanas::Form1_entrada();
     form1.Entrega_sello(sello.Image());
     form1.Carga_cuño();
-}
-
-// ---- Track, depth and statistics screens ----------------------------------------------------------------------------
-
-void F_K5193::Ver_recorrido() {
-    // The track needs the compass.
-    if (Estado().Averias_instrumentos[3].Averiado) {
-        Pantalla_apoyo(simulador::Pantalla_alarmas);
-        return;
-    }
-    simulador::graficas::Dibuja_recorrido(Lienzo_pantallas(), Modulo(), Estado());
-    refrescar_pantallas();
-}
-
-void F_K5193::Ver_profundidades() {
-    // The depth history needs the depth gauge.
-    if (Estado().Averias_instrumentos[1].Averiado) {
-        Pantalla_apoyo(simulador::Pantalla_alarmas);
-        return;
-    }
-    simulador::graficas::Dibuja_profundidades(Lienzo_pantallas(), Modulo());
-    refrescar_pantallas();
-}
-
-void F_K5193::Ver_estadisticas() {
-    // The systems are named as their alarm labels read.
-    simulador::estadisticas::Nombres_sistemas nombres;
-    for (int k = 1; k <= simulador::Num_sistemas; ++k)
-        if (plataforma::Etiqueta* e = L_alarma.siCargada(k)) nombres[static_cast<size_t>(k)] = e->Caption();
-    simulador::estadisticas::Dibuja_estadisticas(Lienzo_pantallas(), Modulo(), nombres);
-    refrescar_pantallas();
 }
