@@ -97,6 +97,8 @@ public:
     void Pantalla_apoyo(uint8_t n) override;
     void Muestra_imagen(simulador::Imagen i) override;
     void Muestra_espera() override;
+    void Muestra_puente() override;
+    void Muestra_periscopio_alzandose() override;
     void Texto_mensajes(const QString& t) override;
     void Mensajero_visible(bool v) override;
     void Pinta_aviso(float x, float y, float ancho, float alto) override;
@@ -194,8 +196,6 @@ private:
     plataforma::BotonComando* boton(simulador::Boton b) const;
     plataforma::Etiqueta* etiqueta(simulador::Etiqueta e) const;
     void refrescar_pantallas();
-    // The periscope button's transition, surfaced (the bridge) or submerged (the mast rising).
-    void Transicion_periscopio();
     // Frames the screens draw on entry; each comes with its screen's own drawing.
     void Dibuja_baterias();
     void Dibuja_alarmas();

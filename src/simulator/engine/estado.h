@@ -70,6 +70,14 @@ enum Pantalla : uint8_t {
     Pantalla_imagen = 50,
 };
 
+namespace pantallas {
+// The periscope screen's horizon on entry: -40 (the step raises it), or 101 at once when the boat is at 6 depth
+// units or less or a picture has just left the periscope up.
+constexpr int16_t Horizonte_inicial(float profundidad, bool periscopio_alzado) {
+    return (profundidad <= 6.0f || periscopio_alzado) ? int16_t(101) : int16_t(-40);
+}
+}  // namespace pantallas
+
 // A point of float pixels (formation stations) and of whole pixels (wreck places).
 struct Punto_f {
     float x = 0.0f;

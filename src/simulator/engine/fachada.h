@@ -87,12 +87,16 @@ public:
     virtual ~Vista_K5193() = default;
 
     // ---- Support area (screens, views and the picture protocol) -----------------------------------------
-    // Switches the support area to screen n: records Pantalla_actual, hides and shows the area's controls,
-    // puts the background and draws the screen's frame, then refreshes. Writes Pantalla_actual,
-    // Horizonte_periscopio, Periscopio_alzado and Sonar_fijo of the state as the screen rules say.
+    // Switches the support area to screen n: hides and shows the area's controls, puts the background and
+    // draws the screen's frame, then refreshes. A defined screen is first handed to the engine's Entra_pantalla,
+    // which records it and applies its entry rules, so screens asked for by the window follow them as well.
     virtual void Pantalla_apoyo(uint8_t) {}
     // The support area's background picture becomes the stored picture, refreshed at once (screen 50 or 0).
     virtual void Muestra_imagen(Imagen) {}
+    // The periscope button's transition, each drawing refreshed at once. Surfaced: the bridge, the sky over
+    // the sea covered by the stored picture Imagen_Hori. Submerged: the mast rising on the side view.
+    virtual void Muestra_puente() {}
+    virtual void Muestra_periscopio_alzandose() {}
     // The game start's notice: blue area, "Espera un momento..." in yellow at (100, 100), refreshed.
     virtual void Muestra_espera() {}
     // Per-tick views of the screens (redrawn only while their screen is up).

@@ -249,6 +249,44 @@ void Motor_K5193::Muestra_imagen_momento(Imagen imagen) {
     vista.Pantalla_apoyo(m.Pantalla_previa);
 }
 
+// ---------------------------------------------------------------------------------------------------------
+// Screens of the support area.
+
+void Motor_K5193::C_botones_Click(int Index) {
+    if (m.Mandos_bloqueados || Index < 0 || Index > 12) return;
+    if (Index != 2) {
+        vista.Pantalla_apoyo(static_cast<uint8_t>(Index + 1));
+        return;
+    }
+    // The transition waits with the game running: it is no step, so the ticks go on meanwhile.
+    Ejecuta_mando([this] { Transicion_periscopio(); });
+}
+
+void Motor_K5193::Transicion_periscopio() {
+    if (m.Profundidad <= 0) {
+        vista.Pantalla_apoyo(Pantalla_imagen);
+        vista.Muestra_puente();
+        EsperaTicks(1000);
+    } else {
+        vista.Pantalla_apoyo(Pantalla_lateral);
+        vista.Muestra_periscopio_alzandose();
+        EsperaTicks(1000);
+        vista.Muestra_imagen(Imagen::Imagen_Peris);
+        EsperaTicks(1000);
+    }
+    vista.Pantalla_apoyo(Pantalla_periscopio);
+}
+
+void Motor_K5193::Entra_pantalla(uint8_t n) {
+    m.Pantalla_actual = n;
+    if (n == Pantalla_sonar) {
+        m.Sonar_fijo = false;
+    } else if (n == Pantalla_periscopio) {
+        m.Horizonte_periscopio = pantallas::Horizonte_inicial(m.Profundidad, m.Periscopio_alzado);
+        m.Periscopio_alzado = false;
+    }
+}
+
 bool Motor_K5193::Ejecuta_mando(const std::function<void()>& mando, Pasos pasos) {
     Marco marco(*this);
     // The guard, when held, is let go before the frame ends, so the frame's end sees no step running.

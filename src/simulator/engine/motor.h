@@ -145,6 +145,14 @@ public:
     void Simulacion_Timer();
     void Intermitencia_Timer();
 
+    // ---- Screens of the support area ----------------------------------------------------------------------
+    // The screen buttons C_botones(0..12), button k for screen k + 1; ignored while the controls are blocked.
+    // The periscope's button first runs its transition, whose waits let the ticks go on.
+    void C_botones_Click(int Index);
+    // The support area has switched to the defined screen n (the window calls it for every switch, whoever
+    // asked for it): the screen in force, and what entering the sonar or the periscope screen resets.
+    void Entra_pantalla(uint8_t n);
+
     // ---- Waits ------------------------------------------------------------------------------------------
     // The simulator's busy wait: blocks the controls and stops the blink timer until the outermost wait
     // ends. Throws Abandono when the window closed meanwhile, so it is called only from inside the step or a
@@ -380,6 +388,7 @@ private:
         Motor_K5193& motor;
     };
     void Comprueba_cierre() const;
+    void Transicion_periscopio();
     void Entra_bloqueo();
     void Sale_bloqueo();
     void Fin_marco();
