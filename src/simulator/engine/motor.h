@@ -103,6 +103,16 @@ struct Datos_compartimento {
 extern const Datos_compartimento Tabla_compartimentos[6];
 
 class Motor_K5193 {
+    // Everything of the engine that is on the stack (steps, waits, blocks and handlers run through
+    // Ejecuta_mando): counted while it lives, the closing rule runs when the last one ends.
+    struct Marco {
+        explicit Marco(Motor_K5193& mt);
+        ~Marco();
+        Marco(const Marco&) = delete;
+        Marco& operator=(const Marco&) = delete;
+        Motor_K5193& motor;
+    };
+
 public:
     Motor_K5193(Vista_K5193& vista, plataforma::Generador& generador, plataforma::Reloj& reloj,
                 Valores_programa programa);
@@ -180,11 +190,7 @@ public:
 
     private:
         Motor_K5193& motor;
-        struct Marco_ {
-            explicit Marco_(Motor_K5193& mt) : m(mt) { ++m.Marcos; }
-            ~Marco_() { m.Fin_marco(); }
-            Motor_K5193& m;
-        } marco;
+        Marco marco;   // the block counts as engine on the stack: a closing inside it waits for its end
     };
     // Boxes that run from the engine; they throw Abandono when the window closed while they were open.
     int MsgBox(const QString& texto, int estilo, const QString& titulo);
@@ -381,12 +387,6 @@ protected:
     void Randomize_reloj();
 
 private:
-    // Everything of the engine that is on the stack (steps, waits, handlers run through Ejecuta_mando).
-    struct Marco {
-        explicit Marco(Motor_K5193& mt);
-        ~Marco();
-        Motor_K5193& motor;
-    };
     void Comprueba_cierre() const;
     void Transicion_periscopio();
     void Entra_bloqueo();
