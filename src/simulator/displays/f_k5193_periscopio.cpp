@@ -3,6 +3,7 @@
 // The silhouettes of every screen are drawn here too.
 #include "simulator/displays/f_k5193.h"
 
+#include "platform/aleatorio.h"
 #include "platform/lienzo.h"
 #include "simulator/displays/periscopio.h"
 #include "simulator/displays/siluetas.h"
@@ -14,7 +15,7 @@ void F_K5193::Dibuja_periscopio() {
 
 void F_K5193::Ver_periscopio() {
     const simulador::periscopio::Resultado r =
-        simulador::periscopio::Ver_periscopio(Lienzo_pantallas(), Motor().gen, Modulo(), Estado());
+        simulador::periscopio::Ver_periscopio(Lienzo_pantallas(), plataforma::generador(), Modulo(), Estado());
     if (!r.dibujada) {
         Habilita_pantalla(2, false);
         Pantalla_apoyo(simulador::Pantalla_alarmas);
@@ -25,7 +26,7 @@ void F_K5193::Ver_periscopio() {
 
 void F_K5193::Dibuja_silueta(int16_t x, int16_t y, float s, float rumbo, float demora, uint8_t clase,
                              plataforma::Color color, float daño) {
-    simulador::Dibuja_barco(Lienzo_pantallas(), Motor().gen, x, y, s, rumbo, demora, clase, color, daño);
+    simulador::Dibuja_barco(Lienzo_pantallas(), plataforma::generador(), x, y, s, rumbo, demora, clase, color, daño);
 }
 
 simulador::Dibujo_barco F_K5193::Dibujo_silueta() {

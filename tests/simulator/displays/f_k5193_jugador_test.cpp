@@ -83,7 +83,7 @@ TEST_F(SimuladorJugador, CadaSacudidaDeUnImpactoSePintaYSeVeEnAmarilloORojo) {
         });
     // A destroyer's hit; every draw after the damage choice is the lowest.
     sorteos({0.5f / 6, 7.5f / 8, 2.5f / 12});
-    k.Motor().Ejecuta_con_guardia([&] { k.Motor().Atacar_al_submarino(1, 1); });
+    k.Motor().Ejecuta_con_guardia([&] { Interno(k).Atacar_al_submarino(1, 1); });
 
     // Twenty shakes, alternating yellow and red, each painted and on the screen for its moment.
     EXPECT_GE(pintadasAmarillo, 10);
@@ -156,11 +156,11 @@ TEST_F(SimuladorJugador, LosClicsDerechosEnLaTiraRecorrenElHistorialHastaElPrime
         const int n = general ? i % 15 + 1 : i % 10 + 1;
         if (general && n == 13) {   // the sentence that names the main ship
             dichos << tabla.section(QLatin1Char('.'), 11, 11);
-            k.Motor().Introduce_mensaje(tabla, 12, 6);
+            Interno(k).Introduce_mensaje(tabla, 12, 6);
             continue;
         }
         dichos << tabla.section(QLatin1Char('.'), n - 1, n - 1);
-        k.Motor().Introduce_mensaje(tabla, static_cast<uint8_t>(n), 2);
+        Interno(k).Introduce_mensaje(tabla, static_cast<uint8_t>(n), 2);
     }
     auto clic = [&](Qt::MouseButton b) {
         QTest::mousePress(k.L_mensajes, b, Qt::NoModifier, QPoint(5, 5));

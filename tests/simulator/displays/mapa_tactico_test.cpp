@@ -277,7 +277,7 @@ TEST_F(MapaVentana, LaPantallaDelMapaDibujaElMapaYSinBrujulaDejaPasoALasAlarmas)
     k.Pantalla_apoyo(1);
     ASSERT_EQ(m.Pantalla_actual, 1);
     k.Estado().Averias_instrumentos[3].Averiado = true;
-    k.Motor().Paso_vista();
+    Interno(k).Paso_vista();
     EXPECT_EQ(m.Pantalla_actual, 5);
 }
 
@@ -290,25 +290,25 @@ TEST_F(MapaVentana, ElMotorMueveLaLamparaYDibujaLaBarra) {
     m.Fase_parpadeo = true;
     m.Radar_activo = false;
     v.Distancia_minima = 25;
-    k.Motor().Avisos_enemigos();
+    Interno(k).Avisos_enemigos();
     EXPECT_EQ(k.S_aviso->x(), 54);
     EXPECT_EQ(k.S_aviso->y(), 384);
     EXPECT_FALSE(k.S_aviso->isHidden());
     m.Fase_parpadeo = false;
-    k.Motor().Avisos_enemigos();
+    Interno(k).Avisos_enemigos();
     EXPECT_TRUE(k.S_aviso->isHidden()) << "it blinks with the blink phase";
 
     m.Enemigo_atacando = true;
     v.Distancia_minima = 0;
-    k.Motor().Avisos_enemigos();
+    Interno(k).Avisos_enemigos();
     EXPECT_EQ(k.Pbarra->lienzo().Point(99, 8), mp::Color_barco);
     EXPECT_EQ(k.Pbarra->lienzo().Point(100, 8), plataforma::Blanco);
     v.Distancia_minima = 20;
-    k.Motor().Avisos_enemigos();
+    Interno(k).Avisos_enemigos();
     EXPECT_EQ(k.Pbarra->lienzo().Point(49, 8), mp::Color_barco);
     EXPECT_EQ(k.Pbarra->lienzo().Point(50, 8), plataforma::Blanco);
     m.Enemigo_atacando = false;
-    k.Motor().Avisos_enemigos();
+    Interno(k).Avisos_enemigos();
     EXPECT_EQ(k.Pbarra->lienzo().Point(10, 8), plataforma::Blanco) << "hidden";
 }
 
@@ -330,7 +330,7 @@ TEST_F(MapaVentana, LosHundimientosLlenanLaListaDeHundidosEnColumnas) {
         e.Pos_y = y;
         e.Puntos = 0;
         e.Tiempo_hundimiento = 0.05f;
-        k.Motor().Sigue_barco(static_cast<uint8_t>(n));
+        Interno(k).Sigue_barco(static_cast<uint8_t>(n));
     };
     hunde(1, "ORION", 2, 5832, 123, 45);
     ASSERT_EQ(k.List1->ListCount(), 2);

@@ -354,7 +354,7 @@ TEST_F(PantallasDanosVentana, ElSonarReparadoConElManometroRotoEsperaAlManometro
         return r;
     });
     const QPoint contenido = k.ventanaQt()->centralWidget()->pos();
-    k.Motor().Atacar_al_submarino(1, 1);
+    Interno(k).Atacar_al_submarino(1, 1);
     plataforma::generador().fijarFuentePrueba({});
     // The shaking over, the window is back in its place and colour, on the screen that was up.
     EXPECT_EQ(k.ventanaQt()->centralWidget()->pos(), contenido);

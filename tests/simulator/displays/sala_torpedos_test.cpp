@@ -213,7 +213,7 @@ Color centro(plataforma::Figura* f) {
 
 TEST_F(PantallasSimulador, UnaCargaCompletaEnciendeDiezLamparasRojasYUnFinDeCarreraPoneUnaVerde) {
     F_K5193& k = simulador();
-    k.Motor().Carga_completa_tubos(false);
+    Interno(k).Carga_completa_tubos(false);
     for (int n = 1; n <= 6; ++n) EXPECT_EQ(centro(k.Sh_torpr[n]), Rojo) << "bow " << n;
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(centro(k.Sh_torpo[n]), Rojo) << "stern " << n;
     EXPECT_EQ(k.L_torpr->text(), "6");
@@ -230,7 +230,7 @@ TEST_F(PantallasSimulador, UnaCargaCompletaEnciendeDiezLamparasRojasYUnFinDeCarr
 
 TEST_F(PantallasSimulador, PantallaDeLaSalaDeTorpedosYSusBotones) {
     F_K5193& k = simulador();
-    k.Motor().Carga_completa_tubos(false);
+    Interno(k).Carga_completa_tubos(false);
     k.C_botones_Click(11);
     EXPECT_EQ(k.Modulo().Pantalla_actual, 12);
     EXPECT_TRUE(k.B_TDest->isVisibleTo(k.P_pantallas.get()));
@@ -262,7 +262,7 @@ TEST_F(PantallasSimulador, PantallaDeLaSalaDeTorpedosYSusBotones) {
 TEST_F(PantallasSimulador, UnLanzamientoEnProfundidadDeslizaElTorpedoSobreLaVistaLateralYLuegoMuestraLaTripulacion) {
     F_K5193& k = simulador();
     simulador::Modulo_K5193& m = k.Modulo();
-    k.Motor().Carga_completa_tubos(false);
+    Interno(k).Carga_completa_tubos(false);
     m.Sub_x = 640;
     m.Sub_y = 240;
     for (auto& columna : m.Fondo_marino) columna.fill(8);
@@ -310,7 +310,7 @@ TEST_F(PantallasSimulador, UnLanzamientoEnProfundidadDeslizaElTorpedoSobreLaVist
 
 TEST_F(PantallasSimulador, ElBotonDeAjusteDelBlancoAlternaSusImagenesConElParpadeo) {
     F_K5193& k = simulador();
-    k.Motor().Carga_completa_tubos(false);
+    Interno(k).Carga_completa_tubos(false);
     k.Pantalla_apoyo(12);
     auto fondo = [](plataforma::BotonComando* b) {
         const QImage i = b->icon().pixmap(QSize(60, 21)).toImage().convertToFormat(QImage::Format_RGB32);
