@@ -179,8 +179,8 @@ F_K5193::F_K5193()
 
 F_K5193::~F_K5193() = default;
 
-simulador::Modulo_K5193& F_K5193::Modulo() { return motor_->m; }
-simulador::Ventana_K5193& F_K5193::Estado() { return motor_->v; }
+const simulador::Modulo_K5193& F_K5193::Modulo() const { return motor_->Modulo(); }
+const simulador::Ventana_K5193& F_K5193::Estado() const { return motor_->Estado(); }
 
 // ---- Design ----------------------------------------------------------------------------------------------------
 

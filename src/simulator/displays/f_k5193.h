@@ -88,10 +88,10 @@ public:
     const plataforma::Lienzo& Lienzo_mensajero() const { return *lienzo_mensajero_; }
 
     // The engine and its game state (the module's lives for the program, the window's is zeroed when the window
-    // unloads); the window object owns it for the whole run.
+    // unloads); the window object owns it for the whole run and draws from the state, read-only.
     simulador::Motor_K5193& Motor() { return *motor_; }
-    simulador::Modulo_K5193& Modulo();
-    simulador::Ventana_K5193& Estado();
+    const simulador::Modulo_K5193& Modulo() const;
+    const simulador::Ventana_K5193& Estado() const;
 
     // ---- The engine's view of the window
     void Pantalla_apoyo(uint8_t n) override;

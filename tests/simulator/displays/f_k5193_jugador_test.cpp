@@ -57,7 +57,7 @@ protected:
 
 TEST_F(SimuladorJugador, CadaSacudidaDeUnImpactoSePintaYSeVeEnAmarilloORojo) {
     F_K5193& k = enJuego(0, RGB(0, 247, 250), RGB(0, 0, 238));
-    k.Estado().Paso_tiempo = 0.08f;   // the game time of a tick, by which the charge sinks
+    k.Motor().v.Paso_tiempo = 0.08f;   // the game time of a tick, by which the charge sinks
     k.mostrar();
     QCoreApplication::processEvents();
     QWidget* cliente = k.ventanaQt()->centralWidget();
@@ -108,7 +108,7 @@ TEST_F(SimuladorJugador, ElAvisoDeEsperaSePintaAntesDePrepararElJuego) {
         bool amarillo = false;
         for (int y = 100; y < 130 && !amarillo; ++y)
             for (int x = 100; x < 200 && !amarillo; ++x) amarillo = l.Point(x, y) == Amarillo;
-        avisoPintado = avisoPintado || (l.Point(5, 5) == RGB(0, 0, 255) && amarillo && k.Modulo().Inicio_pendiente);
+        avisoPintado = avisoPintado || (l.Point(5, 5) == RGB(0, 0, 255) && amarillo && k.Motor().m.Inicio_pendiente);
     });
     GuionDialogos g;
     g.msgBox(QStringLiteral("PREPARATE QUE COMIENZA EL JUEGO"), plataforma::vbQuestion,
@@ -196,6 +196,6 @@ TEST_F(SimuladorJugador, LasEstadisticasEscribenLosRotulosDeLasEtiquetasDeAlarma
     ASSERT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_estadisticas);
     tick(k);
     plataforma::Lienzo esperado(423, 224);
-    simulador::estadisticas::Dibuja_estadisticas(esperado, k.Modulo(), nombres);
+    simulador::estadisticas::Dibuja_estadisticas(esperado, k.Motor().m, nombres);
     EXPECT_EQ(k.Lienzo_pantallas().Image(), esperado.Image());
 }

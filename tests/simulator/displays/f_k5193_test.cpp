@@ -293,7 +293,7 @@ TEST_F(SimuladorVentana, ElJuegoSigueDuranteLaTransicionDelPeriscopio) {
 
 TEST_F(SimuladorVentana, UnMensajeDeTripulacionSeVeEnLaTiraConElHablanteYSeBorraTrasCuatroTiempos) {
     F_K5193& k = enJuego(0);
-    k.Estado().Tiempo_radio = 100;   // no radio report with its own messages in these ticks
+    k.Motor().v.Tiempo_radio = 100;   // no radio report with its own messages in these ticks
     Interno(k).Introduce_mensaje(simulador::Frases_generales, 1, 2);
     tick(k);
     EXPECT_EQ(k.L_mensajes->text(), QStringLiteral("CAPITAN,ESTAMOS EN SUPERFICIE"));
@@ -315,7 +315,7 @@ TEST_F(SimuladorVentana, UnMensajeDeTripulacionSeVeEnLaTiraConElHablanteYSeBorra
 
 TEST_F(SimuladorVentana, LasLineasDelLibroSeVenEnLaPantallaDelLibro) {
     F_K5193& k = enJuego(0);
-    k.Estado().Tiempo_radio = 100;   // no radio report with its own logbook lines in this tick
+    k.Motor().v.Tiempo_radio = 100;   // no radio report with its own logbook lines in this tick
     k.Motor().m.Reloj = 545 - 0.08f;
     tick(k);
     Interno(k).Añade_libro(QStringLiteral(" Se alcanza la superficie"));

@@ -248,7 +248,7 @@ TEST_F(PantallasSimulador, RadarSobreLaImagenDelDisco) {
 
     F_K5193& k = simulador();
     aFlote(k, 0);
-    simulador::Ventana_K5193& v = k.Estado();
+    simulador::Ventana_K5193& v = k.Motor().v;
     k.Motor().m.Radar_activo = true;
     k.Motor().m.Barrido_radar = 74.0f;   // the sweep at 90 after the tick: a yellow line to the right
     v.Paso_tiempo = 0.08f;

@@ -73,8 +73,8 @@ protected:
         m.Oxigeno = m.Combustible = m.Carga_disponible = 999;
         m.En_superficie = profundidad <= 0;
         m.En_inmersion = profundidad > 0;
-        k.Estado().Torpedos_a_bordo = 20;
-        for (int n = 1; n <= simulador::Num_baterias; ++n) k.Estado().Baterias[n].Carga = 111;
+        k.Motor().v.Torpedos_a_bordo = 20;
+        for (int n = 1; n <= simulador::Num_baterias; ++n) k.Motor().v.Baterias[n].Carga = 111;
         // A game starts with every compartment dry and already announced as such.
         m.Compartimento_seco.fill(true);
         // ...and with no sensor contact, whose loss is then not announced either.
