@@ -137,10 +137,9 @@ void Motor_K5193::Comprueba_cierre() const {
 
 void Motor_K5193::Limpia_ventana() {
     v = Ventana_K5193{};
-    // The design values of the window's timers: both enabled, the step every 200 ms.
+    // The design values of the window's timers: both enabled (the step's 200 ms interval is the timer's own).
     v.Simulacion_activa = true;
     v.Intermitencia_activa = true;
-    v.Intervalo_simulacion = 200;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -552,21 +551,18 @@ void Motor_K5193::M_pausar_Click() {
 
 void Motor_K5193::VNormal_Click() {
     if (m.Mandos_bloqueados) return;
-    v.Intervalo_simulacion = 200;
     vista.Intervalo_simulacion(200);
     vista.Marca_velocidad(Velocidad_menu::VNormal);
 }
 
 void Motor_K5193::Vrapido_Click() {
     if (m.Mandos_bloqueados) return;
-    v.Intervalo_simulacion = 75;
     vista.Intervalo_simulacion(75);
     vista.Marca_velocidad(Velocidad_menu::Vrapido);
 }
 
 void Motor_K5193::VMrapido_Click() {
     if (m.Mandos_bloqueados) return;
-    v.Intervalo_simulacion = 37;
     vista.Intervalo_simulacion(37);
     vista.Marca_velocidad(Velocidad_menu::VMrapido);
 }
@@ -898,8 +894,7 @@ void Motor_K5193::Ver_mensaje() {
         if (m.Cola_mensajes[i].isEmpty()) continue;
         m.Mensaje_visible = true;
         m.Ticks_mensaje = 0;
-        v.Texto_mensajes = m.Cola_mensajes[i];
-        vista.Texto_mensajes(v.Texto_mensajes);
+        vista.Texto_mensajes(m.Cola_mensajes[i]);
         m.Cola_mensajes[i].clear();
         m.Indice_historial = Tam_cola;
         v.Mensajero_visible = true;
@@ -927,8 +922,7 @@ void Motor_K5193::Intermitencia_Timer() {
     if (++m.Ticks_mensaje > 3) {
         m.Ticks_mensaje = 0;
         m.Mensaje_visible = false;
-        v.Texto_mensajes.clear();
-        vista.Texto_mensajes(v.Texto_mensajes);
+        vista.Texto_mensajes(QString());
         v.Mensajero_visible = false;
         vista.Mensajero_visible(false);
     }
@@ -939,8 +933,7 @@ void Motor_K5193::L_mensajes_MouseDown(int16_t boton, int16_t /*shift*/, float /
         m.Indice_historial = Tam_cola;
     else if (boton == 2 && m.Indice_historial > 1)
         --m.Indice_historial;
-    v.Texto_mensajes = m.Historial_mensajes[m.Indice_historial];
-    vista.Texto_mensajes(v.Texto_mensajes);
+    vista.Texto_mensajes(m.Historial_mensajes[m.Indice_historial]);
     m.Ticks_mensaje = 0;
 }
 
