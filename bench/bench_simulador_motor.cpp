@@ -17,6 +17,16 @@ public:
     QString InputBox(const QString&, const QString&, const QString&) override { return QStringLiteral("8"); }
 };
 
+// The engine with the inner steps the benchmarks time or use to set a game up.
+class MotorBanco : public simulador::Motor_K5193 {
+public:
+    using Motor_K5193::Motor_K5193;
+    using Motor_K5193::Añade_libro;
+    using Motor_K5193::Introduce_mensaje;
+    using Motor_K5193::Motoriza_enemigos;
+    using Motor_K5193::Paso_reloj;
+};
+
 }  // namespace
 
 static void BM_Simulador_paso_8_barcos(benchmark::State& state) {
@@ -25,7 +35,7 @@ static void BM_Simulador_paso_8_barcos(benchmark::State& state) {
     plataforma::RelojManual reloj;
     bool modo_codigos = true;   // eight ships, no question
     uint8_t tipo_codigos = 2;
-    simulador::Motor_K5193 motor(vista, gen, reloj, {&modo_codigos, &tipo_codigos});
+    MotorBanco motor(vista, gen, reloj, {&modo_codigos, &tipo_codigos});
     motor.Inicializa_programa();
     motor.Enciende_temporizadores();
     motor.Simulacion_Timer();   // the game start
@@ -50,7 +60,7 @@ static void BM_Simulador_enemigos_8_barcos(benchmark::State& state) {
     plataforma::RelojManual reloj;
     bool modo_codigos = true;
     uint8_t tipo_codigos = 2;
-    simulador::Motor_K5193 motor(vista, gen, reloj, {&modo_codigos, &tipo_codigos});
+    MotorBanco motor(vista, gen, reloj, {&modo_codigos, &tipo_codigos});
     motor.Inicializa_programa();
     motor.Enciende_temporizadores();
     motor.Simulacion_Timer();   // the game start

@@ -55,7 +55,7 @@ BENCHMARK(BM_Pantalla_apoyo_controles)->Unit(benchmark::kMicrosecond);
 void BM_Ver_periscopio(benchmark::State& estado) {
     F_K5193& k = simuladorPreparado();
     simulador::Modulo_K5193& m = k.Motor().m;
-    simulador::Ventana_K5193& v = k.Estado();
+    simulador::Ventana_K5193& v = k.Motor().v;
     for (auto& columna : m.Fondo_marino) columna.fill(8);
     m.Profundidad = 0;
     m.Demora_vista = 0;

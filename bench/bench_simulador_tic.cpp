@@ -16,7 +16,7 @@ void BM_TickSimuladorBaterias(benchmark::State& estado) {
     k.Simulacion->fijarEnabled(false);
     k.Intermitencia->fijarEnabled(false);
     simulador::Modulo_K5193& m = k.Motor().m;
-    simulador::Ventana_K5193& v = k.Estado();
+    simulador::Ventana_K5193& v = k.Motor().v;
     m.Inicio_pendiente = false;
     // A boat afloat on the surface in deep water, at noon, full of everything, with no enemy about.
     m.Sub_x = 640;

@@ -105,8 +105,8 @@ F_K5193::F_K5193()
 
 F_K5193::~F_K5193() = default;
 
-simulador::Modulo_K5193& F_K5193::Modulo() { return motor_->m; }
-simulador::Ventana_K5193& F_K5193::Estado() { return motor_->v; }
+const simulador::Modulo_K5193& F_K5193::Modulo() const { return motor_->Modulo(); }
+const simulador::Ventana_K5193& F_K5193::Estado() const { return motor_->Estado(); }
 
 // ---- Design ----------------------------------------------------------------------------------------------------
 
@@ -430,7 +430,7 @@ void F_K5193::refrescar_pantallas() {
 }
 
 void F_K5193::Pantalla_apoyo(uint8_t n) {
-    simulador::Modulo_K5193& m = Modulo();
+    const simulador::Modulo_K5193& m = Modulo();
     Lienzo& lienzo = Lienzo_pantallas();
     if (CajaImagen* c = I_carga.siCargada()) c->setVisible(false);
     if (!ap::Pantalla_definida(n)) {
@@ -438,7 +438,7 @@ void F_K5193::Pantalla_apoyo(uint8_t n) {
         return;
     }
     lienzo.setPicture(fondo_de(ap::Fondo_de(n)));
-    m.Pantalla_actual = n;
+    Motor().Entra_pantalla(n);
 
     const ap::Controles_visibles visibles = ap::Controles_de_pantalla(n, m.Vista_al_rumbo);
     if (estaCargada()) {
@@ -456,12 +456,9 @@ void F_K5193::Pantalla_apoyo(uint8_t n) {
         break;
     case 2:
         Dibuja_sonar();
-        m.Sonar_fijo = false;
         Ver_sonar();
         break;
     case 3:
-        m.Horizonte_periscopio = ap::Horizonte_inicial(m.Profundidad, m.Periscopio_alzado);
-        m.Periscopio_alzado = false;
         Dibuja_periscopio();
         Ver_periscopio();
         break;
@@ -492,35 +489,19 @@ void F_K5193::Pantalla_apoyo(uint8_t n) {
     refrescar_pantallas();
 }
 
-void F_K5193::C_botones_Click(int Index) {
-    if (Modulo().Mandos_bloqueados || Index < 0 || Index > 12) return;
-    if (Index != 2) {
-        Pantalla_apoyo(static_cast<uint8_t>(Index + 1));
-        return;
-    }
-    // The transition waits with the game running: it is no step, so the ticks go on meanwhile.
-    Motor().Ejecuta_mando([this] { Transicion_periscopio(); });
+void F_K5193::C_botones_Click(int Index) { Motor().C_botones_Click(Index); }
+
+void F_K5193::Muestra_puente() {
+    const simulador::Modulo_K5193& m = Modulo();
+    Lienzo& lienzo = Lienzo_pantallas();
+    ap::Dibuja_puente(lienzo, m.Color_cielo, m.Color_mar);
+    lienzo.setPicture(img::Imagen_Hori());
+    refrescar_pantallas();
 }
 
-void F_K5193::Transicion_periscopio() {
-    simulador::Modulo_K5193& m = Modulo();
-    Lienzo& lienzo = Lienzo_pantallas();
-    if (m.Profundidad <= 0) {
-        Pantalla_apoyo(50);
-        ap::Dibuja_puente(lienzo, m.Color_cielo, m.Color_mar);
-        lienzo.setPicture(img::Imagen_Hori());
-        refrescar_pantallas();
-        Motor().EsperaTicks(1000);
-    } else {
-        Pantalla_apoyo(0);
-        ap::Dibuja_periscopio_alzandose(lienzo, m.Color_cielo);
-        refrescar_pantallas();
-        Motor().EsperaTicks(1000);
-        lienzo.setPicture(img::Imagen_Peris());
-        refrescar_pantallas();
-        Motor().EsperaTicks(1000);
-    }
-    Pantalla_apoyo(3);
+void F_K5193::Muestra_periscopio_alzandose() {
+    ap::Dibuja_periscopio_alzandose(Lienzo_pantallas(), Modulo().Color_cielo);
+    refrescar_pantallas();
 }
 
 void F_K5193::Muestra_imagen(simulador::Imagen i) {

@@ -99,15 +99,17 @@ public:
     const plataforma::Lienzo& Lienzo_mensajero() const { return *lienzo_mensajero_; }
 
     // The engine and its game state (the module's lives for the program, the window's is zeroed when the window
-    // unloads); the window object owns it for the whole run.
+    // unloads); the window object owns it for the whole run and draws from the state, read-only.
     simulador::Motor_K5193& Motor() { return *motor_; }
-    simulador::Modulo_K5193& Modulo();
-    simulador::Ventana_K5193& Estado();
+    const simulador::Modulo_K5193& Modulo() const;
+    const simulador::Ventana_K5193& Estado() const;
 
     // ---- The engine's view of the window
     void Pantalla_apoyo(uint8_t n) override;
     void Muestra_imagen(simulador::Imagen i) override;
     void Muestra_espera() override;
+    void Muestra_puente() override;
+    void Muestra_periscopio_alzandose() override;
     void Texto_mensajes(const QString& t) override;
     void Mensajero_visible(bool v) override;
     void Pinta_aviso(float x, float y, float ancho, float alto) override;
@@ -211,8 +213,6 @@ private:
     plataforma::BotonComando* boton(simulador::Boton b) const;
     plataforma::Etiqueta* etiqueta(simulador::Etiqueta e) const;
     void refrescar_pantallas();
-    // The periscope button's transition, surfaced (the bridge) or submerged (the mast rising).
-    void Transicion_periscopio();
     // Frames the screens draw on entry; each comes with its screen's own drawing.
     void Dibuja_baterias();
     void Dibuja_alarmas();
@@ -256,12 +256,15 @@ private:
     // The battery buttons' colours as last given (1..9), told on every tick of the battery screen.
     std::array<plataforma::Color, 10> color_bateria_{};
 
-    // ---- Missions, code awards, the result report and the history and statistics screens
+    // ---- The track, depth history and statistics screens (f_k5193_graficas.cpp)
 public:
     void Ver_recorrido() override;
     void Ver_profundidades() override;
     void Ver_estadisticas() override;
-    void Ver_informe() override;
+
+    // ---- Missions, code awards and the result report (f_k5193_misiones.cpp)
+    void Ver_informe(int cuadro, const QDate& fecha_fin) override;
+    std::optional<simulador::Mision_leida> Lee_mision(const QString& respuesta) override;
     void Entrega_codigo_premio(bool cuños, int item) override;
     // P_sello, the hidden 160 x 120 surface the result stamp is printed on.
     plataforma::Lienzo& Lienzo_sello() { return *lienzo_sello_; }

@@ -3,6 +3,7 @@
 // The silhouettes of every screen are drawn here too.
 #include "simulator/displays/f_k5193.h"
 
+#include "platform/aleatorio.h"
 #include "platform/lienzo.h"
 #include "simulator/displays/periscopio.h"
 #include "simulator/displays/siluetas.h"
@@ -13,8 +14,10 @@ void F_K5193::Dibuja_periscopio() {
 }
 
 void F_K5193::Ver_periscopio() {
+    // The drawing keeps the ships' sight marks and its coast probe in the state (nothing of the engine reads
+    // them): the one place the window writes there.
     const simulador::periscopio::Resultado r =
-        simulador::periscopio::Ver_periscopio(Lienzo_pantallas(), Motor().gen, Modulo(), Estado());
+        simulador::periscopio::Ver_periscopio(Lienzo_pantallas(), plataforma::generador(), Motor().m, Motor().v);
     if (!r.dibujada) {
         Habilita_pantalla(2, false);
         Pantalla_apoyo(simulador::Pantalla_alarmas);
@@ -25,7 +28,7 @@ void F_K5193::Ver_periscopio() {
 
 void F_K5193::Dibuja_silueta(int16_t x, int16_t y, float s, float rumbo, float demora, uint8_t clase,
                              plataforma::Color color, float daño) {
-    simulador::Dibuja_barco(Lienzo_pantallas(), Motor().gen, x, y, s, rumbo, demora, clase, color, daño);
+    simulador::Dibuja_barco(Lienzo_pantallas(), plataforma::generador(), x, y, s, rumbo, demora, clase, color, daño);
 }
 
 simulador::Dibujo_barco F_K5193::Dibujo_silueta() {

@@ -3,15 +3,7 @@
 #include "games/destructor/sello_resultado.h"
 #include "simulator/engine/estado.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace simulador::informe {
-
-int Cuadro_de(float rnd) {
-    const int k = static_cast<int>(std::floor(rnd * 30.0f)) + 1;
-    return std::clamp(k, 1, 30);
-}
 
 QString Linea_barcos(int num_enemigos, int escenario) {
     return QStringLiteral("Nº DE BARCOS: ") + QString::number(num_enemigos) + QLatin1Char(' ') +

@@ -3,6 +3,7 @@
 // start, how long it took and the mission's secret word. Drawing only; the window hands the picture to the
 // postmark designer.
 #include "platform/lienzo.h"
+#include "simulator/engine/fachada.h"   // Cuadro_de: the engine draws the tile
 
 #include <QDate>
 #include <QString>
@@ -14,8 +15,6 @@ struct Ventana_K5193;
 
 namespace simulador::informe {
 
-// The tile (1..30) for a draw of the generator in [0, 1).
-int Cuadro_de(float rnd);
 // "Nº DE BARCOS: 5 FONDEADO" (scenario 2) or "... SIN FONDEAR".
 QString Linea_barcos(int num_enemigos, int escenario);
 // P_sello as the report leaves it: tile `cuadro`, then the four lines centred in "Small Fonts" 6 at y 71, 83, 95

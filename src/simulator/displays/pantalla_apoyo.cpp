@@ -76,10 +76,6 @@ void Dibuja_banda_fondo(plataforma::Lienzo& p, int nivel, float profundidad, pla
     p.Box(0, *fila, Ancho, Alto, color);
 }
 
-int16_t Horizonte_inicial(float profundidad, bool periscopio_alzado) {
-    return (profundidad <= 6.0f || periscopio_alzado) ? int16_t(101) : int16_t(-40);
-}
-
 void Dibuja_puente(plataforma::Lienzo& p, plataforma::Color cielo, plataforma::Color mar) {
     p.setBackColor(mar);
     p.setFillStyle(plataforma::rellenos::Solido);

@@ -3,6 +3,7 @@
 // is its background, the side view's seabed band and where the periscope's horizon starts. The window applies
 // them to its controls; the tests read them directly.
 #include "platform/color.h"
+#include "simulator/engine/estado.h"   // Horizonte_inicial: the engine sets the horizon on entry
 
 #include <QString>
 #include <bitset>
@@ -61,10 +62,6 @@ int Holgura_quilla(int nivel, float profundidad);
 std::optional<double> Fila_banda(int nivel, float profundidad);
 // Draws the band in `color` (solid fill) on the side view.
 void Dibuja_banda_fondo(plataforma::Lienzo& p, int nivel, float profundidad, plataforma::Color color);
-
-// The periscope screen's horizon on entry: -40 (the step raises it), or 101 at once when the boat is at 6 depth
-// units or less or a picture has just left the periscope up.
-int16_t Horizonte_inicial(float profundidad, bool periscopio_alzado);
 
 // The transition of the periscope button.
 // Surfaced: the sky over the top 100 rows on the sea colour (covered at once by the bridge picture).

@@ -7,8 +7,9 @@
 //    only the fields it lists and every other keeps what the previous game left.
 //  - Ventana_K5193: values that live with the simulator window. They are zeroed when the window unloads, so
 //    the next opening finds them as a freshly created window would (the enemy records, tubes, batteries,
-//    systems, leaks, the time steps...). It also mirrors the few control properties that the engine reads
-//    back (timers, the message strip, the call-out's visibility, the two list boxes, the scroll bars).
+//    systems, leaks, the time steps...). The few control properties that the engine reads back (timers, the
+//    call-out's visibility, the two list boxes, the scroll bars, the radar button's picture) sit in its own
+//    part, Mandos_K5193.
 //
 // Conventions kept from the game's design so that every later rule reads like its description:
 //  - every array keeps its slot 0 (and column/row 0 of the grids) unused, so indexes are the game's own
@@ -69,6 +70,14 @@ enum Pantalla : uint8_t {
     Pantalla_libro = 13,
     Pantalla_imagen = 50,
 };
+
+namespace pantallas {
+// The periscope screen's horizon on entry: -40 (the step raises it), or 101 at once when the boat is at 6 depth
+// units or less or a picture has just left the periscope up.
+constexpr int16_t Horizonte_inicial(float profundidad, bool periscopio_alzado) {
+    return (profundidad <= 6.0f || periscopio_alzado) ? int16_t(101) : int16_t(-40);
+}
+}  // namespace pantallas
 
 // A point of float pixels (formation stations) and of whole pixels (wreck places).
 struct Punto_f {
@@ -336,7 +345,25 @@ struct Modulo_K5193 {
 // ---------------------------------------------------------------------------------------------------------
 // Window state: lives with the simulator window; zeroed when it unloads.
 
-struct Ventana_K5193 {
+// The control properties the engine reads back, kept apart from the game's values: the window shows each one
+// through the facade as the engine sets it. (What only the widgets need, such as the timer's interval and the
+// message strip's caption, the widgets keep themselves.)
+struct Mandos_K5193 {
+    bool Simulacion_activa = false;       // Simulacion.Enabled
+    bool Intermitencia_activa = false;    // Intermitencia.Enabled
+    bool Mensajero_visible = false;       // P_mensajero.Visible
+    QStringList Texto_impresora;          // the logbook list, oldest first
+    QStringList List1;                    // the sunk-ships list
+    int16_t Valor_H_burbuja = 0;          // dive planes, -5..5
+    int16_t Valor_H_timon = 0;            // rudder, -3..3
+
+    // The picture B_radar shows as the hydrophone step last set it (0 none yet, 1 M_radar, 2 M_serviola,
+    // 3 M_hidrofon): the step puts a picture only when it changes, so the button does not flicker every tick.
+    uint8_t Cara_B_radar = 0;
+};
+
+// The game's values of the window's lifetime, with the control mirrors above under the same name.
+struct Ventana_K5193 : Mandos_K5193 {
     // Time steps, computed anew every tick from Compresion_tiempo.
     float Paso_tiempo = 0.0f;     // game minutes per tick = Compresion_tiempo * 0.08
     float Paso_base = 0.0f;       // 2 * Paso_tiempo
@@ -394,21 +421,6 @@ struct Ventana_K5193 {
 
     // Hourly re-arming of the danger announcements.
     bool Aviso_horario = false;
-
-    // Control properties the engine reads back (the window shows them through the facade).
-    bool Simulacion_activa = false;       // Simulacion.Enabled
-    int Intervalo_simulacion = 0;         // Simulacion.Interval, ms: 200, 75 or 37
-    bool Intermitencia_activa = false;    // Intermitencia.Enabled
-    bool Mensajero_visible = false;       // P_mensajero.Visible
-    QString Texto_mensajes;               // L_mensajes.Caption
-    QStringList Texto_impresora;          // the logbook list, oldest first
-    QStringList List1;                    // the sunk-ships list
-    int16_t Valor_H_burbuja = 0;          // dive planes, -5..5
-    int16_t Valor_H_timon = 0;            // rudder, -3..3
-
-    // The picture B_radar shows as the hydrophone step last set it (0 none yet, 1 M_radar, 2 M_serviola,
-    // 3 M_hidrofon): the step puts a picture only when it changes, so the button does not flicker every tick.
-    uint8_t Cara_B_radar = 0;
 };
 
 // The ships in play are 1..Barcos_en_juego and the main ship is Indice_principal. Both fields are bytes that can

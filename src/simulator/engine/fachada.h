@@ -13,8 +13,10 @@
 // Names follow the controls and procedures of the game's design; enums name the controls that share one call.
 #include "platform/color.h"
 
+#include <QDate>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace simulador {
 
@@ -68,17 +70,33 @@ enum class Imagen : uint8_t {
 // Items of the speed submenu.
 enum class Velocidad_menu : uint8_t { VNormal, Vrapido, VMrapido };
 
+// A mission code the reader accepted: the fleet (3..8), the scenario (2 anchored, 3 under way) and the secret word.
+struct Mision_leida {
+    int16_t Enemigos = 0;
+    int16_t Escenario = 0;
+    QString Palabra_secreta;
+};
+
+namespace informe {
+// The tile (1..30) of the warship sheet the result stamp shows, for a draw of the generator in [0, 1).
+int Cuadro_de(float rnd);
+}  // namespace informe
+
 class Vista_K5193 {
 public:
     virtual ~Vista_K5193() = default;
 
     // ---- Support area (screens, views and the picture protocol) -----------------------------------------
-    // Switches the support area to screen n: records Pantalla_actual, hides and shows the area's controls,
-    // puts the background and draws the screen's frame, then refreshes. Writes Pantalla_actual,
-    // Horizonte_periscopio, Periscopio_alzado and Sonar_fijo of the state as the screen rules say.
+    // Switches the support area to screen n: hides and shows the area's controls, puts the background and
+    // draws the screen's frame, then refreshes. A defined screen is first handed to the engine's Entra_pantalla,
+    // which records it and applies its entry rules, so screens asked for by the window follow them as well.
     virtual void Pantalla_apoyo(uint8_t) {}
     // The support area's background picture becomes the stored picture, refreshed at once (screen 50 or 0).
     virtual void Muestra_imagen(Imagen) {}
+    // The periscope button's transition, each drawing refreshed at once. Surfaced: the bridge, the sky over
+    // the sea covered by the stored picture Imagen_Hori. Submerged: the mast rising on the side view.
+    virtual void Muestra_puente() {}
+    virtual void Muestra_periscopio_alzandose() {}
     // The game start's notice: blue area, "Espera un momento..." in yellow at (100, 100), refreshed.
     virtual void Muestra_espera() {}
     // Per-tick views of the screens (redrawn only while their screen is up).
@@ -101,8 +119,9 @@ public:
     // Tube lamp n of the bow (1..6) or the stern (1..4) repainted from the tube records.
     virtual void Ver_torpedos_proa(int /*n*/) {}
     virtual void Ver_torpedos_popa(int /*n*/) {}
-    // A won mission: result picture handed to the postmark designer, then the window hidden.
-    virtual void Ver_informe() {}
+    // A won mission: the result stamp printed on tile `cuadro` (1..30) from the state, its end at Hora_fin of
+    // fecha_fin, and handed to the postmark designer.
+    virtual void Ver_informe(int /*cuadro*/, const QDate& /*fecha_fin*/) {}
     // Attack animations (class 1..3 ship, 5 aircraft; outcome 1 hit, 2 near miss; system 0..12).
     virtual void Ver_lanzador(uint8_t /*clase*/) {}
     virtual void Sumergir_cargas(uint8_t /*clase*/, uint8_t /*resultado*/) {}
@@ -208,6 +227,9 @@ public:
     virtual void Tooltip_alarma(int /*n*/, const QString&) {}
 
     // ---- Missions and code awards -------------------------------------------------------------------------
+    // The answer of the mission code box checked and decoded by the program's mission reader; a refused one
+    // (an empty answer included) shows the bad-code message before it returns nothing.
+    virtual std::optional<Mision_leida> Lee_mision(const QString& /*respuesta*/) { return std::nullopt; }
     // The award's hand-over of item n (1..16): the collection window (die stamps or trading cards) shown in
     // front, the item's seven letters typed into its code boxes and VALIDAR pressed; its own validation marks the
     // item owned, redraws the checklist and writes the mark into the collection file.

@@ -1,9 +1,13 @@
-// The two ends of the simulator that meet the rest of the program: a received mission started from its code, and
-// the three item codes a won earn-codes game hands to the collection window.
+// The ends of the simulator that meet the rest of the program: the mission menu and a received mission started
+// from its code, a won mission's report, and the three item codes a won earn-codes game hands to the collection
+// window.
 #include "simulator/engine/motor.h"
+
+#include "platform/reloj.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace simulador {
 
@@ -66,5 +70,44 @@ void Motor_K5193::Rechaza_mision() {
     v.Modo_mision = false;
     v.Palabra_secreta.clear();
 }
+
+void Motor_K5193::Menu_crear_Click() {
+    if (programa.Modo_codigos) *programa.Modo_codigos = false;
+    if (m.Mandos_bloqueados) return;
+    // No step runs while the code box, the bad-code message or the game start it calls are open.
+    Ejecuta_con_guardia([this] {
+        v.Palabra_secreta.clear();
+        // Closed while the box was open, the menu is given up silently (the box throws): no bad-code message
+        // comes after the window has gone.
+        const QString respuesta = InputBox(QStringLiteral("INTRODUCE EL CODIGO DE LA MISION"),
+                                           QStringLiteral("INTRODUCIR DATOS DE LA MISION"), QString());
+        const std::optional<Mision_leida> leida = vista.Lee_mision(respuesta);
+        if (!leida) {
+            // The game in play goes on, as a free game when it was a mission.
+            Rechaza_mision();
+            return;
+        }
+        Empieza_mision(leida->Enemigos, leida->Escenario, leida->Palabra_secreta);
+    });
+}
+
+void Motor_K5193::Informe_mision() {
+    const int cuadro = informe::Cuadro_de(Rnd());
+    v.Hora_fin = reloj.hora();
+    vista.Ver_informe(cuadro, reloj.fecha());
+    if (programa.Mision_submarino) *programa.Mision_submarino = false;
+    // The finished game stays as it is, unseen, with its timers off: the next opening prepares a new game.
+    Apaga_temporizadores();
+    vista.Oculta_ventana();
+}
+
+namespace informe {
+
+int Cuadro_de(float rnd) {
+    const int k = static_cast<int>(std::floor(rnd * 30.0f)) + 1;
+    return std::clamp(k, 1, 30);
+}
+
+}  // namespace informe
 
 }  // namespace simulador

@@ -137,10 +137,9 @@ void Motor_K5193::Comprueba_cierre() const {
 
 void Motor_K5193::Limpia_ventana() {
     v = Ventana_K5193{};
-    // The design values of the window's timers: both enabled, the step every 200 ms.
+    // The design values of the window's timers: both enabled (the step's 200 ms interval is the timer's own).
     v.Simulacion_activa = true;
     v.Intermitencia_activa = true;
-    v.Intervalo_simulacion = 200;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -247,6 +246,44 @@ void Motor_K5193::Muestra_imagen_momento(Imagen imagen) {
     vista.Muestra_imagen(imagen);
     EsperaTicks(1000);
     vista.Pantalla_apoyo(m.Pantalla_previa);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Screens of the support area.
+
+void Motor_K5193::C_botones_Click(int Index) {
+    if (m.Mandos_bloqueados || Index < 0 || Index > 12) return;
+    if (Index != 2) {
+        vista.Pantalla_apoyo(static_cast<uint8_t>(Index + 1));
+        return;
+    }
+    // The transition waits with the game running: it is no step, so the ticks go on meanwhile.
+    Ejecuta_mando([this] { Transicion_periscopio(); });
+}
+
+void Motor_K5193::Transicion_periscopio() {
+    if (m.Profundidad <= 0) {
+        vista.Pantalla_apoyo(Pantalla_imagen);
+        vista.Muestra_puente();
+        EsperaTicks(1000);
+    } else {
+        vista.Pantalla_apoyo(Pantalla_lateral);
+        vista.Muestra_periscopio_alzandose();
+        EsperaTicks(1000);
+        vista.Muestra_imagen(Imagen::Imagen_Peris);
+        EsperaTicks(1000);
+    }
+    vista.Pantalla_apoyo(Pantalla_periscopio);
+}
+
+void Motor_K5193::Entra_pantalla(uint8_t n) {
+    m.Pantalla_actual = n;
+    if (n == Pantalla_sonar) {
+        m.Sonar_fijo = false;
+    } else if (n == Pantalla_periscopio) {
+        m.Horizonte_periscopio = pantallas::Horizonte_inicial(m.Profundidad, m.Periscopio_alzado);
+        m.Periscopio_alzado = false;
+    }
 }
 
 bool Motor_K5193::Ejecuta_mando(const std::function<void()>& mando, Pasos pasos) {
@@ -514,21 +551,18 @@ void Motor_K5193::M_pausar_Click() {
 
 void Motor_K5193::VNormal_Click() {
     if (m.Mandos_bloqueados) return;
-    v.Intervalo_simulacion = 200;
     vista.Intervalo_simulacion(200);
     vista.Marca_velocidad(Velocidad_menu::VNormal);
 }
 
 void Motor_K5193::Vrapido_Click() {
     if (m.Mandos_bloqueados) return;
-    v.Intervalo_simulacion = 75;
     vista.Intervalo_simulacion(75);
     vista.Marca_velocidad(Velocidad_menu::Vrapido);
 }
 
 void Motor_K5193::VMrapido_Click() {
     if (m.Mandos_bloqueados) return;
-    v.Intervalo_simulacion = 37;
     vista.Intervalo_simulacion(37);
     vista.Marca_velocidad(Velocidad_menu::VMrapido);
 }
@@ -764,7 +798,7 @@ void Motor_K5193::Paso_enemigos() {
     Motoriza_enemigos();
     m.Restos_lanzados_previos = m.Restos_lanzados;
     if (v.Modo_mision && m.Hundidos_partida == v.Num_enemigos) {
-        vista.Ver_informe();
+        Informe_mision();
         v.Modo_mision = false;   // the report is made once
         Ganada_oculta = true;
     }
@@ -860,8 +894,7 @@ void Motor_K5193::Ver_mensaje() {
         if (m.Cola_mensajes[i].isEmpty()) continue;
         m.Mensaje_visible = true;
         m.Ticks_mensaje = 0;
-        v.Texto_mensajes = m.Cola_mensajes[i];
-        vista.Texto_mensajes(v.Texto_mensajes);
+        vista.Texto_mensajes(m.Cola_mensajes[i]);
         m.Cola_mensajes[i].clear();
         m.Indice_historial = Tam_cola;
         v.Mensajero_visible = true;
@@ -889,8 +922,7 @@ void Motor_K5193::Intermitencia_Timer() {
     if (++m.Ticks_mensaje > 3) {
         m.Ticks_mensaje = 0;
         m.Mensaje_visible = false;
-        v.Texto_mensajes.clear();
-        vista.Texto_mensajes(v.Texto_mensajes);
+        vista.Texto_mensajes(QString());
         v.Mensajero_visible = false;
         vista.Mensajero_visible(false);
     }
@@ -901,8 +933,7 @@ void Motor_K5193::L_mensajes_MouseDown(int16_t boton, int16_t /*shift*/, float /
         m.Indice_historial = Tam_cola;
     else if (boton == 2 && m.Indice_historial > 1)
         --m.Indice_historial;
-    v.Texto_mensajes = m.Historial_mensajes[m.Indice_historial];
-    vista.Texto_mensajes(v.Texto_mensajes);
+    vista.Texto_mensajes(m.Historial_mensajes[m.Indice_historial]);
     m.Ticks_mensaje = 0;
 }
 

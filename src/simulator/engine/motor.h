@@ -103,13 +103,24 @@ struct Datos_compartimento {
 extern const Datos_compartimento Tabla_compartimentos[6];
 
 class Motor_K5193 {
+    // The tests' way to the engine's inner steps of a window's engine (defined with the window tests).
+    friend struct Acceso_prueba;
+
 public:
     Motor_K5193(Vista_K5193& vista, plataforma::Generador& generador, plataforma::Reloj& reloj,
                 Valores_programa programa);
     virtual ~Motor_K5193() = default;
 
+    // ---- The state -----------------------------------------------------------------------------------------
+    // The program-long and the window-long halves. The views draw from them through the read-only accessors;
+    // the fields themselves stay open for the set-up of the tests and the benchmarks.
     Modulo_K5193 m;     // lives for the program
     Ventana_K5193 v;    // lives with the window
+    const Modulo_K5193& Modulo() const { return m; }
+    const Ventana_K5193& Estado() const { return v; }
+    bool En_espera() const { return Profundidad_espera > 0; }
+    bool En_paso() const { return Guardia_paso > 0; }
+    bool Cerrando() const { return Cerrado; }
 
     // ---- Window life cycle ------------------------------------------------------------------------------
     // Prepares the window and marks a new game for the next tick. The openers then switch the timers on
@@ -126,32 +137,82 @@ public:
     // unwound when it closed inside a wait).
     void Form_Unload();
 
-    // ---- Game start -------------------------------------------------------------------------------------
-    void Empieza_juego();
-    // The enemy-count box, asked until a usable answer comes (also used by the tests).
-    void Pregunta_num_enemigos();
-    // Full load of both torpedo rooms; the homing draw for the bow queued torpedo is 6 in 10 at a game start
-    // and 5 in 10 at a resupply.
-    void Carga_completa_tubos(bool reabastecimiento);
-
     // ---- Menus ------------------------------------------------------------------------------------------
     void Comenzar_Click();
     void M_pausar_Click();
     void VNormal_Click();
     void Vrapido_Click();
     void VMrapido_Click();
+    // The mission menu. Reading a mission code gives up a game for item codes at once, whatever is typed next,
+    // even while the controls are blocked; then, with no step running meanwhile, the code box: an accepted code
+    // starts its mission, a refused one ends a mission in play.
+    void Menu_crear_Click();
 
     // ---- Timers -----------------------------------------------------------------------------------------
     void Simulacion_Timer();
     void Intermitencia_Timer();
 
-    // ---- Waits ------------------------------------------------------------------------------------------
+    // ---- Screens of the support area ----------------------------------------------------------------------
+    // The screen buttons C_botones(0..12), button k for screen k + 1; ignored while the controls are blocked.
+    // The periscope's button first runs its transition, whose waits let the ticks go on.
+    void C_botones_Click(int Index);
+    // The support area has switched to the defined screen n (the window calls it for every switch, whoever
+    // asked for it): the screen in force, and what entering the sonar or the periscope screen resets.
+    void Entra_pantalla(uint8_t n);
+
+    // ---- Controls of the window (each in its rule's file) --------------------------------------------------
+    void L_mensajes_MouseDown(int16_t boton, int16_t shift, float x, float y);
+    // The scroll bars moved by the captain. While a thumb is dragged (Scroll) its value already is the planes'
+    // or the rudder's, so a tick during the drag steers by it, and no change rule runs; a finished move
+    // (Change) runs the rule.
+    void H_burbuja_Scroll(int16_t valor);
+    void H_timon_Scroll(int16_t valor);
+    void H_burbuja_Movida(int16_t valor);
+    void H_timon_Movida(int16_t valor);
+    // Left click on the fire button: the request waits, latched, for the next step.
+    void B_disparo_Click();
+    // Any button pressed on the fire button (1 left, 2 right, 4 middle): the right one toggles the lock, even
+    // while the controls are blocked by a wait.
+    void B_disparo_MouseDown(int16_t boton);
+    void B_Torpr_Click();
+    void B_Torpo_Click();
+    void B_TDest_Click();
+    void B_TCruce_Click();
+    void B_TAcora_Click();
+    // View bearing buttons: button 1 turns 1 degree, 2 turns 10, 4 turns 5.
+    void B_dch_MouseDown(int16_t boton);
+    void B_izq_MouseDown(int16_t boton);
+    void B_seguimientos_Click();
+    // A click on the button of battery Index (1..9): a low battery goes on charge.
+    void B_bateria_Click(int16_t Index);
+    // Engine order one step down / up; periscope-depth order on and off; time compression by mouse button
+    // (1 left back to 1, 2 right one more, 4 middle leaves it); diesel / electric switch.
+    void B_Bajar_Click();
+    void B_subir_Click();
+    void B_Perisco_Click();
+    void B_retardar_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void L_maquinas_Click();
+    // Control handlers of the water and alarm screens.
+    void B_bomba_agua_MouseDown(int16_t boton, int16_t shift, float x, float y);
+    void B_Bomba_M_Click();
+    void B_prioridad_Click();
+    void L_prioridad_Click(int16_t indice);
+    // Entering the alarm screen ends a renumbering and shows the ranks in force (its drawing calls it).
+    void Termina_cambio_prioridad();
+    // The request buttons only raise their flag; the step serves the request.
+    void B_abastece_Click();
+    void B_restos_Click();
+    // The radar switched on or off; the button's picture follows at once, the scope at the next tick.
+    void B_radar_Click();
+    // Left button (1): one ping by hand, which also ends the automatic sonar. Right button (2): the automatic
+    // sonar on or off, without a ping. Ignored while the controls are blocked.
+    void B_sonar_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+
+    // ---- What the window's drawings call back --------------------------------------------------------------
     // The simulator's busy wait: blocks the controls and stops the blink timer until the outermost wait
     // ends. Throws Abandono when the window closed meanwhile, so it is called only from inside the step or a
     // handler run through Ejecuta_mando / Ejecuta_con_guardia, which catch it.
     void EsperaTicks(int32_t ms);
-    // Shows a stored picture on the support area for a second and goes back to the screen that was up.
-    void Muestra_imagen_momento(Imagen imagen);
     // Runs a control handler that may wait (the periscope transition): an Abandono from inside ends it
     // quietly. Returns false when it was abandoned. Steps go on during its waits, unless pasos is Detenidos:
     // then it holds the step guard and no tick runs until it ends (the mission menu, whose boxes and game
@@ -161,6 +222,22 @@ public:
     bool Ejecuta_con_guardia(const std::function<void()>& accion) {
         return Ejecuta_mando(accion, Pasos::Detenidos);
     }
+    // The depth of the sea bottom under a point (the side view's band).
+    uint8_t Nivel_fondo(float x, float y) const { return simulador::Nivel_fondo(m, x, y); }
+    // The ping of the depth charges' animation.
+    void Sonar_sonar();
+
+protected:
+    // ---- Frames, waits and boxes ---------------------------------------------------------------------------
+    // Everything of the engine that is on the stack (steps, waits, blocks and handlers run through
+    // Ejecuta_mando): counted while it lives, the closing rule runs when the last one ends.
+    struct Marco {
+        explicit Marco(Motor_K5193& mt);
+        ~Marco();
+        Marco(const Marco&) = delete;
+        Marco& operator=(const Marco&) = delete;
+        Motor_K5193& motor;
+    };
     // Blocks the controls and stops the blink timer for its lifetime without waiting (attack animations,
     // whose frames wait inside it); nests with the waits.
     class Bloqueo_mandos {
@@ -172,25 +249,37 @@ public:
 
     private:
         Motor_K5193& motor;
-        struct Marco_ {
-            explicit Marco_(Motor_K5193& mt) : m(mt) { ++m.Marcos; }
-            ~Marco_() { m.Fin_marco(); }
-            Motor_K5193& m;
-        } marco;
+        Marco marco;   // the block counts as engine on the stack: a closing inside it waits for its end
     };
+    // Shows a stored picture on the support area for a second and goes back to the screen that was up.
+    void Muestra_imagen_momento(Imagen imagen);
     // Boxes that run from the engine; they throw Abandono when the window closed while they were open.
     int MsgBox(const QString& texto, int estilo, const QString& titulo);
     QString InputBox(const QString& prompt, const QString& titulo, const QString& defecto);
 
-    bool En_espera() const { return Profundidad_espera > 0; }
-    bool En_paso() const { return Guardia_paso > 0; }
-    bool Cerrando() const { return Cerrado; }
+    // ---- What the engine is given --------------------------------------------------------------------------
+    Vista_K5193& vista;
+    plataforma::Generador& gen;
+    plataforma::Reloj& reloj;
+    Valores_programa programa;
+    float Rnd();
+    // Int(Rnd * n + k) over the engine's generator, in single precision: one draw, k..n-1+k.
+    int Sorteo(int n, int k = 0);
+    // The generator reseeded from the caller's clock, as the platform's Randomize does from the system's.
+    void Randomize_reloj();
+
+    // ---- Game start -------------------------------------------------------------------------------------
+    void Empieza_juego();
+    // The enemy-count box, asked until a usable answer comes (also used by the tests).
+    void Pregunta_num_enemigos();
+    // Full load of both torpedo rooms; the homing draw for the bow queued torpedo is 6 in 10 at a game start
+    // and 5 in 10 at a resupply.
+    void Carga_completa_tubos(bool reabastecimiento);
 
     // ---- Crew messages and logbook ----------------------------------------------------------------------
     void Introduce_mensaje(const QString& texto, uint8_t n, int16_t codigo);
     void Ver_mensaje();
     void Zoom_aviso();    // step 27's call-out growth
-    void L_mensajes_MouseDown(int16_t boton, int16_t shift, float x, float y);
     // Builds "<h :mm>" + texto from the game clock (texto starts with a blank) and adds it to the logbook.
     QString Linea_libro(const QString& texto) const;
     void Añade_libro(const QString& texto);
@@ -198,7 +287,6 @@ public:
     void Añade_hundido(const QString& linea);
 
     // ---- Geometry over this game's state ----------------------------------------------------------------
-    uint8_t Nivel_fondo(float x, float y) const { return simulador::Nivel_fondo(m, x, y); }
     void Calcula_demora(int16_t centro, float tx, float ty, float ox, float oy, float demora_vista,
                         int16_t& pantalla_x, float& demora, float& demora_relativa) const {
         simulador::Calcula_demora(m, centro, tx, ty, ox, oy, demora_vista, pantalla_x, demora, demora_relativa);
@@ -211,13 +299,6 @@ public:
     void Pon_H_timon(int16_t valor);
     void H_burbuja_Change();
     void H_timon_Change();
-    // The scroll bars moved by the captain. While a thumb is dragged (Scroll) its value already is the planes'
-    // or the rudder's, so a tick during the drag steers by it, and no change rule runs; a finished move
-    // (Change) runs the rule.
-    void H_burbuja_Scroll(int16_t valor);
-    void H_timon_Scroll(int16_t valor);
-    void H_burbuja_Movida(int16_t valor);
-    void H_timon_Movida(int16_t valor);
 
     // ---- Steps of the simulation tick, in order -----------------------------------------------------------
     void Paso_libro();              // 1
@@ -250,7 +331,6 @@ public:
     void Paso_perdida();            // 28
 
     // ---- Procedures of other rules, called by the step (each in its rule's own file) ---------------------
-    void Sonar_sonar();
     void Consumo_baterias();
     void Inicializa_enemigos();
     void Motoriza_enemigos();
@@ -320,21 +400,8 @@ public:
     void Termina_ataque_avion(uint8_t k);
     // True bearing, 0..360, from an observer at (ox, oy) to the point (tx, ty).
     float Demora_a(float ox, float oy, float tx, float ty) const;
-    // ---- Torpedoes: the rooms' controls, the launch, the run and the reloads (torpedos.cpp) ----------------
-    // Left click on the fire button: the request waits, latched, for the next step.
-    void B_disparo_Click();
-    // Any button pressed on the fire button (1 left, 2 right, 4 middle): the right one toggles the lock, even
-    // while the controls are blocked by a wait.
-    void B_disparo_MouseDown(int16_t boton);
-    void B_Torpr_Click();
-    void B_Torpo_Click();
-    void B_TDest_Click();
-    void B_TCruce_Click();
-    void B_TAcora_Click();
-    // View bearing buttons: button 1 turns 1 degree, 2 turns 10, 4 turns 5.
-    void B_dch_MouseDown(int16_t boton);
-    void B_izq_MouseDown(int16_t boton);
-    void B_seguimientos_Click();
+
+    // ---- Torpedoes: the launch, the run and the reloads (torpedos.cpp) ---------------------------------------
     // One room's shot (Dispara_torpedos picks the room), one tube's run step and one tube's reload step.
     void Dispara_sala(bool popa);
     void Carrera_torpedo(bool popa, int n);
@@ -349,70 +416,19 @@ public:
     // or the stern, then `imagen` shows for a second and the screen that was up comes back.
     void Sale_por_tubo(bool popa, bool cielo, Imagen imagen);
 
-    // ---- The boat: batteries and the controls of the lower panel ----------------------------------------
-    // A click on the button of battery Index (1..9): a low battery goes on charge.
-    void B_bateria_Click(int16_t Index);
-    // Engine order one step down / up; periscope-depth order on and off; time compression by mouse button
-    // (1 left back to 1, 2 right one more, 4 middle leaves it); diesel / electric switch.
-    void B_Bajar_Click();
-    void B_subir_Click();
-    void B_Perisco_Click();
-    void B_retardar_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
-    void L_maquinas_Click();
-
-    Vista_K5193& vista;
-    plataforma::Generador& gen;
-    plataforma::Reloj& reloj;
-    Valores_programa programa;
-
-protected:
-    float Rnd();
-    // Int(Rnd * n + k) over the engine's generator, in single precision: one draw, k..n-1+k.
-    int Sorteo(int n, int k = 0);
-    // The generator reseeded from the caller's clock, as the platform's Randomize does from the system's.
-    void Randomize_reloj();
-
-private:
-    // Everything of the engine that is on the stack (steps, waits, handlers run through Ejecuta_mando).
-    struct Marco {
-        explicit Marco(Motor_K5193& mt);
-        ~Marco();
-        Motor_K5193& motor;
-    };
-    void Comprueba_cierre() const;
-    void Entra_bloqueo();
-    void Sale_bloqueo();
-    void Fin_marco();
-    void Limpia_ventana();
-
-    int Guardia_paso = 0;          // steps (and the mission menu) running
-    int Profundidad_espera = 0;    // nested waits running
-    int Marcos = 0;                // engine frames on the stack
-    bool Cerrado = false;          // the window closed while something was on the stack
-    bool Ganada_oculta = false;    // this tick's win hid the window: the rest of the tick is not run
-    bool Descarga_pendiente = false;
-
     // ---- Attacks on the boat, damage, repair, leaks, flooding and pumping (danos.cpp) ---------------------
-public:
     // An attack that reaches the boat: clase 1..3 a ship (depth charges or gunfire), 5 an aircraft's bomb;
     // resultado 1 a hit, 2 a near miss.
     void Atacar_al_submarino(uint8_t clase, uint8_t resultado);
-    // Control handlers of the water and alarm screens.
-    void B_bomba_agua_MouseDown(int16_t boton, int16_t shift, float x, float y);
-    void B_Bomba_M_Click();
-    void B_prioridad_Click();
-    void L_prioridad_Click(int16_t indice);
-    // Entering the alarm screen ends a renumbering and shows the ranks in force (its drawing calls it).
-    void Termina_cambio_prioridad();
-
-private:
     // The sonar screen button comes back only while the sonar is sound, its compartment dry and the depth
     // gauge working.
     void Habilita_boton_sonar();
     void Abre_via_agua();
 
     // ---- Missions and code awards -------------------------------------------------------------------------
-public:
+    // A won mission's report: the stamp's tile drawn, the end time kept, the stamp printed and handed over, and
+    // the finished game left as it is, unseen, with its timers off.
+    void Informe_mision();
     // The award of three item codes after a won earn-codes game: die stamps (13 never counted, drawn or typed)
     // or trading cards. Ends with the simulator hidden and both timers off, so the finished game sends no box
     // from a hidden window.
@@ -424,24 +440,13 @@ public:
     void Rechaza_mision();
 
     // ---- Supplies and debris (suministros.cpp) -------------------------------------------------------------
-public:
-    // The request buttons only raise their flag; the step serves the request.
-    void B_abastece_Click();
-    void B_restos_Click();
     // Places the waiting supply submarine on a deepest cell at least 250 pixels from the boat.
     void Situa_abastecimiento();
     // Places drawn before Situa_abastecimiento stops drawing and takes the best cell of the grid, so that a
     // sea with no fitting spot still ends the order.
     static constexpr int Intentos_abastecimiento = 10000;
-    // ---- Radar, hydrophones and the active sonar (sensores.cpp) -------------------------------------------
-public:
-    // The radar switched on or off; the button's picture follows at once, the scope at the next tick.
-    void B_radar_Click();
-    // Left button (1): one ping by hand, which also ends the automatic sonar. Right button (2): the automatic
-    // sonar on or off, without a ping. Ignored while the controls are blocked.
-    void B_sonar_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
 
-private:
+    // ---- Radar, hydrophones and the active sonar (sensores.cpp) -------------------------------------------
     // A contact of this tick for the radar or for the hydrophones (lookouts on the surface): the first one is
     // announced and brings the time compression back to 1.
     void Anuncia_contacto(bool radar);
@@ -449,6 +454,21 @@ private:
     // pixel): an outlined circle of radius 1 for a ship or a torpedo, a dot for an aircraft or the supplier.
     void Marca_radar(float distancia, float demora_relativa, float k, bool circulo);
     void Cara_radar(uint8_t cara);
+
+    // ---- The stack and the closing rule --------------------------------------------------------------------
+    void Comprueba_cierre() const;
+    void Transicion_periscopio();
+    void Entra_bloqueo();
+    void Sale_bloqueo();
+    void Fin_marco();
+    void Limpia_ventana();
+
+    int Guardia_paso = 0;          // steps (and the mission menu) running
+    int Profundidad_espera = 0;    // nested waits running
+    int Marcos = 0;                // engine frames on the stack
+    bool Cerrado = false;          // the window closed while something was on the stack
+    bool Ganada_oculta = false;    // this tick's win hid the window: the rest of the tick is not run
+    bool Descarga_pendiente = false;
 };
 
 }  // namespace simulador

@@ -24,8 +24,8 @@ protected:
         m.Tipo_maquinas = 1;
         m.Oxigeno = m.Combustible = m.Carga_disponible = 999;
         m.En_superficie = true;
-        k.Estado().Torpedos_a_bordo = 20;
-        for (int n = 1; n <= simulador::Num_baterias; ++n) k.Estado().Baterias[n].Carga = 111;
+        k.Motor().v.Torpedos_a_bordo = 20;
+        for (int n = 1; n <= simulador::Num_baterias; ++n) k.Motor().v.Baterias[n].Carga = 111;
         k.Pantalla_apoyo(1);
         return k;
     }
@@ -33,11 +33,11 @@ protected:
     // Logbook lines that begin with this text (after the time).
     static int enElLibro(F_K5193& k, const QString& texto) {
         int n = 0;
-        for (const QString& l : k.Estado().Texto_impresora) n += l.mid(l.indexOf('>') + 1).startsWith(texto) ? 1 : 0;
+        for (const QString& l : k.Motor().v.Texto_impresora) n += l.mid(l.indexOf('>') + 1).startsWith(texto) ? 1 : 0;
         return n;
     }
     static QString ultima(F_K5193& k) {
-        const QStringList& l = k.Estado().Texto_impresora;
+        const QStringList& l = k.Motor().v.Texto_impresora;
         return l.isEmpty() ? QString() : l.last().mid(l.last().indexOf('>') + 1);
     }
 };
@@ -77,7 +77,7 @@ TEST_F(BarcoVentana, ElTimonGiraLaBrujula) {
 
 TEST_F(BarcoVentana, UnArrastreDeLosTimonesDeProfundidadEscribeUnaLinea) {
     F_K5193& k = enJuego();
-    const int antes = static_cast<int>(k.Estado().Texto_impresora.size());
+    const int antes = static_cast<int>(k.Motor().v.Texto_impresora.size());
     k.H_burbuja->setSliderDown(true);
     for (int v = 1; v <= 4; ++v) k.H_burbuja->setValue(v);
     k.H_burbuja->setSliderDown(false);
@@ -168,7 +168,7 @@ TEST_F(BarcoVentana, BotonDeCompresionSegunElBotonDelRaton) {
 
 TEST_F(BarcoVentana, BotonesDeBateriasEnLaPantallaDeBaterias) {
     F_K5193& k = enJuego();
-    k.Estado().Baterias[2].Carga = 30;
+    k.Motor().v.Baterias[2].Carga = 30;
     k.C_botones[3]->click();
     tick(k);
     EXPECT_EQ(k.B_bateria[2]->toolTip(), "27 %");

@@ -103,7 +103,7 @@ TEST_F(SimuladorCierre, CerrarDuranteCadaParteDeUnAtaqueLoAcabaSinMasYReabreLimp
     // Where the attack is, told from what the player sees at a moment of its waits.
     enum Parte { Lanzador, Carga_hundiendose, Carga_cayendo, Sacudida, Imagen };
     auto parte = [](F_K5193& k) -> int {
-        const simulador::Modulo_K5193& m = k.Modulo();
+        const simulador::Modulo_K5193& m = k.Motor().m;
         const plataforma::Lienzo& l = k.Lienzo_pantallas();
         const Color fondo = k.Color_ventana();
         if (fondo == RGB(255, 255, 0) || fondo == RGB(255, 0, 0)) return Sacudida;
@@ -116,7 +116,7 @@ TEST_F(SimuladorCierre, CerrarDuranteCadaParteDeUnAtaqueLoAcabaSinMasYReabreLimp
     for (int objetivo : {Lanzador, Carga_hundiendose, Carga_cayendo, Sacudida, Imagen}) {
         SCOPED_TRACE(objetivo);
         F_K5193& k = enJuego(0, Cielo, Mar);
-        k.Estado().Paso_tiempo = 0.08f;
+        k.Motor().v.Paso_tiempo = 0.08f;
         k.mostrar();
         QCoreApplication::processEvents();
         QPointer<plataforma::Temporizador> simulacion = k.Simulacion.get();
@@ -138,7 +138,7 @@ TEST_F(SimuladorCierre, CerrarDuranteCadaParteDeUnAtaqueLoAcabaSinMasYReabreLimp
             return r;
         });
         GuionDialogos g;   // no box comes
-        const bool acabado = k.Motor().Ejecuta_con_guardia([&] { k.Motor().Atacar_al_submarino(1, 1); });
+        const bool acabado = k.Motor().Ejecuta_con_guardia([&] { Interno(k).Atacar_al_submarino(1, 1); });
         plataforma::generador().fijarFuentePrueba({});
         EXPECT_TRUE(cerrada) << "the attack went through that part";
         EXPECT_FALSE(acabado) << "the rest of the attack is given up";
@@ -170,10 +170,10 @@ TEST_F(SimuladorCierre, ReabrirDesdeElMenuMientrasUnPasoEsperaEmpiezaUnJuegoNuev
     k.mostrar();
     // The boat is lost this tick: the survivor's picture is up for a second when the player closes the window
     // and at once opens it again from the games menu.
-    k.Modulo().Agua_a_bordo = 95;
+    k.Motor().m.Agua_a_bordo = 95;
     bool reabierta = false;
     reloj->alLlegarA(reloj->ticks() + 300, [&] {
-        if (k.Modulo().Pantalla_actual != 50) return;
+        if (k.Motor().m.Pantalla_actual != 50) return;
         cerrarConAspa(k);
         f.Menu_K5193->elegir();
         reabierta = k.esVisible();

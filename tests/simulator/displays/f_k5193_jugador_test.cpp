@@ -57,7 +57,7 @@ protected:
 
 TEST_F(SimuladorJugador, CadaSacudidaDeUnImpactoSePintaYSeVeEnAmarilloORojo) {
     F_K5193& k = enJuego(0, RGB(0, 247, 250), RGB(0, 0, 238));
-    k.Estado().Paso_tiempo = 0.08f;   // the game time of a tick, by which the charge sinks
+    k.Motor().v.Paso_tiempo = 0.08f;   // the game time of a tick, by which the charge sinks
     k.mostrar();
     QCoreApplication::processEvents();
     QWidget* cliente = k.ventanaQt()->centralWidget();
@@ -83,7 +83,7 @@ TEST_F(SimuladorJugador, CadaSacudidaDeUnImpactoSePintaYSeVeEnAmarilloORojo) {
         });
     // A destroyer's hit; every draw after the damage choice is the lowest.
     sorteos({0.5f / 6, 7.5f / 8, 2.5f / 12});
-    k.Motor().Ejecuta_con_guardia([&] { k.Motor().Atacar_al_submarino(1, 1); });
+    k.Motor().Ejecuta_con_guardia([&] { Interno(k).Atacar_al_submarino(1, 1); });
 
     // Twenty shakes, alternating yellow and red, each painted and on the screen for its moment.
     EXPECT_GE(pintadasAmarillo, 10);
@@ -108,7 +108,7 @@ TEST_F(SimuladorJugador, ElAvisoDeEsperaSePintaAntesDePrepararElJuego) {
         bool amarillo = false;
         for (int y = 100; y < 130 && !amarillo; ++y)
             for (int x = 100; x < 200 && !amarillo; ++x) amarillo = l.Point(x, y) == Amarillo;
-        avisoPintado = avisoPintado || (l.Point(5, 5) == RGB(0, 0, 255) && amarillo && k.Modulo().Inicio_pendiente);
+        avisoPintado = avisoPintado || (l.Point(5, 5) == RGB(0, 0, 255) && amarillo && k.Motor().m.Inicio_pendiente);
     });
     GuionDialogos g;
     g.msgBox(QStringLiteral("PREPARATE QUE COMIENZA EL JUEGO"), plataforma::vbQuestion,
@@ -156,11 +156,11 @@ TEST_F(SimuladorJugador, LosClicsDerechosEnLaTiraRecorrenElHistorialHastaElPrime
         const int n = general ? i % 15 + 1 : i % 10 + 1;
         if (general && n == 13) {   // the sentence that names the main ship
             dichos << tabla.section(QLatin1Char('.'), 11, 11);
-            k.Motor().Introduce_mensaje(tabla, 12, 6);
+            Interno(k).Introduce_mensaje(tabla, 12, 6);
             continue;
         }
         dichos << tabla.section(QLatin1Char('.'), n - 1, n - 1);
-        k.Motor().Introduce_mensaje(tabla, static_cast<uint8_t>(n), 2);
+        Interno(k).Introduce_mensaje(tabla, static_cast<uint8_t>(n), 2);
     }
     auto clic = [&](Qt::MouseButton b) {
         QTest::mousePress(k.L_mensajes, b, Qt::NoModifier, QPoint(5, 5));
@@ -196,6 +196,6 @@ TEST_F(SimuladorJugador, LasEstadisticasEscribenLosRotulosDeLasEtiquetasDeAlarma
     ASSERT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_estadisticas);
     tick(k);
     plataforma::Lienzo esperado(423, 224);
-    simulador::estadisticas::Dibuja_estadisticas(esperado, k.Modulo(), nombres);
+    simulador::estadisticas::Dibuja_estadisticas(esperado, k.Motor().m, nombres);
     EXPECT_EQ(k.Lienzo_pantallas().Image(), esperado.Image());
 }

@@ -293,8 +293,8 @@ TEST_F(SimuladorVentana, ElJuegoSigueDuranteLaTransicionDelPeriscopio) {
 
 TEST_F(SimuladorVentana, UnMensajeDeTripulacionSeVeEnLaTiraConElHablanteYSeBorraTrasCuatroTiempos) {
     F_K5193& k = enJuego(0);
-    k.Estado().Tiempo_radio = 100;   // no radio report with its own messages in these ticks
-    k.Motor().Introduce_mensaje(simulador::Frases_generales, 1, 2);
+    k.Motor().v.Tiempo_radio = 100;   // no radio report with its own messages in these ticks
+    Interno(k).Introduce_mensaje(simulador::Frases_generales, 1, 2);
     tick(k);
     EXPECT_EQ(k.L_mensajes->text(), QStringLiteral("CAPITAN,ESTAMOS EN SUPERFICIE"));
     EXPECT_FALSE(k.P_mensajero->isHidden());
@@ -315,10 +315,10 @@ TEST_F(SimuladorVentana, UnMensajeDeTripulacionSeVeEnLaTiraConElHablanteYSeBorra
 
 TEST_F(SimuladorVentana, LasLineasDelLibroSeVenEnLaPantallaDelLibro) {
     F_K5193& k = enJuego(0);
-    k.Estado().Tiempo_radio = 100;   // no radio report with its own logbook lines in this tick
+    k.Motor().v.Tiempo_radio = 100;   // no radio report with its own logbook lines in this tick
     k.Motor().m.Reloj = 545 - 0.08f;
     tick(k);
-    k.Motor().Añade_libro(QStringLiteral(" Se alcanza la superficie"));
+    Interno(k).Añade_libro(QStringLiteral(" Se alcanza la superficie"));
     k.C_botones[12]->click();
     EXPECT_EQ(k.Motor().m.Pantalla_actual, 13);
     EXPECT_FALSE(k.Texto_impresora->isHidden());
@@ -381,7 +381,7 @@ TEST_F(SimuladorVentana, SalirDelProgramaDuranteUnaEsperaAcabaLaEspera) {
 
 TEST_F(SimuladorVentana, ElAvisoSeAmpliaHaciaElHablanteYSeQuedaEnCuatroVeces) {
     F_K5193& k = enJuego(0);
-    k.Motor().Introduce_mensaje(simulador::Frases_generales, 4, 6);   // the hydrophone operator
+    Interno(k).Introduce_mensaje(simulador::Frases_generales, 4, 6);   // the hydrophone operator
     for (int i = 0; i < 8; ++i) tick(k);
     ASSERT_FALSE(k.P_mensajero->isHidden());
     EXPECT_FLOAT_EQ(k.Motor().m.Crecimiento_aviso, 4.0f);

@@ -259,7 +259,7 @@ class MapaVentana : public PantallasSimulador {};
 
 TEST_F(MapaVentana, LaPantallaDelMapaDibujaElMapaYSinBrujulaDejaPasoALasAlarmas) {
     F_K5193& k = simulador();
-    auto& m = k.Modulo();
+    auto& m = k.Motor().m;
     m.Sub_x = 400;
     m.Sub_y = 300;
     m.Rumbo = 90;
@@ -268,54 +268,54 @@ TEST_F(MapaVentana, LaPantallaDelMapaDibujaElMapaYSinBrujulaDejaPasoALasAlarmas)
     EXPECT_EQ(k.Lienzo_pantallas().Point(211, 111), mp::Relleno_submarino);
     EXPECT_EQ(k.Lienzo_pantallas().Point(20, 20), Azul);
 
-    k.Estado().Averias_instrumentos[3].Averiado = true;
+    k.Motor().v.Averias_instrumentos[3].Averiado = true;
     k.Pantalla_apoyo(1);
     EXPECT_EQ(m.Pantalla_actual, 5);
 
     // A tick on the map screen does the same.
-    k.Estado().Averias_instrumentos[3].Averiado = false;
+    k.Motor().v.Averias_instrumentos[3].Averiado = false;
     k.Pantalla_apoyo(1);
     ASSERT_EQ(m.Pantalla_actual, 1);
-    k.Estado().Averias_instrumentos[3].Averiado = true;
-    k.Motor().Paso_vista();
+    k.Motor().v.Averias_instrumentos[3].Averiado = true;
+    Interno(k).Paso_vista();
     EXPECT_EQ(m.Pantalla_actual, 5);
 }
 
 TEST_F(MapaVentana, ElMotorMueveLaLamparaYDibujaLaBarra) {
     F_K5193& k = simulador();
-    auto& m = k.Modulo();
-    auto& v = k.Estado();
+    auto& m = k.Motor().m;
+    auto& v = k.Motor().v;
     m.Enemigo_atacando = false;
     m.Tipo_maquinas = 2;
     m.Fase_parpadeo = true;
     m.Radar_activo = false;
     v.Distancia_minima = 25;
-    k.Motor().Avisos_enemigos();
+    Interno(k).Avisos_enemigos();
     EXPECT_EQ(k.S_aviso->x(), 54);
     EXPECT_EQ(k.S_aviso->y(), 384);
     EXPECT_FALSE(k.S_aviso->isHidden());
     m.Fase_parpadeo = false;
-    k.Motor().Avisos_enemigos();
+    Interno(k).Avisos_enemigos();
     EXPECT_TRUE(k.S_aviso->isHidden()) << "it blinks with the blink phase";
 
     m.Enemigo_atacando = true;
     v.Distancia_minima = 0;
-    k.Motor().Avisos_enemigos();
+    Interno(k).Avisos_enemigos();
     EXPECT_EQ(k.Pbarra->lienzo().Point(99, 8), mp::Color_barco);
     EXPECT_EQ(k.Pbarra->lienzo().Point(100, 8), plataforma::Blanco);
     v.Distancia_minima = 20;
-    k.Motor().Avisos_enemigos();
+    Interno(k).Avisos_enemigos();
     EXPECT_EQ(k.Pbarra->lienzo().Point(49, 8), mp::Color_barco);
     EXPECT_EQ(k.Pbarra->lienzo().Point(50, 8), plataforma::Blanco);
     m.Enemigo_atacando = false;
-    k.Motor().Avisos_enemigos();
+    Interno(k).Avisos_enemigos();
     EXPECT_EQ(k.Pbarra->lienzo().Point(10, 8), plataforma::Blanco) << "hidden";
 }
 
 TEST_F(MapaVentana, LosHundimientosLlenanLaListaDeHundidosEnColumnas) {
     F_K5193& k = simulador();
-    auto& m = k.Modulo();
-    auto& v = k.Estado();
+    auto& m = k.Motor().m;
+    auto& v = k.Motor().v;
     m.Reloj = 845;
     m.Texto_hora = "14 :";
     m.Minutos = 5;
@@ -330,7 +330,7 @@ TEST_F(MapaVentana, LosHundimientosLlenanLaListaDeHundidosEnColumnas) {
         e.Pos_y = y;
         e.Puntos = 0;
         e.Tiempo_hundimiento = 0.05f;
-        k.Motor().Sigue_barco(static_cast<uint8_t>(n));
+        Interno(k).Sigue_barco(static_cast<uint8_t>(n));
     };
     hunde(1, "ORION", 2, 5832, 123, 45);
     ASSERT_EQ(k.List1->ListCount(), 2);

@@ -560,7 +560,7 @@ TEST_F(PeriscopioVentana, AbrirLaPantallaDemasiadoHondoMuestraLasAlarmasYQuitaEl
     };
     for (const Caso& c : {Caso{30, false, 5}, Caso{29.9f, false, 3}, Caso{0, true, 3}, Caso{10, true, 5}}) {
         F_K5193& k = enJuego(c.profundidad);
-        k.Estado().Averias[4].Averiado = c.averiado;
+        k.Motor().v.Averias[4].Averiado = c.averiado;
         k.C_botones[2]->setEnabled(true);
         k.Pantalla_apoyo(3);
         EXPECT_EQ(k.Motor().m.Pantalla_actual, c.pantalla) << c.profundidad << " " << c.averiado;
@@ -596,7 +596,7 @@ TEST_F(PeriscopioVentana, BajarATreintaConLaVistaAlzadaPasaALasAlarmasEnElTicSig
 
 TEST_F(PeriscopioVentana, ElPasoRedibujaLaVistaConLosDatosDelBlanco) {
     F_K5193& k = enJuego(0);
-    simulador::Ventana_K5193& v = k.Estado();
+    simulador::Ventana_K5193& v = k.Motor().v;
     k.Pantalla_apoyo(3);
     EXPECT_EQ(k.Lienzo_pantallas().Point(0, 0), Cielo);
     v.Num_enemigos = 1;

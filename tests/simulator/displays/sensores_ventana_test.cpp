@@ -248,7 +248,7 @@ TEST_F(PantallasSimulador, RadarSobreLaImagenDelDisco) {
 
     F_K5193& k = simulador();
     aFlote(k, 0);
-    simulador::Ventana_K5193& v = k.Estado();
+    simulador::Ventana_K5193& v = k.Motor().v;
     k.Motor().m.Radar_activo = true;
     k.Motor().m.Barrido_radar = 74.0f;   // the sweep at 90 after the tick: a yellow line to the right
     v.Paso_tiempo = 0.08f;
@@ -256,7 +256,7 @@ TEST_F(PantallasSimulador, RadarSobreLaImagenDelDisco) {
     v.Enemigos[1].Distancia_sub = 46.2f;   // 20 pixels on the radar
     v.Enemigos[1].Demora_relativa = 0.0f;
     v.Enemigos[1].Puntos = 2;
-    k.Motor().Paso_sensores();
+    Interno(k).Paso_sensores();
     const plataforma::Lienzo& l = k.P_radar->lienzo();
     EXPECT_EQ(l.Point(40, 40), RGB(255, 255, 0)) << "the sweep starts at the centre";
     EXPECT_EQ(l.Point(70, 40), RGB(255, 255, 0));
@@ -267,7 +267,7 @@ TEST_F(PantallasSimulador, RadarSobreLaImagenDelDisco) {
 
     // The next tick clears the scope: the ship is gone, so is its blip.
     v.Enemigos[1].Distancia_sub = 200.0f;
-    k.Motor().Paso_sensores();
+    Interno(k).Paso_sensores();
     EXPECT_EQ(l.Point(40, 19), img::ColorDiscoRadar);
     EXPECT_EQ(l.Point(40, 40), RGB(255, 255, 0));
     EXPECT_EQ(l.Point(83, 83), img::ColorFueraRadar);

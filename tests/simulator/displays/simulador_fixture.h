@@ -17,6 +17,24 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace simulador {
+// The inner steps of a window's engine, for the window tests that set a situation up through them (the engine
+// befriends it; the window itself reaches none of them).
+struct Acceso_prueba {
+    Motor_K5193& k;
+    void Avisos_enemigos() { k.Avisos_enemigos(); }
+    void Introduce_mensaje(const QString& texto, uint8_t n, int16_t codigo) { k.Introduce_mensaje(texto, n, codigo); }
+    void Carga_completa_tubos(bool reabastecimiento) { k.Carga_completa_tubos(reabastecimiento); }
+    void Atacar_al_submarino(uint8_t clase, uint8_t resultado) { k.Atacar_al_submarino(clase, resultado); }
+    void Paso_sensores() { k.Paso_sensores(); }
+    void Paso_vista() { k.Paso_vista(); }
+    void Sigue_barco(uint8_t n) { k.Sigue_barco(n); }
+    void Añade_libro(const QString& texto) { k.Añade_libro(texto); }
+};
+}  // namespace simulador
+
+inline simulador::Acceso_prueba Interno(F_K5193& k) { return {k.Motor()}; }
+
 class PantallasSimulador : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,8 +73,8 @@ protected:
         m.Oxigeno = m.Combustible = m.Carga_disponible = 999;
         m.En_superficie = profundidad <= 0;
         m.En_inmersion = profundidad > 0;
-        k.Estado().Torpedos_a_bordo = 20;
-        for (int n = 1; n <= simulador::Num_baterias; ++n) k.Estado().Baterias[n].Carga = 111;
+        k.Motor().v.Torpedos_a_bordo = 20;
+        for (int n = 1; n <= simulador::Num_baterias; ++n) k.Motor().v.Baterias[n].Carga = 111;
         // A game starts with every compartment dry and already announced as such.
         m.Compartimento_seco.fill(true);
         // ...and with no sensor contact, whose loss is then not announced either.

@@ -34,8 +34,8 @@ struct BancoPremios {
     uint8_t tipo_codigos = 0;
     std::array<bool, 17> cuños{}, cromos{};
     bool mision_submarino = true;
-    Motor_K5193 motor{vista, gen, reloj,
-                      Valores_programa{&modo_codigos, &tipo_codigos, &cuños, &cromos, &mision_submarino}};
+    MotorAbierto motor{vista, gen, reloj,
+                       Valores_programa{&modo_codigos, &tipo_codigos, &cuños, &cromos, &mision_submarino}};
 
     explicit BancoPremios(uint32_t semilla = 0) {
         vista.motor = &motor;

@@ -1,0 +1,37 @@
+// The simulator window's history and statistics screens of the support area: the track, the depth history and the
+// statistics board, each redrawn on the tick while it is up.
+#include "simulator/displays/estadisticas.h"
+#include "simulator/displays/f_k5193.h"
+#include "simulator/displays/graficas.h"
+#include "simulator/engine/motor.h"
+
+// ---- Track, depth and statistics screens ----------------------------------------------------------------------------
+
+void F_K5193::Ver_recorrido() {
+    // The track needs the compass.
+    if (Estado().Averias_instrumentos[3].Averiado) {
+        Pantalla_apoyo(simulador::Pantalla_alarmas);
+        return;
+    }
+    simulador::graficas::Dibuja_recorrido(Lienzo_pantallas(), Modulo(), Estado());
+    refrescar_pantallas();
+}
+
+void F_K5193::Ver_profundidades() {
+    // The depth history needs the depth gauge.
+    if (Estado().Averias_instrumentos[1].Averiado) {
+        Pantalla_apoyo(simulador::Pantalla_alarmas);
+        return;
+    }
+    simulador::graficas::Dibuja_profundidades(Lienzo_pantallas(), Modulo());
+    refrescar_pantallas();
+}
+
+void F_K5193::Ver_estadisticas() {
+    // The systems are named as their alarm labels read.
+    simulador::estadisticas::Nombres_sistemas nombres;
+    for (int k = 1; k <= simulador::Num_sistemas; ++k)
+        if (plataforma::Etiqueta* e = L_alarma.siCargada(k)) nombres[static_cast<size_t>(k)] = e->Caption();
+    simulador::estadisticas::Dibuja_estadisticas(Lienzo_pantallas(), Modulo(), nombres);
+    refrescar_pantallas();
+}
