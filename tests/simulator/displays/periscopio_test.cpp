@@ -561,10 +561,10 @@ TEST_F(PeriscopioVentana, AbrirLaPantallaDemasiadoHondoMuestraLasAlarmasYQuitaEl
     };
     for (const Caso& c : {Caso{30, false, 5}, Caso{29.9f, false, 3}, Caso{0, true, 3}, Caso{10, true, 5}}) {
         F_K5193& k = enJuego(c.profundidad);
-        k.Motor().v.Averias[4].Averiado = c.averiado;
+        Interno(k).v.Averias[4].Averiado = c.averiado;
         k.C_botones[2]->setEnabled(true);
         k.Pantalla_apoyo(3);
-        EXPECT_EQ(k.Motor().m.Pantalla_actual, c.pantalla) << c.profundidad << " " << c.averiado;
+        EXPECT_EQ(k.Modulo().Pantalla_actual, c.pantalla) << c.profundidad << " " << c.averiado;
         EXPECT_EQ(k.C_botones[2]->isEnabled(), c.pantalla == 3) << c.profundidad << " " << c.averiado;
     }
 }
@@ -575,29 +575,29 @@ TEST_F(PeriscopioVentana, AProfundidadTreintaElBotonHaceSuTransicionYAcabaEnLasA
     ASSERT_TRUE(k.C_botones[2]->isEnabled());
     const int64_t inicio = reloj->ticks();
     int durante = -1;
-    reloj->alLlegarA(inicio + 500, [&] { durante = k.Motor().m.Pantalla_actual; });
+    reloj->alLlegarA(inicio + 500, [&] { durante = k.Modulo().Pantalla_actual; });
     k.C_botones[2]->click();
     EXPECT_EQ(durante, 0) << "the mast rises first";
     EXPECT_GE(reloj->ticks() - inicio, 2000);
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 5);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 5);
     EXPECT_FALSE(k.C_botones[2]->isEnabled());
 }
 
 TEST_F(PeriscopioVentana, BajarATreintaConLaVistaAlzadaPasaALasAlarmasEnElTicSiguiente) {
     F_K5193& k = enJuego(20);
     k.Pantalla_apoyo(3);
-    ASSERT_EQ(k.Motor().m.Pantalla_actual, 3);
+    ASSERT_EQ(k.Modulo().Pantalla_actual, 3);
     tick(k);
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 3);
-    k.Motor().m.Profundidad = 30;
-    k.Motor().m.Profundidad_previa = 30;
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 3);
+    Interno(k).m.Profundidad = 30;
+    Interno(k).m.Profundidad_previa = 30;
     tick(k);
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 5);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 5);
 }
 
 TEST_F(PeriscopioVentana, ElPasoRedibujaLaVistaConLosDatosDelBlanco) {
     F_K5193& k = enJuego(0);
-    simulador::Ventana_K5193& v = k.Motor().v;
+    simulador::Ventana_K5193& v = Interno(k).v;
     k.Pantalla_apoyo(3);
     EXPECT_EQ(k.Lienzo_pantallas().Point(0, 0), Cielo);
     v.Num_enemigos = 1;
@@ -617,7 +617,7 @@ TEST_F(PeriscopioVentana, ElPasoRedibujaLaVistaConLosDatosDelBlanco) {
 
 TEST_F(PeriscopioVentana, LasMarcasDeVistaSeVanConLosBarcosAlDescargarLaVentana_ElSondeoDeCostaQueda) {
     F_K5193& k = enJuego(0);
-    simulador::Ventana_K5193& v = k.Motor().v;
+    simulador::Ventana_K5193& v = Interno(k).v;
     v.Num_enemigos = 1;
     v.Orden_distancia[1] = 1;
     Unidad_enemiga& u = v.Enemigos[1];
