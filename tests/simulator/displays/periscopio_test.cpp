@@ -551,6 +551,18 @@ protected:
     F_K5193& enJuego(float profundidad) {
         return PantallasSimulador::enJuego(profundidad, Cielo, Mar);
     }
+    // One destroyer 30 away at the scale's centre mark, the only ship in play.
+    static void unBarcoEnElCentro(F_K5193& k) {
+        simulador::Ventana_K5193& v = Interno(k).v;
+        v.Num_enemigos = 1;
+        v.Orden_distancia[1] = 1;
+        Unidad_enemiga& u = v.Enemigos[1];
+        u.Clase = Clase_destructor;
+        u.Puntos = 2;
+        u.Distancia_sub = 30;
+        u.Pantalla_x = 211;
+        u.Tamaño = 5;
+    }
 };
 
 TEST_F(PeriscopioVentana, AbrirLaPantallaDemasiadoHondoMuestraLasAlarmasYQuitaElBoton) {
@@ -597,17 +609,9 @@ TEST_F(PeriscopioVentana, BajarATreintaConLaVistaAlzadaPasaALasAlarmasEnElTicSig
 
 TEST_F(PeriscopioVentana, ElPasoRedibujaLaVistaConLosDatosDelBlanco) {
     F_K5193& k = enJuego(0);
-    simulador::Ventana_K5193& v = Interno(k).v;
     k.Pantalla_apoyo(3);
     EXPECT_EQ(k.Lienzo_pantallas().Point(0, 0), Cielo);
-    v.Num_enemigos = 1;
-    v.Orden_distancia[1] = 1;
-    Unidad_enemiga& u = v.Enemigos[1];
-    u.Clase = Clase_destructor;
-    u.Puntos = 2;
-    u.Distancia_sub = 30;
-    u.Pantalla_x = 211;
-    u.Tamaño = 5;
+    unBarcoEnElCentro(k);
     k.Ver_periscopio();
     int amarillos = 0;
     for (int y = 180; y < 224; ++y)
@@ -617,15 +621,7 @@ TEST_F(PeriscopioVentana, ElPasoRedibujaLaVistaConLosDatosDelBlanco) {
 
 TEST_F(PeriscopioVentana, LasMarcasDeVistaSeVanConLosBarcosAlDescargarLaVentana_ElSondeoDeCostaQueda) {
     F_K5193& k = enJuego(0);
-    simulador::Ventana_K5193& v = Interno(k).v;
-    v.Num_enemigos = 1;
-    v.Orden_distancia[1] = 1;
-    Unidad_enemiga& u = v.Enemigos[1];
-    u.Clase = Clase_destructor;
-    u.Puntos = 2;
-    u.Distancia_sub = 30;
-    u.Pantalla_x = 211;
-    u.Tamaño = 5;
+    unBarcoEnElCentro(k);
     k.Pantalla_apoyo(3);
     ASSERT_EQ(k.Memoria_periscopio().Estado_periscopio[1], 2);
     ASSERT_EQ(k.Memoria_periscopio().Indice_sondeo, 9);
