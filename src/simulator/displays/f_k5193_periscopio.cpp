@@ -16,13 +16,8 @@ void F_K5193::Dibuja_periscopio() {
 void F_K5193::Ver_periscopio() {
     // The drawing keeps the ships' sight marks and its coast probe in the state (nothing of the engine reads
     // them): the one place the window writes there.
-    const simulador::periscopio::Resultado r =
-        simulador::periscopio::Ver_periscopio(Lienzo_pantallas(), plataforma::generador(), Motor().m, Motor().v);
-    if (!r.dibujada) {
-        Habilita_pantalla(2, false);
-        Pantalla_apoyo(simulador::Pantalla_alarmas);
-        return;
-    }
+    if (Motor().Da_paso_a_alarmas(simulador::Pantalla_periscopio)) return;
+    simulador::periscopio::Ver_periscopio(Lienzo_pantallas(), plataforma::generador(), Motor().m, Motor().v);
     refrescar_pantallas();
 }
 

@@ -286,6 +286,13 @@ void Motor_K5193::Entra_pantalla(uint8_t n) {
     }
 }
 
+bool Motor_K5193::Da_paso_a_alarmas(uint8_t n) {
+    if (Pantalla_utilizable(m, v, n)) return false;
+    if (n == Pantalla_periscopio) vista.Habilita_pantalla(Pantalla_periscopio - 1, false);
+    vista.Pantalla_apoyo(Pantalla_alarmas);
+    return true;
+}
+
 bool Motor_K5193::Ejecuta_mando(const std::function<void()>& mando, Pasos pasos) {
     Marco marco(*this);
     // The guard, when held, is let go before the frame ends, so the frame's end sees no step running.

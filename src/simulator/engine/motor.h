@@ -159,6 +159,9 @@ public:
     // The support area has switched to the defined screen n (the window calls it for every switch, whoever
     // asked for it): the screen in force, and what entering the sonar or the periscope screen resets.
     void Entra_pantalla(uint8_t n);
+    // Screen n is about to be drawn: when the boat cannot show it (Pantalla_utilizable) the alarms screen comes
+    // up instead, and a lost periscope view also switches its screen button off. True when it gave way.
+    bool Da_paso_a_alarmas(uint8_t n);
 
     // ---- Controls of the window (each in its rule's file) --------------------------------------------------
     void L_mensajes_MouseDown(int16_t boton, int16_t shift, float x, float y);
