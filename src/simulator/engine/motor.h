@@ -268,6 +268,9 @@ protected:
     float Rnd();
     // Int(Rnd * n + k) over the engine's generator, in single precision: one draw, k..n-1+k.
     int Sorteo(int n, int k = 0);
+    // A charge or a bomb that reaches the boat hits it squarely with a chance that falls with depth and rises
+    // with the engines' noise: Int(Rnd * (Int(profundidad / 2) + 5)) below |engine order| + 8. One draw.
+    bool Impacto_de_lleno(float profundidad);
     // The generator reseeded from the caller's clock, as the platform's Randomize does from the system's.
     void Randomize_reloj();
 
