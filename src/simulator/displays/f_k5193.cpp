@@ -845,11 +845,8 @@ void F_K5193::Beep() { plataforma::Beep(); }
 // ---- The enemy fleet's displays ------------------------------------------------------------------------------------
 
 void F_K5193::Ver_mapa() {
-    // No compass, no map: the alarms screen comes up instead.
-    if (!simulador::mapa::Dibuja_mapa(Lienzo_pantallas(), Modulo(), Estado())) {
-        Pantalla_apoyo(simulador::Pantalla_alarmas);
-        return;
-    }
+    if (Motor().Da_paso_a_alarmas(simulador::Pantalla_mapa)) return;
+    simulador::mapa::Dibuja_mapa(Lienzo_pantallas(), Modulo(), Estado());
     refrescar_pantallas();
 }
 

@@ -8,21 +8,13 @@
 // ---- Track, depth and statistics screens ----------------------------------------------------------------------------
 
 void F_K5193::Ver_recorrido() {
-    // The track needs the compass.
-    if (Estado().Averias_instrumentos[3].Averiado) {
-        Pantalla_apoyo(simulador::Pantalla_alarmas);
-        return;
-    }
+    if (Motor().Da_paso_a_alarmas(simulador::Pantalla_recorrido)) return;
     simulador::graficas::Dibuja_recorrido(Lienzo_pantallas(), Modulo(), Estado());
     refrescar_pantallas();
 }
 
 void F_K5193::Ver_profundidades() {
-    // The depth history needs the depth gauge.
-    if (Estado().Averias_instrumentos[1].Averiado) {
-        Pantalla_apoyo(simulador::Pantalla_alarmas);
-        return;
-    }
+    if (Motor().Da_paso_a_alarmas(simulador::Pantalla_profundidades)) return;
     simulador::graficas::Dibuja_profundidades(Lienzo_pantallas(), Modulo());
     refrescar_pantallas();
 }

@@ -15,13 +15,9 @@ void F_K5193::Dibuja_periscopio() {
 }
 
 void F_K5193::Ver_periscopio() {
-    const simulador::periscopio::Resultado r = simulador::periscopio::Ver_periscopio(
-        Lienzo_pantallas(), plataforma::generador(), Modulo(), Estado(), memoria_periscopio_);
-    if (!r.dibujada) {
-        Habilita_pantalla(2, false);
-        Pantalla_apoyo(simulador::Pantalla_alarmas);
-        return;
-    }
+    if (Motor().Da_paso_a_alarmas(simulador::Pantalla_periscopio)) return;
+    simulador::periscopio::Ver_periscopio(Lienzo_pantallas(), plataforma::generador(), Modulo(), Estado(),
+                                          memoria_periscopio_);
     refrescar_pantallas();
 }
 

@@ -15,8 +15,7 @@ using plataforma::Lienzo;
 
 namespace {
 
-// Instrument 3 and systems 3 and 11 of the boat.
-constexpr int Brujula = 3;
+// Systems 3 and 11 of the boat.
 constexpr int Radar = 3;
 constexpr int Hidrofonos = 11;
 
@@ -57,7 +56,7 @@ private:
 }  // namespace
 
 bool Dibuja_mapa(Lienzo& p, const Modulo_K5193& m, const Ventana_K5193& v) {
-    if (v.Averias_instrumentos[Brujula].Averiado) return false;
+    if (!Pantalla_utilizable(m, v, Pantalla_mapa)) return false;
 
     p.setBackColor(Color_mar);
     p.setFillStyle(plataforma::rellenos::Solido);

@@ -20,7 +20,6 @@ using plataforma::Str;
 namespace {
 
 constexpr int Ancho_vista = 423;
-constexpr uint8_t Sistema_periscopio = 4;
 constexpr uint8_t Sistema_calculador = 10;
 
 int16_t redondea(float v) { return static_cast<int16_t>(plataforma::redondeoPar(v)); }
@@ -76,7 +75,7 @@ void Datos_blanco(plataforma::Lienzo& p, const Unidad_enemiga& u, uint8_t ajuste
 }  // namespace
 
 bool Vista_inutil(const Modulo_K5193& m, const Ventana_K5193& v) {
-    return m.Profundidad >= 30.0f || (v.Averias[Sistema_periscopio].Averiado && m.Profundidad != 0.0f);
+    return !Pantalla_utilizable(m, v, Pantalla_periscopio);
 }
 
 int Horizonte(int16_t horizonte_periscopio) {

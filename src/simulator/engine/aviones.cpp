@@ -91,8 +91,7 @@ void Motor_K5193::Mueve_avion(uint8_t k) {
                 // The bomb: only a boat within 3 of the aircraft feels it.
                 avion.Sobre_objetivo = false;
                 if (avion.Distancia_sub < 3.0f && m.Num_averias < 8) {
-                    const float fondo = std::floor(m.Profundidad / 2.0f) + 5.0f;
-                    if (std::floor(Rnd() * fondo) < static_cast<float>(std::abs(m.Orden_maquinas) + 8))
+                    if (Impacto_de_lleno(m.Profundidad))
                         Ataque_enemigo(5, 1);
                     else
                         Ataque_enemigo(5, 2);

@@ -207,8 +207,7 @@ void Motor_K5193::Persecucion(uint8_t k) {
         e.Cargas = static_cast<uint8_t>(std::max(0, e.Cargas - cargas));
         for (int c = 1; c <= cargas; ++c) {
             if (d >= 3.0f || m.Num_averias >= 8) continue;   // too far, or nothing left to break
-            const float fondo = Entero(prof / 2.0f) + 5.0f;
-            if (Entero(Rnd() * fondo) < static_cast<float>(std::abs(m.Orden_maquinas) + 8))
+            if (Impacto_de_lleno(prof))
                 Ataque_enemigo(e.Clase, 1);
             else if (prof > 0.0f && Sorteo(20) < 9)
                 Ataque_enemigo(e.Clase, 2);

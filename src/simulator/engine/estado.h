@@ -429,4 +429,17 @@ inline int Indice_principal(const Ventana_K5193& v) {
     return v.Buque_principal < Max_enemigos ? v.Buque_principal : Max_enemigos;
 }
 
+// Whether the boat can show screen n: the map and the track need the compass (instrument 3), the depth history
+// the depth gauge (instrument 1), and the periscope sees nothing from depth 30 down, nor below the surface with
+// the periscope (system 4) broken. A screen it cannot show gives way to the alarms screen.
+inline bool Pantalla_utilizable(const Modulo_K5193& m, const Ventana_K5193& v, uint8_t n) {
+    switch (n) {
+    case Pantalla_mapa:
+    case Pantalla_recorrido: return !v.Averias_instrumentos[3].Averiado;
+    case Pantalla_profundidades: return !v.Averias_instrumentos[1].Averiado;
+    case Pantalla_periscopio: return !(m.Profundidad >= 30.0f || (v.Averias[4].Averiado && m.Profundidad != 0.0f));
+    default: return true;
+    }
+}
+
 }  // namespace simulador

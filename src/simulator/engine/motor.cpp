@@ -3,10 +3,12 @@
 #include "platform/aleatorio.h"
 #include "platform/numeros.h"
 #include "platform/reloj.h"
+#include "simulator/engine/entero.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace simulador {
@@ -129,6 +131,11 @@ float Motor_K5193::Rnd() {
 
 int Motor_K5193::Sorteo(int n, int k) {
     return plataforma::Sorteo(gen, n, k);
+}
+
+bool Motor_K5193::Impacto_de_lleno(float profundidad) {
+    const float fondo = Entero(profundidad / 2.0f) + 5.0f;
+    return Entero(Rnd() * fondo) < static_cast<float>(std::abs(m.Orden_maquinas) + 8);
 }
 
 void Motor_K5193::Comprueba_cierre() const {
@@ -285,6 +292,13 @@ void Motor_K5193::Entra_pantalla(uint8_t n) {
         m.Horizonte_periscopio = pantallas::Horizonte_inicial(m.Profundidad, m.Periscopio_alzado);
         m.Periscopio_alzado = false;
     }
+}
+
+bool Motor_K5193::Da_paso_a_alarmas(uint8_t n) {
+    if (Pantalla_utilizable(m, v, n)) return false;
+    if (n == Pantalla_periscopio) vista.Habilita_pantalla(Pantalla_periscopio - 1, false);
+    vista.Pantalla_apoyo(Pantalla_alarmas);
+    return true;
 }
 
 bool Motor_K5193::Ejecuta_mando(const std::function<void()>& mando, Pasos pasos) {

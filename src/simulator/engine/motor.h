@@ -157,6 +157,9 @@ public:
     // The support area has switched to the defined screen n (the window calls it for every switch, whoever
     // asked for it): the screen in force, and what entering the sonar or the periscope screen resets.
     void Entra_pantalla(uint8_t n);
+    // Screen n is about to be drawn: when the boat cannot show it (Pantalla_utilizable) the alarms screen comes
+    // up instead, and a lost periscope view also switches its screen button off. True when it gave way.
+    bool Da_paso_a_alarmas(uint8_t n);
 
     // ---- Controls of the window (each in its rule's file) --------------------------------------------------
     void L_mensajes_MouseDown(int16_t boton, int16_t shift, float x, float y);
@@ -267,6 +270,9 @@ protected:
     float Rnd();
     // Int(Rnd * n + k) over the engine's generator, in single precision: one draw, k..n-1+k.
     int Sorteo(int n, int k = 0);
+    // A charge or a bomb that reaches the boat hits it squarely with a chance that falls with depth and rises
+    // with the engines' noise: Int(Rnd * (Int(profundidad / 2) + 5)) below |engine order| + 8. One draw.
+    bool Impacto_de_lleno(float profundidad);
     // The generator reseeded from the caller's clock, as the platform's Randomize does from the system's.
     void Randomize_reloj();
 
