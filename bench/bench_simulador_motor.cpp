@@ -17,10 +17,12 @@ public:
     QString InputBox(const QString&, const QString&, const QString&) override { return QStringLiteral("8"); }
 };
 
-// The engine with the inner steps the benchmarks time or use to set a game up.
+// The engine with its state and the inner steps the benchmarks time or use to set a game up.
 class MotorBanco : public simulador::Motor_K5193 {
 public:
     using Motor_K5193::Motor_K5193;
+    using Motor_K5193::m;
+    using Motor_K5193::v;
     using Motor_K5193::Añade_libro;
     using Motor_K5193::Introduce_mensaje;
     using Motor_K5193::Motoriza_enemigos;

@@ -3,6 +3,7 @@
 #include "app/ventanas.h"
 #include "simulator/displays/f_k5193.h"
 #include "simulator/engine/motor.h"
+#include "support/acceso_motor.h"
 #include "simulator/engine/geometria.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ F_K5193& simuladorPreparado() {
     k.Inicializa_programa();
     k.Simulacion->fijarEnabled(false);
     k.Intermitencia->fijarEnabled(false);
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     m.Inicio_pendiente = false;
     m.Sub_x = 640;
     m.Sub_y = 240;
@@ -54,8 +55,8 @@ BENCHMARK(BM_Pantalla_apoyo_controles)->Unit(benchmark::kMicrosecond);
 // the air, redrawn as the step does on every tick while the screen is up.
 void BM_Ver_periscopio(benchmark::State& estado) {
     F_K5193& k = simuladorPreparado();
-    simulador::Modulo_K5193& m = k.Motor().m;
-    simulador::Ventana_K5193& v = k.Motor().v;
+    simulador::Modulo_K5193& m = Interno(k).m;
+    simulador::Ventana_K5193& v = Interno(k).v;
     for (auto& columna : m.Fondo_marino) columna.fill(8);
     m.Profundidad = 0;
     m.Demora_vista = 0;

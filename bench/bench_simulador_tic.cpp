@@ -4,6 +4,7 @@
 #include "simulator/displays/f_k5193.h"
 #include "simulator/displays/hechos_ventana.h"
 #include "simulator/engine/motor.h"
+#include "support/acceso_motor.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -15,8 +16,8 @@ void BM_TickSimuladorBaterias(benchmark::State& estado) {
     k.Inicializa_programa();
     k.Simulacion->fijarEnabled(false);
     k.Intermitencia->fijarEnabled(false);
-    simulador::Modulo_K5193& m = k.Motor().m;
-    simulador::Ventana_K5193& v = k.Motor().v;
+    simulador::Modulo_K5193& m = Interno(k).m;
+    simulador::Ventana_K5193& v = Interno(k).v;
     m.Inicio_pendiente = false;
     // A boat afloat on the surface in deep water, at noon, full of everything, with no enemy about.
     m.Sub_x = 640;

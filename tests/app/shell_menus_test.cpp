@@ -114,7 +114,7 @@ TEST_F(Programa, ElItemK5193PreparaElSimuladorEnciendeSusTemporizadoresYEmpiezaU
     EXPECT_TRUE(k.esVisible());
     EXPECT_TRUE(k.Intermitencia->Enabled());
     EXPECT_TRUE(k.Simulacion->Enabled());
-    EXPECT_TRUE(k.Motor().m.Inicio_pendiente);
+    EXPECT_TRUE(k.Modulo().Inicio_pendiente);
     EXPECT_FALSE(Module1().Modo_codigos);
     EXPECT_EQ(Module1().Tipo_codigos, 2);
     // The new game begins at the next step, asking for the enemies.
@@ -124,7 +124,7 @@ TEST_F(Programa, ElItemK5193PreparaElSimuladorEnciendeSusTemporizadoresYEmpiezaU
     guion.msgBox(QStringLiteral("PREPARATE QUE COMIENZA EL JUEGO"), vbQuestion, QStringLiteral("COMENZANDO A JUGAR"));
     guion.inputBox(prueba::cualquiera, prueba::cualquiera, QStringLiteral("5"), QStringLiteral("5"));
     k.Simulacion->disparar();
-    EXPECT_FALSE(k.Motor().m.Inicio_pendiente);
+    EXPECT_FALSE(k.Modulo().Inicio_pendiente);
 }
 
 TEST_F(Programa, ElMenuDeMisionesDelSimuladorAbandonaUnJuegoDeGanarCodigos) {
@@ -234,9 +234,9 @@ TEST_F(Programa, LosCamposDeLaVentanaSobrevivenAUnaDescarga) {
     arrancar();
     F_K5193& k = Ventanas::F_K5193();
     k.Inicializa_programa();
-    ASSERT_TRUE(k.Motor().m.Inicio_pendiente);
+    ASSERT_TRUE(k.Modulo().Inicio_pendiente);
     k.descargar();
-    EXPECT_TRUE(k.Motor().m.Inicio_pendiente);
+    EXPECT_TRUE(k.Modulo().Inicio_pendiente);
 }
 
 TEST_F(Programa, EncenderUnIndicadorDeMisionDejaLosOtrosDosApagados) {

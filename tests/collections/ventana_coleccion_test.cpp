@@ -556,7 +556,7 @@ TEST_F(VentanaDeColeccion, ElBotonDeCodigosAbreElSimuladorParaLaColeccion) {
         ventana(c.tipo).C_Codigos_K5193->pulsar();
         EXPECT_TRUE(Module1().Modo_codigos);
         EXPECT_EQ(Module1().Tipo_codigos, c.tipoCodigos);
-        EXPECT_TRUE(k.Motor().m.Inicio_pendiente);
+        EXPECT_TRUE(k.Modulo().Inicio_pendiente);
         EXPECT_TRUE(k.Simulacion->Enabled());
         EXPECT_TRUE(k.Intermitencia->Enabled());
         EXPECT_TRUE(k.esVisible());

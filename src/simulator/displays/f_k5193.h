@@ -9,6 +9,7 @@
 #include "platform/ventana.h"
 #include "simulator/displays/animaciones_ataque.h"
 #include "simulator/displays/pantalla_apoyo.h"
+#include "simulator/displays/periscopio.h"
 #include "simulator/displays/siluetas.h"
 #include "simulator/engine/fachada.h"
 
@@ -301,8 +302,13 @@ private:
     // ---- The periscope view (f_k5193_periscopio.cpp)
 public:
     void Ver_periscopio() override;
+    void Estado_ventana_vaciado() override;
+    // What the view kept from its last drawings (the ships' sight marks and the coast probe).
+    const simulador::periscopio::Memoria_periscopio& Memoria_periscopio() const { return memoria_periscopio_; }
 
 private:
+    // The view's own values between drawings: the game state is only read by it.
+    simulador::periscopio::Memoria_periscopio memoria_periscopio_;
     void Dibuja_periscopio();
     // A unit's silhouette on the support surface, its fire sparkles drawn from the game's generator.
     void Dibuja_silueta(int16_t x, int16_t y, float s, float rumbo, float demora, uint8_t clase, plataforma::Color color,

@@ -1,5 +1,6 @@
 // The simulator window's periscope screen: the view is drawn by periscopio on the support surface; when it
-// cannot be used the window takes the periscope's screen button away and shows the alarms.
+// cannot be used the window takes the periscope's screen button away and shows the alarms. What the view keeps
+// between its drawings (the ships' sight marks, the coast probe) is the window's own; the game state it only reads.
 // The silhouettes of every screen are drawn here too.
 #include "simulator/displays/f_k5193.h"
 
@@ -14,11 +15,15 @@ void F_K5193::Dibuja_periscopio() {
 }
 
 void F_K5193::Ver_periscopio() {
-    // The drawing keeps the ships' sight marks and its coast probe in the state (nothing of the engine reads
-    // them): the one place the window writes there.
     if (Motor().Da_paso_a_alarmas(simulador::Pantalla_periscopio)) return;
-    simulador::periscopio::Ver_periscopio(Lienzo_pantallas(), plataforma::generador(), Motor().m, Motor().v);
+    simulador::periscopio::Ver_periscopio(Lienzo_pantallas(), plataforma::generador(), Modulo(), Estado(),
+                                          memoria_periscopio_);
     refrescar_pantallas();
+}
+
+void F_K5193::Estado_ventana_vaciado() {
+    // The sight marks belong to the ships of the state just zeroed; the coast probe lasts the whole run.
+    memoria_periscopio_.Estado_periscopio = {};
 }
 
 void F_K5193::Dibuja_silueta(int16_t x, int16_t y, float s, float rumbo, float demora, uint8_t clase,

@@ -82,23 +82,23 @@ int Horizonte(int16_t horizonte_periscopio) {
     return static_cast<int>(plataforma::redondeoPar(static_cast<double>(horizonte_periscopio) * 93.0 / 100.0));
 }
 
-Costa Sondea_costa(Modulo_K5193& m) {
+Costa Sondea_costa(const Modulo_K5193& m, Memoria_periscopio& s) {
     Costa c;
-    m.Demora_sondeo = m.Demora_vista + 5.0f;
-    m.Indice_sondeo = 0;
-    while (m.Indice_sondeo < 10) {
-        m.Demora_sondeo = m.Demora_sondeo - 5.0f;
-        Normaliza_angulo(m.Demora_sondeo);
-        m.Indice_sondeo = static_cast<int16_t>(m.Indice_sondeo + 1);
-        c.izquierda[static_cast<size_t>(m.Indice_sondeo)] = Sondeo(m, m.Demora_sondeo);
+    s.Demora_sondeo = m.Demora_vista + 5.0f;
+    s.Indice_sondeo = 0;
+    while (s.Indice_sondeo < 10) {
+        s.Demora_sondeo = s.Demora_sondeo - 5.0f;
+        Normaliza_angulo(s.Demora_sondeo);
+        s.Indice_sondeo = static_cast<int16_t>(s.Indice_sondeo + 1);
+        c.izquierda[static_cast<size_t>(s.Indice_sondeo)] = Sondeo(m, s.Demora_sondeo);
     }
-    m.Demora_sondeo = m.Demora_vista;
-    m.Indice_sondeo = 0;
-    while (m.Indice_sondeo < 9) {
-        m.Demora_sondeo = m.Demora_sondeo + 5.0f;
-        Normaliza_angulo(m.Demora_sondeo);
-        m.Indice_sondeo = static_cast<int16_t>(m.Indice_sondeo + 1);
-        c.derecha[static_cast<size_t>(m.Indice_sondeo)] = Sondeo(m, m.Demora_sondeo);
+    s.Demora_sondeo = m.Demora_vista;
+    s.Indice_sondeo = 0;
+    while (s.Indice_sondeo < 9) {
+        s.Demora_sondeo = s.Demora_sondeo + 5.0f;
+        Normaliza_angulo(s.Demora_sondeo);
+        s.Indice_sondeo = static_cast<int16_t>(s.Indice_sondeo + 1);
+        c.derecha[static_cast<size_t>(s.Indice_sondeo)] = Sondeo(m, s.Demora_sondeo);
     }
     return c;
 }
@@ -204,7 +204,8 @@ void Dibuja_periscopio(plataforma::Lienzo& p, const Modulo_K5193& m) {
     p.Cls();
 }
 
-Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, Modulo_K5193& m, Ventana_K5193& v) {
+Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, const Modulo_K5193& m,
+                         const Ventana_K5193& v, Memoria_periscopio& s) {
     Resultado r;
     if (Vista_inutil(m, v)) return r;
     r.dibujada = true;
@@ -216,7 +217,7 @@ Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, Modulo
     p.setFillColor(m.Color_cielo);
     if (m.Horizonte_periscopio > 0) p.Box(0, 0, Ancho_vista, h - 1, m.Color_cielo);
 
-    const Costa costa = Sondea_costa(m);
+    const Costa costa = Sondea_costa(m, s);
 
     for (int t = 1; t <= 6; ++t) Estela(p, v.Tubos_proa[static_cast<size_t>(t)], h);
     for (int t = 1; t <= 4; ++t) Estela(p, v.Tubos_popa[static_cast<size_t>(t)], h);
@@ -239,9 +240,10 @@ Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, Modulo
     for (int k = Barcos_en_juego(v); k >= 1; --k) {
         const int i = v.Orden_distancia[static_cast<size_t>(k)];
         if (i >= 1 && i <= Max_enemigos && !Hundido(v.Enemigos[static_cast<size_t>(i)])) {
-            Unidad_enemiga& u = v.Enemigos[static_cast<size_t>(i)];
-            if (u.Tamaño > 0.1f) u.Estado_periscopio = Tierra_en_medio(m, u) ? 1 : 2;
-            if (u.Estado_periscopio == 2 && u.Tamaño > 0.1f) {
+            const Unidad_enemiga& u = v.Enemigos[static_cast<size_t>(i)];
+            uint8_t& marca = s.Estado_periscopio[static_cast<size_t>(i)];
+            if (u.Tamaño > 0.1f) marca = Tierra_en_medio(m, u) ? 1 : 2;
+            if (marca == 2 && u.Tamaño > 0.1f) {
                 Dibuja_barco(p, g, u.Pantalla_x, fila_horizonte, u.Tamaño, u.Rumbo_actual, u.Demora, u.Clase,
                              u.Color_unidad, u.Tiempo_averia);
                 // The flare goes with its ship's picture: a ship out of sight shows none.

@@ -39,14 +39,24 @@ bool Vista_inutil(const Modulo_K5193& m, const Ventana_K5193& v);
 // The horizon row for the periscope's height (-40 .. 101): -37 .. 94.
 int Horizonte(int16_t horizonte_periscopio);
 
+// What the view keeps between its drawings. No rule of the game reads it; the window owns one for the run.
+struct Memoria_periscopio {
+    // The sight mark of ship i (1..8): 1 hidden by land, 2 seen and drawn. A ship too small to be seen keeps the
+    // mark of its last sighting. The marks go whenever the window's game state is zeroed, with the ships.
+    std::array<uint8_t, Max_enemigos + 1> Estado_periscopio{};
+    // The coast probe's last ray, kept for the whole run.
+    float Demora_sondeo = 0.0f;
+    int16_t Indice_sondeo = 0;
+};
+
 // The coast: for each ray the nearest land step n (1..6, land at 8 * n map units), 0 when none. Left rays 1..10
 // look along the view bearing and 5 .. 45 degrees left of it, right rays 1..9 5 .. 45 degrees right. Leaves the
-// last ray in Demora_sondeo and Indice_sondeo.
+// last ray in the memory's Demora_sondeo and Indice_sondeo.
 struct Costa {
     std::array<uint8_t, 11> izquierda{};
     std::array<uint8_t, 10> derecha{};
 };
-Costa Sondea_costa(Modulo_K5193& m);
+Costa Sondea_costa(const Modulo_K5193& m, Memoria_periscopio& s);
 
 // Whether the line from the boat to ship i crosses land (one probe every 8 map units up to its distance).
 bool Tierra_en_medio(const Modulo_K5193& m, const Unidad_enemiga& u);
@@ -87,7 +97,9 @@ struct Resultado {
 
 // The frame: the surface cleared to the sea's colour.
 void Dibuja_periscopio(plataforma::Lienzo& p, const Modulo_K5193& m);
-// The whole view, in the order its parts overlap. Writes the ships' sight marks and the coast probe.
-Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, Modulo_K5193& m, Ventana_K5193& v);
+// The whole view, in the order its parts overlap. Writes the ships' sight marks and the coast probe into the
+// view's memory; the game state is only read.
+Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, const Modulo_K5193& m,
+                         const Ventana_K5193& v, Memoria_periscopio& s);
 
 }  // namespace simulador::periscopio

@@ -119,7 +119,6 @@ struct Unidad_enemiga {
     int16_t Pantalla_x = 0;                         // x in the periscope picture
     float Demora = 0.0f;                            // true bearing from the boat
     float Demora_relativa = 0.0f;                   // bearing relative to the boat's course
-    uint8_t Estado_periscopio = 0;                  // periscope mark: 1 hidden by land, 2 seen and drawn
     Color Color_unidad = 0;                         // drawing colour by distance rank
     uint8_t Clase = 0;                              // 1 destroyer, 2 cruiser, 3 battleship
     QString Nombre;                                 // ship name, up to 10 characters
@@ -269,8 +268,6 @@ struct Modulo_K5193 {
     int16_t Orden_dibujada = 0;
     int16_t Horizonte_periscopio = 0;     // up to 101
     bool Periscopio_alzado = false;
-    float Demora_sondeo = 0.0f;
-    int16_t Indice_sondeo = 0;
 
     // Histories, newest at the top index.
     float Reloj_historia = 0.0f;

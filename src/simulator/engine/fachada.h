@@ -177,6 +177,9 @@ public:
     // Window preparation: 443 x 496 with its border and menu bar, centred on the screen; List1 over the whole
     // support area.
     virtual void Dimensiona_y_centra() {}
+    // The window's game state has just been zeroed (when the window unloaded, or once the engine's stack unwound
+    // after a closing inside a wait): what a view keeps along with that state goes too.
+    virtual void Estado_ventana_vaciado() {}
     virtual void Coloca_lista_hundidos() {}
     virtual void Repinta_ventana() {}
     virtual Color Color_ventana() const { return plataforma::RGB(212, 208, 200); }

@@ -147,6 +147,7 @@ void Motor_K5193::Limpia_ventana() {
     // The design values of the window's timers: both enabled (the step's 200 ms interval is the timer's own).
     v.Simulacion_activa = true;
     v.Intermitencia_activa = true;
+    vista.Estado_ventana_vaciado();
 }
 
 // ---------------------------------------------------------------------------------------------------------

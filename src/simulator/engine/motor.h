@@ -103,7 +103,8 @@ struct Datos_compartimento {
 extern const Datos_compartimento Tabla_compartimentos[6];
 
 class Motor_K5193 {
-    // The tests' way to the engine's inner steps of a window's engine (defined with the window tests).
+    // The tests' and the benchmarks' way into the engine a window owns: its state and inner steps, to set a
+    // situation up (defined with the tests' support).
     friend struct Acceso_prueba;
 
 public:
@@ -111,11 +112,8 @@ public:
                 Valores_programa programa);
     virtual ~Motor_K5193() = default;
 
-    // ---- The state -----------------------------------------------------------------------------------------
-    // The program-long and the window-long halves. The views draw from them through the read-only accessors;
-    // the fields themselves stay open for the set-up of the tests and the benchmarks.
-    Modulo_K5193 m;     // lives for the program
-    Ventana_K5193 v;    // lives with the window
+    // ---- The state, read-only -----------------------------------------------------------------------------
+    // The program-long and the window-long halves, as the views draw from them; only the engine writes them.
     const Modulo_K5193& Modulo() const { return m; }
     const Ventana_K5193& Estado() const { return v; }
     bool En_espera() const { return Profundidad_espera > 0; }
@@ -231,6 +229,10 @@ public:
     void Sonar_sonar();
 
 protected:
+    // ---- The state -----------------------------------------------------------------------------------------
+    Modulo_K5193 m;     // lives for the program
+    Ventana_K5193 v;    // lives with the window
+
     // ---- Frames, waits and boxes ---------------------------------------------------------------------------
     // Everything of the engine that is on the stack (steps, waits, blocks and handlers run through
     // Ejecuta_mando): counted while it lives, the closing rule runs when the last one ends.

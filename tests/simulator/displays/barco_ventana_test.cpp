@@ -14,7 +14,7 @@ protected:
     // A game under way on the surface in deep water, on the map screen, with air, fuel, energy and torpedoes.
     F_K5193& enJuego() {
         F_K5193& k = simulador();
-        simulador::Modulo_K5193& m = k.Motor().m;
+        simulador::Modulo_K5193& m = Interno(k).m;
         m.Sub_x = 400;
         m.Sub_y = 300;
         for (auto& columna : m.Fondo_marino) columna.fill(8);
@@ -24,8 +24,8 @@ protected:
         m.Tipo_maquinas = 1;
         m.Oxigeno = m.Combustible = m.Carga_disponible = 999;
         m.En_superficie = true;
-        k.Motor().v.Torpedos_a_bordo = 20;
-        for (int n = 1; n <= simulador::Num_baterias; ++n) k.Motor().v.Baterias[n].Carga = 111;
+        Interno(k).v.Torpedos_a_bordo = 20;
+        for (int n = 1; n <= simulador::Num_baterias; ++n) Interno(k).v.Baterias[n].Carga = 111;
         k.Pantalla_apoyo(1);
         return k;
     }
@@ -33,11 +33,11 @@ protected:
     // Logbook lines that begin with this text (after the time).
     static int enElLibro(F_K5193& k, const QString& texto) {
         int n = 0;
-        for (const QString& l : k.Motor().v.Texto_impresora) n += l.mid(l.indexOf('>') + 1).startsWith(texto) ? 1 : 0;
+        for (const QString& l : k.Estado().Texto_impresora) n += l.mid(l.indexOf('>') + 1).startsWith(texto) ? 1 : 0;
         return n;
     }
     static QString ultima(F_K5193& k) {
-        const QStringList& l = k.Motor().v.Texto_impresora;
+        const QStringList& l = k.Estado().Texto_impresora;
         return l.isEmpty() ? QString() : l.last().mid(l.last().indexOf('>') + 1);
     }
 };
@@ -47,16 +47,16 @@ protected:
 TEST_F(BarcoVentana, LosBotonesDeMaquinasLlevanElBarcoYSusLecturas) {
     F_K5193& k = enJuego();
     for (int i = 0; i < 5; ++i) k.B_subir->click();
-    EXPECT_EQ(k.Motor().m.Orden_maquinas, 5);
+    EXPECT_EQ(k.Modulo().Orden_maquinas, 5);
     EXPECT_EQ(ultima(k), " Se ordena el paso a 5");
     tick(k);
     EXPECT_EQ(k.E_vsub->text(), "20 Nds");
     EXPECT_EQ(k.I_velo->Picture(), simulador::instrumentos::M_velo(5));
-    EXPECT_NEAR(k.Motor().m.Sub_x, 400.16f, 1e-3);
+    EXPECT_NEAR(k.Modulo().Sub_x, 400.16f, 1e-3);
     EXPECT_EQ(k.E_cx->text(), "400");
     EXPECT_EQ(k.E_cy->text(), "300");
     k.B_Bajar->click();
-    EXPECT_EQ(k.Motor().m.Orden_maquinas, 4);
+    EXPECT_EQ(k.Modulo().Orden_maquinas, 4);
 }
 
 TEST_F(BarcoVentana, ElTimonGiraLaBrujula) {
@@ -65,10 +65,10 @@ TEST_F(BarcoVentana, ElTimonGiraLaBrujula) {
     for (int i = 0; i < 3; ++i) k.H_timon->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(k.Estado().Valor_H_timon, 3);
     for (int i = 0; i < 2; ++i) tick(k);
-    EXPECT_NEAR(k.Motor().m.Rumbo, 93.84f, 1e-3);
+    EXPECT_NEAR(k.Modulo().Rumbo, 93.84f, 1e-3);
     EXPECT_EQ(k.E_rsub->text(), "93");
     // The course needle lies where the compass formula puts it.
-    const auto s = simulador::instrumentos::Aguja_rumbo(k.Motor().m.Rumbo);
+    const auto s = simulador::instrumentos::Aguja_rumbo(k.Modulo().Rumbo);
     EXPECT_EQ(k.P_brujula->lienzo().Point(s.x1 + (s.x2 - s.x1) * 0.6, s.y1 + (s.y2 - s.y1) * 0.6), RGB(0, 0, 0));
     k.H_timon->triggerAction(QAbstractSlider::SliderToMinimum);
     k.H_timon->fijarValue(0);
@@ -77,7 +77,7 @@ TEST_F(BarcoVentana, ElTimonGiraLaBrujula) {
 
 TEST_F(BarcoVentana, UnArrastreDeLosTimonesDeProfundidadEscribeUnaLinea) {
     F_K5193& k = enJuego();
-    const int antes = static_cast<int>(k.Motor().v.Texto_impresora.size());
+    const int antes = static_cast<int>(k.Estado().Texto_impresora.size());
     k.H_burbuja->setSliderDown(true);
     for (int v = 1; v <= 4; ++v) k.H_burbuja->setValue(v);
     k.H_burbuja->setSliderDown(false);
@@ -103,7 +103,7 @@ TEST_F(BarcoVentana, UnTicDuranteElArrastreDelTimonGobiernaConLaPosicionDelPulga
     tick(k);
     // The step has already turned by the thumb's place, with the mouse still down and nothing logged yet.
     EXPECT_EQ(k.Estado().Valor_H_timon, timon);
-    EXPECT_GT(k.Motor().m.Rumbo, 90.0f);
+    EXPECT_GT(k.Modulo().Rumbo, 90.0f);
     EXPECT_EQ(enElLibro(k, QStringLiteral(" Se ordena cambiar el rumbo")), 0);
     // Let go there, then put back amidships: the course it was steadied on is logged once.
     QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, QPoint(h->width() - 2, centro.y()));
@@ -113,9 +113,9 @@ TEST_F(BarcoVentana, UnTicDuranteElArrastreDelTimonGobiernaConLaPosicionDelPulga
     h->fijarValue(0);
     EXPECT_EQ(k.Estado().Valor_H_timon, 0);
     EXPECT_EQ(enElLibro(k, QStringLiteral(" Se ordena cambiar el rumbo")), 1);
-    const float rumbo = k.Motor().m.Rumbo;
+    const float rumbo = k.Modulo().Rumbo;
     tick(k);
-    EXPECT_FLOAT_EQ(k.Motor().m.Rumbo, rumbo);
+    EXPECT_FLOAT_EQ(k.Modulo().Rumbo, rumbo);
 }
 
 TEST_F(BarcoVentana, UnTicDuranteElArrastreDeLosTimonesDeProfundidadSumergeSinEsperarAlSoltar) {
@@ -130,7 +130,7 @@ TEST_F(BarcoVentana, UnTicDuranteElArrastreDeLosTimonesDeProfundidadSumergeSinEs
     ASSERT_GT(planos, 0);
     tick(k);
     EXPECT_EQ(k.Estado().Valor_H_burbuja, planos);
-    EXPECT_GT(k.Motor().m.Profundidad, 0.0f) << "the planes bite while the mouse is still down";
+    EXPECT_GT(k.Modulo().Profundidad, 0.0f) << "the planes bite while the mouse is still down";
     EXPECT_EQ(enElLibro(k, QStringLiteral(" Se ordena inmersión")), 0) << "the order is logged when the move ends";
     QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, QPoint(h->width() - 2, centro.y()));
     EXPECT_EQ(enElLibro(k, QStringLiteral(" Se ordena inmersión a - %1").arg(planos)), 1);
@@ -142,13 +142,13 @@ TEST_F(BarcoVentana, SumergirseCambiaLaEtiquetaDeMaquinasYElManometro) {
     k.H_burbuja->triggerAction(QAbstractSlider::SliderToMaximum);
     for (int i = 0; i < 6; ++i) tick(k);
     EXPECT_EQ(k.L_maquinas->text(), "ELECTRIC.");
-    EXPECT_NEAR(k.Motor().m.Profundidad, 1.2f, 1e-4);
+    EXPECT_NEAR(k.Modulo().Profundidad, 1.2f, 1e-4);
     EXPECT_EQ(k.E_prsub->text(), "0");
     EXPECT_EQ(k.B_radar->toolTip(), "Radar/Hidrofonos");
     // Surfaced again the diesel can be started from the label.
     k.H_burbuja->triggerAction(QAbstractSlider::SliderToMinimum);
     for (int i = 0; i < 7; ++i) tick(k);
-    EXPECT_EQ(k.Motor().m.Profundidad, 0.0f);
+    EXPECT_EQ(k.Modulo().Profundidad, 0.0f);
     EXPECT_EQ(k.B_radar->toolTip(), "Radar/Serviolas");
     QTest::mouseClick(k.L_maquinas.get(), Qt::LeftButton);
     EXPECT_EQ(k.L_maquinas->text(), "DIESEL");
@@ -158,17 +158,17 @@ TEST_F(BarcoVentana, BotonDeCompresionSegunElBotonDelRaton) {
     F_K5193& k = enJuego();
     QTest::mouseClick(k.B_retardar.get(), Qt::RightButton);
     QTest::mouseClick(k.B_retardar.get(), Qt::RightButton);
-    EXPECT_EQ(k.Motor().m.Compresion_tiempo, 3);
+    EXPECT_EQ(k.Modulo().Compresion_tiempo, 3);
     EXPECT_EQ(k.L_retardo->text(), "3");
     QTest::mouseClick(k.B_retardar.get(), Qt::LeftButton);
-    EXPECT_EQ(k.Motor().m.Compresion_tiempo, 1);
+    EXPECT_EQ(k.Modulo().Compresion_tiempo, 1);
     EXPECT_EQ(k.B_retardar->toolTip(), "Tiempo");
     EXPECT_EQ(k.B_Perisco->toolTip(), "Prof.Periscopio");
 }
 
 TEST_F(BarcoVentana, BotonesDeBateriasEnLaPantallaDeBaterias) {
     F_K5193& k = enJuego();
-    k.Motor().v.Baterias[2].Carga = 30;
+    Interno(k).v.Baterias[2].Carga = 30;
     k.C_botones[3]->click();
     tick(k);
     EXPECT_EQ(k.B_bateria[2]->toolTip(), "27 %");

@@ -73,8 +73,8 @@ std::string diferencia(const QImage& visto, const QImage& esperado) {
 
 // Each instrument as drawn from scratch on a new surface of its size, from what the engine last showed.
 QImage dibujo_nuevo(F_K5193& k, const char* nombre) {
-    const simulador::Modulo_K5193& m = k.Motor().m;
-    const simulador::Ventana_K5193& v = k.Motor().v;
+    const simulador::Modulo_K5193& m = k.Modulo();
+    const simulador::Ventana_K5193& v = k.Estado();
     auto roto = [&](int instrumento) { return v.Averias_instrumentos[instrumento].Averiado; };
     const QString n = QString::fromLatin1(nombre);
     if (n == QLatin1String("P_brujula")) {
@@ -103,11 +103,11 @@ QImage dibujo_nuevo(F_K5193& k, const char* nombre) {
 
 // The faces the step's blinking buttons should show now.
 void caras_como_el_estado(F_K5193& k) {
-    const simulador::Modulo_K5193& m = k.Motor().m;
+    const simulador::Modulo_K5193& m = k.Modulo();
     const bool fase = m.Fase_parpadeo;
     EXPECT_EQ(cara(k.B_disparo.get()), m.Disparo_enclavado || fase ? img::M_disparo() : img::M_disparo2());
     EXPECT_EQ(cara(k.B_retardar.get()), m.Compresion_tiempo == 1 || fase ? img::M_retardo() : img::M_retardo2());
-    const st::Caras_blanco blanco = st::Caras_de_ajuste(k.Motor().v.Ajuste_blanco, fase);
+    const st::Caras_blanco blanco = st::Caras_de_ajuste(k.Estado().Ajuste_blanco, fase);
     EXPECT_EQ(cara(k.B_TDest.get()), st::Imagen_de(blanco.B_TDest));
     EXPECT_EQ(cara(k.B_TCruce.get()), st::Imagen_de(blanco.B_TCruce));
     EXPECT_EQ(cara(k.B_TAcora.get()), st::Imagen_de(blanco.B_TAcora));
@@ -163,12 +163,12 @@ TEST_F(CarasYEsferas, UnaAgujaQueSeMueveRedibujaSoloSuEsferaComoNueva) {
         std::vector<const char*> redibujadas;
     };
     const Caso casos[] = {
-        {"fuel", [](F_K5193& k) { k.Motor().m.Combustible -= 300; }, {"P_fuel"}},
-        {"course", [](F_K5193& k) { k.Motor().m.Rumbo += 37; }, {"P_brujula"}},
-        {"view bearing", [](F_K5193& k) { k.Motor().m.Demora_vista += 50; }, {"P_brujula"}},
+        {"fuel", [](F_K5193& k) { Interno(k).m.Combustible -= 300; }, {"P_fuel"}},
+        {"course", [](F_K5193& k) { Interno(k).m.Rumbo += 37; }, {"P_brujula"}},
+        {"view bearing", [](F_K5193& k) { Interno(k).m.Demora_vista += 50; }, {"P_brujula"}},
         // The energy is capped by what the batteries hold.
-        {"a battery run down", [](F_K5193& k) { k.Motor().v.Baterias[2].Carga = 40; }, {"P_amperimetro", "P_baterias"}},
-        {"energy", [](F_K5193& k) { k.Motor().m.Carga_disponible = 400; }, {"P_baterias", "P_amperimetro"}},
+        {"a battery run down", [](F_K5193& k) { Interno(k).v.Baterias[2].Carga = 40; }, {"P_amperimetro", "P_baterias"}},
+        {"energy", [](F_K5193& k) { Interno(k).m.Carga_disponible = 400; }, {"P_baterias", "P_amperimetro"}},
     };
     F_K5193& k = enBaterias();
     for (const Caso& c : casos) {
@@ -193,7 +193,7 @@ TEST_F(CarasYEsferas, UnaAgujaQueSeMueveRedibujaSoloSuEsferaComoNueva) {
 
 TEST_F(CarasYEsferas, ElParpadeoCambiaLaCaraConSuIconoHechoUnaVez) {
     F_K5193& k = enBaterias();
-    k.Motor().m.Compresion_tiempo = 2;   // the time button blinks too
+    Interno(k).m.Compresion_tiempo = 2;   // the time button blinks too
     tick(k);
     const simulador::Hechos_ventana antes = simulador::Hechos();
     k.Intermitencia->disparar();
@@ -236,8 +236,8 @@ TEST_F(CarasYEsferas, LosBotonesDeBlancoDeLaSalaDeTorpedosSoloCambianConElParpad
 // is the one the state asks for.
 TEST_F(CarasYEsferas, LoQueSeVeEsLoQueDaUnDibujoNuevo) {
     F_K5193& k = enBaterias();
-    simulador::Modulo_K5193& m = k.Motor().m;
-    simulador::Ventana_K5193& v = k.Motor().v;
+    simulador::Modulo_K5193& m = Interno(k).m;
+    simulador::Ventana_K5193& v = Interno(k).v;
     auto comprobar = [&](const char* parada) {
         SCOPED_TRACE(parada);
         for (const Superficie& s : Superficies)

@@ -103,7 +103,7 @@ TEST_F(SimuladorCierre, CerrarDuranteCadaParteDeUnAtaqueLoAcabaSinMasYReabreLimp
     // Where the attack is, told from what the player sees at a moment of its waits.
     enum Parte { Lanzador, Carga_hundiendose, Carga_cayendo, Sacudida, Imagen };
     auto parte = [](F_K5193& k) -> int {
-        const simulador::Modulo_K5193& m = k.Motor().m;
+        const simulador::Modulo_K5193& m = k.Modulo();
         const plataforma::Lienzo& l = k.Lienzo_pantallas();
         const Color fondo = k.Color_ventana();
         if (fondo == RGB(255, 255, 0) || fondo == RGB(255, 0, 0)) return Sacudida;
@@ -116,7 +116,7 @@ TEST_F(SimuladorCierre, CerrarDuranteCadaParteDeUnAtaqueLoAcabaSinMasYReabreLimp
     for (int objetivo : {Lanzador, Carga_hundiendose, Carga_cayendo, Sacudida, Imagen}) {
         SCOPED_TRACE(objetivo);
         F_K5193& k = enJuego(0, Cielo, Mar);
-        k.Motor().v.Paso_tiempo = 0.08f;
+        Interno(k).v.Paso_tiempo = 0.08f;
         k.mostrar();
         QCoreApplication::processEvents();
         QPointer<plataforma::Temporizador> simulacion = k.Simulacion.get();
@@ -152,7 +152,7 @@ TEST_F(SimuladorCierre, CerrarDuranteCadaParteDeUnAtaqueLoAcabaSinMasYReabreLimp
         // Opened again from the games menu, it prepares a new game.
         Ventanas::Form1().Menu_K5193->elegir();
         EXPECT_TRUE(k.esVisible());
-        EXPECT_TRUE(k.Motor().m.Inicio_pendiente);
+        EXPECT_TRUE(k.Modulo().Inicio_pendiente);
         EXPECT_EQ(k.Estado().Num_enemigos, 5);
         EXPECT_TRUE(k.Intermitencia->Enabled());
         EXPECT_TRUE(k.Simulacion->Enabled());
@@ -170,10 +170,10 @@ TEST_F(SimuladorCierre, ReabrirDesdeElMenuMientrasUnPasoEsperaEmpiezaUnJuegoNuev
     k.mostrar();
     // The boat is lost this tick: the survivor's picture is up for a second when the player closes the window
     // and at once opens it again from the games menu.
-    k.Motor().m.Agua_a_bordo = 95;
+    Interno(k).m.Agua_a_bordo = 95;
     bool reabierta = false;
     reloj->alLlegarA(reloj->ticks() + 300, [&] {
-        if (k.Motor().m.Pantalla_actual != 50) return;
+        if (k.Modulo().Pantalla_actual != 50) return;
         cerrarConAspa(k);
         f.Menu_K5193->elegir();
         reabierta = k.esVisible();

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(SimuladorJugador, CadaSacudidaDeUnImpactoSePintaYSeVeEnAmarilloORojo) {
     F_K5193& k = enJuego(0, RGB(0, 247, 250), RGB(0, 0, 238));
-    k.Motor().v.Paso_tiempo = 0.08f;   // the game time of a tick, by which the charge sinks
+    Interno(k).v.Paso_tiempo = 0.08f;   // the game time of a tick, by which the charge sinks
     k.mostrar();
     QCoreApplication::processEvents();
     QWidget* cliente = k.ventanaQt()->centralWidget();
@@ -99,7 +99,7 @@ TEST_F(SimuladorJugador, ElAvisoDeEsperaSePintaAntesDePrepararElJuego) {
     F_K5193& k = simulador();
     k.mostrar();
     QCoreApplication::processEvents();
-    k.Motor().m.Inicio_pendiente = true;
+    Interno(k).m.Inicio_pendiente = true;
     // The support area is painted while it shows the notice, blue with yellow text where it was printed, as soon
     // as it is printed: before the game start goes on to set the game's values.
     bool avisoPintado = false;
@@ -108,7 +108,7 @@ TEST_F(SimuladorJugador, ElAvisoDeEsperaSePintaAntesDePrepararElJuego) {
         bool amarillo = false;
         for (int y = 100; y < 130 && !amarillo; ++y)
             for (int x = 100; x < 200 && !amarillo; ++x) amarillo = l.Point(x, y) == Amarillo;
-        avisoPintado = avisoPintado || (l.Point(5, 5) == RGB(0, 0, 255) && amarillo && k.Motor().m.Inicio_pendiente);
+        avisoPintado = avisoPintado || (l.Point(5, 5) == RGB(0, 0, 255) && amarillo && k.Modulo().Inicio_pendiente);
     });
     GuionDialogos g;
     g.msgBox(QStringLiteral("PREPARATE QUE COMIENZA EL JUEGO"), plataforma::vbQuestion,
@@ -172,13 +172,13 @@ TEST_F(SimuladorJugador, LosClicsDerechosEnLaTiraRecorrenElHistorialHastaElPrime
         clic(Qt::RightButton);
         ASSERT_EQ(k.L_mensajes->text(), dichos[49 - j]) << j << " clicks back";
     }
-    EXPECT_EQ(k.Motor().m.Indice_historial, 1);
+    EXPECT_EQ(k.Modulo().Indice_historial, 1);
     clic(Qt::RightButton);
     EXPECT_EQ(k.L_mensajes->text(), dichos[0]) << "slot 1 is as far back as it goes";
-    EXPECT_EQ(k.Motor().m.Indice_historial, 1);
+    EXPECT_EQ(k.Modulo().Indice_historial, 1);
     clic(Qt::LeftButton);
     EXPECT_EQ(k.L_mensajes->text(), dichos[49]);
-    EXPECT_FALSE(k.Motor().m.Mensaje_visible) << "browsing shows no message as such";
+    EXPECT_FALSE(k.Modulo().Mensaje_visible) << "browsing shows no message as such";
 }
 
 // ---- The statistics name the systems as their alarm labels read -----------------------------------------------------
@@ -196,6 +196,6 @@ TEST_F(SimuladorJugador, LasEstadisticasEscribenLosRotulosDeLasEtiquetasDeAlarma
     ASSERT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_estadisticas);
     tick(k);
     plataforma::Lienzo esperado(423, 224);
-    simulador::estadisticas::Dibuja_estadisticas(esperado, k.Motor().m, nombres);
+    simulador::estadisticas::Dibuja_estadisticas(esperado, k.Modulo(), nombres);
     EXPECT_EQ(k.Lienzo_pantallas().Image(), esperado.Image());
 }

@@ -78,17 +78,17 @@ TEST_F(SimuladorVentana, ElMenuDeJuegosAbreUnJuegoLibreQuePideLosEnemigos) {
     EXPECT_TRUE(k.esVisible());
     EXPECT_EQ(k.anchoCliente(), 443);
     EXPECT_EQ(k.altoCliente(), 438);
-    EXPECT_TRUE(k.Motor().m.Inicio_pendiente);
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 50);
+    EXPECT_TRUE(k.Modulo().Inicio_pendiente);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 50);
 
     GuionDialogos g;
     g.msgBox(Prepara, plataforma::vbQuestion, Comenzando);
     g.inputBox(Pregunta, TituloPregunta, QStringLiteral("5"), QStringLiteral("4"));
     tick(k);
     g.comprobarTerminado();
-    EXPECT_EQ(k.Motor().v.Num_enemigos, 4);
-    EXPECT_FALSE(k.Motor().m.Inicio_pendiente);
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 1);
+    EXPECT_EQ(k.Estado().Num_enemigos, 4);
+    EXPECT_FALSE(k.Modulo().Inicio_pendiente);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
     EXPECT_EQ(k.L_retardo->text(), QStringLiteral("1"));
     EXPECT_EQ(k.L_maquinas->text(), QStringLiteral("DIESEL"));
     EXPECT_EQ(k.L_maquinas->palette().color(QPalette::Window), QColor(0, 255, 0));
@@ -105,8 +105,8 @@ TEST_F(SimuladorVentana, LaCajaDelNumeroDeEnemigosVuelveHastaUnaRespuestaQueSirv
     g.inputBox(Pregunta, TituloPregunta, QStringLiteral("5"), QStringLiteral("7.5"));
     tick(k);
     g.comprobarTerminado();
-    EXPECT_EQ(k.Motor().v.Num_enemigos, 8);
-    EXPECT_FALSE(k.Motor().v.Numero_aleatorio);
+    EXPECT_EQ(k.Estado().Num_enemigos, 8);
+    EXPECT_FALSE(k.Estado().Numero_aleatorio);
 
     // The next game proposes the last count; a huge answer draws it at random (asked once, no overflow).
     k.Comenzar->elegir();
@@ -117,7 +117,7 @@ TEST_F(SimuladorVentana, LaCajaDelNumeroDeEnemigosVuelveHastaUnaRespuestaQueSirv
     tick(k);
     plataforma::fijarDialogos(nullptr);
     EXPECT_EQ(respuestas->propuestas, QStringList{QStringLiteral("8")});
-    EXPECT_TRUE(k.Motor().v.Numero_aleatorio);
+    EXPECT_TRUE(k.Estado().Numero_aleatorio);
 }
 
 TEST_F(SimuladorVentana, LosBotonesDeGanarCodigosAbrenUnJuegoDeOchoBuquesSinPreguntar) {
@@ -148,8 +148,8 @@ TEST_F(SimuladorVentana, LosBotonesDeGanarCodigosAbrenUnJuegoDeOchoBuquesSinPreg
         g.msgBox(Prepara, plataforma::vbQuestion, Comenzando);
         tick(k);
         g.comprobarTerminado();
-        EXPECT_EQ(k.Motor().v.Num_enemigos, 8) << c.cromos;
-        EXPECT_EQ(k.Motor().m.Pantalla_actual, 1);
+        EXPECT_EQ(k.Estado().Num_enemigos, 8) << c.cromos;
+        EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
     }
 }
 
@@ -170,11 +170,11 @@ TEST_F(SimuladorVentana, LaPausaParaElPasoYLoReanuda) {
 
 TEST_F(SimuladorVentana, ComenzarReiniciaAunEnPausa) {
     F_K5193& k = abrirDesdeMenu();
-    k.Motor().m.Inicio_pendiente = false;
+    Interno(k).m.Inicio_pendiente = false;
     k.M_pausar->elegir();
     k.Intermitencia->fijarEnabled(false);
     k.Comenzar->elegir();
-    EXPECT_TRUE(k.Motor().m.Inicio_pendiente);
+    EXPECT_TRUE(k.Modulo().Inicio_pendiente);
     EXPECT_TRUE(k.Simulacion->Enabled());
     EXPECT_TRUE(k.Intermitencia->Enabled());
     EXPECT_EQ(k.M_pausar->Caption(), QStringLiteral("Pausa"));
@@ -203,7 +203,7 @@ TEST_F(SimuladorVentana, LosItemsDeVelocidadFijanElIntervaloDelPasoYSusMarcas) {
 
 TEST_F(SimuladorVentana, ElRelojAvanzaUnPasoPorTicYSeVeEnSuEtiqueta) {
     F_K5193& k = enJuego(0);
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     m.Reloj = 545 - 0.08f;
     tick(k);
     EXPECT_EQ(k.E_reloj->text(), QStringLiteral("9 :05"));
@@ -215,7 +215,7 @@ TEST_F(SimuladorVentana, ElRelojAvanzaUnPasoPorTicYSeVeEnSuEtiqueta) {
 
 TEST_F(SimuladorVentana, ElPeriscopioEnSuperficieMuestraElPuenteUnSegundo) {
     F_K5193& k = enJuego(0);
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     const int64_t inicio = reloj->ticks();
     int pantalla = -1;
     bool bloqueados = false;
@@ -241,7 +241,7 @@ TEST_F(SimuladorVentana, ElPeriscopioEnSuperficieMuestraElPuenteUnSegundo) {
 
 TEST_F(SimuladorVentana, ElPeriscopioSumergidoSubeElMastilYLuegoMuestraAlOficial) {
     F_K5193& k = enJuego(25);   // submerged, above the depth where the view is lost
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     const int64_t inicio = reloj->ticks();
     int pantalla1 = -1, pantalla2 = -1;
     std::vector<std::pair<QPoint, Color>> puntos;
@@ -277,7 +277,7 @@ TEST_F(SimuladorVentana, ElPeriscopioSumergidoSubeElMastilYLuegoMuestraAlOficial
 
 TEST_F(SimuladorVentana, ElJuegoSigueDuranteLaTransicionDelPeriscopio) {
     F_K5193& k = enJuego(25);   // submerged, above the depth where the view is lost
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     float durante = 0;
     reloj->alLlegarA(reloj->ticks() + 500, [&] {
         tick(k);
@@ -293,7 +293,7 @@ TEST_F(SimuladorVentana, ElJuegoSigueDuranteLaTransicionDelPeriscopio) {
 
 TEST_F(SimuladorVentana, UnMensajeDeTripulacionSeVeEnLaTiraConElHablanteYSeBorraTrasCuatroTiempos) {
     F_K5193& k = enJuego(0);
-    k.Motor().v.Tiempo_radio = 100;   // no radio report with its own messages in these ticks
+    Interno(k).v.Tiempo_radio = 100;   // no radio report with its own messages in these ticks
     Interno(k).Introduce_mensaje(simulador::Frases_generales, 1, 2);
     tick(k);
     EXPECT_EQ(k.L_mensajes->text(), QStringLiteral("CAPITAN,ESTAMOS EN SUPERFICIE"));
@@ -308,19 +308,19 @@ TEST_F(SimuladorVentana, UnMensajeDeTripulacionSeVeEnLaTiraConElHablanteYSeBorra
 
     // The history: a right click goes back one message, a left click to the newest.
     k.L_mensajes->MouseDown(plataforma::vbRightButton, 0, 5, 5);
-    EXPECT_EQ(k.L_mensajes->text(), k.Motor().m.Historial_mensajes[49]);
+    EXPECT_EQ(k.L_mensajes->text(), k.Modulo().Historial_mensajes[49]);
     k.L_mensajes->MouseDown(plataforma::vbLeftButton, 0, 5, 5);
     EXPECT_EQ(k.L_mensajes->text(), QStringLiteral("CAPITAN,ESTAMOS EN SUPERFICIE"));
 }
 
 TEST_F(SimuladorVentana, LasLineasDelLibroSeVenEnLaPantallaDelLibro) {
     F_K5193& k = enJuego(0);
-    k.Motor().v.Tiempo_radio = 100;   // no radio report with its own logbook lines in this tick
-    k.Motor().m.Reloj = 545 - 0.08f;
+    Interno(k).v.Tiempo_radio = 100;   // no radio report with its own logbook lines in this tick
+    Interno(k).m.Reloj = 545 - 0.08f;
     tick(k);
     Interno(k).Añade_libro(QStringLiteral(" Se alcanza la superficie"));
     k.C_botones[12]->click();
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 13);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 13);
     EXPECT_FALSE(k.Texto_impresora->isHidden());
     ASSERT_EQ(k.Texto_impresora->ListCount(), 1);
     EXPECT_EQ(k.Texto_impresora->List(0), QStringLiteral("<9 :05> Se alcanza la superficie"));
@@ -343,15 +343,15 @@ TEST_F(SimuladorVentana, CerrarDuranteLaEsperaDelPeriscopioLaAcabaEnSeguidaSinDa
     EXPECT_FALSE(k.estaCargada());
     EXPECT_FALSE(simulacion && simulacion->Enabled());
     EXPECT_FALSE(intermitencia && intermitencia->Enabled());
-    EXPECT_FALSE(k.Motor().m.Mandos_bloqueados);
-    EXPECT_EQ(k.Motor().v.Num_enemigos, 0);   // the window's state went with it
+    EXPECT_FALSE(k.Modulo().Mandos_bloqueados);
+    EXPECT_EQ(k.Estado().Num_enemigos, 0);   // the window's state went with it
     prueba::vaciarEventos();
 
     // Opened again, it starts afresh.
     Ventanas::Form1().Menu_K5193->elegir();
     EXPECT_TRUE(k.esVisible());
-    EXPECT_TRUE(k.Motor().m.Inicio_pendiente);
-    EXPECT_EQ(k.Motor().v.Num_enemigos, 5);
+    EXPECT_TRUE(k.Modulo().Inicio_pendiente);
+    EXPECT_EQ(k.Estado().Num_enemigos, 5);
     EXPECT_TRUE(k.Simulacion->Enabled());
 }
 
@@ -368,7 +368,7 @@ TEST_F(SimuladorVentana, CerrarEnLaCajaDeInicioAbandonaElComienzoDelJuego) {
 
 TEST_F(SimuladorVentana, SalirDelProgramaDuranteUnaEsperaAcabaLaEspera) {
     F_K5193& k = abrirDesdeMenu();
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     m.Inicio_pendiente = false;
     m.Profundidad = 0;
     const int64_t inicio = reloj->ticks();
@@ -384,7 +384,7 @@ TEST_F(SimuladorVentana, ElAvisoSeAmpliaHaciaElHablanteYSeQuedaEnCuatroVeces) {
     Interno(k).Introduce_mensaje(simulador::Frases_generales, 4, 6);   // the hydrophone operator
     for (int i = 0; i < 8; ++i) tick(k);
     ASSERT_FALSE(k.P_mensajero->isHidden());
-    EXPECT_FLOAT_EQ(k.Motor().m.Crecimiento_aviso, 4.0f);
+    EXPECT_FLOAT_EQ(k.Modulo().Crecimiento_aviso, 4.0f);
     // At four times the call-out shows the 30 x 37 pixels from (x - 16, y - 21) of the cut-away over its
     // whole 110 x 129 surface.
     const QImage& corte = img::I_Sub_D();
@@ -397,7 +397,7 @@ TEST_F(SimuladorVentana, ElAvisoSeAmpliaHaciaElHablanteYSeQuedaEnCuatroVeces) {
 
 TEST_F(SimuladorVentana, UnaEsperaParaElParpadeoYComenzarDentroSoloDesbloqueaAlFinal) {
     F_K5193& k = enJuego(0);
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     k.Intermitencia->fijarEnabled(true);
     bool parpadeo = true, bloqueadosTrasComenzar = false;
     reloj->alLlegarA(reloj->ticks() + 500, [&] {
@@ -424,7 +424,7 @@ TEST_F(SimuladorVentana, CerrarEnLaCajaDelNumeroDeEnemigosAbandonaElComienzoDelJ
     tick(k);
     g.comprobarTerminado();
     EXPECT_FALSE(k.estaCargada());
-    EXPECT_TRUE(k.Motor().m.Inicio_pendiente);   // the next opening sets a game up
+    EXPECT_TRUE(k.Modulo().Inicio_pendiente);   // the next opening sets a game up
     prueba::vaciarEventos();
 }
 
@@ -462,15 +462,15 @@ TEST_F(SimuladorVentana, ConSusPropiosTemporizadoresElJuegoEmpiezaYSuRelojAvanza
     F_K5193& k = Ventanas::F_K5193();
     k.VMrapido->elegir();
     // The first tick sets the game up at noon; the later ones move the clock on.
-    for (int i = 0; i < 200 && (k.Motor().m.Inicio_pendiente || k.Motor().m.Reloj < 720.15f); ++i) QTest::qWait(10);
+    for (int i = 0; i < 200 && (k.Modulo().Inicio_pendiente || k.Modulo().Reloj < 720.15f); ++i) QTest::qWait(10);
     g.comprobarTerminado();
-    EXPECT_EQ(k.Motor().v.Num_enemigos, 3);
-    EXPECT_GT(k.Motor().m.Reloj, 720.15f);
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 1);
+    EXPECT_EQ(k.Estado().Num_enemigos, 3);
+    EXPECT_GT(k.Modulo().Reloj, 720.15f);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
     k.M_pausar->elegir();
-    const float parado = k.Motor().m.Reloj;
+    const float parado = k.Modulo().Reloj;
     QTest::qWait(120);
-    EXPECT_EQ(k.Motor().m.Reloj, parado);
+    EXPECT_EQ(k.Modulo().Reloj, parado);
 }
 
 TEST_F(SimuladorVentana, LosColoresDeLasEtiquetasSoloCambianDondeElMotorDaUno) {

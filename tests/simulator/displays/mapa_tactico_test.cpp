@@ -259,7 +259,7 @@ class MapaVentana : public PantallasSimulador {};
 
 TEST_F(MapaVentana, LaPantallaDelMapaDibujaElMapaYSinBrujulaDejaPasoALasAlarmas) {
     F_K5193& k = simulador();
-    auto& m = k.Motor().m;
+    auto& m = Interno(k).m;
     m.Sub_x = 400;
     m.Sub_y = 300;
     m.Rumbo = 90;
@@ -268,23 +268,23 @@ TEST_F(MapaVentana, LaPantallaDelMapaDibujaElMapaYSinBrujulaDejaPasoALasAlarmas)
     EXPECT_EQ(k.Lienzo_pantallas().Point(211, 111), mp::Relleno_submarino);
     EXPECT_EQ(k.Lienzo_pantallas().Point(20, 20), Azul);
 
-    k.Motor().v.Averias_instrumentos[3].Averiado = true;
+    Interno(k).v.Averias_instrumentos[3].Averiado = true;
     k.Pantalla_apoyo(1);
     EXPECT_EQ(m.Pantalla_actual, 5);
 
     // A tick on the map screen does the same.
-    k.Motor().v.Averias_instrumentos[3].Averiado = false;
+    Interno(k).v.Averias_instrumentos[3].Averiado = false;
     k.Pantalla_apoyo(1);
     ASSERT_EQ(m.Pantalla_actual, 1);
-    k.Motor().v.Averias_instrumentos[3].Averiado = true;
+    Interno(k).v.Averias_instrumentos[3].Averiado = true;
     Interno(k).Paso_vista();
     EXPECT_EQ(m.Pantalla_actual, 5);
 }
 
 TEST_F(MapaVentana, ElMotorMueveLaLamparaYDibujaLaBarra) {
     F_K5193& k = simulador();
-    auto& m = k.Motor().m;
-    auto& v = k.Motor().v;
+    auto& m = Interno(k).m;
+    auto& v = Interno(k).v;
     m.Enemigo_atacando = false;
     m.Tipo_maquinas = 2;
     m.Fase_parpadeo = true;
@@ -314,8 +314,8 @@ TEST_F(MapaVentana, ElMotorMueveLaLamparaYDibujaLaBarra) {
 
 TEST_F(MapaVentana, LosHundimientosLlenanLaListaDeHundidosEnColumnas) {
     F_K5193& k = simulador();
-    auto& m = k.Motor().m;
-    auto& v = k.Motor().v;
+    auto& m = Interno(k).m;
+    auto& v = Interno(k).v;
     m.Reloj = 845;
     m.Texto_hora = "14 :";
     m.Minutos = 5;

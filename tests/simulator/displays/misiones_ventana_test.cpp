@@ -65,8 +65,8 @@ TEST_F(MisionSimulador, LosCodigosMalosDanElMensajeUnicoYAcabanAmbosModos) {
         SCOPED_TRACE(c.nombre);
         F_K5193& k = simulador();
         Module1().Modo_codigos = true;
-        k.Motor().v.Modo_mision = true;
-        k.Motor().v.Palabra_secreta = QStringLiteral("ANTES");
+        Interno(k).v.Modo_mision = true;
+        Interno(k).v.Palabra_secreta = QStringLiteral("ANTES");
         GuionDialogos g;
         g.inputBox(Pregunta, Titulo, QString(), c.respuesta);
         g.msgBox(Malo, vbCritical, TituloMalo);
@@ -80,13 +80,13 @@ TEST_F(MisionSimulador, LosCodigosMalosDanElMensajeUnicoYAcabanAmbosModos) {
 
 TEST_F(MisionSimulador, UnCodigoBuenoDuranteUnJuegoEmpiezaLaMisionEnSeguidaYNingunPasoCorreEntretanto) {
     F_K5193& k = simulador();
-    k.Motor().v.Num_enemigos = 4;
+    Interno(k).v.Num_enemigos = 4;
     Module1().Modo_codigos = true;
-    const float reloj_antes = k.Motor().m.Reloj;
+    const float reloj_antes = k.Modulo().Reloj;
     float reloj_en_caja = -1;
     mision_valida(k, codigo(QStringLiteral("TARVELIN"), 7, 3).toLower(), [&] {
         tick(k);
-        reloj_en_caja = k.Motor().m.Reloj;
+        reloj_en_caja = k.Modulo().Reloj;
     });
     EXPECT_EQ(reloj_en_caja, reloj_antes) << "a tick due in the code box is dropped";
     EXPECT_FALSE(Module1().Modo_codigos);
@@ -100,7 +100,7 @@ TEST_F(MisionSimulador, UnCodigoBuenoDuranteUnJuegoEmpiezaLaMisionEnSeguidaYNing
 TEST_F(MisionSimulador, CerrarLaVentanaConLaCajaDelCodigoAbiertaLoDejaSinMasCajas) {
     F_K5193& k = simulador();
     Module1().Modo_codigos = true;
-    k.Motor().v.Modo_mision = true;
+    Interno(k).v.Modo_mision = true;
     GuionDialogos g;   // the code box only: no bad-code message after the window has gone
     g.inputBox(Pregunta, Titulo, QString(), QStringLiteral("NADA"), [&] { cerrarConAspa(k); });
     k.Menu_crear->elegir();
@@ -117,8 +117,8 @@ TEST_F(MisionSimulador, UnaMisionGanadaEnElTicEnQueSeHundeElSubmarinoNoDaNadaMas
     k.mostrar();
     mision_valida(k, codigo(QStringLiteral("ABC"), 5, 2));
     k.Motor().Enciende_temporizadores();
-    k.Motor().m.Hundidos_partida = 5;
-    k.Motor().m.Agua_a_bordo = 95;   // the boat goes down at the end of this same tick
+    Interno(k).m.Hundidos_partida = 5;
+    Interno(k).m.Agua_a_bordo = 95;   // the boat goes down at the end of this same tick
     GuionDialogos g;   // no box: the report hides the window and the tick ends there
     tick(k);
     g.comprobarTerminado();
@@ -132,9 +132,9 @@ TEST_F(MisionSimulador, UnaMisionGanadaEnElTicEnQueSeHundeElSubmarinoNoDaNadaMas
 
 TEST_F(MisionSimulador, MientrasEstaBloqueadoSoloAcabaElModoGanarCodigos) {
     F_K5193& k = simulador();
-    k.Motor().m.Mandos_bloqueados = true;
+    Interno(k).m.Mandos_bloqueados = true;
     Module1().Modo_codigos = true;
-    k.Motor().v.Modo_mision = true;
+    Interno(k).v.Modo_mision = true;
     GuionDialogos g;   // no box at all
     k.Menu_crear->elegir();
     EXPECT_FALSE(Module1().Modo_codigos);
@@ -162,11 +162,11 @@ TEST_F(MisionSimulador, UnaMisionGanadaPoneSuSelloEnElMatasellosUnaVez) {
     k.mostrar();
     Module1().Mision_submarino = true;
     mision_valida(k, codigo(QStringLiteral("ABC"), 5, 2));
-    const QDate fecha = k.Motor().v.Fecha_inicio;
-    const QTime hora = k.Motor().v.Hora_inicio;
+    const QDate fecha = k.Estado().Fecha_inicio;
+    const QTime hora = k.Estado().Hora_inicio;
     reloj->reloj().hora_ = hora.addSecs(3600 + 2 * 60 + 3);
     k.Motor().Enciende_temporizadores();
-    k.Motor().m.Hundidos_partida = 5;
+    Interno(k).m.Hundidos_partida = 5;
     const bool destructor_antes = Ventanas::creada(QStringLiteral("F_Destructor"));
     generador().fijarFuentePrueba([] { return (16 + 0.5f) / 30; });   // tile 17
     tick(k);
@@ -210,7 +210,7 @@ TEST_F(MisionSimulador, UnCodigoMaloDuranteUnaMisionHaceQueLuegoNoHayaInforme) {
         k.Menu_crear->elegir();
     }
     Module1().Mision_submarino = true;
-    k.Motor().m.Hundidos_partida = 3;
+    Interno(k).m.Hundidos_partida = 3;
     tick(k);
     EXPECT_TRUE(Module1().Mision_submarino) << "no report";
     EXPECT_EQ(k.Estado().Num_enemigos, 3) << "the game went on";
@@ -218,15 +218,15 @@ TEST_F(MisionSimulador, UnCodigoMaloDuranteUnaMisionHaceQueLuegoNoHayaInforme) {
 
 TEST_F(MisionSimulador, CadaCartaNecesitaSuPropioInstrumento) {
     F_K5193& k = simulador();
-    k.Motor().v.Averias_instrumentos[3].Averiado = true;   // compass
+    Interno(k).v.Averias_instrumentos[3].Averiado = true;   // compass
     k.C_botones_Click(6);
     EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_alarmas);
     k.C_botones_Click(7);
     EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_profundidades);
     EXPECT_EQ(k.Lienzo_pantallas().Point(5, 5), RGB(0, 255, 255));
 
-    k.Motor().v.Averias_instrumentos[3].Averiado = false;
-    k.Motor().v.Averias_instrumentos[1].Averiado = true;   // depth gauge
+    Interno(k).v.Averias_instrumentos[3].Averiado = false;
+    Interno(k).v.Averias_instrumentos[1].Averiado = true;   // depth gauge
     k.C_botones_Click(7);
     EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_alarmas);
     k.C_botones_Click(6);
@@ -277,7 +277,7 @@ TEST_F(PremioSimulador, UnaColeccionDeCuñosSinElCuatroNiElNueveLosRecibeEnMemor
     F_K5193& k = abrir_para_codigos(2);
     ASSERT_EQ(k.Estado().Num_enemigos, 8);
     k.Motor().Enciende_temporizadores();
-    k.Motor().m.Hundidos_partida = 8;
+    Interno(k).m.Hundidos_partida = 8;
     GuionDialogos g;
     g.msgBox(Enhorabuena, vbInformation, QStringLiteral("ENHORABUENA"));
     k.Simulacion->disparar();
@@ -305,8 +305,8 @@ TEST_F(PremioSimulador, ElPremioEnElTicEnQueSeHundeElSubmarinoAcabaEseTic) {
     Ventanas::F_Coleccion().mostrar();
     F_K5193& k = abrir_para_codigos(2);
     k.Motor().Enciende_temporizadores();
-    k.Motor().m.Hundidos_partida = 8;
-    k.Motor().m.Num_averias = 8;   // more than 7: the boat would be lost at the end of this tick
+    Interno(k).m.Hundidos_partida = 8;
+    Interno(k).m.Num_averias = 8;   // more than 7: the boat would be lost at the end of this tick
     GuionDialogos g;
     g.msgBox(Enhorabuena, vbInformation, QStringLiteral("ENHORABUENA"));   // and no loss box after it
     k.Simulacion->disparar();

@@ -126,9 +126,9 @@ TEST(PantallaApoyoReglas, InicioDelHorizonteDelPeriscopio) {
 TEST_F(PantallasSimulador, CadaPantallaMuestraExactamenteSusControles) {
     F_K5193& k = simulador();
     for (const CasoVisibles& c : tablaVisibles()) {
-        k.Motor().m.Vista_al_rumbo = c.vista_al_rumbo;
+        Interno(k).m.Vista_al_rumbo = c.vista_al_rumbo;
         k.Pantalla_apoyo(static_cast<uint8_t>(c.pantalla));
-        EXPECT_EQ(k.Motor().m.Pantalla_actual, c.pantalla);
+        EXPECT_EQ(k.Modulo().Pantalla_actual, c.pantalla);
         EXPECT_EQ(visiblesEnVentana(k), conjunto(c.visibles)) << "screen " << c.pantalla;
         EXPECT_TRUE(k.I_carga->isHidden());
     }
@@ -136,7 +136,7 @@ TEST_F(PantallasSimulador, CadaPantallaMuestraExactamenteSusControles) {
 
 TEST_F(PantallasSimulador, LaVentanaPreparadaMuestraLaPantallaDeImagenSinNadaEncima) {
     F_K5193& k = simulador();
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 50);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 50);
     EXPECT_TRUE(visiblesEnVentana(k).none());
     EXPECT_TRUE(k.I_carga->isHidden());
 }
@@ -147,7 +147,7 @@ TEST_F(PantallasSimulador, UnaPantallaNoDefinidaSoloOcultaLaImagenDeCarga) {
     k.Lienzo_pantallas().PSet(5, 5, RGB(1, 2, 3));
     k.I_carga->setVisible(true);
     k.Pantalla_apoyo(20);
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 4);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 4);
     EXPECT_EQ(visiblesEnVentana(k), conjunto({ap::B_bateria, ap::P_amperimetro}));
     EXPECT_TRUE(k.I_carga->isHidden());
     EXPECT_EQ(pixel(k, 5, 5), RGB(1, 2, 3));   // nothing cleared
@@ -166,12 +166,12 @@ TEST_F(PantallasSimulador, SalirDelLibroOcultaSuLista) {
 
 TEST_F(PantallasSimulador, EntrarEnLaPantallaDelSonarApagaElSonarAutomatico) {
     F_K5193& k = simulador();
-    k.Motor().m.Sonar_fijo = true;
+    Interno(k).m.Sonar_fijo = true;
     k.Pantalla_apoyo(2);
-    EXPECT_FALSE(k.Motor().m.Sonar_fijo);
-    k.Motor().m.Sonar_fijo = true;
+    EXPECT_FALSE(k.Modulo().Sonar_fijo);
+    Interno(k).m.Sonar_fijo = true;
     k.Pantalla_apoyo(1);
-    EXPECT_TRUE(k.Motor().m.Sonar_fijo);
+    EXPECT_TRUE(k.Modulo().Sonar_fijo);
 }
 
 TEST_F(PantallasSimulador, LaPantallaDelPeriscopioFijaElHorizonteYBajaElIndicadorDelPeriscopio) {
@@ -183,12 +183,12 @@ TEST_F(PantallasSimulador, LaPantallaDelPeriscopioFijaElHorizonteYBajaElIndicado
     F_K5193& k = simulador();
     for (const Caso& c : {Caso{0.0f, false, 101}, Caso{6.0f, false, 101}, Caso{22.0f, false, -40},
                           Caso{22.0f, true, 101}}) {
-        k.Motor().m.Profundidad = c.profundidad;
-        k.Motor().m.Periscopio_alzado = c.alzado;
-        k.Motor().m.Horizonte_periscopio = 7;
+        Interno(k).m.Profundidad = c.profundidad;
+        Interno(k).m.Periscopio_alzado = c.alzado;
+        Interno(k).m.Horizonte_periscopio = 7;
         k.Pantalla_apoyo(3);
-        EXPECT_EQ(k.Motor().m.Horizonte_periscopio, c.horizonte) << c.profundidad << " " << c.alzado;
-        EXPECT_FALSE(k.Motor().m.Periscopio_alzado);
+        EXPECT_EQ(k.Modulo().Horizonte_periscopio, c.horizonte) << c.profundidad << " " << c.alzado;
+        EXPECT_FALSE(k.Modulo().Periscopio_alzado);
     }
 }
 
@@ -199,7 +199,7 @@ TEST_F(PantallasSimulador, LaVistaLateralMuestraElSubmarinoYLaBandaDelFondoSegun
     };
     const Color fondo = RGB(85, 128, 11);
     F_K5193& k = simulador();
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     m.Sub_x = 100;
     m.Sub_y = 100;
     m.Fondo_marino[13][13] = 1;   // the cell under the boat: 19 metres of water
@@ -241,7 +241,7 @@ TEST_F(PantallasSimulador, LosBotonesDePantallaLlevanSuAyudaYEligenLaPantallaSig
         EXPECT_EQ(k.C_botones[b]->geometry(), QRect(32 * b, 0, 33, 33)) << b;
         if (b == 2) continue;   // the periscope plays its transition first
         k.C_botones[b]->click();
-        EXPECT_EQ(k.Motor().m.Pantalla_actual, b + 1) << b;
+        EXPECT_EQ(k.Modulo().Pantalla_actual, b + 1) << b;
     }
 }
 
@@ -250,12 +250,12 @@ TEST_F(PantallasSimulador, LosBotonesDePantallaDesactivadosOBloqueadosNoHacenNad
     k.Pantalla_apoyo(1);
     k.C_botones[3]->setEnabled(false);
     k.C_botones[3]->click();
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 1);
-    k.Motor().m.Mandos_bloqueados = true;
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
+    Interno(k).m.Mandos_bloqueados = true;
     k.C_botones[4]->click();
     k.C_botones_Click(4);
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 1);
-    k.Motor().m.Mandos_bloqueados = false;
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
+    Interno(k).m.Mandos_bloqueados = false;
     k.C_botones_Click(13);   // no such button
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 1);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
 }

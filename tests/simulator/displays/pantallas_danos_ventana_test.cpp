@@ -33,7 +33,7 @@ protected:
     // new game sets them.
     F_K5193& enPartida() {
         F_K5193& k = simulador();
-        k.Motor().m.Inicio_pendiente = true;
+        Interno(k).m.Inicio_pendiente = true;
         {
             GuionDialogos g;
             g.msgBox(QStringLiteral("PREPARATE QUE COMIENZA EL JUEGO"), plataforma::vbQuestion,
@@ -45,13 +45,13 @@ protected:
             g.comprobarTerminado();
         }
         EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
-        k.Motor().v.Num_enemigos = 0;
+        Interno(k).v.Num_enemigos = 0;
         return k;
     }
 
     // The blink timer ticks until the blink phase is the one asked for.
     static void fase(F_K5193& k, bool encendida) {
-        for (int i = 0; i < 2 && k.Motor().m.Fase_parpadeo != encendida; ++i) k.Intermitencia->disparar();
+        for (int i = 0; i < 2 && k.Modulo().Fase_parpadeo != encendida; ++i) k.Intermitencia->disparar();
         ASSERT_EQ(k.Modulo().Fase_parpadeo, encendida);
     }
 
@@ -59,7 +59,7 @@ protected:
 
     // Water lines drawn in the hull (the middle of each of the eighteen rows is blue).
     static int filasDeAgua(F_K5193& k) {
-        const auto& t = k.Motor().m.Tabla_inundacion;
+        const auto& t = k.Modulo().Tabla_inundacion;
         int n = 0;
         for (int r = 1; r <= simulador::Lineas_inundacion; ++r)
             n += pixel(k, (t[r][1] + t[r][3]) / 2, t[r][2]) == Azul ? 1 : 0;
@@ -87,7 +87,7 @@ protected:
     // How many logbook lines end with this text.
     static int enElLibro(F_K5193& k, const QString& texto) {
         int n = 0;
-        for (const QString& l : k.Motor().v.Texto_impresora) n += l.endsWith(texto) ? 1 : 0;
+        for (const QString& l : k.Estado().Texto_impresora) n += l.endsWith(texto) ? 1 : 0;
         return n;
     }
 };
@@ -110,7 +110,7 @@ TEST_F(PantallasDanosVentana, ElBotonDeAguasPoneSuImagenSusMandosYElCascoSeLlena
 
     // 88 is the most a hull holds without losing the boat at the end of the step.
     for (auto [agua, filas] : {std::pair{5.5f, 0}, std::pair{5.56f, 1}, std::pair{52.0f, 9}, std::pair{88.0f, 15}}) {
-        k.Motor().m.Agua_a_bordo = agua;
+        Interno(k).m.Agua_a_bordo = agua;
         fase(k, true);
         tick(k);
         EXPECT_EQ(filasDeAgua(k), filas) << agua;
@@ -121,7 +121,7 @@ TEST_F(PantallasDanosVentana, ElBotonDeAguasPoneSuImagenSusMandosYElCascoSeLlena
 TEST_F(PantallasDanosVentana, LosAvisosDeInundacionParpadeanUnoBajoOtroConElTemporizador) {
     F_K5193& k = enPartida();
     k.C_botones[5]->click();
-    k.Motor().m.Agua_a_bordo = 52.0f;
+    Interno(k).m.Agua_a_bordo = 52.0f;
     fase(k, true);
     tick(k);
     const int alto = static_cast<int>(k.Lienzo_pantallas().TextHeight());
@@ -134,7 +134,7 @@ TEST_F(PantallasDanosVentana, LosAvisosDeInundacionParpadeanUnoBajoOtroConElTemp
     EXPECT_FALSE(textoRojo(k, 20, 101)) << "erased on the off phase";
     EXPECT_EQ(filasDeAgua(k), 9) << "the water lines stay";
 
-    k.Motor().m.Agua_a_bordo = 79.0f;
+    Interno(k).m.Agua_a_bordo = 79.0f;
     fase(k, true);
     tick(k);
     EXPECT_TRUE(textoRojo(k, 20 + 4 * alto, 20 + 5 * alto)) << "five at 79";
@@ -152,14 +152,14 @@ TEST_F(PantallasDanosVentana, LaLamparaDeAvisoMuestraLaBandaQueOyeElBuqueMasCerc
     for (const Caso& c : {Caso{20.0f, 10.0f, Rojo}, Caso{8.9f, 10.0f, RGB(0, 153, 0)},
                           Caso{21.0f, 10.0f, im::Gris_aguas}, Caso{5.0f, 0.0f, im::Gris_aguas}}) {
         k.Lienzo_pantallas().setPicture(im::M_aguas());
-        k.Motor().m.Agua_a_bordo = c.agua;
-        k.Motor().v.Distancia_minima = c.distancia;
+        Interno(k).m.Agua_a_bordo = c.agua;
+        Interno(k).v.Distancia_minima = c.distancia;
         fase(k, true);
         k.Ver_aguas();
         EXPECT_EQ(pixel(k, 310, 20), c.lampara) << c.distancia << " " << c.agua;
     }
-    k.Motor().m.Agua_a_bordo = 10.0f;
-    k.Motor().v.Distancia_minima = 20.0f;
+    Interno(k).m.Agua_a_bordo = 10.0f;
+    Interno(k).v.Distancia_minima = 20.0f;
     k.Ver_aguas();
     fase(k, false);
     k.Ver_aguas();
@@ -169,7 +169,7 @@ TEST_F(PantallasDanosVentana, LaLamparaDeAvisoMuestraLaBandaQueOyeElBuqueMasCerc
 TEST_F(PantallasDanosVentana, LosBotonesDelRatonSubenYBajanLaBombaYLaAgujaLaSigue) {
     F_K5193& k = enPartida();
     k.C_botones[5]->click();
-    k.Motor().m.Agua_a_bordo = 30.0f;
+    Interno(k).m.Agua_a_bordo = 30.0f;
     tick(k);
     EXPECT_EQ(finAguja(k), finEsperado(0)) << "158 degrees at level 0";
 
@@ -186,7 +186,7 @@ TEST_F(PantallasDanosVentana, LosBotonesDelRatonSubenYBajanLaBombaYLaAgujaLaSigu
     EXPECT_EQ(finAguja(k), finEsperado(5));
 
     // With no energy in the batteries the electric pump stops at once.
-    k.Motor().m.Carga_disponible = 0.0f;
+    Interno(k).m.Carga_disponible = 0.0f;
     clic(k.B_bomba_agua, Qt::RightButton);
     EXPECT_EQ(k.Modulo().Nivel_bomba, 0);
 }
@@ -197,7 +197,7 @@ TEST_F(PantallasDanosVentana, LaBombaManualApagaElBotonDeNivelYLaAgujaSaltaEntre
     clic(k.B_Bomba_M);
     EXPECT_FALSE(k.Modulo().Bomba_manual) << "not with a dry hull";
 
-    k.Motor().m.Agua_a_bordo = 30.0f;
+    Interno(k).m.Agua_a_bordo = 30.0f;
     for (int i = 0; i < 3; ++i) clic(k.B_bomba_agua, Qt::RightButton);
     clic(k.B_Bomba_M);
     EXPECT_TRUE(k.Modulo().Bomba_manual);
@@ -233,10 +233,10 @@ TEST_F(PantallasDanosVentana, LosSistemasAveriadosParpadeanEnSuColorYReparadosVu
     EXPECT_TRUE(k.B_bomba_agua->isHidden());
 
     // Oxygen is repaired submerged too (yellow), the radar only on the surface (red).
-    auto& av = k.Motor().v.Averias;
+    auto& av = Interno(k).v.Averias;
     av[2].Averiado = av[3].Averiado = true;
     av[2].Tiempo_reparacion = av[3].Tiempo_reparacion = 100.0f;
-    k.Motor().m.Num_averias = 2;
+    Interno(k).m.Num_averias = 2;
     fase(k, true);
     tick(k);
     EXPECT_EQ(tinta(k.L_alarma[2]), qc(Amarillo));
@@ -282,10 +282,10 @@ TEST_F(PantallasDanosVentana, RenumerarDeDoceAUnoReparaPrimeroElSistemaDoce) {
     }
 
     // The fuel tank and the stern torpedoes damaged: the new first rank is worked on first.
-    auto& av = k.Motor().v.Averias;
+    auto& av = Interno(k).v.Averias;
     av[1].Averiado = av[12].Averiado = true;
     av[1].Tiempo_reparacion = av[12].Tiempo_reparacion = 50.0f;
-    k.Motor().m.Num_averias = 2;
+    Interno(k).m.Num_averias = 2;
     tick(k);
     EXPECT_FLOAT_EQ(av[12].Tiempo_reparacion, 50.0f - 0.08f);
     EXPECT_FLOAT_EQ(av[1].Tiempo_reparacion, 50.0f);
@@ -326,8 +326,8 @@ TEST_F(PantallasDanosVentana, LasBateriasTomanElColorDeSuEstadoYLaLeyendaVaEnLaF
     EXPECT_EQ(pixel(k, 5, 120), RGB(204, 153, 0));
     for (int i = 1; i <= 9; ++i) EXPECT_FALSE(k.B_bateria[i]->isHidden()) << i;
     EXPECT_FALSE(k.P_amperimetro->isHidden());
-    k.Motor().v.Baterias[2].Carga = 50.0f;
-    k.Motor().v.Baterias[3].Carga = 60.0f;
+    Interno(k).v.Baterias[2].Carga = 50.0f;
+    Interno(k).v.Baterias[3].Carga = 60.0f;
     tick(k);
     EXPECT_EQ(k.B_bateria[1]->palette().color(QPalette::Button), QColor(0, 255, 0));
     EXPECT_EQ(k.B_bateria[2]->palette().color(QPalette::Button), QColor(255, 0, 0)) << "50 is low";
@@ -371,8 +371,8 @@ TEST_F(PantallasDanosVentana, ElSonarReparadoConElManometroRotoEsperaAlManometro
     EXPECT_EQ(k.Modulo().Pantalla_actual, 1) << "a disabled button takes no clicks";
 
     // The sonar is mended first (on the surface), the gauge one step later.
-    k.Motor().v.Averias[7].Tiempo_reparacion = 0.05f;
-    k.Motor().v.Averias_instrumentos[1].Tiempo_reparacion = 0.15f;
+    Interno(k).v.Averias[7].Tiempo_reparacion = 0.05f;
+    Interno(k).v.Averias_instrumentos[1].Tiempo_reparacion = 0.15f;
     tick(k);
     EXPECT_FALSE(k.Estado().Averias[7].Averiado);
     EXPECT_FALSE(k.C_botones[1]->isEnabled()) << "no sonar screen without the depth gauge";
@@ -387,7 +387,7 @@ TEST_F(PantallasDanosVentana, ElSonarReparadoConElManometroRotoEsperaAlManometro
 TEST_F(PantallasDanosVentana, ElCompartimentoDelSonarInundadoYAchicadoDevuelveSuBoton) {
     F_K5193& k = enPartida();
     k.C_botones[5]->click();
-    k.Motor().m.Agua_a_bordo = 40.05f;
+    Interno(k).m.Agua_a_bordo = 40.05f;
     for (int i = 0; i < 7; ++i) clic(k.B_bomba_agua, Qt::RightButton);
     tick(k);
     EXPECT_FALSE(k.C_botones[1]->isEnabled());
@@ -420,9 +420,9 @@ TEST_F(PantallasDanosVentana, LasImagenesDelAtaqueSonLasDeLaVentana) {
 
 TEST_F(PantallasDanosVentana, LaCargaQueSeHundeLlevaEncimaLaSiluetaDelAtacante) {
     F_K5193& k = simulador();
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     m.Profundidad = 100;
-    k.Motor().v.Paso_tiempo = 0.8f;   // the charge sinks 8 rows a frame
+    Interno(k).v.Paso_tiempo = 0.8f;   // the charge sinks 8 rows a frame
     m.Color_cielo = RGB(0, 99, 157);
     m.Color_mar = RGB(0, 0, 100);
     k.Sumergir_cargas(1, 2);

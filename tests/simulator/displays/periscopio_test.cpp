@@ -33,6 +33,7 @@ constexpr Color Rojo = RGB(255, 0, 0);
 struct EscenaPeriscopio {
     Modulo_K5193 m;
     Ventana_K5193 v;
+    pv::Memoria_periscopio s;
     plataforma::Lienzo p{423, 224};
     plataforma::Generador g;
 
@@ -79,7 +80,7 @@ struct EscenaPeriscopio {
         return u;
     }
 
-    pv::Resultado ver() { return pv::Ver_periscopio(p, g, m, v); }
+    pv::Resultado ver() { return pv::Ver_periscopio(p, g, m, v, s); }
 
     int cuenta(Color c, int x1 = 0, int y1 = 0, int x2 = 422, int y2 = 223) const {
         int n = 0;
@@ -125,7 +126,7 @@ TEST(PeriscopioCosta, LaTierraEnElPrimerPasoSeAlzaDieciochoFilasSobreLaUltimaFil
     e.tierra(404, 292);   // 8 units ahead
     const pv::Resultado r = e.ver();
     const int h = r.horizonte;
-    EXPECT_EQ(pv::Sondea_costa(e.m).izquierda[1], 1);
+    EXPECT_EQ(pv::Sondea_costa(e.m, e.s).izquierda[1], 1);
     for (int x : {199, 210, 221}) {
         EXPECT_EQ(e.p.Point(x, h - 19), Tierra) << x;
         EXPECT_EQ(e.p.Point(x, h - 1), Tierra) << x;
@@ -151,13 +152,13 @@ TEST(PeriscopioCosta, LosRayosSeAbrenCuarentaYCincoGradosACadaLadoYMuestranLaTie
     e.tierra(404, 260);
     // 32 units along 45 degrees right: the last right ray.
     e.tierra(404 + 32 * std::sin(45 * 3.14159265 / 180), 300 - 32 * std::cos(45 * 3.14159265 / 180));
-    const pv::Costa c = pv::Sondea_costa(e.m);
+    const pv::Costa c = pv::Sondea_costa(e.m, e.s);
     EXPECT_EQ(c.izquierda[1], 3);
     EXPECT_EQ(c.derecha[9], 4);
     EXPECT_EQ(c.derecha[5], 0);
     EXPECT_EQ(c.izquierda[10], 0);
-    EXPECT_EQ(e.m.Indice_sondeo, 9);
-    EXPECT_FLOAT_EQ(e.m.Demora_sondeo, 45);
+    EXPECT_EQ(e.s.Indice_sondeo, 9);
+    EXPECT_FLOAT_EQ(e.s.Demora_sondeo, 45);
     // The block of the last right ray: columns 406..428, clipped at the picture's edge.
     const int h = e.ver().horizonte;
     EXPECT_EQ(e.p.Point(410, h - 1 - 9), Tierra);
@@ -167,11 +168,11 @@ TEST(PeriscopioCosta, LosRayosSeAbrenCuarentaYCincoGradosACadaLadoYMuestranLaTie
 TEST(PeriscopioCosta, LasSondasDanLaVueltaPorElNorte) {
     EscenaPeriscopio e;
     e.m.Demora_vista = 2;
-    pv::Sondea_costa(e.m);
-    EXPECT_FLOAT_EQ(e.m.Demora_sondeo, 47);
+    pv::Sondea_costa(e.m, e.s);
+    EXPECT_FLOAT_EQ(e.s.Demora_sondeo, 47);
     e.m.Demora_vista = 358;
-    pv::Sondea_costa(e.m);
-    EXPECT_FLOAT_EQ(e.m.Demora_sondeo, 43);
+    pv::Sondea_costa(e.m, e.s);
+    EXPECT_FLOAT_EQ(e.s.Demora_sondeo, 43);
 }
 
 // ---- The target --------------------------------------------------------------------------------------------------
@@ -222,7 +223,7 @@ TEST(PeriscopioBlanco, UnBuqueTrasLaTierraPuedeSerElBlancoPeroNoSeDibuja) {
     u.Altura_bengala = 10;
     const pv::Resultado r = e.ver();
     EXPECT_EQ(r.blanco.indice, 1);
-    EXPECT_EQ(u.Estado_periscopio, 1);
+    EXPECT_EQ(e.s.Estado_periscopio[1], 1);
     EXPECT_EQ(e.cuenta(RGB(239, 31, 0)), 0);
     EXPECT_EQ(e.p.Point(212, 94 - 25), Cielo) << "no flare without its ship";
 }
@@ -247,7 +248,7 @@ TEST(PeriscopioVisual, UnBuqueALaVistaSeDibujaEnElHorizonteConSuBengala) {
     u.Bengala_en_aire = true;
     u.Altura_bengala = 10;
     e.ver();
-    EXPECT_EQ(u.Estado_periscopio, 2);
+    EXPECT_EQ(e.s.Estado_periscopio[1], 2);
     // Broadside (course 90 seen along 0): the hull 25..0 rows above the base line 94 + 25.
     EXPECT_EQ(e.p.Point(212, 119), RGB(239, 31, 0));
     EXPECT_EQ(e.p.Point(212 - 25, 119), RGB(239, 31, 0));
@@ -260,23 +261,23 @@ TEST(PeriscopioVisual, LaTierraMasAllaDeLasSondasDeCostaAunOcultaUnBuque) {
     Unidad_enemiga& u = e.barco(1, 1, Clase_acorazado, 60, 0);
     u.Tamaño = 1;
     e.ver();
-    EXPECT_EQ(u.Estado_periscopio, 1);
+    EXPECT_EQ(e.s.Estado_periscopio[1], 1);
 }
 
 TEST(PeriscopioVisual, UnBuqueAMenosDeOchoUnidadesNuncaSeOculta) {
     EscenaPeriscopio e;
     e.tierra(404, 300);   // the boat's own cell
-    Unidad_enemiga& u = e.barco(1, 1, Clase_destructor, 7.9f, 0);
+    e.barco(1, 1, Clase_destructor, 7.9f, 0);
     e.ver();
-    EXPECT_EQ(u.Estado_periscopio, 2);
+    EXPECT_EQ(e.s.Estado_periscopio[1], 2);
 }
 
 TEST(PeriscopioVisual, UnBuqueDiminutoConservaSuMarcaDeVistaAnterior) {
     EscenaPeriscopio e;
-    Unidad_enemiga& u = e.barco(1, 1, Clase_destructor, 44.8f, 0);
-    u.Estado_periscopio = 1;
+    e.barco(1, 1, Clase_destructor, 44.8f, 0);
+    e.s.Estado_periscopio[1] = 1;
     e.ver();
-    EXPECT_EQ(u.Estado_periscopio, 1);
+    EXPECT_EQ(e.s.Estado_periscopio[1], 1);
 }
 
 TEST(PeriscopioVisual, LosAvionesSeDibujanEnCadaRangoInclusoSobreUnBuqueHundido) {
@@ -550,6 +551,18 @@ protected:
     F_K5193& enJuego(float profundidad) {
         return PantallasSimulador::enJuego(profundidad, Cielo, Mar);
     }
+    // One destroyer 30 away at the scale's centre mark, the only ship in play.
+    static void unBarcoEnElCentro(F_K5193& k) {
+        simulador::Ventana_K5193& v = Interno(k).v;
+        v.Num_enemigos = 1;
+        v.Orden_distancia[1] = 1;
+        Unidad_enemiga& u = v.Enemigos[1];
+        u.Clase = Clase_destructor;
+        u.Puntos = 2;
+        u.Distancia_sub = 30;
+        u.Pantalla_x = 211;
+        u.Tamaño = 5;
+    }
 };
 
 TEST_F(PeriscopioVentana, AbrirLaPantallaDemasiadoHondoMuestraLasAlarmasYQuitaElBoton) {
@@ -560,10 +573,10 @@ TEST_F(PeriscopioVentana, AbrirLaPantallaDemasiadoHondoMuestraLasAlarmasYQuitaEl
     };
     for (const Caso& c : {Caso{30, false, 5}, Caso{29.9f, false, 3}, Caso{0, true, 3}, Caso{10, true, 5}}) {
         F_K5193& k = enJuego(c.profundidad);
-        k.Motor().v.Averias[4].Averiado = c.averiado;
+        Interno(k).v.Averias[4].Averiado = c.averiado;
         k.C_botones[2]->setEnabled(true);
         k.Pantalla_apoyo(3);
-        EXPECT_EQ(k.Motor().m.Pantalla_actual, c.pantalla) << c.profundidad << " " << c.averiado;
+        EXPECT_EQ(k.Modulo().Pantalla_actual, c.pantalla) << c.profundidad << " " << c.averiado;
         EXPECT_EQ(k.C_botones[2]->isEnabled(), c.pantalla == 3) << c.profundidad << " " << c.averiado;
     }
 }
@@ -574,42 +587,47 @@ TEST_F(PeriscopioVentana, AProfundidadTreintaElBotonHaceSuTransicionYAcabaEnLasA
     ASSERT_TRUE(k.C_botones[2]->isEnabled());
     const int64_t inicio = reloj->ticks();
     int durante = -1;
-    reloj->alLlegarA(inicio + 500, [&] { durante = k.Motor().m.Pantalla_actual; });
+    reloj->alLlegarA(inicio + 500, [&] { durante = k.Modulo().Pantalla_actual; });
     k.C_botones[2]->click();
     EXPECT_EQ(durante, 0) << "the mast rises first";
     EXPECT_GE(reloj->ticks() - inicio, 2000);
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 5);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 5);
     EXPECT_FALSE(k.C_botones[2]->isEnabled());
 }
 
 TEST_F(PeriscopioVentana, BajarATreintaConLaVistaAlzadaPasaALasAlarmasEnElTicSiguiente) {
     F_K5193& k = enJuego(20);
     k.Pantalla_apoyo(3);
-    ASSERT_EQ(k.Motor().m.Pantalla_actual, 3);
+    ASSERT_EQ(k.Modulo().Pantalla_actual, 3);
     tick(k);
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 3);
-    k.Motor().m.Profundidad = 30;
-    k.Motor().m.Profundidad_previa = 30;
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 3);
+    Interno(k).m.Profundidad = 30;
+    Interno(k).m.Profundidad_previa = 30;
     tick(k);
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, 5);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, 5);
 }
 
 TEST_F(PeriscopioVentana, ElPasoRedibujaLaVistaConLosDatosDelBlanco) {
     F_K5193& k = enJuego(0);
-    simulador::Ventana_K5193& v = k.Motor().v;
     k.Pantalla_apoyo(3);
     EXPECT_EQ(k.Lienzo_pantallas().Point(0, 0), Cielo);
-    v.Num_enemigos = 1;
-    v.Orden_distancia[1] = 1;
-    Unidad_enemiga& u = v.Enemigos[1];
-    u.Clase = Clase_destructor;
-    u.Puntos = 2;
-    u.Distancia_sub = 30;
-    u.Pantalla_x = 211;
-    u.Tamaño = 5;
+    unBarcoEnElCentro(k);
     k.Ver_periscopio();
     int amarillos = 0;
     for (int y = 180; y < 224; ++y)
         for (int x = 10; x < 130; ++x) amarillos += k.Lienzo_pantallas().Point(x, y) == Amarillo ? 1 : 0;
     EXPECT_GT(amarillos, 0);
+}
+
+TEST_F(PeriscopioVentana, LasMarcasDeVistaSeVanConLosBarcosAlDescargarLaVentana_ElSondeoDeCostaQueda) {
+    F_K5193& k = enJuego(0);
+    unBarcoEnElCentro(k);
+    k.Pantalla_apoyo(3);
+    ASSERT_EQ(k.Memoria_periscopio().Estado_periscopio[1], 2);
+    ASSERT_EQ(k.Memoria_periscopio().Indice_sondeo, 9);
+    k.descargar();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k.Estado().Num_enemigos, 0) << "the window state went";
+    EXPECT_EQ(k.Memoria_periscopio().Estado_periscopio[1], 0);
+    EXPECT_EQ(k.Memoria_periscopio().Indice_sondeo, 9);
 }

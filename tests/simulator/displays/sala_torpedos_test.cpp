@@ -221,7 +221,7 @@ TEST_F(PantallasSimulador, UnaCargaCompletaEnciendeDiezLamparasRojasYUnFinDeCarr
     EXPECT_EQ(k.L_torpr->text(), "6");
     EXPECT_EQ(k.L_torpo->text(), "4");
 
-    simulador::Ventana_K5193& v = k.Motor().v;
+    simulador::Ventana_K5193& v = Interno(k).v;
     v.Tubos_proa[2].Estado_tubo = 3;
     k.Ver_torpedos_proa(2);
     EXPECT_EQ(centro(k.Sh_torpr[2]), Negro);
@@ -236,7 +236,7 @@ TEST_F(PantallasSimulador, PantallaDeLaSalaDeTorpedosYSusBotones) {
     k.C_botones_Click(11);
     EXPECT_EQ(k.Modulo().Pantalla_actual, 12);
     EXPECT_TRUE(k.B_TDest->isVisibleTo(k.P_pantallas.get()));
-    k.Motor().m.Fase_parpadeo = true;
+    Interno(k).m.Fase_parpadeo = true;
     k.Ver_Ptorpedos();
     EXPECT_EQ(k.Lienzo_pantallas().Point(355, 17), Rojo) << "preferred bow tube 1";
 
@@ -247,14 +247,14 @@ TEST_F(PantallasSimulador, PantallaDeLaSalaDeTorpedosYSusBotones) {
     EXPECT_EQ(k.Estado().Tubo_preferente_popa, 2);
     k.B_TAcora->pulsar();
     EXPECT_EQ(k.Estado().Ajuste_blanco, 3);
-    k.Motor().m.Demora_vista = 355.0f;
+    Interno(k).m.Demora_vista = 355.0f;
     k.B_dch->MouseDown(plataforma::vbRightButton, 0, 5, 5);
     EXPECT_EQ(k.Modulo().Demora_vista, 5.0f);
     k.B_izq->MouseDown(plataforma::vbLeftButton, 0, 5, 5);
     EXPECT_EQ(k.Modulo().Demora_vista, 4.0f);
 
     // The fire button: a right click unlocks, a left click asks for a shot.
-    k.Motor().m.Disparo_enclavado = true;
+    Interno(k).m.Disparo_enclavado = true;
     k.B_disparo->MouseDown(plataforma::vbRightButton, 0, 5, 5);
     EXPECT_FALSE(k.Modulo().Disparo_enclavado);
     k.B_disparo->pulsar();
@@ -263,7 +263,7 @@ TEST_F(PantallasSimulador, PantallaDeLaSalaDeTorpedosYSusBotones) {
 
 TEST_F(PantallasSimulador, UnLanzamientoEnProfundidadDeslizaElTorpedoSobreLaVistaLateralYLuegoMuestraLaTripulacion) {
     F_K5193& k = simulador();
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     Interno(k).Carga_completa_tubos(false);
     m.Sub_x = 640;
     m.Sub_y = 240;
@@ -318,13 +318,13 @@ TEST_F(PantallasSimulador, ElBotonDeAjusteDelBlancoAlternaSusImagenesConElParpad
         const QImage i = b->icon().pixmap(QSize(60, 21)).toImage().convertToFormat(QImage::Format_RGB32);
         return plataforma::desdeQColor(QColor(i.pixel(0, 0)));
     };
-    k.Motor().v.Ajuste_blanco = 2;
-    k.Motor().m.Fase_parpadeo = false;
+    Interno(k).v.Ajuste_blanco = 2;
+    Interno(k).m.Fase_parpadeo = false;
     k.Ver_Ptorpedos();
     EXPECT_EQ(fondo(k.B_TCruce.get()), Rojo);
     EXPECT_EQ(fondo(k.B_TDest.get()), RGB(0, 255, 0));
     EXPECT_EQ(fondo(k.B_TAcora.get()), RGB(0, 255, 0));
-    k.Motor().m.Fase_parpadeo = true;
+    Interno(k).m.Fase_parpadeo = true;
     k.Ver_Ptorpedos();
     EXPECT_EQ(fondo(k.B_TCruce.get()), RGB(0, 255, 0));
 }

@@ -188,15 +188,15 @@ TEST(SonarVista, QuienPuedeUsarElSonar) {
 TEST_F(PantallasSimulador, SonarConAgua40LlevaALasAlarmas) {
     F_K5193& k = simulador();
     aFlote(k, 20);
-    k.Motor().m.Agua_a_bordo = 40.0f;
+    Interno(k).m.Agua_a_bordo = 40.0f;
     k.C_botones[1]->pulsar();
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, simulador::Pantalla_alarmas);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_alarmas);
     EXPECT_TRUE(k.L_alarma[1]->isVisibleTo(k.P_pantallas.get()));
     EXPECT_FALSE(k.B_sonar->isVisibleTo(k.P_pantallas.get()));
 
-    k.Motor().m.Agua_a_bordo = 39.0f;
+    Interno(k).m.Agua_a_bordo = 39.0f;
     k.C_botones[1]->pulsar();
-    EXPECT_EQ(k.Motor().m.Pantalla_actual, simulador::Pantalla_sonar);
+    EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_sonar);
     EXPECT_TRUE(k.B_sonar->isVisibleTo(k.P_pantallas.get()));
     EXPECT_EQ(k.Lienzo_pantallas().Point(400, 200), sn::Escala);
 }
@@ -204,7 +204,7 @@ TEST_F(PantallasSimulador, SonarConAgua40LlevaALasAlarmas) {
 TEST_F(PantallasSimulador, ElBotonDelSonarSondeaYElTickRedibujaLaSeccion) {
     F_K5193& k = simulador();
     aFlote(k, 0);
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     for (auto& columna : m.Fondo_marino) columna.fill(4);
     m.Sub_x = 400;
     m.Sub_y = 300;
@@ -248,9 +248,9 @@ TEST_F(PantallasSimulador, RadarSobreLaImagenDelDisco) {
 
     F_K5193& k = simulador();
     aFlote(k, 0);
-    simulador::Ventana_K5193& v = k.Motor().v;
-    k.Motor().m.Radar_activo = true;
-    k.Motor().m.Barrido_radar = 74.0f;   // the sweep at 90 after the tick: a yellow line to the right
+    simulador::Ventana_K5193& v = Interno(k).v;
+    Interno(k).m.Radar_activo = true;
+    Interno(k).m.Barrido_radar = 74.0f;   // the sweep at 90 after the tick: a yellow line to the right
     v.Paso_tiempo = 0.08f;
     v.Num_enemigos = 1;
     v.Enemigos[1].Distancia_sub = 46.2f;   // 20 pixels on the radar
@@ -276,11 +276,11 @@ TEST_F(PantallasSimulador, RadarSobreLaImagenDelDisco) {
 TEST_F(PantallasSimulador, ElBotonDelRadarCambiaSuCara) {
     F_K5193& k = simulador();
     aFlote(k, 0);
-    k.Motor().m.Radar_activo = true;
+    Interno(k).m.Radar_activo = true;
     k.B_radar->pulsar();
-    EXPECT_FALSE(k.Motor().m.Radar_activo);
+    EXPECT_FALSE(k.Modulo().Radar_activo);
     EXPECT_EQ(cara_de(k.B_radar.get(), QSize(24, 22)), img::M_serviola());
-    k.Motor().m.Profundidad = 30;
+    Interno(k).m.Profundidad = 30;
     k.B_radar->pulsar();
     EXPECT_EQ(cara_de(k.B_radar.get(), QSize(24, 22)), img::M_radar());
     k.B_radar->pulsar();

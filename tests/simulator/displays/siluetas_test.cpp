@@ -344,7 +344,7 @@ class SiluetaVentana : public PantallasSimulador {};
 
 TEST_F(SiluetaVentana, ElBuqueAtacantePasaDeCostadoEnElColorDeLaCarga) {
     F_K5193& k = simulador();
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     m.Color_cielo = RGB(0, 99, 157);
     m.Color_mar = RGB(0, 0, 100);
     const uint32_t antes = plataforma::generador().estado();

@@ -8,6 +8,7 @@
 #include "platform/ventana.h"
 #include "simulator/displays/f_k5193.h"
 #include "simulator/engine/motor.h"
+#include "support/acceso_motor.h"
 #include "support/dialogos_guion.h"
 #include "support/ventanas_entorno.h"
 
@@ -16,24 +17,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-
-namespace simulador {
-// The inner steps of a window's engine, for the window tests that set a situation up through them (the engine
-// befriends it; the window itself reaches none of them).
-struct Acceso_prueba {
-    Motor_K5193& k;
-    void Avisos_enemigos() { k.Avisos_enemigos(); }
-    void Introduce_mensaje(const QString& texto, uint8_t n, int16_t codigo) { k.Introduce_mensaje(texto, n, codigo); }
-    void Carga_completa_tubos(bool reabastecimiento) { k.Carga_completa_tubos(reabastecimiento); }
-    void Atacar_al_submarino(uint8_t clase, uint8_t resultado) { k.Atacar_al_submarino(clase, resultado); }
-    void Paso_sensores() { k.Paso_sensores(); }
-    void Paso_vista() { k.Paso_vista(); }
-    void Sigue_barco(uint8_t n) { k.Sigue_barco(n); }
-    void Añade_libro(const QString& texto) { k.Añade_libro(texto); }
-};
-}  // namespace simulador
-
-inline simulador::Acceso_prueba Interno(F_K5193& k) { return {k.Motor()}; }
 
 class PantallasSimulador : public ::testing::Test {
 protected:
@@ -60,21 +43,21 @@ protected:
         k.Inicializa_programa();
         k.Simulacion->fijarEnabled(false);
         k.Intermitencia->fijarEnabled(false);
-        k.Motor().m.Inicio_pendiente = false;
+        Interno(k).m.Inicio_pendiente = false;
         return k;
     }
 
     // A boat with air, fuel, energy, torpedoes, charged batteries and dry compartments at this depth, so that a step does not
     // lose it (the loss would stop the test at its message box).
     static void aFlote(F_K5193& k, float profundidad) {
-        simulador::Modulo_K5193& m = k.Motor().m;
+        simulador::Modulo_K5193& m = Interno(k).m;
         m.Profundidad = profundidad;
         m.Tipo_maquinas = profundidad > 0 ? 2 : 1;   // submerged on the electric motors already
         m.Oxigeno = m.Combustible = m.Carga_disponible = 999;
         m.En_superficie = profundidad <= 0;
         m.En_inmersion = profundidad > 0;
-        k.Motor().v.Torpedos_a_bordo = 20;
-        for (int n = 1; n <= simulador::Num_baterias; ++n) k.Motor().v.Baterias[n].Carga = 111;
+        Interno(k).v.Torpedos_a_bordo = 20;
+        for (int n = 1; n <= simulador::Num_baterias; ++n) Interno(k).v.Baterias[n].Carga = 111;
         // A game starts with every compartment dry and already announced as such.
         m.Compartimento_seco.fill(true);
         // ...and with no sensor contact, whose loss is then not announced either.
@@ -85,7 +68,7 @@ protected:
     // clock at its slowest, and sky and sea in the test's own colours.
     F_K5193& enJuego(float profundidad, plataforma::Color cielo, plataforma::Color mar) {
         F_K5193& k = simulador();
-        simulador::Modulo_K5193& m = k.Motor().m;
+        simulador::Modulo_K5193& m = Interno(k).m;
         m.Sub_x = 640;
         m.Sub_y = 240;
         for (auto& columna : m.Fondo_marino) columna.fill(8);

@@ -35,7 +35,7 @@ TEST(RecursosSuministros, TamañosYDibujo) {
 
 TEST_F(PantallasSimulador, BotonesDeSuministrosConAyudaYPeticion) {
     F_K5193& k = simulador();
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     EXPECT_EQ(k.B_abastece->toolTip(), "Abastecimiento");
     EXPECT_EQ(k.B_restos->toolTip(), "Lanzar restos (EMERGENCIA)");
     m.Mandos_bloqueados = false;
@@ -62,7 +62,7 @@ TEST_F(PantallasSimulador, ImagenesDeSuministrosEnLaPantallaDeApoyo) {
 
 TEST_F(PantallasSimulador, TercerLanzamientoDeRestosApagaElBoton) {
     F_K5193& k = simulador();
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     for (auto& columna : m.Fondo_marino) columna.fill(8);
     aFlote(k, 0);
     m.Combustible = 500;
@@ -110,7 +110,7 @@ TEST_F(PantallasSimulador, TercerLanzamientoDeRestosApagaElBoton) {
 
 TEST_F(PantallasSimulador, PedidoRechazadoPorDivisasConSuCaja) {
     F_K5193& k = simulador();
-    simulador::Modulo_K5193& m = k.Motor().m;
+    simulador::Modulo_K5193& m = Interno(k).m;
     for (auto& columna : m.Fondo_marino) columna.fill(8);
     aFlote(k, 0);
     m.Divisas = 1000;
