@@ -1,5 +1,5 @@
 // The simulator window's periscope screen: the view is drawn by periscopio on the support surface; when it
-// cannot be used the window takes the periscope's screen button away and shows the alarms. What the view keeps
+// cannot be used the engine takes the periscope's screen button away and shows the alarms. What the view keeps
 // between its drawings (the ships' sight marks, the coast probe) is the window's own; the game state it only reads.
 // The silhouettes of every screen are drawn here too.
 #include "simulator/displays/f_k5193.h"
