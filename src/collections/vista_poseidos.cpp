@@ -10,9 +10,9 @@ using plataforma::RGB;
 
 namespace {
 
-constexpr Color Rojo = RGB(255, 0, 0);
-constexpr Color Negro = RGB(0, 0, 0);
-constexpr Color Blanco = RGB(255, 255, 255);
+using plataforma::Blanco;
+using plataforma::Negro;
+using plataforma::colores::Rojo;
 
 }  // namespace
 

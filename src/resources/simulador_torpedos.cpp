@@ -13,13 +13,13 @@ using plataforma::RGB;
 
 namespace {
 
-const Color Cian = RGB(0, 255, 255);
-const Color Gris = RGB(128, 128, 128);
-const Color Magenta = RGB(255, 0, 255);
-const Color Azul = RGB(0, 0, 255);
-const Color Rojo = RGB(255, 0, 0);
-const Color Verde = RGB(0, 255, 0);
-const Color Negro = RGB(0, 0, 0);
+using plataforma::colores::Azul;
+using plataforma::colores::Cian;
+using plataforma::colores::Gris;
+using plataforma::colores::Magenta;
+using plataforma::Negro;
+using plataforma::colores::Rojo;
+using plataforma::colores::Verde;
 
 // A torpedo of kind `tipo` on the rooms' green, head to the right; mirrored for the stern.
 QImage Torpedo_tipo(int tipo, bool popa) {

@@ -12,10 +12,10 @@ namespace vistas_destructor {
 
 // Colours of the views.
 constexpr plataforma::Color Marino = plataforma::RGB(0, 0, 128);
-constexpr plataforma::Color Verde = plataforma::RGB(0, 255, 0);
-constexpr plataforma::Color Rojo = plataforma::RGB(255, 0, 0);
-constexpr plataforma::Color Amarillo = plataforma::RGB(255, 255, 0);
-constexpr plataforma::Color Azul = plataforma::RGB(0, 0, 255);
+using plataforma::colores::Amarillo;
+using plataforma::colores::Azul;
+using plataforma::colores::Rojo;
+using plataforma::colores::Verde;
 
 // Where each label of the information panel stands after a redraw.
 struct Etiquetas_resto {

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 
 using namespace plataforma;
+using plataforma::colores::Amarillo;
 using namespace detective;
 
 namespace {
@@ -31,7 +32,6 @@ void diseñoEnvio(Lienzo& l) {
 const Fuente Courier{QStringLiteral("Courier"), 9.75, true};
 const QString AyudaHora = QStringLiteral("La hora de la pregunta");
 const QString AyudaPersona = QStringLiteral("Pulsar para preguntar");
-constexpr Color Amarillo = RGB(255, 255, 0);
 
 }  // namespace
 

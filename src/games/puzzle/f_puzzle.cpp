@@ -20,12 +20,12 @@
 #include <exception>
 
 using namespace plataforma;
+using plataforma::colores::Amarillo;
 
 namespace {
 
 const QString Pulsado = QStringLiteral("PULSADO ANTERIORMENTE");
 const char* const PropiedadTag = "Tag";
-const Color Amarillo = RGB(255, 255, 0);
 
 // Design positions of the help row (pixels); their tops change with each layout, their left edges never.
 constexpr int IzquierdaLabel1 = 8, IzquierdaColocados = 64, IzquierdaLabel2 = 144, IzquierdaDistancia = 208;

@@ -12,10 +12,10 @@ using plataforma::RGB;
 
 namespace {
 
-const Color Azul = RGB(0, 0, 255);
-const Color Rojo = RGB(255, 0, 0);
-const Color Verde = RGB(0, 255, 0);
-const Color Negro = RGB(0, 0, 0);
+using plataforma::colores::Azul;
+using plataforma::Negro;
+using plataforma::colores::Rojo;
+using plataforma::colores::Verde;
 
 }  // namespace
 

@@ -20,11 +20,11 @@ namespace simulador::radio {
 
 using plataforma::Color;
 
-constexpr Color Amarillo = plataforma::RGB(255, 255, 0);
-constexpr Color Rojo = plataforma::RGB(255, 0, 0);
-constexpr Color Verde = plataforma::RGB(0, 255, 0);
-constexpr Color Azul = plataforma::RGB(0, 0, 255);
-constexpr Color Cian = plataforma::RGB(0, 255, 255);
+using plataforma::colores::Amarillo;
+using plataforma::colores::Azul;
+using plataforma::colores::Cian;
+using plataforma::colores::Rojo;
+using plataforma::colores::Verde;
 
 // The report's minute of the day as the table prints it: the hour without a leading zero, a blank, a colon and
 // the minutes in two digits (545 reads "9 :05").

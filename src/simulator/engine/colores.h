@@ -4,12 +4,12 @@
 
 namespace simulador {
 
+using plataforma::colores::Amarillo;
+using plataforma::colores::Azul;
 using plataforma::Blanco;
+using plataforma::colores::Magenta;
 using plataforma::Negro;
-constexpr plataforma::Color Rojo = plataforma::RGB(255, 0, 0);
-constexpr plataforma::Color Amarillo = plataforma::RGB(255, 255, 0);
-constexpr plataforma::Color Verde = plataforma::RGB(0, 255, 0);
-constexpr plataforma::Color Azul = plataforma::RGB(0, 0, 255);
-constexpr plataforma::Color Magenta = plataforma::RGB(255, 0, 255);
+using plataforma::colores::Rojo;
+using plataforma::colores::Verde;
 
 }  // namespace simulador
