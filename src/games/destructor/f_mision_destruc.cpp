@@ -27,16 +27,14 @@ void F_Mision_Destruc::construir() {
     fijarTitulo(QStringLiteral("UNA MISION PARA YO ALMIRANTE"));
     fijarTamañoCliente(298, 378);
 
-    Label4.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseño(Label4.get(), px(56, 8, 177, 17, TextoPalabra));
+    crearConDiseño(Label4, cliente(), px(56, 8, 177, 17, TextoPalabra));
 
-    Text1.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseño(Text1.get(), px(40, 32, 209, 25, {}, TextoPalabra, Fuente{QStringLiteral("MS Sans Serif"), 13.5}));
+    crearConDiseño(Text1, cliente(),
+                   px(40, 32, 209, 25, {}, TextoPalabra, Fuente{QStringLiteral("MS Sans Serif"), 13.5}));
     Text1->fijarMaxLength(17);
     Text1->Change = [this] { Text1_Change(); };
 
-    Label3.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseño(Label3.get(), px(56, 72, 185, 17, QStringLiteral("SEÑALA EL NIVEL DE DIFICULTAD")));
+    crearConDiseño(Label3, cliente(), px(56, 72, 185, 17, QStringLiteral("SEÑALA EL NIVEL DE DIFICULTAD")));
     Label3->fijarAlineacion(vbCenter);
 
     Shape1.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
@@ -55,10 +53,8 @@ void F_Mision_Destruc::construir() {
                         Control<BotonOpcion>& no) {
         f.crear(cliente(), 0, 0, 0, 0, titulo);
         aplicarDiseño(f.get(), px(32, y, 233, 57, titulo));
-        si.crear(f.get(), 0, 0, 0, 0);
-        aplicarDiseño(si.get(), px(64, 24, 49, 17, QStringLiteral("SI"), {}, fuentes::Negrita));
-        no.crear(f.get(), 0, 0, 0, 0);
-        aplicarDiseño(no.get(), px(128, 24, 49, 17, QStringLiteral("NO"), {}, fuentes::Negrita));
+        crearConDiseño(si, f.get(), px(64, 24, 49, 17, QStringLiteral("SI"), {}, fuentes::Negrita));
+        crearConDiseño(no, f.get(), px(128, 24, 49, 17, QStringLiteral("NO"), {}, fuentes::Negrita));
         si->fijarValue(true);
     };
     marco(Frame1, 192, QStringLiteral("RESTAURACION DE LOS DESTRUCTORES"), Option1, Option2);
@@ -68,8 +64,7 @@ void F_Mision_Destruc::construir() {
     Option3->Click = [this] { Option3_Click(); };
     Option4->Click = [this] { Option4_Click(); };
 
-    C_de_acuerdo.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseño(C_de_acuerdo.get(), px(32, 336, 233, 33, QStringLiteral("ESTOY DE ACUERDO")));
+    crearConDiseño(C_de_acuerdo, cliente(), px(32, 336, 233, 33, QStringLiteral("ESTOY DE ACUERDO")));
     C_de_acuerdo->Click = [this] { C_de_acuerdo_Click(); };
 
     centrar();

@@ -53,8 +53,7 @@ void F_Detective::construir() {
     P_Habita.crear(361, 177, cliente(), Blanco);
     aplicarDiseño(P_Habita.get(), px(8, 8, 361, 177));
 
-    L_aviso.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseño(L_aviso.get(), px(8, 192, 361, 25, {}, {}, Courier));
+    crearConDiseño(L_aviso, cliente(), px(8, 192, 361, 25, {}, {}, Courier));
     L_aviso->fijarBorde(true);
 
     Shape1.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
@@ -64,8 +63,7 @@ void F_Detective::construir() {
     Shape1->fijarColorBorde(Amarillo);
 
     auto botonIcono = [this](Control<BotonComando>& c, const Diseño& d, const QImage& icono) {
-        c.crear(cliente(), 0, 0, 0, 0);
-        aplicarDiseño(c.get(), d);
+        crearConDiseño(c, cliente(), d);
         c->fijarImagen(icono);
         c->fijarAyuda(d.ayuda);
     };

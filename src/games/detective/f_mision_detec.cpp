@@ -35,16 +35,14 @@ void F_Mision_Detec::construir() {
     fijarTitulo(QStringLiteral("UNA MISION PARA YO DETECTIVE"));
     fijarTamañoCliente(340, 443);
 
-    Label4.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseño(Label4.get(), px(72, 8, 177, 17, TextoPalabra));
+    crearConDiseño(Label4, cliente(), px(72, 8, 177, 17, TextoPalabra));
 
-    Text1.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseño(Text1.get(), px(56, 32, 209, 25, {}, TextoPalabra, Fuente{QStringLiteral("MS Sans Serif"), 13.5}));
+    crearConDiseño(Text1, cliente(),
+                   px(56, 32, 209, 25, {}, TextoPalabra, Fuente{QStringLiteral("MS Sans Serif"), 13.5}));
     Text1->fijarMaxLength(17);
     Text1->Change = [this] { Text1_Change(); };
 
-    Label3.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseño(Label3.get(), px(72, 72, 169, 17, QStringLiteral("SEÑALA LA HORA DEL CRIMEN")));
+    crearConDiseño(Label3, cliente(), px(72, 72, 169, 17, QStringLiteral("SEÑALA LA HORA DEL CRIMEN")));
     Label3->fijarAlineacion(vbCenter);
 
     Shape1.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
@@ -85,8 +83,7 @@ void F_Mision_Detec::construir() {
         };
     }
 
-    C_de_acuerdo.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseño(C_de_acuerdo.get(), px(88, 400, 137, 33, QStringLiteral("ESTOY DE ACUERDO")));
+    crearConDiseño(C_de_acuerdo, cliente(), px(88, 400, 137, 33, QStringLiteral("ESTOY DE ACUERDO")));
     C_de_acuerdo->Click = [this] { C_de_acuerdo_Click(); };
 
     centrar();

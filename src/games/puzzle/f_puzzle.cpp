@@ -81,8 +81,7 @@ void F_puzzle::construir() {
     I_copia->setVisible(false);
 
     const auto etiqueta = [this](Control<Etiqueta>& e, int x, int ancho, const QString& texto, Color color) {
-        e.crear(cliente(), 0, 0, 0, 0);
-        aplicarDiseño(e.get(), {x * 15, 624 * 15, ancho * 15, 17 * 15, texto, {}, fuentes::Negrita});
+        crearConDiseño(e, cliente(), {x * 15, 624 * 15, ancho * 15, 17 * 15, texto, {}, fuentes::Negrita});
         e->fijarTransparente(true);
         e->fijarColorTexto(color);
     };
