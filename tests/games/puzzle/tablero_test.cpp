@@ -251,3 +251,25 @@ TEST(PuzzleReparto, UnaFuenteQueSeRepiteNoCuelgaElReparto) {
     EXPECT_EQ(t.Num_piezas, 121);
     for (int k = 0; k < 121; ++k) EXPECT_EQ(t.Tablero[static_cast<size_t>(k)], (60 + k) % 121) << k;
 }
+
+TEST(PuzzleReparto, ElSorteoMasAltoDelGeneradorEnOchoPorOchoEsLaUltimaPieza) {
+    // The generator's state before the draw that leaves it at 0xFFFFFF, its highest draw (1 - 2^-24). The step
+    // is state x 0x43FD43FD + 0xC39EC3 (mod 2^24); the multiplier is odd, so it has an inverse.
+    uint32_t inverso = 0x43FD43FDu;
+    for (int i = 0; i < 5; ++i) inverso *= 2u - 0x43FD43FDu * inverso;
+    const uint32_t antes = ((0xFFFFFFu - 0xC39EC3u) * inverso) & 0xFFFFFFu;
+    plataforma::Generador g;
+    g.fijarEstado(antes);
+    {
+        plataforma::Generador copia = g;
+        // In single precision 64 x Rnd + 1 rounds up to 65: the draw by itself names piece 64, past the board.
+        ASSERT_EQ(plataforma::Sorteo(copia, 64, 1) - 1, 64);
+        ASSERT_EQ(copia.estado(), 0xFFFFFFu);
+    }
+    Tablero t;
+    t.Lado_puzzle = 8;
+    Repartir(t, g);
+    EXPECT_EQ(t.Tablero[0], 63) << "the last piece, as exact arithmetic gives";
+    EXPECT_TRUE(esPermutacion(t));
+    EXPECT_EQ(t.Tablero[64], SinPieza);
+}
