@@ -1,5 +1,6 @@
 #include "games/premios/eleccion_premio.h"
 
+#include "games/azar/sorteo_acotado.h"
 #include "platform/aleatorio.h"
 
 #include <gtest/gtest.h>
@@ -100,5 +101,43 @@ TEST(EleccionPremio, FacilSinNadaPoseidoNuncaDaElCuño13) {
         ASSERT_GE(n, 1);
         ASSERT_LE(n, 16);
         ASSERT_NE(n, 13);
+    }
+}
+
+TEST(EleccionPremio, UnaTiradaDeExactamenteUnoEsElItem16) {
+    // Only a scripted source draws exactly 1: Int(1 x 16) + 1 would be 17, past the owned flags. It counts as 16;
+    // for the die it is 11, the random item.
+    struct Caso { const char* que; std::vector<float> tiradas; std::array<bool, 17> poseidos; };
+    const Caso casos[] = {
+        {"random item", {dado(5), 1.0f}, {}},
+        {"die of 1", {1.0f, 1.0f}, {}},
+        {"search for an owned item", {dado(1), 1.0f}, poseidos({16})},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        for (const Coleccion coleccion : {Coleccion::Cuños, Coleccion::Cromos}) {
+            Guion s(c.tiradas);
+            EXPECT_EQ(Elige_premio(coleccion, 3, 1, c.poseidos, s.g), 16);
+            EXPECT_EQ(s.usados, c.tiradas.size());
+        }
+    }
+}
+
+TEST(EleccionPremio, UnaFuenteAtascadaEnElCuño13NoCuelgaElSorteo) {
+    // After the bound on draws the die stamp after 13 is taken. Straight to the random item, and after a
+    // search that found nothing (the owned die stamp 13 never ends it).
+    struct Caso { const char* que; float dado; int antesDelItem; };
+    const Caso casos[] = {{"random item", dado(3), 1}, {"after the search", dado(2), 1 + 91}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        int tiradas = 0;
+        plataforma::Generador g;
+        // Past the bound the source turns to item 1, so that an unbounded redraw fails here instead of hanging.
+        g.fijarFuentePrueba([&] {
+            ++tiradas;
+            return tiradas == 1 ? c.dado : tiradas <= c.antesDelItem + azar::Max_sorteos ? item(13) : item(1);
+        });
+        EXPECT_EQ(Elige_premio(Coleccion::Cuños, 3, 1, poseidos({13}), g), 14);
+        EXPECT_EQ(tiradas, c.antesDelItem + azar::Max_sorteos);
     }
 }
