@@ -20,7 +20,8 @@ void Prepara_juego(EstadoParejas& e, int16_t modo, plataforma::Generador& g) {
     e.Parejas_halladas = 0;
     if (modo == 2 || modo == 3) e.Segundos_restantes = segundosDelModo(modo);
     e.Segundos_totales = e.Segundos_restantes;
-    e.Juego_dibujos = static_cast<int16_t>(plataforma::Sorteo(g, 4));
+    // One of the four picture sheets; a scripted draw of exactly 1 (which would give 4) counts as the last.
+    e.Juego_dibujos = static_cast<int16_t>(std::min(plataforma::Sorteo(g, 4), 3));
     for (int c = 0; c < Lado; ++c)
         for (int r = 0; r < Lado; ++r) {
             e.Casillas[c][r] = Nada;

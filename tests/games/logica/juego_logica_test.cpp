@@ -179,3 +179,25 @@ TEST(JuegoLogica, UnaFuenteQueSeRepiteNoCuelgaLaPaleta) {
     EXPECT_EQ(s.size(), 6u);
     EXPECT_EQ(e.Paleta[0], 2);
 }
+
+TEST(JuegoLogica, UnaTiradaDeExactamenteUnoSeQuedaEnLaTabla) {
+    // Only a scripted source draws exactly 1. For the sheet it would give 4 of 0..3, for the palette 49 of 0..48,
+    // for a hidden slot 6 of the palette's 0..5: each counts as the table's last entry.
+    const std::vector<float> v{1.0f,                              // sheet 3
+                               1.0f, 0.1f, 0.3f, 0.5f, 0.7f, 0.9f,  // palette 48, 4, 14, 24, 34, 44
+                               1.0f, 0.0f, 1.0f, 0.5f, 0.99f, 1.0f};  // hidden row 5, 0, 5, 3, 5, 5
+    size_t i = 0;
+    plataforma::Generador g;
+    g.fijarFuentePrueba([&] { return v.at(i++); });
+    EstadoLogica e;
+    Prepara_juego(e, g);
+    EXPECT_EQ(i, v.size());
+    EXPECT_EQ(e.Juego_dibujos, 3);
+    EXPECT_EQ(std::vector<int>(e.Paleta, e.Paleta + Huecos), (std::vector<int>{48, 4, 14, 24, 34, 44}));
+    EXPECT_EQ(std::vector<int>(e.Combinacion_oculta, e.Combinacion_oculta + Huecos),
+              (std::vector<int>{5, 0, 5, 3, 5, 5}));
+    // A row of the last palette tile scores against the hidden row: red in the four slots that hide it.
+    jugarFila(e, {5, 5, 5, 5, 5, 5});
+    EXPECT_EQ(e.Aciertos[0], 4);
+    EXPECT_EQ(e.Semiaciertos[0], 0);
+}

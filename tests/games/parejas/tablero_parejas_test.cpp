@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 using namespace parejas;
@@ -245,4 +246,16 @@ TEST(TableroParejas, UnaFuenteQueSeRepiteNoCuelgaElReparto) {
     const std::map<int, int> n = cuentaFichas(e);
     ASSERT_EQ(n.size(), 50u);
     for (const auto& [ficha, veces] : n) EXPECT_EQ(veces, 2) << ficha;
+}
+
+TEST(TableroParejas, UnaTiradaDeExactamenteUnoEligeLaUltimaHoja) {
+    // Only a scripted source draws exactly 1: Int(1 x 4) would be sheet 4 of 0..3. It counts as sheet 3.
+    Generador real;
+    bool primera = true;
+    Generador g;
+    g.fijarFuentePrueba([&] { return std::exchange(primera, false) ? 1.0f : real.Rnd(); });
+    EstadoParejas e;
+    Prepara_juego(e, 1, g);
+    EXPECT_EQ(e.Juego_dibujos, 3);
+    EXPECT_EQ(cuentaFichas(e).size(), 50u);
 }
