@@ -30,8 +30,9 @@ static void BM_ArranqueHastaVentanaPrincipal(benchmark::State& state) {
 }
 BENCHMARK(BM_ArranqueHastaVentanaPrincipal)->Unit(benchmark::kMillisecond);
 
-// ---- Whole processes: the program's own start up to its main window on screen, against a bare Qt window of the
-// same size started the same way (bench/procesos). Each process reports its resident memory when visible.
+// ---- Whole processes: the program's own start up to its main window on screen, against a plain Qt window of the
+// same size with a menu bar and labelled controls started the same way, the floor, and a bare Qt window with no
+// text, a reference (bench/procesos). Each process reports its resident memory when visible.
 
 #include <QProcess>
 #include <QSize>
@@ -79,7 +80,7 @@ void medirProceso(benchmark::State& state, const QString& programa, const QStrin
     if (veces > 0) state.counters["memoria_kB"] = memoria / veces;
 }
 
-// The main window's size, from one start of the program (the bare window is made the same size).
+// The main window's size, from one start of the program (the other windows are made the same size).
 QSize tamañoVentanaPrincipal(const QString& carpeta) {
     static const QSize tamaño = [&] {
         const auto v = hastaVisible(QStringLiteral(TARVELIN_ARRANQUE_MEDIDO), {carpeta});
@@ -96,7 +97,10 @@ static void BM_ProcesoHastaVentanaPrincipal(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcesoHastaVentanaPrincipal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-static void BM_ProcesoVentanaDesnuda(benchmark::State& state) {
+namespace {
+
+// `programa` made the size of the main window.
+void medirVentanaDelTamañoPrincipal(benchmark::State& state, const QString& programa) {
     QTemporaryDir carpeta;
     const QSize tamaño = tamañoVentanaPrincipal(carpeta.path());
     if (tamaño.isEmpty()) {
@@ -105,7 +109,17 @@ static void BM_ProcesoVentanaDesnuda(benchmark::State& state) {
         }
         return;
     }
-    medirProceso(state, QStringLiteral(TARVELIN_VENTANA_DESNUDA),
-                 {QString::number(tamaño.width()), QString::number(tamaño.height())});
+    medirProceso(state, programa, {QString::number(tamaño.width()), QString::number(tamaño.height())});
+}
+
+}  // namespace
+
+static void BM_ProcesoVentanaConControles(benchmark::State& state) {
+    medirVentanaDelTamañoPrincipal(state, QStringLiteral(TARVELIN_VENTANA_CON_CONTROLES));
+}
+BENCHMARK(BM_ProcesoVentanaConControles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+static void BM_ProcesoVentanaDesnuda(benchmark::State& state) {
+    medirVentanaDelTamañoPrincipal(state, QStringLiteral(TARVELIN_VENTANA_DESNUDA));
 }
 BENCHMARK(BM_ProcesoVentanaDesnuda)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
