@@ -36,9 +36,9 @@ constexpr int vbShiftMask = 1;
 constexpr int vbCtrlMask = 2;
 constexpr int vbAltMask = 4;
 // The button, the buttons held and the shift keys of a Qt mouse event, as the original reported them.
-int botonOriginal(Qt::MouseButton boton);
-int botonesOriginales(Qt::MouseButtons botones);
-int shiftOriginal(Qt::KeyboardModifiers mods);
+int botonDeEvento(Qt::MouseButton boton);
+int botonesDeEvento(Qt::MouseButtons botones);
+int mayusculasDeEvento(Qt::KeyboardModifiers mods);
 
 // Alignment of text boxes and labels.
 constexpr int vbLeftJustify = 0;

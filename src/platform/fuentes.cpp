@@ -11,7 +11,7 @@ namespace plataforma {
 namespace {
 
 struct Sustitucion {
-    const char* original;
+    const char* cara;
     const char* familia;
 };
 
@@ -29,7 +29,7 @@ constexpr Sustitucion sustituciones[] = {
 
 QString familiaDe(const QString& nombre) {
     for (const Sustitucion& s : sustituciones)
-        if (nombre.compare(QLatin1String(s.original), Qt::CaseInsensitive) == 0) return QString::fromLatin1(s.familia);
+        if (nombre.compare(QLatin1String(s.cara), Qt::CaseInsensitive) == 0) return QString::fromLatin1(s.familia);
     return nombre;
 }
 
@@ -41,7 +41,7 @@ bool esArialBlack(const QString& nombre) {
 
 void instalarSustitucionesFuentes() {
     for (const Sustitucion& s : sustituciones)
-        QFont::insertSubstitution(QString::fromLatin1(s.original), QString::fromLatin1(s.familia));
+        QFont::insertSubstitution(QString::fromLatin1(s.cara), QString::fromLatin1(s.familia));
 }
 
 int pixelesDePuntos(double puntos) {

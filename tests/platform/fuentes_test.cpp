@@ -16,16 +16,16 @@ TEST(Fuentes, PuntosAPixelesA96DpiRedondeados) {
     for (const auto& [pt, px] : tabla) EXPECT_EQ(pixelesDePuntos(pt), px) << pt;
 }
 
-TEST(Fuentes, LasFuentesOriginalesSeCorrespondenConFuentesInstaladas) {
+TEST(Fuentes, LasCarasQueNombranLosDiseñosSeCorrespondenConFuentesInstaladas) {
     struct Caso {
-        const char* original;
+        const char* cara;
         const char* familia;
     };
     for (const Caso c : {Caso{"Arial", "Liberation Sans"}, Caso{"Arial Black", "DejaVu Sans"},
                          Caso{"Courier", "Liberation Mono"}, Caso{"Courier New", "Liberation Mono"},
                          Caso{"MS Sans Serif", "Liberation Sans"}, Caso{"Times New Roman", "Liberation Serif"}}) {
-        const QFont f = fuenteQt(QString::fromLatin1(c.original), 8);
-        EXPECT_EQ(QFontInfo(f).family(), QString::fromLatin1(c.familia)) << c.original;
+        const QFont f = fuenteQt(QString::fromLatin1(c.cara), 8);
+        EXPECT_EQ(QFontInfo(f).family(), QString::fromLatin1(c.familia)) << c.cara;
         EXPECT_EQ(f.pixelSize(), 11);
     }
     // The heavy face is drawn in the heaviest weight of its stand-in.
