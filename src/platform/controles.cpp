@@ -373,7 +373,7 @@ void BotonOpcion::fijarValue(bool v) {
     if (v) {
         setChecked(true);  // unchecks the group's other option and runs Click through toggled
     } else {
-        // The original allows clearing an option from code, leaving its group with none selected.
+        // An option may be cleared from code, which leaves its group with none selected.
         QButtonGroup* g = group();
         const bool exclusiva = autoExclusive();
         const bool grupoExclusivo = g && g->exclusive();
@@ -661,7 +661,7 @@ ElementoMenu::ElementoMenu(ElementoMenu* padre, const QString& caption) : QObjec
     if (caption == QLatin1String("-")) accion_->setSeparator(true);
     padre->submenu()->addAction(accion_);
     connect(accion_, &QAction::triggered, this, [this] {
-        // The original leaves the check mark to the handler.
+        // A click does not toggle the check mark: the handler sets it.
         if (accion_->isCheckable()) accion_->setChecked(!accion_->isChecked());
         if (!menu_) elegir();
     });

@@ -38,7 +38,7 @@ void SuperficieRaton::mouseReleaseEvent(QMouseEvent* e) {
 void SuperficieRaton::mouseMoveEvent(QMouseEvent* e) { avisar(MouseMove, botonesDeEvento(e->buttons()), e); }
 
 void SuperficieRaton::mouseDoubleClickEvent(QMouseEvent*) {
-    // The original reports a double click as DblClick followed by the button's release.
+    // A double click is reported as DblClick followed by the button's release.
     trasDobleClic_ = true;
     if (atiende()) ejecutarManejador(DblClick);
 }
