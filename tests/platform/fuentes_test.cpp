@@ -31,7 +31,7 @@ TEST(Fuentes, LasCarasQueNombranLosDiseñosSeCorrespondenConFuentesInstaladas) {
     // The heavy face is drawn in the heaviest weight of its stand-in.
     EXPECT_GE(QFontInfo(fuenteQt(QStringLiteral("Arial Black"), 8)).weight(), int(QFont::Bold));
     EXPECT_EQ(QFontInfo(fuenteQt(QStringLiteral("Arial"), 8)).weight(), int(QFont::Normal));
-    // The program-wide table lets any QFont made with the original name find its substitute.
+    // The program-wide table lets any QFont made with a design's face name find its substitute.
     instalarSustitucionesFuentes();
     EXPECT_EQ(QFont::substitute(QStringLiteral("Arial")).toLower(), QStringLiteral("liberation sans"));
     QFont suelta(QStringLiteral("Times New Roman"));
@@ -91,7 +91,7 @@ TEST(FuentePequeña, CubreAsciiYEspañolYCadaGlifoEsDistinto) {
                 EXPECT_GT(tinta, 0) << codigo;
             }
             // Two characters that look alike cannot be told apart on a picture. (The tiny design has no room to
-            // tell l from I; the original's small sizes did not either.)
+            // tell l from I.)
             if (diminuto && ch == QLatin1Char('l')) continue;
             EXPECT_TRUE(vistos.insert(firma).second) << "glyph of " << codigo << " repeats another, tiny " << diminuto;
         }
