@@ -87,7 +87,7 @@ void Form1::construir() {
 }
 
 void Form1::Form_Load() {
-    // 1. One running copy per user: a second one ends at once, silently, without showing anything.
+    // One running copy per user: a second one ends at once, silently, without showing anything.
     copiaUnica_ = std::make_unique<CopiaUnica>(QStringLiteral("tarvelin.lock"), carpetaCopiaUnica());
     if (!copiaUnica_->adquirir()) {
         Ventanas::empezarCierre();
@@ -96,10 +96,10 @@ void Form1::Form_Load() {
         return;
     }
 
-    // 2.
+    // The shared generator, reseeded from the clock.
     Randomize();
 
-    // 3. The other windows, loaded hidden.
+    // The other windows, loaded hidden.
     // The logic game takes a tile sheet from the pairs window, loaded just before it. F_Cromos and
     // F_Mision_Destruc wait for their first use.
     Ventana* const arranque[] = {&Ventanas::F_acerca(),  &Ventanas::F_Coleccion(),    &Ventanas::F_vista_P(),
@@ -108,14 +108,14 @@ void Form1::Form_Load() {
                                  &Ventanas::F_Destructor(), &Ventanas::F_K5193(),     &Ventanas::F_gene_Sellos()};
     for (Ventana* v : arranque) v->cargar();
 
-    // 4. The simulator runs only once it is opened.
+    // The simulator runs only once it is opened.
     Ventanas::F_K5193().Motor().Apaga_temporizadores();
 
-    // 5.
+    // The centre texts the postmark starts with.
     Text1->setText(QStringLiteral("NOMBRE o CORREO"));
     Text2->setText(QStringLiteral("CIUDAD o FECHA"));
 
-    // 6. to 9. The designer's start values.
+    // The designer's start values.
     Dibujo.Valores_iniciales();
     Module1().Arco_personalizado = false;
     Module1().Color_fondo = Blanco;
@@ -126,14 +126,14 @@ void Form1::Form_Load() {
     Text_A->setText(QString::number(Angulo_superior));
     Text_A_2->setText(QString::number(Angulo_inferior));
 
-    // 10.
+    // The title-bar marquee, built from its stored texts and shown from their start.
     Posicion_marquesina = 0;
     Construye_marquesina();
 
-    // 11. The text boxes' change handlers above only marked a redraw; the first one comes next.
+    // The text boxes' change handlers above only marked a redraw; the first one comes next.
     Redibujar = false;
 
-    // 12.
+    // The first picture: the stamp fitted into 160 pixels, then the postmark drawn over it.
     Calcula_relacion();
     Carga_cuño();
 }

@@ -418,7 +418,7 @@ void Form1::C_Menos_2_Click() {
     porBandera(*this);
 }
 
-// 16-bit values, as the designer keeps them: an overflow is the original's error 6 and ends the handler.
+// 16-bit values, as the designer keeps them: an overflow raises error 6 (overflow) and ends the handler.
 void Form1::C_Sube_Click() {
     Altura_textos = CInt(Altura_textos - 1.0);
     porBandera(*this);

@@ -97,7 +97,7 @@ QString Lista_a_texto(const QString& lista) {
         if (lista[i] != QLatin1Char(',')) continue;
         const QStringView numero = QStringView(lista).mid(inicio, i - inicio);
         // The stored lists are plain codes of one to three digits, read here without the general number parser
-        // (the marquee's lists are read at every start); anything else goes through Val as before.
+        // (the marquee's lists are read at every start); anything else goes through Val.
         int codigo = 0;
         bool simple = !numero.isEmpty() && numero.size() <= 3;
         for (const QChar d : numero) {

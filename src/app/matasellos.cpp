@@ -92,7 +92,8 @@ void Matasellos::Calcula_tamaños() {
 namespace {
 bool dibujoDirecto = false;
 
-// The arc glyphs' lfHeight: 8 points at 15 twips to the pixel, as the font record asks for it.
+// The arc glyphs' height for glifoGirado: 8 points (160 twips) at 15 twips to the pixel, negative for a
+// character height.
 int alturaGlifosArco() { return CInt(-(8.0 * 20.0) / 15.0); }
 
 // The die's top left 121 x 121 pixels with every pixel that is not exactly white in the ink, however pale it

@@ -3,8 +3,8 @@
 // whole process, reached by name from every window (`Ventanas::F_Coleccion().mostrar()`). A window object
 // exists before it is loaded: it has no controls until something loads it (see plataforma::Ventana).
 //
-// Shutdown: once the main window has begun closing, loads are refused (a control touched then throws the
-// original's error 364 and the handler ends quietly), and the program ends through terminarPrograma().
+// Shutdown: once the main window has begun closing, loads are refused (a control touched then raises error 364,
+// ErrorObjetoDescargado, and the handler ends quietly), and the program ends through terminarPrograma().
 #include <QString>
 #include <functional>
 

@@ -125,7 +125,9 @@ int64_t indiceMarca(TipoColeccion tipo, int64_t longitud, int item) {
 void leerCuños(ColeccionLeida& c, const QByteArray& datos) {
     c.imagen = leerImagenColeccion(datos, c.ruta);
     if (c.imagen.width() != LadoCuños || c.imagen.height() != LadoCuños) noReconocido(c.ruta);
-    // The original reader reseeded the generator from the clock before it read the marks.
+    // The head's stream has left the shared generator in a state that follows from the key alone: reseed it
+    // from the clock, after the stream (which would otherwise undo the reseed), so that a load does not leave
+    // the generator in the same state every time. The marks lie outside the head and need no draw.
     plataforma::Randomize();
     for (int n = 1; n <= 16; ++n) {
         c.poseidos[static_cast<size_t>(n)] = byteEn(datos, PosMarcasCuños + n) != NoPoseido;

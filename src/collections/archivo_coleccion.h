@@ -64,8 +64,8 @@ struct ColeccionLeida {
 // Loads a collection file of the kind. Reads the file once into memory and unscrambles it there: the file on
 // disk is never changed by a load, whatever its name. The head is tried with the kind's personal key and
 // accepted when it becomes a picture head of the kind (BMP "BM" 480 x 480; JPEG FF D8 FF); otherwise with the
-// kind's new-collection key; otherwise the file is not recognised. A die-stamp load also reseeds the shared
-// generator from the clock, as the original reader did before it read the marks.
+// kind's new-collection key; otherwise the file is not recognised. A die-stamp load then reseeds the shared
+// generator from the clock, after the head's stream has run and before it reads the marks.
 // Raises ErrorPlataforma: 53/75/76 file errors (missing, a folder, ...), 7 a file above the loaders' cap
 // (plataforma::LimiteLectura, refused unread), 481 not a collection of the kind
 // (wrong key, not a picture, shorter than the layout needs).
@@ -104,7 +104,7 @@ void escribirMarcaPoseido(TipoColeccion tipo, int item);
 // Sixteen fresh seeds: reseeds the shared generator from the clock, then seed n = Int(Rnd x 254) + 1.
 std::array<uint8_t, 17> semillasNuevas();
 
-// The original's file steps, on the file's bytes in memory.
+// The writer's file steps, on the file's bytes in memory.
 // Restaurar_cuños_coleccion: 255 at positions 101-116 (error 63 when the data is shorter than 116 bytes).
 void Restaurar_cuños_coleccion(QByteArray& datos);
 // Codigos_de_cuño: fresh seeds (semillasNuevas) at positions 119-134 (error 63 when shorter than 134 bytes).

@@ -119,8 +119,7 @@ void VentanaColeccion::construir() {
         Shape1[i]->setVisible(false);
     }
 
-    // The captions wrap onto two lines, as the original buttons wrapped them; the accessible names keep the
-    // captions on one line.
+    // The captions are set on two lines, a word on each; the accessible names keep them on one line.
     C_carga.crear(cliente(), 8, 168, 89, 33, QStringLiteral("CARGA\nCOLECCION"));
     C_carga->setAccessibleName(QStringLiteral("CARGA COLECCION"));
     C_carga->fijarAyuda(QStringLiteral("CARGA UNA COLECCION DE CUÑOS EN CPW"));
@@ -258,9 +257,8 @@ void VentanaColeccion::C_carga_Click() {
     const QString ruta = dialogo.FileName;
     try {
         colecciones::ColeccionLeida leida = colecciones::leerColeccion(ruta, tipo_);
-        // A file name that cannot lose its extension would leave the checklist without a name: the original's
-        // view failed on it, and the load reported the file as not recognised. Refuse it before anything
-        // changes.
+        // A file name that cannot lose its extension would leave the checklist without a name: such a file is
+        // reported as not recognised, refused before anything changes.
         bool completo = false;
         colecciones::nombreColeccion(ruta, &completo);
         if (!completo) throw ErrorPlataforma(errores::ProcedimientoInvalido, ruta);

@@ -30,8 +30,8 @@ constexpr int LadoTrabajoCuños = 125;
 // The number printed in the box of item n: dies skip 13 (items 14..16 read 13..15); cards are n.
 int numeroImpreso(TipoColeccion tipo, int item);
 
-// The collection's name from a collection path: the file name after the last folder separator ("\" as the
-// original's paths had it, or "/"), less its last four characters (the dot and the extension).
+// The collection's name from a collection path: the file name after the last folder separator ("\" or
+// "/"), less its last four characters (the dot and the extension).
 // `completo` is false, and the whole file name is returned, when the file name has fewer than four characters.
 QString nombreColeccion(const QString& ruta, bool* completo = nullptr);
 

@@ -1,7 +1,7 @@
 #pragma once
-// The program-wide pseudo-random generator. It reproduces the original platform's generator bit for bit,
-// because collection and gift files are scrambled with a stream drawn from it: another generator would make
-// every existing file unreadable.
+// The program-wide pseudo-random generator. Its sequence is fixed bit for bit (aleatorio_test.cpp holds check
+// values), because collection and gift files are scrambled with a stream drawn from it: another sequence would
+// make every existing file unreadable.
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -37,21 +37,21 @@ private:
 // The single shared generator.
 Generador& generador();
 
-// The original's free functions over the shared generator.
+// Rnd and Randomize over the shared generator, as the rules write them.
 inline float Rnd() { return generador().Rnd(); }
 inline float Rnd(float x) { return generador().Rnd(x); }
 inline void Randomize() { generador().Randomize(); }
 inline void Randomize(double n) { generador().Randomize(n); }
 
-// Int(Rnd * n + k), the draw the rules write over and over, with the product and the sum in single precision as
-// they always were: k added inside is not always the same as k added after (a product just below a whole number
+// Int(Rnd * n + k), the draw the rules write over and over, with the product and the sum in single precision:
+// k added inside is not always the same as k added after (a product just below a whole number
 // can round up to it). From the generator, n >= 1 and k = 0 give 0..n-1; a scripted draw of 1 gives n.
 inline int Sorteo(Generador& g, int n, int k = 0) {
     return static_cast<int>(std::floor(g.Rnd() * static_cast<float>(n) + static_cast<float>(k)));
 }
 
-// Int(Rnd * n) with the product in double precision, as the collection files' seeds and keyed streams have
-// always drawn: the single draw is widened first, so the product is exact and can differ from Sorteo's.
+// Int(Rnd * n) with the product in double precision, the draw of the collection files' seeds and keyed streams
+// (stored files depend on it): the single draw is widened first, so the product is exact and can differ from Sorteo's.
 inline int SorteoDoble(Generador& g, int n) {
     return static_cast<int>(std::floor(static_cast<double>(g.Rnd()) * static_cast<double>(n)));
 }

@@ -14,7 +14,7 @@ namespace plataforma {
 
 void prepararAplicacion(QApplication& app) {
     instalarSustitucionesFuentes();
-    // The same look under every display: Fusion with the original's dialog button order, our font and palette.
+    // The same look under every display: Fusion with the affirmative dialog button first, our font and palette.
     app.setStyle(new EstiloTarvelin);
     QFont fuente(QStringLiteral("Liberation Sans"));
     fuente.setPixelSize(11);

@@ -1,7 +1,7 @@
 #pragma once
 // File operations the program needs: single bytes at 1-based positions of an existing file (never creating or
 // extending it), whole-file reads, and the usual copy, delete, rename, existence and length. Failures raise
-// ErrorPlataforma with the original's numbers (53 not found, 62 past the end, 75 access, 76 no such folder).
+// ErrorPlataforma with their run-time error numbers (53 not found, 62 past the end, 75 access, 76 no such folder).
 #include <QByteArray>
 #include <QString>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// A colour as the original held it: a 32-bit value with red in the low byte, green in the middle and blue in
+// A colour as the program holds it: a 32-bit value with red in the low byte, green in the middle and blue in
 // the high byte (0x00BBGGRR). Converted to Qt's QRgb only where a pixel meets Qt.
 #include <QColor>
 #include <QRgb>

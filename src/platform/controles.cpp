@@ -20,7 +20,7 @@ namespace plataforma {
 
 // ---- Mouse ------------------------------------------------------------------------------------------------------
 
-int botonOriginal(Qt::MouseButton b) {
+int botonDeEvento(Qt::MouseButton b) {
     switch (b) {
         case Qt::LeftButton: return vbLeftButton;
         case Qt::RightButton: return vbRightButton;
@@ -29,7 +29,7 @@ int botonOriginal(Qt::MouseButton b) {
     }
 }
 
-int botonesOriginales(Qt::MouseButtons bs) {
+int botonesDeEvento(Qt::MouseButtons bs) {
     int r = 0;
     if (bs & Qt::LeftButton) r |= vbLeftButton;
     if (bs & Qt::RightButton) r |= vbRightButton;
@@ -37,7 +37,7 @@ int botonesOriginales(Qt::MouseButtons bs) {
     return r;
 }
 
-int shiftOriginal(Qt::KeyboardModifiers m) {
+int mayusculasDeEvento(Qt::KeyboardModifiers m) {
     int r = 0;
     if (m & Qt::ShiftModifier) r |= vbShiftMask;
     if (m & Qt::ControlModifier) r |= vbCtrlMask;
@@ -60,17 +60,17 @@ public:
         auto* m = static_cast<QMouseEvent*>(e);
         const double x = m->position().x();
         const double y = m->position().y();
-        const int mayus = shiftOriginal(m->modifiers());
+        const int mayus = mayusculasDeEvento(m->modifiers());
         switch (t) {
             case QEvent::MouseButtonPress:
                 if (ev->MouseDown) {
-                    const int b = botonOriginal(m->button());
+                    const int b = botonDeEvento(m->button());
                     auto f = ev->MouseDown;
                     ejecutarManejador([=] { f(b, mayus, x, y); });
                 }
                 break;
             case QEvent::MouseButtonRelease: {
-                const int b = botonOriginal(m->button());
+                const int b = botonDeEvento(m->button());
                 const bool dentro = w->rect().contains(m->position().toPoint());
                 const bool click = ev->informaClick() && b == vbLeftButton && dentro;
                 QPointer<QWidget> vivo(w);
@@ -83,7 +83,7 @@ public:
             }
             case QEvent::MouseMove:
                 if (ev->MouseMove) {
-                    const int b = botonesOriginales(m->buttons());
+                    const int b = botonesDeEvento(m->buttons());
                     auto f = ev->MouseMove;
                     ejecutarManejador([=] { f(b, mayus, x, y); });
                 }
@@ -272,7 +272,7 @@ void CuadroTexto::keyPressEvent(QKeyEvent* e) {
         QLineEdit::keyPressEvent(e);
         return;
     }
-    const int original = codigo;
+    const int tecleado = codigo;
     auto f = KeyPress;
     QPointer<CuadroTexto> vivo(this);
     ejecutarManejador([&] { f(codigo); });
@@ -281,7 +281,7 @@ void CuadroTexto::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    if (codigo == original) {
+    if (codigo == tecleado) {
         QLineEdit::keyPressEvent(e);
         return;
     }
@@ -373,7 +373,7 @@ void BotonOpcion::fijarValue(bool v) {
     if (v) {
         setChecked(true);  // unchecks the group's other option and runs Click through toggled
     } else {
-        // The original allows clearing an option from code, leaving its group with none selected.
+        // An option may be cleared from code, which leaves its group with none selected.
         QButtonGroup* g = group();
         const bool exclusiva = autoExclusive();
         const bool grupoExclusivo = g && g->exclusive();
@@ -661,7 +661,7 @@ ElementoMenu::ElementoMenu(ElementoMenu* padre, const QString& caption) : QObjec
     if (caption == QLatin1String("-")) accion_->setSeparator(true);
     padre->submenu()->addAction(accion_);
     connect(accion_, &QAction::triggered, this, [this] {
-        // The original leaves the check mark to the handler.
+        // A click does not toggle the check mark: the handler sets it.
         if (accion_->isCheckable()) accion_->setChecked(!accion_->isChecked());
         if (!menu_) elegir();
     });

@@ -1,11 +1,11 @@
 #pragma once
-// The controls of the windows: Qt widgets with the original's event semantics on top.
+// The controls of the windows: Qt widgets with the event rules the windows rely on, on top.
 //
 // Each control is a Qt widget (use Qt's own methods for what Qt does the same way: text(), setText() of a text
-// box, setEnabled(), setVisible(), move(), setFocus(), ...) plus handlers named after the original events, set in
+// box, setEnabled(), setVisible(), move(), setFocus(), ...) plus handlers named after their events, set in
 // the window's construir(): `Text1->Change = [this] { Text1_Change(); };`. Every handler runs through
-// ejecutarManejador(). Where the original behaves differently from Qt there is a method that keeps the original
-// behaviour: pulsar() on a button (Value = True), Value on option buttons, check boxes and scroll bars.
+// ejecutarManejador(). Where the windows rely on a behaviour that differs from Qt's there is a method for it:
+// pulsar() on a button (pressing it from code), Value on option buttons, check boxes and scroll bars.
 //
 // Constructors take the parent (the window's cliente() or a frame) and the design rectangle in pixels.
 #include "platform/color.h"
@@ -28,17 +28,17 @@ class QMenu;
 
 namespace plataforma {
 
-// Mouse buttons and shift keys as the original passed them.
+// Mouse buttons and shift keys as the mouse handlers receive them: one bit each.
 constexpr int vbLeftButton = 1;
 constexpr int vbRightButton = 2;
 constexpr int vbMiddleButton = 4;
 constexpr int vbShiftMask = 1;
 constexpr int vbCtrlMask = 2;
 constexpr int vbAltMask = 4;
-// The button, the buttons held and the shift keys of a Qt mouse event, as the original reported them.
-int botonOriginal(Qt::MouseButton boton);
-int botonesOriginales(Qt::MouseButtons botones);
-int shiftOriginal(Qt::KeyboardModifiers mods);
+// The button, the buttons held and the shift keys of a Qt mouse event, in those values.
+int botonDeEvento(Qt::MouseButton boton);
+int botonesDeEvento(Qt::MouseButtons botones);
+int mayusculasDeEvento(Qt::KeyboardModifiers mods);
 
 // Alignment of text boxes and labels.
 constexpr int vbLeftJustify = 0;
@@ -74,16 +74,16 @@ private:
     bool informarClick_ = false;
 };
 
-// Labels, shapes, lines and image boxes are drawn on their container's own surface in the original, so they stay
+// Labels, shapes, lines and image boxes count as drawn on their container's own surface, so they stay
 // beneath every windowed control (buttons, text boxes, picture boxes, frames) of the same container whatever the
 // order of creation; among themselves the later one is on top. Called by the constructors of Etiqueta, Figura and
 // Linea, the controls it counts as light among the siblings.
 void apilarComoLigero(QWidget* w);
 
-// Colours and fonts as the original set them on any control.
+// Colours and fonts of any control.
 void fijarColorFondo(QWidget* w, Color c);
 void fijarColorTexto(QWidget* w, Color c);
-// Points converted to pixels at 96 dpi, as the original's GDI did. The font becomes the control's design font,
+// Points converted to pixels at 96 dpi (pixelesDePuntos). The font becomes the control's design font,
 // the one ajustarFuenteAlTitulo starts from.
 void fijarFuente(QWidget* w, const QString& familia, double puntos, bool negrita = false, bool cursiva = false);
 // Fits a label's or a button's font to its caption. The designs were measured in a face narrower than the ones
@@ -122,8 +122,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-// Command button. pulsar() is the original's `Value = True`: it runs Click at once, enabled or not.
-// A caption too long for one line wraps at its spaces onto the next, centred, as the original's buttons did.
+// Command button. pulsar() presses it from code: it runs Click at once, enabled or not.
+// A caption too long for one line wraps at its spaces onto the next, centred.
 class BotonComando : public QPushButton, public EventosRaton {
     Q_OBJECT
     // As a label's: whether the caption wraps.
@@ -153,8 +153,8 @@ public:
     void fijarValue(bool v);
 };
 
-// Check box with the original's three values; Click runs whenever the value changes (from code or by a click).
-// A click moves checked -> unchecked and anything else -> checked; grey is set only from code.
+// Check box with three values (vbUnchecked, vbChecked, vbGrayed); Click runs whenever the value changes (from
+// code or by a click). A click moves checked -> unchecked and anything else -> checked; grey is set only from code.
 class CasillaVerificacion : public QCheckBox, public EventosRaton {
     Q_OBJECT
 public:
@@ -200,9 +200,9 @@ public:
     void fijarListIndex(int i);
 };
 
-// Horizontal or vertical scroll bar with the original's properties. Change runs when the value changes, from
-// code, an arrow, the trough or at the end of a drag; Scroll runs while the thumb is dragged. Setting the value it
-// already has runs nothing. Min may be above Max (the bar then runs the other way).
+// Horizontal or vertical scroll bar with Value, Min, Max, SmallChange and LargeChange. Change runs when the value
+// changes, from code, an arrow, the trough or at the end of a drag; Scroll runs while the thumb is dragged.
+// Setting the value it already has runs nothing. Min may be above Max (the bar then runs the other way).
 class BarraDesplazamiento : public QScrollBar, public EventosRaton {
     Q_OBJECT
 public:

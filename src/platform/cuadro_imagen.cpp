@@ -20,25 +20,25 @@ void SuperficieRaton::avisar(const ManejadorRaton& manejador, int boton, QMouseE
     if (!manejador || !atiende()) return;
     // A copy: the handler may replace itself while it runs.
     auto f = manejador;
-    const int s = shiftOriginal(e->modifiers());
+    const int s = mayusculasDeEvento(e->modifiers());
     const double x = e->position().x() - margen(), y = e->position().y() - margen();
     ejecutarManejador([&] { f(boton, s, x, y); });
 }
 
-void SuperficieRaton::mousePressEvent(QMouseEvent* e) { avisar(MouseDown, botonOriginal(e->button()), e); }
+void SuperficieRaton::mousePressEvent(QMouseEvent* e) { avisar(MouseDown, botonDeEvento(e->button()), e); }
 
 void SuperficieRaton::mouseReleaseEvent(QMouseEvent* e) {
     const bool dentro = rect().contains(e->position().toPoint());
-    avisar(MouseUp, botonOriginal(e->button()), e);
+    avisar(MouseUp, botonDeEvento(e->button()), e);
     // The release that ends a double click gives no second Click.
     if (dentro && !trasDobleClic_ && atiende()) ejecutarManejador(Click);
     trasDobleClic_ = false;
 }
 
-void SuperficieRaton::mouseMoveEvent(QMouseEvent* e) { avisar(MouseMove, botonesOriginales(e->buttons()), e); }
+void SuperficieRaton::mouseMoveEvent(QMouseEvent* e) { avisar(MouseMove, botonesDeEvento(e->buttons()), e); }
 
 void SuperficieRaton::mouseDoubleClickEvent(QMouseEvent*) {
-    // The original reports a double click as DblClick followed by the button's release.
+    // A double click is reported as DblClick followed by the button's release.
     trasDobleClic_ = true;
     if (atiende()) ejecutarManejador(DblClick);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The picture-box control: a widget that shows a Lienzo (its own, or one it is given) and keeps the picture
 // while hidden, since the picture lives in the Lienzo and not on the screen. The widget's client area is the
-// surface's size (plus the border when it has one). Mouse buttons and moves are reported with the original's
-// values: button 1 left, 2 right, 4 middle (0 for a move with no button held); shift 1 Shift, 2 Ctrl, 4 Alt;
-// x, y in surface pixels.
+// surface's size (plus the border when it has one). Mouse buttons and moves are reported with the handlers'
+// values (controles.h): button 1 left, 2 right, 4 middle (0 for a move with no button held); shift 1 Shift,
+// 2 Ctrl, 4 Alt; x, y in surface pixels.
 #include "platform/controles.h"
 #include "platform/lienzo.h"
 
@@ -14,7 +14,7 @@
 namespace plataforma {
 
 // The mouse events of the two picture widgets, with x, y measured inside their border. A double click gives
-// the original's order: MouseDown, MouseUp, Click, DblClick, MouseUp (no second Click).
+// MouseDown, MouseUp, Click, DblClick, MouseUp, in that order (no second Click).
 class SuperficieRaton : public QWidget {
     Q_OBJECT
 public:
@@ -58,10 +58,10 @@ public:
 
     // Resizes the surface (which clears it) and the widget.
     void redimensionar(int ancho, int alto);
-    // A sunken 2-pixel border around the client area (the original's fixed single border).
+    // A sunken 2-pixel border around the client area (the fixed single border).
     void setBorde(bool borde);
     bool borde() const { return borde_; }
-    // Puts the drawn picture on the screen (the original's Refresh); changes also show on their own.
+    // Puts the drawn picture on the screen (Refresh); changes also show on their own.
     void Refresh();
 
 protected:

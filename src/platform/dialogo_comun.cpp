@@ -67,7 +67,7 @@ public:
     std::optional<Color> elegirColor(const PeticionDialogo& p) override {
         QColorDialog d(QApplication::activeWindow());
         d.setOption(QColorDialog::DontUseNativeDialog, true);
-        // The colour dialog keeps the platform's own title, as the original's did.
+        // The colour dialog keeps Qt's own title: DialogTitle names only the file dialogs.
         d.setCurrentColor((p.flags & cdl::cdlCCRGBInit) ? aQColor(p.color) : QColor(Qt::black));
         if (d.exec() != QDialog::Accepted) return std::nullopt;
         return desdeQColor(d.selectedColor());
@@ -89,7 +89,7 @@ void prepararDialogoArchivo(QFileDialog& d, const PeticionDialogo& p) {
     // A name that does not exist is accepted in both: the callers' own steps deal with a missing file.
     d.setFileMode(QFileDialog::AnyFile);
     if (!(p.flags & cdl::cdlOFNOverwritePrompt)) d.setOption(QFileDialog::DontConfirmOverwrite, true);
-    // Patterns match letters in either case, as on the original platform.
+    // Patterns match letters in either case: "*.jpg" also lists "FOTO.JPG".
     d.setFilter(d.filter() & ~QDir::CaseSensitive);
     const QStringList filtros = DialogoComun::filtrosQt(p.filtro);
     if (!filtros.isEmpty()) {
@@ -195,7 +195,7 @@ PeticionDialogo DialogoComun::peticion(PeticionDialogo::Tipo tipo) const {
     return p;
 }
 
-// Runs the chooser as a nested loop; a cancel raises the original's error when CancelError asks for it.
+// Runs the chooser as a nested loop; a cancel raises error 32755 when CancelError asks for it.
 template <class F>
 static auto elegirConCancelacion(bool cancelError, F&& elegir) {
     decltype(elegir()) elegido;

@@ -26,7 +26,7 @@ std::vector<int> botonesDeEstilo(int estilo) {
 
 namespace {
 
-// The callers join lines with carriage return and line feed, as the original did; Qt's labels want bare line feeds.
+// The callers join lines with carriage return and line feed; Qt's labels want bare line feeds.
 QString lineas(QString t) {
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -6,7 +6,8 @@
 
 namespace plataforma {
 
-// Message box styles: buttons + icon (+ default button), the original's constants.
+// Message box styles: buttons + icon (+ default button), added together; the numbers are part of the
+// dialogs' interface.
 constexpr int vbOKOnly = 0;
 constexpr int vbOKCancel = 1;
 constexpr int vbAbortRetryIgnore = 2;
@@ -45,7 +46,7 @@ Dialogos& dialogos();
 // Installs d (tests); nullptr puts Qt's back.
 void fijarDialogos(std::shared_ptr<Dialogos> d);
 
-// Shortcuts to dialogos(). An empty title shows the program's name, as the original did.
+// Shortcuts to dialogos(). An empty title shows the program's name.
 int MsgBox(const QString& texto, int estilo = vbOKOnly, const QString& titulo = {});
 QString InputBox(const QString& prompt, const QString& titulo = {}, const QString& defecto = {});
 void Beep();

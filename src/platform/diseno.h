@@ -1,5 +1,5 @@
 #pragma once
-// A window's design as data. The original laid its controls out in twips (15 to a pixel) with a caption, a
+// A window's design as data. A design lays its controls out in twips (15 to a pixel) with a caption, a
 // tooltip and a font each; a window writes one `Diseño` per control, in the order and with the numbers of its
 // design, and applies it to the control it has just made:
 //
@@ -18,7 +18,7 @@
 
 namespace plataforma {
 
-// Twips to pixels (the original's 15 twips a pixel on a 96 dpi screen), rounded to the nearest pixel.
+// Twips to pixels (15 twips a pixel, as on a 96 dpi screen), rounded to the nearest pixel.
 constexpr int pixelesDeTwips(int twips) { return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15); }
 // A design rectangle in twips as pixels.
 QRect rectanguloTwips(int izquierda, int arriba, int ancho, int alto);
@@ -31,7 +31,7 @@ struct Fuente {
     bool cursiva = false;
 };
 
-// The fonts the original's designs use over and over.
+// The fonts the designs use over and over.
 namespace fuentes {
 inline const Fuente Normal{QStringLiteral("MS Sans Serif"), 8.25, false};
 inline const Fuente Negrita{QStringLiteral("MS Sans Serif"), 8.25, true};
@@ -57,8 +57,8 @@ struct Diseño {
 Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
           std::optional<Fuente> fuente = std::nullopt);
 
-// Places and dresses the control as the design says. A text box gets its text before any Change handler is set
-// by the caller, as the original's design-time text ran none.
+// Places and dresses the control as the design says. A text box gets its text before the caller sets any Change
+// handler: a design's text runs no handler.
 void aplicarDiseño(QWidget* control, const Diseño& d);
 
 namespace detalle {

@@ -1,5 +1,5 @@
 #pragma once
-// Failures that the original platform raised as numbered run-time errors travel as this exception,
+// Failures that the rules know by a run-time error number travel as this exception,
 // so that a caller can trap exactly the numbers it cares about (32755 cancel, 71 drive not ready, ...).
 #include <QString>
 #include <stdexcept>

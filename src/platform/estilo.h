@@ -1,6 +1,7 @@
 #pragma once
-// The program's widget style: Fusion, with dialog buttons laid out as on the original platform and without icons,
-// so that windows look the same on every display (and in screenshots taken offscreen).
+// The program's widget style: Fusion, with dialog buttons laid out affirmative first (Aceptar before Cancelar,
+// Sí before No) and without icons, so that windows look the same on every display (and in screenshots taken
+// offscreen).
 #include <QProxyStyle>
 
 namespace plataforma {

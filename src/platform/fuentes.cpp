@@ -11,11 +11,11 @@ namespace plataforma {
 namespace {
 
 struct Sustitucion {
-    const char* original;
-    const char* familia;
+    const char* cara;     // the face a design names
+    const char* familia;  // the installed font that draws it
 };
 
-// The faces the original asked for and the installed fonts that stand in for them (the Liberation fonts have
+// The faces the designs name and the installed fonts that stand in for them (the Liberation fonts have
 // the same metrics as the first three).
 constexpr Sustitucion sustituciones[] = {
     {"Arial", "Liberation Sans"},
@@ -29,7 +29,7 @@ constexpr Sustitucion sustituciones[] = {
 
 QString familiaDe(const QString& nombre) {
     for (const Sustitucion& s : sustituciones)
-        if (nombre.compare(QLatin1String(s.original), Qt::CaseInsensitive) == 0) return QString::fromLatin1(s.familia);
+        if (nombre.compare(QLatin1String(s.cara), Qt::CaseInsensitive) == 0) return QString::fromLatin1(s.familia);
     return nombre;
 }
 
@@ -41,11 +41,11 @@ bool esArialBlack(const QString& nombre) {
 
 void instalarSustitucionesFuentes() {
     for (const Sustitucion& s : sustituciones)
-        QFont::insertSubstitution(QString::fromLatin1(s.original), QString::fromLatin1(s.familia));
+        QFont::insertSubstitution(QString::fromLatin1(s.cara), QString::fromLatin1(s.familia));
 }
 
 int pixelesDePuntos(double puntos) {
-    // MulDiv rounds the exact quotient to the nearest whole number.
+    // The exact quotient, rounded to the nearest whole number.
     return static_cast<int>(std::lround(puntos * 96.0 / 72.0));
 }
 
@@ -55,8 +55,8 @@ QFont fuentePixeles(const QString& nombre, int pixeles, bool negrita, bool cursi
     // The heavy face has no free twin; the heaviest weight of its stand-in is nearest.
     f.setWeight(esArialBlack(nombre) ? QFont::Black : (negrita ? QFont::Bold : QFont::Normal));
     f.setItalic(cursiva);
-    f.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances, as the original's
-    f.setKerning(false);  // the original's text output does not kern: a text is the sum of its glyphs
+    f.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances
+    f.setKerning(false);  // no kerning: a text is as wide as the sum of its glyphs
     if (sinSuavizado) f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }

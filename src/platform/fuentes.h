@@ -1,6 +1,6 @@
 #pragma once
-// Fonts: the original faces mapped to the fonts installed here, sizes in points turned into pixels at 96 dpi
-// (GDI's MulDiv(pt, 96, 72), rounded), and "Small Fonts", which is our own bitmap font (fuente_pequena.h) so
+// Fonts: the faces the designs name mapped to the fonts installed here, sizes in points turned into pixels at
+// 96 dpi (pt x 96 / 72, rounded), and "Small Fonts", which is our own bitmap font (fuente_pequena.h) so
 // that the small texts on pictures are the same pixels on every machine.
 #include <QFont>
 #include <QString>
@@ -13,11 +13,11 @@ namespace plataforma {
 // that cannot use our bitmap font, Small Fonts -> DejaVu Sans Condensed. Called once at start-up.
 void instalarSustitucionesFuentes();
 
-// Points to pixels at 96 dpi: MulDiv(pt, 96, 72) with rounding (8 -> 11, 6 -> 8, 5.25 -> 7, 8.25 -> 11).
+// Points to pixels at 96 dpi: pt x 96 / 72 rounded to the nearest (8 -> 11, 6 -> 8, 5.25 -> 7, 8.25 -> 11).
 int pixelesDePuntos(double puntos);
 
-// A Qt font for a face named as the original named it, at a pixel size: full hinting (whole-pixel advances,
-// close to the original's), and with `sinSuavizado` no antialiasing at all (pure two-colour glyphs).
+// A Qt font for a face as a design names it, at a pixel size: full hinting (whole-pixel advances), and with
+// `sinSuavizado` no antialiasing at all (pure two-colour glyphs).
 // "Arial Black" is made with the black weight, as its face is.
 QFont fuentePixeles(const QString& nombre, int pixeles, bool negrita = false, bool cursiva = false,
                     bool sinSuavizado = true);

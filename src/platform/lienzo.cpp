@@ -17,7 +17,7 @@ namespace {
 
 constexpr double DosPi = 2.0 * std::numbers::pi;
 
-// Drawing positions are singles in the original; a pixel is the nearest whole number, halves to the even one.
+// A drawing position becomes the nearest whole pixel, halves to the even one.
 // Far-away coordinates are pulled in so that clipped work stays bounded.
 int redondear(double v) {
     if (std::isnan(v)) return 0;
@@ -27,7 +27,7 @@ int redondear(double v) {
 QRgb rgb24(Color c) { return aQRgb(c) & 0x00FFFFFFu; }
 
 // The footprint of a pen of width w centred on a pixel: offsets lo..hi on each axis (w pixels), inside a
-// disc of diameter w. Even widths lean one pixel towards the top left, as the original's did.
+// disc of diameter w. Even widths lean one pixel towards the top left.
 struct Pluma {
     int lo, hi;
     std::vector<std::pair<int, int>> puntos;
@@ -229,7 +229,7 @@ void Lienzo::pixel(int x, int y, QRgb tinta) {
 }
 
 void Lienzo::pixelTexto(int x, int y, QRgb tinta) {
-    // Text is drawn in its colour whatever the draw mode, as the original's text output was.
+    // Text is drawn in its colour whatever the draw mode.
     if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height()) return;
     reinterpret_cast<QRgb*>(img_.scanLine(y))[x] = 0xFF000000u | tinta;
 }
@@ -489,7 +489,7 @@ double Lienzo::TextHeight(const QString&) const {
 
 void Lienzo::glifoGirado(double x, double y, const QString& glifo, const QString& cara, int altura, int escapement) {
     asegurar();
-    int pixeles = 13;  // the original's default height
+    int pixeles = 13;  // height 0: the default size
     if (altura < 0) {
         pixeles = -altura;  // character height: the em size
     } else if (altura > 0) {

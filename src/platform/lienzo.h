@@ -1,11 +1,12 @@
 #pragma once
-// A picture surface with the original's drawing semantics, kept in memory (a retained QImage, RGB32) and
+// A picture surface with the drawing rules below, kept in memory (a retained QImage, RGB32) and
 // rasterised by our own code so that every pixel is predictable: no antialiasing anywhere.
 //
-// Coordinates are pixels, given as floating-point numbers (the original's singles) and turned into whole
-// pixels by rounding halves to the even neighbour. Anything outside the surface is clipped silently.
+// Coordinates are pixels, given as floating-point numbers (the rules compute many of them in single precision)
+// and turned into whole pixels by rounding halves to the even neighbour. Anything outside the surface is
+// clipped silently.
 //
-// Rules kept from the original surfaces:
+// Rules of every surface:
 // - Lines include both end points; a box is given by two opposite corners, both included ((0,0)-(10,10) is an
 //   11 x 11 outline); a wide pen (DrawWidth > 1) is centred on the outline.
 // - An outlined box or a circle is also filled with FillColor in FillStyle (1 = transparent, the default, draws
@@ -32,7 +33,7 @@ class QFont;
 
 namespace plataforma {
 
-// DrawMode values (the original numbering).
+// DrawMode values; the numbers are part of the canvas's interface.
 namespace modos {
 constexpr int Blackness = 1;
 constexpr int NotMergePen = 2;
@@ -64,7 +65,7 @@ constexpr int Cruz = 6;
 constexpr int CruzDiagonal = 7;
 }  // namespace rellenos
 
-// Raster operations of the block copies (the original's numbers).
+// Raster operations of the block copies; the numbers are part of the canvas's interface.
 namespace rop {
 constexpr uint32_t SRCCOPY = 0x00CC0020;
 constexpr uint32_t SRCPAINT = 0x00EE0086;   // OR
@@ -89,7 +90,7 @@ public:
 
     // ---- properties
     Color BackColor() const { return fondo_; }
-    void setBackColor(Color c);  // clears the surface, as the original did
+    void setBackColor(Color c);  // also clears the surface, as Cls does
     Color ForeColor() const { return tinta_; }
     void setForeColor(Color c) { tinta_ = c; }
     Color FillColor() const { return colorRelleno_; }
@@ -114,7 +115,7 @@ public:
     bool FontItalic() const { return cursiva_; }
     void setFontItalic(bool b) { cursiva_ = b; }
 
-    // Background picture (the original's Picture property): shown by Cls from (0, 0); setting it clears.
+    // Background picture (the Picture property): shown by Cls from (0, 0); setting it clears.
     const QImage& Picture() const { return fondoImagen_.imagen(); }
     void setPicture(const QImage& imagen);
     // A stored picture drawn by code, asked for only when the surface makes its image or its Picture is read.
@@ -152,8 +153,9 @@ public:
     void PrintLineaVacia();  // "Print" alone: the next line
     double TextWidth(const QString& texto) const;   // pixels, whole numbers
     double TextHeight(const QString& texto = QStringLiteral("A")) const;
-    // One glyph drawn with a font made like CreateFontIndirect's: face `cara`, lfHeight `altura` (negative:
-    // character height in pixels, as the original passed), escapement in tenths of a degree counterclockwise.
+    // One glyph drawn in face `cara` at height `altura` (negative: the character height in pixels, as the
+    // postmark's arc texts give it; positive: the cell height; 0: 13 pixels), turned by `escapement` tenths of a
+    // degree counterclockwise.
     // (x, y) is the top left corner of the glyph's cell, which turns about that point. Drawn in ForeColor
     // without background, two colours only. Moves nothing.
     void glifoGirado(double x, double y, const QString& glifo, const QString& cara, int altura, int escapement);
@@ -166,7 +168,7 @@ public:
     void PaintPicture(const QImage& origen, double dx, double dy, double dw = -1, double dh = -1,
                       double sx = 0, double sy = 0, double sw = -1, double sh = -1,
                       uint32_t operacion = rop::SRCCOPY);
-    // Unscaled block copy from another surface (gdi32 BitBlt between two surfaces).
+    // Unscaled block copy from another surface.
     void BitBlt(int dx, int dy, int w, int h, const Lienzo& origen, int sx, int sy,
                 uint32_t operacion = rop::SRCCOPY);
 

@@ -25,7 +25,7 @@ T convertir(double x) {
 QString formatear(double x, int digitos) {
     if (x == 0.0) return QStringLiteral("0");
     QString s = QString::number(x, 'g', digitos);
-    // No leading zero before the decimal point, as the original prints fractions.
+    // No leading zero before the decimal point: a half prints as ".5".
     if (s.startsWith(QLatin1String("0."))) s.remove(0, 1);
     else if (s.startsWith(QLatin1String("-0."))) s.remove(1, 1);
     s.replace(QLatin1String("e+"), QLatin1String("E+"));

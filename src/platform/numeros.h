@@ -1,5 +1,5 @@
 #pragma once
-// The original language's numeric conversions. CInt/CByte/CLng round half to even and raise overflow
+// The numeric conversions the rules use. CInt/CByte/CLng round half to even and raise overflow
 // (error 6) out of range; Int rounds down; Val never fails; Str puts a blank before a non-negative number.
 #include <QString>
 #include <cstdint>
@@ -23,7 +23,7 @@ QString Str(double x);
 QString Str(float x);
 QString Str(int x);
 
-// Decimal form without the sign blank (the original's CStr / implicit conversion).
+// Decimal form without the sign blank (CStr, and a number joined to a text).
 QString CStr(double x);
 QString CStr(int x);
 

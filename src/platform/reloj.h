@@ -13,7 +13,7 @@ public:
     virtual ~Reloj() = default;
     // Milliseconds since some fixed moment, never going back (the system tick count).
     virtual int64_t ticks() const;
-    // Seconds since midnight, with fractions (the original's Timer).
+    // Seconds since midnight, with fractions (what Randomize reseeds from).
     virtual double segundosDesdeMedianoche() const;
     virtual QTime hora() const;
     virtual QDate fecha() const;

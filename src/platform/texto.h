@@ -1,5 +1,5 @@
 #pragma once
-// Text in the original's single-byte code page (Windows-1252). Codes, item codes and stored texts are built
+// Text in a single-byte code page (Windows-1252). Codes, item codes and stored texts are built
 // on these character codes, so every conversion goes through this table, never through the locale.
 #include <QByteArray>
 #include <QString>
@@ -18,12 +18,13 @@ QString desdeCp1252(const QByteArray& b);
 int Asc(const QString& s);
 QString Chr(int codigo);
 
-// Upper-casing as the platform did it on its code page: a-z, the accented letters 0xE0-0xFE but 0xF7,
+// Upper-casing on the code page: a-z, the accented letters 0xE0-0xFE but 0xF7,
 // and š œ ž ÿ. Letters outside the code page and ß stay as they are.
 QString mayusculasCp1252(const QString& s);
 QByteArray mayusculasCp1252(const QByteArray& s);
 
-// Left$, Right$, Mid$ with the original's 1-based positions and clamping.
+// Left$, Right$, Mid$: positions count from 1 (Mid raises error 5 below that); a count past the text's end
+// stops at it.
 QString Left(const QString& s, int n);
 QString Right(const QString& s, int n);
 QString Mid(const QString& s, int inicio, int n = -1);

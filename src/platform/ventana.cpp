@@ -56,8 +56,8 @@ void enterrar(QObject* o) {
 }
 
 bool cierre = false;
-// The window of ours that was active last: Form_Activate runs when another one (or none) was, as the original's
-// Activate ran on moving between the program's windows, not on coming back from a message box or another program.
+// The window of ours that was active last: Form_Activate runs when another one (or none) was, so that Activate
+// marks a move between the program's windows, not a return from a message box or another program.
 Ventana* ultimaActiva = nullptr;
 int construyendo = 0;
 uint64_t contadorCargas = 0;

@@ -64,9 +64,9 @@ class Ventana;
 class AreaCliente;
 class MarcoVentana;
 
-// The original's run-time error for a control used after its window could not be loaded.
+// The run-time error of a control used after its window could not be loaded.
 constexpr int ErrorObjetoDescargado = 364;
-// The original's error for a control array element that does not exist.
+// The run-time error of a control array element that does not exist.
 constexpr int ErrorElementoNoExiste = 340;
 
 // ---- Handlers ------------------------------------------------------------------------------------------------

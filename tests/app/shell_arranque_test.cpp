@@ -91,7 +91,7 @@ TEST_F(Programa, ValoresGlobalesTrasElArranque) {
     EXPECT_EQ(m.Tipo_codigos, 0);
 }
 
-// The record's types are those the windows rely on (16-bit game selectors wrap as the original's did).
+// The record's types are those the windows rely on (the game selectors are 16-bit and wrap as such).
 static_assert(std::is_same_v<decltype(Module1_t::Modo_puzzle), int16_t>);
 static_assert(std::is_same_v<decltype(Module1_t::Nivel_destructor), int16_t>);
 static_assert(std::is_same_v<decltype(Module1_t::Tipo_codigos), uint8_t>);

@@ -6,7 +6,7 @@
 
 using plataforma::Generador;
 
-TEST(Generador, LasSacadasDesdeElEstadoInicialCoincidenConElOriginal) {
+TEST(Generador, LasSacadasDesdeElEstadoInicialDanLosValoresDeControl) {
     Generador g;
     const float esperado[] = {0.7055475f, 0.5334240f, 0.5795186f, 0.2895625f, 0.3019480f, 0.7747401f};
     for (float e : esperado) EXPECT_NEAR(g.Rnd(), e, 5e-8);

@@ -1,4 +1,4 @@
-// The program-wide look: Fusion with the original's dialog buttons, our font, Spanish standard buttons.
+// The program-wide look: Fusion with the affirmative dialog button first, our font, Spanish standard buttons.
 #include "platform/estilo.h"
 #include "support/qt_printers.h"
 

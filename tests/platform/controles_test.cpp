@@ -1,4 +1,4 @@
-// The controls keep the original's event semantics where they differ from Qt's.
+// The controls keep the event rules the windows rely on where they differ from Qt's.
 #include "support/qt_printers.h"
 #include "ventana_prueba.h"
 
@@ -306,7 +306,7 @@ TEST_F(Controles, FigurasYLineasSeDibujanDondeDiceElDiseño) {
 
 TEST_F(Controles, EtiquetasFigurasYLineasQuedanDebajoDeLosControlesConVentana) {
     v.fijarColorFondo(Blanco);
-    // A button first, then a label, a shape and a line over it: the button stays on top, as in the original.
+    // A button first, then a label, a shape and a line over it: the button stays on top.
     BotonComando boton(v.cliente(), 220, 160, 60, 40, QStringLiteral("B"));
     Etiqueta etiqueta(v.cliente(), 210, 150, 100, 60, QStringLiteral(""));
     etiqueta.fijarColorFondo(RGB(255, 0, 0));

@@ -16,22 +16,22 @@ TEST(Fuentes, PuntosAPixelesA96DpiRedondeados) {
     for (const auto& [pt, px] : tabla) EXPECT_EQ(pixelesDePuntos(pt), px) << pt;
 }
 
-TEST(Fuentes, LasFuentesOriginalesSeCorrespondenConFuentesInstaladas) {
+TEST(Fuentes, LasCarasQueNombranLosDiseñosSeCorrespondenConFuentesInstaladas) {
     struct Caso {
-        const char* original;
+        const char* cara;
         const char* familia;
     };
     for (const Caso c : {Caso{"Arial", "Liberation Sans"}, Caso{"Arial Black", "DejaVu Sans"},
                          Caso{"Courier", "Liberation Mono"}, Caso{"Courier New", "Liberation Mono"},
                          Caso{"MS Sans Serif", "Liberation Sans"}, Caso{"Times New Roman", "Liberation Serif"}}) {
-        const QFont f = fuenteQt(QString::fromLatin1(c.original), 8);
-        EXPECT_EQ(QFontInfo(f).family(), QString::fromLatin1(c.familia)) << c.original;
+        const QFont f = fuenteQt(QString::fromLatin1(c.cara), 8);
+        EXPECT_EQ(QFontInfo(f).family(), QString::fromLatin1(c.familia)) << c.cara;
         EXPECT_EQ(f.pixelSize(), 11);
     }
     // The heavy face is drawn in the heaviest weight of its stand-in.
     EXPECT_GE(QFontInfo(fuenteQt(QStringLiteral("Arial Black"), 8)).weight(), int(QFont::Bold));
     EXPECT_EQ(QFontInfo(fuenteQt(QStringLiteral("Arial"), 8)).weight(), int(QFont::Normal));
-    // The program-wide table lets any QFont made with the original name find its substitute.
+    // The program-wide table lets any QFont made with a design's face name find its substitute.
     instalarSustitucionesFuentes();
     EXPECT_EQ(QFont::substitute(QStringLiteral("Arial")).toLower(), QStringLiteral("liberation sans"));
     QFont suelta(QStringLiteral("Times New Roman"));
@@ -91,7 +91,7 @@ TEST(FuentePequeña, CubreAsciiYEspañolYCadaGlifoEsDistinto) {
                 EXPECT_GT(tinta, 0) << codigo;
             }
             // Two characters that look alike cannot be told apart on a picture. (The tiny design has no room to
-            // tell l from I; the original's small sizes did not either.)
+            // tell l from I.)
             if (diminuto && ch == QLatin1Char('l')) continue;
             EXPECT_TRUE(vistos.insert(firma).second) << "glyph of " << codigo << " repeats another, tiny " << diminuto;
         }

@@ -102,7 +102,8 @@ void Rejilla(Lamina& mar) {
 
 }  // namespace
 
-// Land, ships and, in throw mode, the targets (steps 2 to 5 of the redraw).
+// Land within five cells of the chosen destroyer, the ships afloat (submarines on the surface) and, in throw
+// mode, the targets.
 static void Ver_celdas(Juego_destructor& juego, Lamina& mar);
 
 Resultado_vistas Ver_casillas(Juego_destructor& juego, Superficies s) {

@@ -31,7 +31,7 @@ struct Tablero {
     bool enSuSitio(int casilla) const { return Tablero[static_cast<size_t>(casilla)] == casilla; }
 };
 
-// Steps 1-3 of a deal: every entry 600 and no piece used, Num_piezas := N x N, then a random permutation found
+// A deal: every entry 600 and no piece used, Num_piezas := N x N, then a random permutation found
 // by rejection: each cell draws Int(Num_piezas x Rnd + 1) - 1 until it hits a piece not yet dealt (with the
 // games' bound on such loops, azar::Sorteo_acotado).
 void Repartir(Tablero& t, plataforma::Generador& g);

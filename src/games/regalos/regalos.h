@@ -23,7 +23,7 @@ QString nombreDestino(const QString& ruta, TipoRegalo tipo);
 // Raises ErrorPlataforma 481 when the data is not longer than 100 bytes.
 QByteArray descifrarRegalo(QByteArray datos, TipoRegalo tipo);
 
-// Opens the gift file at `ruta` (steps 4 to 7 of the openers): the file must exist and be longer than 100 bytes;
+// Opens the gift file at `ruta` (the openers' file steps): the file must exist and be longer than 100 bytes;
 // its unscrambled picture is written next to it under nombreDestino and the gift file is removed. Returns the
 // new path. The steps keep the disk whole whichever of them fails:
 //   - the gift file first steps aside under a hidden name beside it (a failure: nothing has changed);

@@ -1,7 +1,7 @@
-// The boat itself: steps 7 to 17 of the simulation tick (energy, speed and rudder, the periscope-depth order,
-// depth, surfacing and diving, air, fuel, the gauges, the move on the map and the readouts), the batteries,
-// the losses and dangers of steps 24 and 26 (the loss sequence itself, step 28, sits with the step), and the
-// controls of the lower panel.
+// The boat itself: the simulation tick's steps from Paso_baterias to Paso_indicadores (energy, speed and rudder,
+// the periscope-depth order, depth, surfacing and diving, air, fuel, the gauges, the move on the map and the
+// readouts), the batteries, the loss and dangers of Paso_sin_torpedos and Paso_peligros (the loss sequence
+// itself, Paso_perdida, sits with the tick), and the controls of the lower panel.
 #include "simulator/engine/motor.h"
 
 #include "simulator/engine/colores.h"
@@ -13,19 +13,19 @@
 namespace simulador {
 
 // ---------------------------------------------------------------------------------------------------------
-// Step 7: the batteries are recounted, the energy capped by them and the electric pump fed.
+// The batteries are recounted, the energy capped by them and the electric pump fed.
 
 void Motor_K5193::Paso_baterias() {
     Consumo_baterias();
     if (m.Carga_disponible > v.Carga_total) m.Carga_disponible = v.Carga_total;
     if (!m.Bomba_manual) {
-        // Velocidad is still last tick's, signed: going astern the pump gives energy back, as it always did.
+        // Velocidad is still last tick's, signed: going astern the pump gives energy back.
         m.Carga_disponible -= m.Velocidad * 999.0f / 60000.0f * static_cast<float>(m.Nivel_bomba);
         if (m.Carga_disponible < 0.0f) m.Carga_disponible = 0.0f;
     }
 }
 
-// Step 8: speed from the engine order, and the rudder.
+// Speed from the engine order, and the rudder.
 void Motor_K5193::Paso_rumbo() {
     // Before any game the engine type is still 0: no speed rather than a division by zero.
     m.Velocidad = static_cast<float>(m.Orden_maquinas) * v.Paso_base / 5.0f /
@@ -44,7 +44,7 @@ void Motor_K5193::Paso_rumbo() {
     m.Profundidad_previa = m.Profundidad;
 }
 
-// Step 9: steering the planes to periscope depth (22) and levelling off there.
+// Steering the planes to periscope depth (22) and levelling off there.
 void Motor_K5193::Paso_orden_periscopio() {
     if (!m.Orden_periscopio) return;
     if (m.Profundidad > 22.0f) Pon_H_burbuja(-5);
@@ -66,14 +66,14 @@ void Motor_K5193::Paso_orden_periscopio() {
     }
 }
 
-// Step 10: the planes bite harder with speed, act at a standstill too, and water always pulls down.
+// The planes bite harder with speed, act at a standstill too, and water always pulls down.
 void Motor_K5193::Paso_profundidad() {
     const float p = static_cast<float>(v.Valor_H_burbuja);
     m.Profundidad +=
         std::fabs(m.Velocidad) * p / 3.0f + p / 2.0f * v.Paso_tiempo + m.Agua_a_bordo / 30.0f * v.Paso_tiempo;
 }
 
-// Step 11: on the surface.
+// On the surface.
 void Motor_K5193::Paso_superficie() {
     if (m.Profundidad > 0.0f) return;
     vista.Pon_tooltip(Boton::B_radar, QStringLiteral("Radar/Serviolas"));
@@ -95,7 +95,7 @@ void Motor_K5193::Paso_superficie() {
     m.Distancia_emergida += std::fabs(m.Velocidad);
 }
 
-// Step 12: submerged: the dive's announcement, air, crushing and the switch to the electric motors.
+// Submerged: the dive's announcement, air, crushing and the switch to the electric motors.
 void Motor_K5193::Paso_inmersion() {
     if (m.Profundidad <= 0.0f) return;
     m.Tiempo_sumergido += v.Paso_tiempo;
@@ -135,7 +135,7 @@ void Motor_K5193::Paso_inmersion() {
     }
 }
 
-// Step 13: the engine-change picture.
+// The engine-change picture.
 void Motor_K5193::Paso_cambio_maquinas() {
     if (!m.Cambio_maquinas) return;
     m.Cambio_maquinas = false;
@@ -148,7 +148,7 @@ void Motor_K5193::Paso_cambio_maquinas() {
     vista.Pantalla_apoyo(m.Pantalla_previa);
 }
 
-// Step 14: fuel and battery energy.
+// Fuel and battery energy.
 void Motor_K5193::Paso_combustible() {
     const float orden = static_cast<float>(m.Orden_maquinas);
     if (m.Tipo_maquinas == 1) {
@@ -183,7 +183,7 @@ void Motor_K5193::Paso_combustible() {
     if (m.Combustible == 0.0f && m.Carga_disponible == 0.0f) m.Submarino_perdido = true;
 }
 
-// Step 15: the needles of fuel, energy and oxygen, each when a whole unit changed and its meter works.
+// The needles of fuel, energy and oxygen, each when a whole unit changed and its meter works.
 void Motor_K5193::Paso_agujas() {
     auto aguja = [this](float valor, float& dibujado, int instrumento) {
         if (Entero(valor) == Entero(dibujado) || v.Averias_instrumentos[instrumento].Averiado) return;
@@ -195,7 +195,7 @@ void Motor_K5193::Paso_agujas() {
     aguja(m.Oxigeno, m.Oxigeno_dibujado, 4);
 }
 
-// Step 16: the move on the map, and the bottom or a coast stopping it.
+// The move on the map, and the bottom or a coast stopping it.
 void Motor_K5193::Paso_posicion() {
     m.Sub_x += m.Velocidad * Seno_grados(m.Rumbo);
     m.Sub_y -= m.Velocidad * Coseno_grados(m.Rumbo);
@@ -211,7 +211,7 @@ void Motor_K5193::Paso_posicion() {
     }
 }
 
-// Step 17: the readouts of the main panel.
+// The readouts of the main panel.
 void Motor_K5193::Paso_indicadores() {
     if (m.Orden_maquinas != m.Orden_dibujada) {
         vista.Pon_velocidad(m.Orden_maquinas >= 0 ? m.Orden_maquinas : 5 - m.Orden_maquinas);
@@ -272,13 +272,13 @@ void Motor_K5193::B_bateria_Click(int16_t Index) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Step 24: no torpedo aboard and too little credit to order more.
+// No torpedo aboard and too little credit to order more.
 
 void Motor_K5193::Paso_sin_torpedos() {
     if (v.Torpedos_a_bordo == 0 && m.Divisas < 26000) m.Submarino_perdido = true;
 }
 
-// Step 26: the four dangers, the magenta flashing and the hourly re-arming of the warnings.
+// The four dangers, the magenta flashing and the hourly re-arming of the warnings.
 void Motor_K5193::Paso_peligros() {
     m.Peligro = false;
     auto peligro = [this](bool condicion, bool& aviso, uint8_t frase, int16_t hablante, const char* texto) {

@@ -11,12 +11,12 @@
 //    call-out's visibility, the two list boxes, the scroll bars, the radar button's picture) sit in its own
 //    part, Mandos_K5193.
 //
-// Conventions kept from the game's design so that every later rule reads like its description:
+// Conventions of the state:
 //  - every array keeps its slot 0 (and column/row 0 of the grids) unused, so indexes are the game's own
 //    numbers: Baterias[1..9], Averias[1..12], Cola_mensajes[1..50], Fondo_marino[1..100][1..76];
 //  - single-precision values are float, double precision double, the 16-bit fields int16_t, the 8-bit
-//    unsigned ones uint8_t; flags are bool (the original's -1/0 only matters where a flag is printed, and
-//    none is);
+//    unsigned ones uint8_t; flags are bool (a flag's number, -1 or 0, would matter only where a flag is
+//    printed, and none is);
 //  - colours are plataforma::Color, red in the low byte.
 // Units: map pixels (x east, y south, 800 x 608), degrees from north clockwise kept in 0..360, depth units
 // (two to the metre; 22 periscope depth, beyond 284 the hull gives way), game minutes of a 1440-minute day.

@@ -807,7 +807,7 @@ void Motor_K5193::Paso_historias() {
     m.Horizonte_periscopio = static_cast<int16_t>(std::min(101, m.Horizonte_periscopio + 5));
 }
 
-// Steps 7 to 17, the boat, are in barco.cpp.
+// The boat's steps, Paso_baterias to Paso_indicadores, are in barco.cpp.
 
 void Motor_K5193::Paso_enemigos() {
     Motoriza_enemigos();
@@ -853,7 +853,8 @@ void Motor_K5193::Paso_torpedos() {
     Reparar_alarmas();
 }
 
-// Steps 21 to 26: sensors, debris, radio, the no-torpedo loss, supplies and dangers.
+// Paso_sensores to Paso_peligros: sensors (sensores.cpp), debris (here), radio (radio.cpp), the no-torpedo loss
+// and the dangers (barco.cpp), supplies (suministros.cpp).
 void Motor_K5193::Paso_restos() {
     if (m.Orden_restos) Lanzar_restos();
 }

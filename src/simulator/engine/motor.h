@@ -287,7 +287,7 @@ protected:
     // ---- Crew messages and logbook ----------------------------------------------------------------------
     void Introduce_mensaje(const QString& texto, uint8_t n, int16_t codigo);
     void Ver_mensaje();
-    void Zoom_aviso();    // step 27's call-out growth
+    void Zoom_aviso();    // Paso_mensaje's call-out growth
     // Builds "<h :mm>" + texto from the game clock (texto starts with a blank) and adds it to the logbook.
     QString Linea_libro(const QString& texto) const;
     void Añade_libro(const QString& texto);

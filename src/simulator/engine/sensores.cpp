@@ -1,4 +1,4 @@
-// The boat's sensors: step 21 of the simulation tick (the radar, or the hydrophones and on the surface the
+// The boat's sensors: the simulation tick's Paso_sensores (the radar, or the hydrophones and on the surface the
 // lookouts, drawn every tick on the heading-up scope P_radar and announced by the crew), the radar button, and
 // the active sonar's ping with its button.
 #include "simulator/engine/motor.h"
@@ -78,7 +78,7 @@ void Motor_K5193::Anuncia_contacto(bool radar) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Step 21: the scope, redrawn completely every tick.
+// The scope, redrawn completely every tick.
 
 void Motor_K5193::Paso_sensores() {
     vista.Limpia_radar();

@@ -1,6 +1,7 @@
 // The boat's two emergency resources: the supply submarine that refills fuel and torpedoes once every torpedo
 // is spent and enough credit was earned, and the debris released through a tube to make the hunters believe
-// the boat sank. The buttons only raise a request; the step serves it (debris in step 22, supplies in 25).
+// the boat sank. The buttons only raise a request; the tick serves it (debris in Paso_restos, supplies in
+// Paso_abastecimiento).
 #include "simulator/engine/motor.h"
 
 #include "platform/aleatorio.h"
