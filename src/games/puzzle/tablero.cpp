@@ -18,10 +18,11 @@ void Repartir(Tablero& t, plataforma::Generador& g) {
         const int p = azar::Sorteo_acotado(
             n,
             [&] {
-                // Int(n * Rnd + 1) - 1: the 1 is added before rounding down, as the draw always was. In single
-                // precision the sum can round up to n + 1, which gives n, one past the last piece: on the 8 x 8
-                // board the generator's highest draw (state 0xFFFFFF) does so (exact arithmetic gives 63), and so
-                // does a scripted draw of exactly 1 on any board. Both count as the last piece.
+                // Int(n * Rnd + 1) - 1: the 1 is added before rounding down, which decides every deal the
+                // generator gives for a seed. In single precision the sum can round up to n + 1, which gives n,
+                // one past the last piece: on the 8 x 8 board the generator's highest draw (state 0xFFFFFF) does
+                // so (exact arithmetic gives 63), and so does a scripted draw of exactly 1 on any board. Both
+                // count as the last piece.
                 return std::clamp(plataforma::Sorteo(g, n, 1) - 1, 0, n - 1);
             },
             [&](int q) { return !t.Pieza_usada[static_cast<size_t>(q)]; });
