@@ -123,7 +123,7 @@ public:
     void Ver_hundidos() override { vistas.push_back("Ver_hundidos"); }
     void Ver_estadisticas() override { vistas.push_back("Ver_estadisticas"); }
     void Ver_Ptorpedos() override { vistas.push_back("Ver_Ptorpedos"); }
-    void Ver_informe(int, const QDate&) override { ++informes; }
+    void Ver_informe(int, int64_t) override { ++informes; }
     void Texto_mensajes(const QString& t) override { mensajes = t; }
     void Mensajero_visible(bool v) override { mensajero = v; }
     void Pinta_aviso(float x, float y, float w, float h) override { avisos.push_back({x, y, w, h}); }
