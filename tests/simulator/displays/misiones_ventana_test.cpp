@@ -6,6 +6,7 @@
 #include "collections/ventana_coleccion_fixture.h"
 #include "games/destructor/sello_resultado.h"
 #include "simulator/displays/informe.h"
+#include "simulator/displays/mapa_tactico.h"
 
 #include <QTest>
 
@@ -21,6 +22,8 @@ const QString TituloMalo = QStringLiteral("CODIGO INCORREPTO");
 const QString Preparate = QStringLiteral("PREPARATE QUE COMIENZA EL JUEGO");
 const QString Comenzando = QStringLiteral("COMENZANDO A JUGAR");
 const QString Enhorabuena = QStringLiteral("MUY BIEN, ACABASTE EL JUEGO, PREPARATE PARA EL REGALO");
+const QString Enemigos = QStringLiteral("INTRODUCE EL NUMERO DE ENEMIGOS (3-8)\r\n        MAYOR DE 8 ... ALEATORIO");
+const QString TituloEnemigos = QStringLiteral("INTRODUCCION DEL NUMERO DE BUQUES ENEMIGOS");
 
 QString codigo(const QString& palabra, int enemigos, int escenario, mision::Juego j = mision::Juego::Submarino) {
     return mision::Escribe_codigo(palabra, enemigos, escenario, 1, j);
@@ -255,6 +258,45 @@ TEST_F(MisionSimulador, ElTiempoJugadoDelInformeEsElDelContadorDeTicksAunqueSalt
                   sello(17, QStringLiteral("Nº DE BARCOS: 5 FONDEADO"), QString::fromUtf8(c.empezo),
                         QString::fromUtf8(c.jugado), QStringLiteral("CLAVE: ABC              ")));
     }
+}
+
+TEST_F(MisionSimulador, TrasGanarUnaMisionLaVentanaReabiertaJuegaCadaTicEntero) {
+    Form1& f = Ventanas::Form1();
+    f.mostrar();
+    F_K5193& k = simulador();
+    k.mostrar();
+    mision_valida(k, codigo(QStringLiteral("ABC"), 5, 2));
+    Interno(k).m.Hundidos_partida = 5;
+    tick(k);
+    ASSERT_FALSE(k.esVisible()) << "won: the report hid the window";
+
+    // The same window object, opened again from the games menu: a new free game.
+    f.Menu_K5193->elegir();
+    ASSERT_TRUE(k.esVisible());
+    k.Simulacion->fijarEnabled(false);
+    k.Intermitencia->fijarEnabled(false);
+    {
+        GuionDialogos g;
+        g.msgBox(Preparate, vbQuestion, Comenzando);
+        g.inputBox(Enemigos, TituloEnemigos, QStringLiteral("5"), QStringLiteral("3"));
+        tick(k);
+        g.comprobarTerminado();
+    }
+    ASSERT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_mapa);
+
+    // A tick draws the screen on show after the fleet's step: the map, with the boat in its middle.
+    k.Lienzo_pantallas().PSet(211, 111, RGB(1, 2, 3));
+    tick(k);
+    EXPECT_EQ(k.Lienzo_pantallas().Point(211, 111), simulador::mapa::Relleno_submarino) << "the map was drawn";
+
+    // And its last step still finds the boat lost.
+    Interno(k).m.Agua_a_bordo = 95;
+    GuionDialogos g;
+    g.msgBox(QStringLiteral("Capitan su submarino ha sido destruido"), vbOKOnly, QStringLiteral("HUNDIMIENTO"));
+    tick(k);
+    g.comprobarTerminado();
+    EXPECT_TRUE(k.Modulo().Inicio_pendiente) << "a new game is set up next";
+    k.Simulacion->fijarEnabled(false);   // the loss switched the timer on: only the test ticks
 }
 
 TEST_F(MisionSimulador, UnCodigoMaloDuranteUnaMisionHaceQueLuegoNoHayaInforme) {
