@@ -2,6 +2,7 @@
 #include "platform/dialogo_comun.h"
 #include "platform/dialogos.h"
 #include "platform/error.h"
+#include "platform/ventana.h"
 #include "support/dialogos_guion.h"
 #include "support/ventanas_entorno.h"
 #include "support/qt_printers.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <memory>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -136,25 +139,125 @@ TEST(DialogosGuion, ContestaEnOrdenYRegistraLoMostrado) {
     EXPECT_EQ(guion.pendientes(), 0);
 }
 
-TEST(DialogosGuion, UnaCajaInesperadaODistintaHaceFallarLaPrueba) {
+namespace {
+
+// What the end of a test does to the scripted dialogs (through the listener the tests' main installs).
+void finDePrueba() {
+    std::unique_ptr<::testing::TestEventListener> fin(prueba::oyenteDeGuiones());
+    fin->OnTestEnd(*::testing::UnitTest::GetInstance()->current_test_info());
+}
+
+}  // namespace
+
+TEST(DialogosGuion, UnaCajaQueElGuionNoEsperaFallaNombrandolaYNoVuelve) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(GuionDialogos&)> guion;
+        std::function<void()> mostrar;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"none left", [](GuionDialogos&) {},
+         [] { MsgBox(QStringLiteral("NADIE LA ESPERA"), vbOKOnly, QStringLiteral("AVISO")); },
+         "Diálogo no esperado: MsgBox \"NADIE LA ESPERA\" estilo 0 título \"AVISO\"; el guion esperaba ninguno más"},
+        {"another kind", [](GuionDialogos& g) { g.msgBox(QStringLiteral("HOLA"), vbOKOnly, QStringLiteral("T")); },
+         [] { InputBox(QStringLiteral("CUANTOS"), QStringLiteral("NUMERO"), QStringLiteral("5")); },
+         "InputBox \"CUANTOS\" título \"NUMERO\" valor inicial \"5\"; "
+         "el guion esperaba un MsgBox \"HOLA\" título \"T\""},
+        {"another text",
+         [](GuionDialogos& g) {
+             g.inputBox(QStringLiteral("CODIGO"), prueba::cualquiera, QStringLiteral("5"), QStringLiteral("A"));
+         },
+         [] { InputBox(QStringLiteral("CUANTOS"), QStringLiteral("T"), QStringLiteral("5")); },
+         "InputBox \"CUANTOS\" título \"T\" valor inicial \"5\"; "
+         "el guion esperaba un InputBox \"CODIGO\" título (cualquiera)"},
+        {"another title", [](GuionDialogos& g) { g.msgBox(QStringLiteral("HOLA"), vbOKOnly, QStringLiteral("T")); },
+         [] { MsgBox(QStringLiteral("HOLA"), vbOKOnly, QStringLiteral("OTRO")); },
+         "MsgBox \"HOLA\" estilo 0 título \"OTRO\"; el guion esperaba un MsgBox \"HOLA\" título \"T\""},
+        {"a file dialog", [](GuionDialogos& g) { g.color(RGB(1, 2, 3)); },
+         [] {
+             DialogoComun cd;
+             cd.DialogTitle = QStringLiteral("ABRIR COLECCION");
+             cd.ShowOpen();
+         },
+         "diálogo de archivo \"ABRIR COLECCION\""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_NONFATAL_FAILURE(
+            {
+                GuionDialogos guion;
+                c.guion(guion);
+                EXPECT_THROW(c.mostrar(), prueba::DialogoDetenido);
+                EXPECT_TRUE(guion.detenido());
+            },
+            c.mensaje);
+        finDePrueba();   // each case as a test of its own
+    }
+}
+
+TEST(DialogosGuion, UnaPreguntaQueVuelveSinFinSeDetieneEnLaPrimeraCajaNoEsperada) {
+    prueba::ErroresDeManejadorFallan errores;
+    int preguntas = 0;
+    // A rule that asks until it gets an answer it takes: given "" each time it would ask for ever (bounded here,
+    // so that a script that fails to stop fails this test instead of hanging it).
+    auto pregunta = [&] {
+        for (int i = 0; i < 100; ++i) {
+            if (InputBox(QStringLiteral("CUANTOS"), QStringLiteral("NUMERO"), QStringLiteral("5")) == "3") return;
+            ++preguntas;
+        }
+    };
+    bool acabado = false;
     EXPECT_NONFATAL_FAILURE(
         {
             GuionDialogos guion;
-            MsgBox(QStringLiteral("NADIE LA ESPERA"), vbOKOnly, QStringLiteral("T"));
+            guion.inputBox(QStringLiteral("CUANTOS"), QStringLiteral("NUMERO"), QStringLiteral("5"), QString());
+            // Run as a handler: the window layer ends it, the test goes on.
+            ejecutarManejador(pregunta);
+            acabado = true;
+            EXPECT_EQ(guion.cajas().size(), 2u);
+            // Every later box stops too, with no second message.
+            ejecutarManejador(pregunta);
+            EXPECT_THROW(MsgBox(QStringLiteral("OTRA"), vbOKOnly, QStringLiteral("T")), prueba::DialogoDetenido);
+            EXPECT_EQ(guion.cajas().size(), 4u);
+            // Where the test checks its script, it ends.
+            EXPECT_THROW(guion.comprobarTerminado(), prueba::GuionDetenido);
         },
-        "no esperado");
+        "InputBox \"CUANTOS\" título \"NUMERO\" valor inicial \"5\"; el guion esperaba ninguno más");
+    EXPECT_TRUE(acabado);
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_TRUE(prueba::guionDetenido());
+    // With the script gone the boxes still stop until the test ends, where Qt's would wait for a click.
+    EXPECT_THROW(InputBox(QStringLiteral("CUANTOS"), QStringLiteral("NUMERO")), prueba::DialogoDetenido);
+    DialogoComun cd;
+    EXPECT_THROW(cd.ShowColor(), prueba::DialogoDetenido);
+    // So does a script made later in the same test, silently: the test keeps its one message.
+    {
+        GuionDialogos nuevo;
+        nuevo.msgBox(QStringLiteral("HOLA"), vbYesNo, QStringLiteral("T"), vbNo);
+        EXPECT_TRUE(nuevo.detenido());
+        EXPECT_THROW(MsgBox(QStringLiteral("HOLA"), vbYesNo, QStringLiteral("T")), prueba::DialogoDetenido);
+        EXPECT_THROW(nuevo.comprobarTerminado(), prueba::GuionDetenido);
+    }
+    EXPECT_THROW(MsgBox(QStringLiteral("OTRA"), vbOKOnly, QStringLiteral("T")), prueba::DialogoDetenido);
+    // The end of the test puts Qt's boxes back, and the next test's scripts answer again.
+    finDePrueba();
+    EXPECT_FALSE(prueba::guionDetenido());
+    {
+        GuionDialogos nuevo;
+        nuevo.msgBox(QStringLiteral("HOLA"), vbYesNo, QStringLiteral("T"), vbNo);
+        EXPECT_EQ(MsgBox(QStringLiteral("HOLA"), vbYesNo, QStringLiteral("T")), vbNo);
+    }
+    prueba::alAbrirseModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(InputBox(QStringLiteral("CUANTOS"), QStringLiteral("NUMERO")), QString());
+}
+
+TEST(DialogosGuion, UnaCajaConOtroEstiloOUnaCajaQueNoSalioHacenFallarLaPrueba) {
     EXPECT_NONFATAL_FAILURE(
         {
             GuionDialogos guion;
-            guion.msgBox(QStringLiteral("HOLA"), vbOKOnly, QStringLiteral("T"));
-            MsgBox(QStringLiteral("ADIOS"), vbOKOnly, QStringLiteral("T"));
-        },
-        "HOLA");
-    EXPECT_NONFATAL_FAILURE(
-        {
-            GuionDialogos guion;
-            guion.msgBox(QStringLiteral("HOLA"), vbInformation, QStringLiteral("T"));
-            MsgBox(QStringLiteral("HOLA"), vbCritical, QStringLiteral("T"));
+            guion.msgBox(QStringLiteral("HOLA"), vbInformation, QStringLiteral("T"), vbOK);
+            EXPECT_EQ(MsgBox(QStringLiteral("HOLA"), vbCritical, QStringLiteral("T")), vbOK);
         },
         "estilo");
     EXPECT_NONFATAL_FAILURE(

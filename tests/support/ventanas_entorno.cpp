@@ -2,6 +2,7 @@
 
 #include "platform/espera.h"
 #include "platform/ventana.h"
+#include "support/dialogos_guion.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -15,8 +16,12 @@ void vaciarEventos() {
 }
 
 ErroresDeManejadorFallan::ErroresDeManejadorFallan() {
-    plataforma::fijarInformeErrores(
-        [](const QString& m) { ADD_FAILURE() << "Error escapado de un manejador: " << m.toStdString(); });
+    plataforma::fijarInformeErrores([](const QString& m) {
+        // A scripted dialog that stopped at an unexpected box has failed the test and named the box; the handlers
+        // its stop ends, then and at every later box, add nothing to that.
+        if (guionDetenido()) return;
+        ADD_FAILURE() << "Error escapado de un manejador: " << m.toStdString();
+    });
 }
 
 ErroresDeManejadorFallan::~ErroresDeManejadorFallan() { plataforma::fijarInformeErrores(nullptr); }

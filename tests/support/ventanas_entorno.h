@@ -19,7 +19,8 @@ namespace prueba {
 // Serves pending events and deletes the controls that unloaded windows left behind.
 void vaciarEventos();
 
-// While alive, an exception that escapes a window handler fails the current test.
+// While alive, an exception that escapes a window handler fails the current test (the stop of a scripted dialog
+// at a box it did not expect has failed it already, and is not reported again).
 class ErroresDeManejadorFallan {
 public:
     ErroresDeManejadorFallan();

@@ -3,7 +3,6 @@
 #include "platform/numeros.h"
 #include "resources/destructor_hoja.h"
 
-#include <QDateTime>
 #include <algorithm>
 
 namespace resultado {
@@ -28,13 +27,6 @@ QString Texto_fecha(const QDate& fecha) {
         .arg(fecha.day(), 2, 10, QLatin1Char('0'))
         .arg(fecha.month(), 2, 10, QLatin1Char('0'))
         .arg(fecha.year(), 4, 10, QLatin1Char('0'));
-}
-
-QString Texto_duracion(const QDate& fecha_inicio, const QTime& hora_inicio, const QDate& fecha_fin,
-                       const QTime& hora_fin) {
-    // Measured on the whole date and time, so that a game over midnight is not negative.
-    const QDateTime inicio(fecha_inicio, hora_inicio, Qt::UTC), fin(fecha_fin, hora_fin, Qt::UTC);
-    return Texto_duracion((inicio.isValid() && fin.isValid()) ? inicio.msecsTo(fin) : 0);
 }
 
 QString Texto_duracion(int64_t milisegundos) {

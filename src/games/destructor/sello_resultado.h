@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QTime>
 #include <cstdint>
 
 namespace resultado {
@@ -20,10 +19,9 @@ void Copia_cuadro(plataforma::Lienzo& destino, int n);
 void Linea_centrada(plataforma::Lienzo& lienzo, const QString& texto, int y);
 // A date as dd/MM/yyyy.
 QString Texto_fecha(const QDate& fecha);
-// The time from the start to the end as H:mm:ss: never negative, hours past 24 shown as total hours.
-QString Texto_duracion(const QDate& fecha_inicio, const QTime& hora_inicio, const QDate& fecha_fin,
-                       const QTime& hora_fin);
-// The same for a time measured in milliseconds (whole seconds shown).
+// A time played, measured in milliseconds on the tick count, as H:mm:ss (whole seconds): never negative, hours
+// past 24 shown as total hours. Both reports measure on the tick count, not on the time of day, so that a clock
+// set back during a game or a game past midnight still shows its real length.
 QString Texto_duracion(int64_t milisegundos);
 
 }  // namespace resultado

@@ -264,7 +264,7 @@ public:
     void Ver_estadisticas() override;
 
     // ---- Missions, code awards and the result report (f_k5193_misiones.cpp)
-    void Ver_informe(int cuadro, const QDate& fecha_fin) override;
+    void Ver_informe(int cuadro, int64_t jugado_ms) override;
     std::optional<simulador::Mision_leida> Lee_mision(const QString& respuesta) override;
     void Entrega_codigo_premio(bool cuños, int item) override;
     // P_sello, the hidden 160 x 120 surface the result stamp is printed on.

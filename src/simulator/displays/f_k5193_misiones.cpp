@@ -31,10 +31,9 @@ void F_K5193::Entrega_codigo_premio(bool cuños, int item) {
 
 // ---- The result report ----------------------------------------------------------------------------------------------
 
-void F_K5193::Ver_informe(int cuadro, const QDate& fecha_fin) {
+void F_K5193::Ver_informe(int cuadro, int64_t jugado_ms) {
     plataforma::Lienzo& sello = Lienzo_sello();
-    const simulador::Ventana_K5193& v = Estado();
-    simulador::informe::Dibuja_sello(sello, cuadro, v, fecha_fin, v.Hora_fin);
+    simulador::informe::Dibuja_sello(sello, cuadro, Estado(), jugado_ms);
 
     // The stamp of the postmark designer, at its own size, with the postmark drawn over it.
     EntradaForm1& form1 = Ventanas::Form1_entrada();

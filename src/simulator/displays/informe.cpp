@@ -10,8 +10,7 @@ QString Linea_barcos(int num_enemigos, int escenario) {
            (escenario == 2 ? QStringLiteral("FONDEADO") : QStringLiteral("SIN FONDEAR"));
 }
 
-void Dibuja_sello(plataforma::Lienzo& sello, int cuadro, const Ventana_K5193& v, const QDate& fecha_fin,
-                  const QTime& hora_fin) {
+void Dibuja_sello(plataforma::Lienzo& sello, int cuadro, const Ventana_K5193& v, int64_t jugado_ms) {
     if (sello.ancho() != resultado::Ancho || sello.alto() != resultado::Alto)
         sello.redimensionar(resultado::Ancho, resultado::Alto);
     sello.setFontName(QStringLiteral("Small Fonts"));
@@ -22,8 +21,7 @@ void Dibuja_sello(plataforma::Lienzo& sello, int cuadro, const Ventana_K5193& v,
     sello.setForeColor(plataforma::RGB(255, 255, 255));
     resultado::Linea_centrada(sello, Linea_barcos(v.Num_enemigos, v.Escenario_mision), 71);
     resultado::Linea_centrada(sello, QStringLiteral("EMPEZO A JUGAR ") + resultado::Texto_fecha(v.Fecha_inicio), 83);
-    const QString duracion = resultado::Texto_duracion(v.Fecha_inicio, v.Hora_inicio, fecha_fin, hora_fin);
-    resultado::Linea_centrada(sello, QStringLiteral("HA JUGADO DURANTE") + duracion, 95);
+    resultado::Linea_centrada(sello, QStringLiteral("HA JUGADO DURANTE") + resultado::Texto_duracion(jugado_ms), 95);
     // Trailing blanks of the word count in the width: a short word stands left of the centre.
     resultado::Linea_centrada(sello, QStringLiteral("CLAVE: ") + v.Palabra_secreta, 107);
 }

@@ -5,9 +5,8 @@
 #include "platform/lienzo.h"
 #include "simulator/engine/fachada.h"   // Cuadro_de: the engine draws the tile
 
-#include <QDate>
 #include <QString>
-#include <QTime>
+#include <cstdint>
 
 namespace simulador {
 struct Ventana_K5193;
@@ -18,8 +17,7 @@ namespace simulador::informe {
 // "Nº DE BARCOS: 5 FONDEADO" (scenario 2) or "... SIN FONDEAR".
 QString Linea_barcos(int num_enemigos, int escenario);
 // P_sello as the report leaves it: tile `cuadro`, then the four lines centred in "Small Fonts" 6 at y 71, 83, 95
-// and 107. The elapsed time runs from the game's start date and time to the end given.
-void Dibuja_sello(plataforma::Lienzo& sello, int cuadro, const Ventana_K5193& v, const QDate& fecha_fin,
-                  const QTime& hora_fin);
+// and 107. The third line shows `jugado_ms`, the time played as the tick count measured it.
+void Dibuja_sello(plataforma::Lienzo& sello, int cuadro, const Ventana_K5193& v, int64_t jugado_ms);
 
 }  // namespace simulador::informe

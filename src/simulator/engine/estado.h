@@ -377,6 +377,9 @@ struct Ventana_K5193 : Mandos_K5193 {
     QString Palabra_secreta;              // 17 characters
     QDate Fecha_inicio;
     QTime Hora_inicio;
+    // The start on the program's tick count: the time played is measured from it, so that a clock set back or
+    // forward during the game, or a game past midnight, does not change it.
+    int64_t Ticks_inicio = 0;
     QTime Hora_fin;
 
     // The fleet.

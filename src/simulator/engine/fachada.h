@@ -13,7 +13,6 @@
 // Names follow the controls and procedures of the game's design; enums name the controls that share one call.
 #include "platform/color.h"
 
-#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -119,9 +118,9 @@ public:
     // Tube lamp n of the bow (1..6) or the stern (1..4) repainted from the tube records.
     virtual void Ver_torpedos_proa(int /*n*/) {}
     virtual void Ver_torpedos_popa(int /*n*/) {}
-    // A won mission: the result stamp printed on tile `cuadro` (1..30) from the state, its end at Hora_fin of
-    // fecha_fin, and handed to the postmark designer.
-    virtual void Ver_informe(int /*cuadro*/, const QDate& /*fecha_fin*/) {}
+    // A won mission: the result stamp printed on tile `cuadro` (1..30) from the state, with the time played in
+    // milliseconds of the tick count, and handed to the postmark designer.
+    virtual void Ver_informe(int /*cuadro*/, int64_t /*jugado_ms*/) {}
     // Attack animations (class 1..3 ship, 5 aircraft; outcome 1 hit, 2 near miss; system 0..12).
     virtual void Ver_lanzador(uint8_t /*clase*/) {}
     virtual void Sumergir_cargas(uint8_t /*clase*/, uint8_t /*resultado*/) {}

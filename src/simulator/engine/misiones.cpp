@@ -94,7 +94,7 @@ void Motor_K5193::Menu_crear_Click() {
 void Motor_K5193::Informe_mision() {
     const int cuadro = informe::Cuadro_de(Rnd());
     v.Hora_fin = reloj.hora();
-    vista.Ver_informe(cuadro, reloj.fecha());
+    vista.Ver_informe(cuadro, reloj.ticks() - v.Ticks_inicio);
     if (programa.Mision_submarino) *programa.Mision_submarino = false;
     // The finished game stays as it is, unseen, with its timers off: the next opening prepares a new game.
     Apaga_temporizadores();

@@ -387,6 +387,7 @@ void Motor_K5193::Empieza_juego() {
            QStringLiteral("COMENZANDO A JUGAR"));
     v.Fecha_inicio = reloj.fecha();
     v.Hora_inicio = reloj.hora();
+    v.Ticks_inicio = reloj.ticks();
 
     v.Numero_aleatorio = false;
     if (programa.Modo_codigos && *programa.Modo_codigos) {

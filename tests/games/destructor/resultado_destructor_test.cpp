@@ -62,19 +62,9 @@ TEST(SelloResultado, LineasCentradasEnLaFuentePequeña) {
     EXPECT_LE(std::abs((izquierda + derecha + 1) - 160), 3) << izquierda << ".." << derecha;
 }
 
-TEST(SelloResultado, TextosDeFechaYDuracion) {
+TEST(SelloResultado, TextoDeLaFecha) {
     EXPECT_EQ(resultado::Texto_fecha(QDate(2026, 3, 4)), QStringLiteral("04/03/2026"));
     EXPECT_EQ(resultado::Texto_fecha(QDate(1999, 12, 31)), QStringLiteral("31/12/1999"));
-    struct Caso { QDate fi; QTime hi; QDate ff; QTime hf; const char* texto; };
-    const Caso casos[] = {
-        {{2026, 3, 4}, {10, 0, 0}, {2026, 3, 4}, {10, 0, 5}, "0:00:05"},
-        {{2026, 3, 4}, {10, 0, 0}, {2026, 3, 4}, {11, 2, 3}, "1:02:03"},
-        {{2026, 3, 4}, {23, 50, 0}, {2026, 3, 5}, {0, 10, 0}, "0:20:00"},     // past midnight: not negative
-        {{2026, 3, 4}, {9, 0, 0}, {2026, 3, 6}, {10, 30, 15}, "49:30:15"},    // total hours past 24
-        {{2026, 3, 4}, {10, 0, 0}, {2026, 3, 4}, {9, 0, 0}, "0:00:00"},      // a clock set back: never negative
-    };
-    for (const Caso& c : casos)
-        EXPECT_EQ(resultado::Texto_duracion(c.fi, c.hi, c.ff, c.hf), QString::fromLatin1(c.texto)) << c.texto;
 }
 
 TEST(RecursosDestructor, BarcosDeTreintaYDosConSuFondo) {

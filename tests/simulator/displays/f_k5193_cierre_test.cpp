@@ -22,14 +22,6 @@ namespace {
 const Color Cielo = RGB(0, 247, 250);
 const Color Mar = RGB(0, 0, 238);
 
-// Answers every box of a game: OK, and 3 enemies.
-class Respuestas : public plataforma::Dialogos {
-public:
-    int MsgBox(const QString&, int, const QString&) override { return plataforma::vbOK; }
-    QString InputBox(const QString&, const QString&, const QString&) override { return QStringLiteral("3"); }
-    void Beep() override {}
-};
-
 // What the program holds: its widgets, its other objects (timers, menus, canvases' keepers) and its style's pictures.
 struct Cuenta {
     qsizetype widgets = 0;
@@ -65,7 +57,6 @@ class SimuladorCierre : public PantallasSimulador {
 protected:
     void TearDown() override {
         plataforma::generador().fijarFuentePrueba({});
-        plataforma::fijarDialogos(nullptr);
         PantallasSimulador::TearDown();
     }
 };
@@ -73,16 +64,23 @@ protected:
 // ---- Closing and reopening -----------------------------------------------------------------------------------------
 
 TEST_F(SimuladorCierre, VeinteCierresYAperturasDejanLasMismasCosas) {
-    plataforma::fijarDialogos(std::make_shared<Respuestas>());
     Form1& f = Ventanas::Form1();
     f.mostrar();
-    // One opening from the games menu: a game set up and played a few ticks on screen, then the close box.
+    // One opening from the games menu: a game of 3 enemies set up and played a few ticks on screen, then the
+    // close box.
     auto unaVez = [&] {
         f.Menu_K5193->elegir();
         F_K5193& k = Ventanas::F_K5193();
         k.Simulacion->fijarEnabled(false);
         k.Intermitencia->fijarEnabled(false);
+        GuionDialogos g;
+        g.msgBox(QStringLiteral("PREPARATE QUE COMIENZA EL JUEGO"), plataforma::vbQuestion,
+                 QStringLiteral("COMENZANDO A JUGAR"));
+        g.inputBox(QStringLiteral("INTRODUCE EL NUMERO DE ENEMIGOS (3-8)\r\n        MAYOR DE 8 ... ALEATORIO"),
+                   QStringLiteral("INTRODUCCION DEL NUMERO DE BUQUES ENEMIGOS"), QStringLiteral("5"),
+                   QStringLiteral("3"));
         for (int t = 0; t < 5; ++t) tick(k);
+        g.comprobarTerminado();
         k.C_botones[3]->click();   // the batteries, with their coloured buttons
         tick(k);
         QCoreApplication::processEvents();

@@ -28,21 +28,6 @@ const Color Mar = RGB(0, 0, 238);
 
 Color pixel(F_K5193& k, int x, int y) { return k.Lienzo_pantallas().Point(x, y); }
 
-// Answers the enemy count from a list and, once it runs out, with a plain 3, so that a refused answer shows as
-// a second question instead of a box that never stops coming back.
-class Respuestas : public plataforma::Dialogos {
-public:
-    int MsgBox(const QString&, int, const QString&) override { return plataforma::vbOK; }
-    QString InputBox(const QString&, const QString&, const QString& defecto) override {
-        propuestas << defecto;
-        if (respuestas.isEmpty()) return QStringLiteral("3");
-        return respuestas.takeFirst();
-    }
-    void Beep() override {}
-    QStringList respuestas;
-    QStringList propuestas;
-};
-
 }  // namespace
 
 class SimuladorVentana : public PantallasSimulador {
@@ -111,12 +96,10 @@ TEST_F(SimuladorVentana, LaCajaDelNumeroDeEnemigosVuelveHastaUnaRespuestaQueSirv
     // The next game proposes the last count; a huge answer draws it at random (asked once, no overflow).
     k.Comenzar->elegir();
     k.Simulacion->fijarEnabled(false);
-    auto respuestas = std::make_shared<Respuestas>();
-    respuestas->respuestas = {QString(400, QLatin1Char('9'))};
-    plataforma::fijarDialogos(respuestas);
+    g.msgBox(Prepara, plataforma::vbQuestion, Comenzando);
+    g.inputBox(Pregunta, TituloPregunta, QStringLiteral("8"), QString(400, QLatin1Char('9')));
     tick(k);
-    plataforma::fijarDialogos(nullptr);
-    EXPECT_EQ(respuestas->propuestas, QStringList{QStringLiteral("8")});
+    g.comprobarTerminado();
     EXPECT_TRUE(k.Estado().Numero_aleatorio);
 }
 

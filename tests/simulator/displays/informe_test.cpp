@@ -28,7 +28,7 @@ TEST(Informe, CadaTeselaPuedeSalirDeSuSitioEnLaHoja) {
         SCOPED_TRACE(c.k);
         EXPECT_EQ(informe::Cuadro_de((c.k - 1 + 0.5f) / 30.0f), c.k);
         Lienzo sello(160, 120);
-        informe::Dibuja_sello(sello, c.k, *v, QDate(2026, 1, 1), QTime(12, 0));
+        informe::Dibuja_sello(sello, c.k, *v, 0);
         const QImage hoja = recursos::hoja_buques().convertToFormat(QImage::Format_RGB32);
         const QImage img = sello.Image().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(img.size(), QSize(160, 120));
@@ -53,10 +53,9 @@ TEST(Informe, LasCuatroLineasVanCentradasEnFuentePequeñaConLosBlancosDeLasPalab
     v->Escenario_mision = 2;
     v->Palabra_secreta = QStringLiteral("ABC") + QString(14, u' ');
     v->Fecha_inicio = QDate(2026, 3, 9);
-    v->Hora_inicio = QTime(23, 30, 0);
     Lienzo sello(160, 120);
-    // Across midnight: an hour and a quarter, never negative.
-    informe::Dibuja_sello(sello, 12, *v, QDate(2026, 3, 10), QTime(0, 45, 10));
+    // An hour, a quarter and ten seconds and a half played: whole seconds shown.
+    informe::Dibuja_sello(sello, 12, *v, (3600 + 15 * 60 + 10) * 1000 + 500);
 
     Lienzo esperado(160, 120);
     esperado.setFontName(QStringLiteral("Small Fonts"));

@@ -4,7 +4,9 @@
 
 #include "app/mision/codigo_mision.h"
 #include "collections/ventana_coleccion_fixture.h"
+#include "games/destructor/sello_resultado.h"
 #include "simulator/displays/informe.h"
+#include "simulator/displays/mapa_tactico.h"
 
 #include <QTest>
 
@@ -20,12 +22,28 @@ const QString TituloMalo = QStringLiteral("CODIGO INCORREPTO");
 const QString Preparate = QStringLiteral("PREPARATE QUE COMIENZA EL JUEGO");
 const QString Comenzando = QStringLiteral("COMENZANDO A JUGAR");
 const QString Enhorabuena = QStringLiteral("MUY BIEN, ACABASTE EL JUEGO, PREPARATE PARA EL REGALO");
+const QString Enemigos = QStringLiteral("INTRODUCE EL NUMERO DE ENEMIGOS (3-8)\r\n        MAYOR DE 8 ... ALEATORIO");
+const QString TituloEnemigos = QStringLiteral("INTRODUCCION DEL NUMERO DE BUQUES ENEMIGOS");
 
 QString codigo(const QString& palabra, int enemigos, int escenario, mision::Juego j = mision::Juego::Submarino) {
     return mision::Escribe_codigo(palabra, enemigos, escenario, 1, j);
 }
 
 QString relleno(const QString& palabra) { return palabra + QString(17 - palabra.size(), u' '); }
+
+// The stamp of a won mission on tile `cuadro`, its four lines written out.
+QImage sello(int cuadro, const QString& barcos, const QString& empezo, const QString& jugado, const QString& clave) {
+    Lienzo l(160, 120);
+    l.setFontName(QStringLiteral("Small Fonts"));
+    l.setFontSize(6);
+    resultado::Copia_cuadro(l, cuadro);
+    l.setForeColor(RGB(255, 255, 255));
+    resultado::Linea_centrada(l, barcos, 71);
+    resultado::Linea_centrada(l, empezo, 83);
+    resultado::Linea_centrada(l, jugado, 95);
+    resultado::Linea_centrada(l, clave, 107);
+    return l.Image();
+}
 
 }  // namespace
 
@@ -164,6 +182,7 @@ TEST_F(MisionSimulador, UnaMisionGanadaPoneSuSelloEnElMatasellosUnaVez) {
     mision_valida(k, codigo(QStringLiteral("ABC"), 5, 2));
     const QDate fecha = k.Estado().Fecha_inicio;
     const QTime hora = k.Estado().Hora_inicio;
+    reloj->avanzar((3600 + 2 * 60 + 3) * 1000);
     reloj->reloj().hora_ = hora.addSecs(3600 + 2 * 60 + 3);
     k.Motor().Enciende_temporizadores();
     Interno(k).m.Hundidos_partida = 5;
@@ -177,9 +196,8 @@ TEST_F(MisionSimulador, UnaMisionGanadaPoneSuSelloEnElMatasellosUnaVez) {
     v->Escenario_mision = 2;
     v->Palabra_secreta = relleno(QStringLiteral("ABC"));
     v->Fecha_inicio = fecha;
-    v->Hora_inicio = hora;
     Lienzo esperado(160, 120);
-    simulador::informe::Dibuja_sello(esperado, 17, *v, fecha, hora.addSecs(3723));
+    simulador::informe::Dibuja_sello(esperado, 17, *v, 3723 * 1000);
     EXPECT_EQ(k.Lienzo_sello().Image(), esperado.Image());
     Form1& f = Ventanas::Form1();
     EXPECT_EQ(f.Image_carga->Picture().size(), QSize(160, 120));
@@ -198,6 +216,87 @@ TEST_F(MisionSimulador, UnaMisionGanadaPoneSuSelloEnElMatasellosUnaVez) {
     Module1().Mision_submarino = true;
     tick(k);
     EXPECT_TRUE(Module1().Mision_submarino);
+}
+
+TEST_F(MisionSimulador, ElTiempoJugadoDelInformeEsElDelContadorDeTicksAunqueSalteLaHora) {
+    ASSERT_TRUE(Ventanas::Form1().asegurarCargada());
+    struct Caso {
+        const char* nombre;
+        QDate fecha_inicio;
+        QTime hora_inicio;
+        int64_t jugado_ms;
+        QDate fecha_fin;
+        QTime hora_fin;
+        const char* empezo;
+        const char* jugado;
+    };
+    const Caso casos[] = {
+        {"clock set back an hour", {2026, 1, 1}, {12, 0, 0}, 30 * 60 * 1000, {2026, 1, 1}, {11, 30, 0},
+         "EMPEZO A JUGAR 01/01/2026", "HA JUGADO DURANTE0:30:00"},
+        {"clock put forward an hour", {2026, 1, 1}, {12, 0, 0}, 10 * 60 * 1000, {2026, 1, 1}, {13, 10, 0},
+         "EMPEZO A JUGAR 01/01/2026", "HA JUGADO DURANTE0:10:00"},
+        {"across midnight", {2026, 3, 9}, {23, 30, 0}, (3600 + 15 * 60 + 10) * 1000, {2026, 3, 10}, {0, 45, 10},
+         "EMPEZO A JUGAR 09/03/2026", "HA JUGADO DURANTE1:15:10"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        reloj->reloj().fecha_ = c.fecha_inicio;
+        reloj->reloj().hora_ = c.hora_inicio;
+        F_K5193& k = simulador();
+        k.mostrar();
+        mision_valida(k, codigo(QStringLiteral("ABC"), 5, 2));
+        reloj->avanzar(c.jugado_ms);
+        reloj->reloj().fecha_ = c.fecha_fin;
+        reloj->reloj().hora_ = c.hora_fin;
+        Interno(k).m.Hundidos_partida = 5;
+        generador().fijarFuentePrueba([] { return (16 + 0.5f) / 30; });   // tile 17
+        tick(k);
+        generador().fijarFuentePrueba({});
+        ASSERT_FALSE(k.esVisible()) << "the report was made";
+        EXPECT_EQ(k.Estado().Hora_fin, c.hora_fin);
+        EXPECT_EQ(k.Lienzo_sello().Image(),
+                  sello(17, QStringLiteral("Nº DE BARCOS: 5 FONDEADO"), QString::fromUtf8(c.empezo),
+                        QString::fromUtf8(c.jugado), QStringLiteral("CLAVE: ABC              ")));
+    }
+}
+
+TEST_F(MisionSimulador, TrasGanarUnaMisionLaVentanaReabiertaJuegaCadaTicEntero) {
+    Form1& f = Ventanas::Form1();
+    f.mostrar();
+    F_K5193& k = simulador();
+    k.mostrar();
+    mision_valida(k, codigo(QStringLiteral("ABC"), 5, 2));
+    Interno(k).m.Hundidos_partida = 5;
+    tick(k);
+    ASSERT_FALSE(k.esVisible()) << "won: the report hid the window";
+
+    // The same window object, opened again from the games menu: a new free game.
+    f.Menu_K5193->elegir();
+    ASSERT_TRUE(k.esVisible());
+    k.Simulacion->fijarEnabled(false);
+    k.Intermitencia->fijarEnabled(false);
+    {
+        GuionDialogos g;
+        g.msgBox(Preparate, vbQuestion, Comenzando);
+        g.inputBox(Enemigos, TituloEnemigos, QStringLiteral("5"), QStringLiteral("3"));
+        tick(k);
+        g.comprobarTerminado();
+    }
+    ASSERT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_mapa);
+
+    // A tick draws the screen on show after the fleet's step: the map, with the boat in its middle.
+    k.Lienzo_pantallas().PSet(211, 111, RGB(1, 2, 3));
+    tick(k);
+    EXPECT_EQ(k.Lienzo_pantallas().Point(211, 111), simulador::mapa::Relleno_submarino) << "the map was drawn";
+
+    // And its last step still finds the boat lost.
+    Interno(k).m.Agua_a_bordo = 95;
+    GuionDialogos g;
+    g.msgBox(QStringLiteral("Capitan su submarino ha sido destruido"), vbOKOnly, QStringLiteral("HUNDIMIENTO"));
+    tick(k);
+    g.comprobarTerminado();
+    EXPECT_TRUE(k.Modulo().Inicio_pendiente) << "a new game is set up next";
+    k.Simulacion->fijarEnabled(false);   // the loss switched the timer on: only the test ticks
 }
 
 TEST_F(MisionSimulador, UnCodigoMaloDuranteUnaMisionHaceQueLuegoNoHayaInforme) {

@@ -10,15 +10,26 @@ using namespace prueba_simulador;
 
 namespace {
 
-// Every box is answered as a player in a hurry would: OK, and mission 5 for each new game.
+// Every box is answered as a player in a hurry would: OK, and 5 enemies for each new game. The count is asked
+// once per game, after the start's message: asked again at once, "5" was refused, and the test stops there
+// instead of answering the same for ever.
 class VistaPaciente : public VistaFalsa {
 public:
     int partidas = 0;
+    int MsgBox(const QString& texto, int estilo, const QString& titulo) override {
+        pregunta_hecha = false;
+        return VistaFalsa::MsgBox(texto, estilo, titulo);
+    }
     QString InputBox(const QString& prompt, const QString& titulo, const QString& defecto) override {
         cajas.push_back({prompt, -1, titulo, defecto});
+        if (pregunta_hecha) throw Caja_no_esperada(prompt, titulo);
+        pregunta_hecha = true;
         ++partidas;
         return QStringLiteral("5");
     }
+
+private:
+    bool pregunta_hecha = false;
 };
 
 struct Larga {

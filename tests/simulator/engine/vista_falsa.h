@@ -11,6 +11,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace prueba_simulador {
@@ -71,6 +73,14 @@ struct Caja {
     QString defecto;   // input boxes
 };
 
+// Thrown by a fake window at an input box it has no answer for. The engine lets it through (it only catches its
+// own closing), so the test ends there with the box's text and title in its failure.
+struct Caja_no_esperada : std::runtime_error {
+    Caja_no_esperada(const QString& texto, const QString& titulo)
+        : std::runtime_error("unexpected input box \"" + texto.toStdString() + "\" titled \"" + titulo.toStdString() +
+                             "\"") {}
+};
+
 class VistaFalsa : public Vista_K5193 {
 public:
     MotorAbierto* motor = nullptr;
@@ -97,7 +107,7 @@ public:
     int pitidos = 0;
 
     // Answers and hooks.
-    std::deque<QString> respuestas;                 // input boxes; an empty queue fails the test
+    std::deque<QString> respuestas;                 // input boxes; an empty queue stops the test (below)
     std::function<void()> durante_espera;          // run inside each wait (once per wait)
     std::function<void()> durante_caja;            // run inside each box
     bool espera_completa = true;
@@ -123,7 +133,7 @@ public:
     void Ver_hundidos() override { vistas.push_back("Ver_hundidos"); }
     void Ver_estadisticas() override { vistas.push_back("Ver_estadisticas"); }
     void Ver_Ptorpedos() override { vistas.push_back("Ver_Ptorpedos"); }
-    void Ver_informe(int, const QDate&) override { ++informes; }
+    void Ver_informe(int, int64_t) override { ++informes; }
     void Texto_mensajes(const QString& t) override { mensajes = t; }
     void Mensajero_visible(bool v) override { mensajero = v; }
     void Pinta_aviso(float x, float y, float w, float h) override { avisos.push_back({x, y, w, h}); }
@@ -180,10 +190,9 @@ public:
             auto f = durante_caja;
             f();
         }
-        if (respuestas.empty()) {
-            ADD_FAILURE() << "unexpected input box";
-            return QStringLiteral("5");
-        }
+        // A box with no answer queued ends the test at once, naming the box: answering it anyway would feed a
+        // question that asks again (the enemy count refused) for ever.
+        if (respuestas.empty()) throw Caja_no_esperada(prompt, titulo);
         QString r = respuestas.front();
         respuestas.pop_front();
         return r;
