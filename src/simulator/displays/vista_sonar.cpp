@@ -59,7 +59,7 @@ bool Sonar_utilizable(const Modulo_K5193& m, const Ventana_K5193& v) {
 }
 
 int Fila_quilla(float profundidad) {
-    // The default rounding mode takes halves to the even row, as the game's conversion did.
+    // Halves go to the even row, as every whole-number conversion of the game does.
     return static_cast<int>(plataforma::redondeoPar(static_cast<double>(profundidad) * 27.0 / 38.0 + 24.0));
 }
 
