@@ -1,6 +1,6 @@
 #include "games/destructor/f_destructor.h"
 
-#include "app/form1.h"
+#include "app/entrada_form1.h"
 #include "app/mision/lector_mision.h"
 #include "app/module1.h"
 #include "app/ventanas.h"
@@ -443,7 +443,7 @@ void F_Destructor::Ver_final() {
     resultado::Linea_centrada(sello_, QStringLiteral("HA JUGADO DURANTE") + jugado, 95);
     resultado::Linea_centrada(sello_, QStringLiteral("CLAVE: ") + Juego.Palabra_secreta, 107);
 
-    Form1& principal = Ventanas::Form1();
+    EntradaForm1& principal = Ventanas::Form1_entrada();
     principal.Entrega_sello(sello_.Image());
     principal.Carga_cuño();
     Module1().Mision_destructor = false;

@@ -1,6 +1,6 @@
 #include "games/detective/f_detective.h"
 
-#include "app/form1.h"
+#include "app/entrada_form1.h"
 #include "app/mision/codigo_mision.h"
 #include "app/mision/lector_mision.h"
 #include "app/module1.h"
@@ -272,7 +272,7 @@ void F_Detective::Imprime_resultado_Mision() {
         diseñoEnvio(suelto);
     Dibuja_resultado(*envio, recursos::foto_persona(caso.Asesino), caso.Hora_crimen + 6,
                      Nombre_persona(caso.Victima), caso.Palabra_secreta);
-    Form1& f = Ventanas::Form1();
+    EntradaForm1& f = Ventanas::Form1_entrada();
     f.Entrega_sello(envio->Image());
     f.Carga_cuño();
     Module1().Mision_detective = false;
