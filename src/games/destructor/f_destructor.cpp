@@ -2,9 +2,9 @@
 
 #include "app/entrada_form1.h"
 #include "app/mision/lector_mision.h"
+#include "app/mision/sello_resultado.h"
 #include "app/module1.h"
 #include "app/ventanas.h"
-#include "games/destructor/sello_resultado.h"
 #include "games/destructor/vistas_destructor.h"
 #include "games/puzzle/f_puzzle.h"
 #include "platform/aleatorio.h"

@@ -4,7 +4,7 @@
 
 #include "app/mision/codigo_mision.h"
 #include "collections/ventana_coleccion_fixture.h"
-#include "games/destructor/sello_resultado.h"
+#include "app/mision/sello_resultado.h"
 #include "simulator/displays/informe.h"
 #include "simulator/displays/mapa_tactico.h"
 

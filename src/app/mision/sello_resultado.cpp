@@ -1,4 +1,4 @@
-#include "games/destructor/sello_resultado.h"
+#include "app/mision/sello_resultado.h"
 
 #include "platform/numeros.h"
 #include "resources/destructor_hoja.h"
