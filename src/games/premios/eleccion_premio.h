@@ -1,7 +1,5 @@
 #pragma once
 // The choice of the prize of a won game (die stamp or trading card), without any window.
-#include "games/premios/premios.h"
-
 #include <array>
 #include <cstdint>
 
@@ -10,6 +8,9 @@ class Generador;
 }
 
 namespace premios {
+
+// The collection a prize belongs to.
+enum class Coleccion { Cuños, Cromos };
 
 // Hard mode (any mode but 3): the item held in `numero` (the item pressed last in the collection window).
 // Easy mode (3): a random item; two times in ten first a search of up to 91 draws for an item owned. Die stamp 13

@@ -5,11 +5,10 @@
 //   in the collection they serve;
 // - the opening of a gift file chosen by the player (F_puzzle.Coge_regalo for gift die stamps,
 //   F_Logica.Coge_cromo_regalo for gift trading cards), over the gift-file rules of games/regalos.
+#include "games/premios/eleccion_premio.h"
 #include "games/regalos/regalos.h"
 
 namespace premios {
-
-enum class Coleccion { Cuños, Cromos };
 
 // The award after a won game started by a collection window for one of its items: chooses the item, frames it
 // in the collection window, announces it and, unless it is owned already, types its code into the collection
