@@ -22,7 +22,8 @@ public:
     virtual void Carga_cuño() = 0;
     // CommonDialog1 of the main window.
     virtual plataforma::DialogoComun& Dialogo_comun() = 0;
-    // Saves a collection window's checklist picture: kind 1 the die stamps', any other the trading cards'.
+    // Saves a collection window's checklist picture (kind 1 the die stamps', any other the trading cards') and
+    // shows it in the preview captioned for sending.
     virtual void Imprimir_imagen_coleccion(const QString& nombre, int16_t tipo) = 0;
     // Repaints the main window when it is loaded (nothing otherwise: it is never loaded for this).
     virtual void Repintar() = 0;

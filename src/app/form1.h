@@ -226,7 +226,8 @@ public:
     // ARCHIVOS > CUÑOS (and a double click on the postmark), ARCHIVOS > SELLOS (and a click on the stamp).
     void menu_carga_matasellos_Click();
     void menu_carga_sello_Click();
-    // Saves a collection window's checklist picture: kind 1 the die stamps', any other the trading cards'.
+    // Saves a collection window's checklist picture (kind 1 the die stamps', any other the trading cards') and
+    // shows it in the preview captioned for sending.
     void Imprimir_imagen_coleccion(const QString& nombre, int16_t tipo) override;
 
 private:

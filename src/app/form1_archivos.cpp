@@ -131,7 +131,8 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Imprimir_imagen_coleccion(const QString& nombre, int16_t tipo) {
-    // The caller has set the preview's caption. Every failure ends the save silently.
+    // The preview asks the user to send the picture. Every failure ends the save silently.
+    Ventanas::F_vista_P().fijarTitulo(QStringLiteral("Manda la imagen y dile los que tienes"));
     try {
         const QImage fuente = tipo == 1 ? Ventanas::F_Coleccion().Picture1->lienzo().Image()
                                         : Ventanas::F_Cromos().Picture1->lienzo().Image();

@@ -1,7 +1,6 @@
 #include "collections/ventana_coleccion.h"
 
 #include "app/abre_k5193.h"
-#include "app/f_vista_p.h"
 #include "app/entrada_form1.h"
 #include "platform/dialogo_comun.h"
 #include "app/module1.h"
@@ -422,6 +421,5 @@ void VentanaColeccion::C_Codigos_K5193_Click() {
 }
 
 void VentanaColeccion::Command1_Click() {
-    Ventanas::F_vista_P().fijarTitulo(QStringLiteral("Manda la imagen y dile los que tienes"));
     Ventanas::Form1_entrada().Imprimir_imagen_coleccion(nombreColeccion(), esCuños() ? 1 : 2);
 }
