@@ -14,11 +14,11 @@ QRect rectanguloTwips(int izquierda, int arriba, int ancho, int alto) {
 }
 
 Diseño px(int x, int y, int ancho, int alto, const QString& titulo, const QString& ayuda, std::optional<Fuente> fuente) {
-    return Diseño{x * 15, y * 15, ancho * 15, alto * 15, titulo, ayuda, std::move(fuente)};
+    return Diseño{x, y, ancho, alto, titulo, ayuda, std::move(fuente)};
 }
 
 void aplicarDiseño(QWidget* control, const Diseño& d) {
-    control->setGeometry(rectanguloTwips(d.izquierda, d.arriba, d.ancho, d.alto));
+    control->setGeometry(d.izquierda, d.arriba, d.ancho, d.alto);
     if (d.fuente) fijarFuente(control, d.fuente->familia, d.fuente->puntos, d.fuente->negrita, d.fuente->cursiva);
     if (!d.titulo.isNull()) {
         if (auto* b = qobject_cast<QAbstractButton*>(control)) {

@@ -1,10 +1,9 @@
 #pragma once
-// A window's design as data. A design lays its controls out in twips (15 to a pixel) with a caption, a
-// tooltip and a font each; a window writes one `Diseño` per control, in the order and with the numbers of its
-// design, and applies it to the control it has just made:
+// A window's design as data. A design lays its controls out in pixels with a caption, a tooltip and a font each;
+// a window writes one row per control, in the order and with the numbers of its design, and makes the control
+// with it:
 //
-//     C_validar.crear(cliente(), 0, 0, 0, 0);
-//     aplicarDiseño(C_validar.get(), {4560, 3240, 1215, 495, QStringLiteral("VALIDAR"), {}, fuentes::Negrita});
+//     crearConDiseño(C_validar, cliente(), px(304, 216, 81, 33, QStringLiteral("VALIDAR"), {}, fuentes::Negrita));
 #include "platform/caja_imagen.h"
 #include "platform/controles.h"
 #include "platform/cuadro_imagen.h"
@@ -18,9 +17,10 @@
 
 namespace plataforma {
 
-// Twips to pixels (15 twips a pixel, as on a 96 dpi screen), rounded to the nearest pixel.
+// Twips to pixels (15 twips a pixel, as on a 96 dpi screen), rounded to the nearest pixel: for the rules that
+// still compute in twips at run time.
 constexpr int pixelesDeTwips(int twips) { return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15); }
-// A design rectangle in twips as pixels.
+// A rectangle in twips as pixels, each number rounded on its own.
 QRect rectanguloTwips(int izquierda, int arriba, int ancho, int alto);
 
 // A font as a design names it: face, size in points, weight and slant.
@@ -40,9 +40,9 @@ inline const Fuente Arial{QStringLiteral("Arial"), 8.25, false};
 inline const Fuente ArialNegrita{QStringLiteral("Arial"), 8.25, true};
 }  // namespace fuentes
 
-// One control of a design: its rectangle in twips, in its container's coordinates; its caption (buttons,
+// One control of a design: its rectangle in pixels, in its container's coordinates; its caption (buttons,
 // labels, option buttons, check boxes, frames, text boxes; ignored by the rest), its tooltip and its font
-// (none: the container's).
+// (none: the container's). Written with px().
 struct Diseño {
     int izquierda = 0;
     int arriba = 0;
@@ -53,7 +53,7 @@ struct Diseño {
     std::optional<Fuente> fuente;
 };
 
-// A design row from the pixel numbers of a window's table (the rows are kept in twips, 15 to a pixel).
+// A design row: the control's rectangle in pixels, then its caption, tooltip and font.
 Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
           std::optional<Fuente> fuente = std::nullopt);
 
@@ -65,7 +65,7 @@ namespace detalle {
 template <class T, class Crear>
 T* crearSinColocar(Crear crear, QWidget* padre, const Diseño& d) {
     if constexpr (std::is_same_v<T, CuadroImagen>)
-        return crear(pixelesDeTwips(d.ancho), pixelesDeTwips(d.alto), padre, Blanco);
+        return crear(d.ancho, d.alto, padre, Blanco);
     else if constexpr (std::is_same_v<T, BarraDesplazamiento>)
         return crear(padre, d.ancho >= d.alto ? Qt::Horizontal : Qt::Vertical, 0, 0, 0, 0);
     else if constexpr (std::is_same_v<T, CajaImagen>)

@@ -20,7 +20,7 @@ TEST(Diseño, TwipsAPixelesRedondeados) {
 TEST(Diseño, ColocaRotulaYViste) {
     QWidget padre;
     BotonComando boton(&padre, 0, 0, 0, 0);
-    aplicarDiseño(&boton, {4560, 3240, 1215, 495, QStringLiteral("VALIDAR"), QStringLiteral("Pulsa"), fuentes::Negrita});
+    aplicarDiseño(&boton, px(304, 216, 81, 33, QStringLiteral("VALIDAR"), QStringLiteral("Pulsa"), fuentes::Negrita));
     EXPECT_EQ(boton.geometry(), QRect(304, 216, 81, 33));
     EXPECT_EQ(boton.text(), QStringLiteral("VALIDAR"));
     EXPECT_EQ(boton.toolTip(), QStringLiteral("Pulsa"));
@@ -28,7 +28,7 @@ TEST(Diseño, ColocaRotulaYViste) {
     EXPECT_EQ(boton.font().pixelSize(), 11);
 
     Etiqueta etiqueta(&padre, 0, 0, 0, 0);
-    aplicarDiseño(&etiqueta, {150, 150, 1500, 300, QStringLiteral("QUEDAN")});
+    aplicarDiseño(&etiqueta, px(10, 10, 100, 20, QStringLiteral("QUEDAN")));
     EXPECT_EQ(etiqueta.text(), QStringLiteral("QUEDAN"));
     EXPECT_EQ(etiqueta.geometry(), QRect(10, 10, 100, 20));
 }
@@ -62,7 +62,7 @@ TEST(Diseño, UnTituloQueNoCabeTomaLaMayorFuenteMenorEnQueCabeYVuelveALaDelDise�
     QWidget padre;
     Etiqueta etiqueta(&padre, 0, 0, 0, 0);
     const QString largo = QStringLiteral("PULSA EL BOTÓN DERECHO PARA SEÑALAR A LA VICTIMA");
-    aplicarDiseño(&etiqueta, {240, 2760, 4575, 255, largo, {}, fuentes::Normal});
+    aplicarDiseño(&etiqueta, px(16, 184, 305, 17, largo, {}, fuentes::Normal));
     const auto cabe = [&](int px) {
         QFont f = etiqueta.font();
         f.setPixelSize(px);
@@ -83,7 +83,7 @@ TEST(Diseño, UnTituloQueNoCabeTomaLaMayorFuenteMenorEnQueCabeYVuelveALaDelDise�
 
     // A caption that fits in the design's font leaves the control's font alone.
     Etiqueta corta(&padre, 0, 0, 0, 0);
-    aplicarDiseño(&corta, {240, 2760, 4575, 255, QStringLiteral("QUEDAN")});
+    aplicarDiseño(&corta, plataforma::px(16, 184, 305, 17, QStringLiteral("QUEDAN")));
     EXPECT_FALSE(corta.testAttribute(Qt::WA_SetFont));
 }
 
@@ -91,10 +91,10 @@ TEST(Diseño, ElTituloDeUnBotonQueNoCabeEnUnaLineaSeParteEnDosCentradas) {
     QWidget padre;
     padre.resize(200, 100);
     BotonComando uno(&padre, 0, 0, 0, 0), dos(&padre, 0, 0, 0, 0), apretado(&padre, 0, 0, 0, 0);
-    aplicarDiseño(&uno, {0, 0, 975, 495, QStringLiteral("FACIL")});
-    aplicarDiseño(&dos, {0, 750, 975, 495, QStringLiteral("MUY DIFICIL")});
+    aplicarDiseño(&uno, px(0, 0, 65, 33, QStringLiteral("FACIL")));
+    aplicarDiseño(&dos, px(0, 50, 65, 33, QStringLiteral("MUY DIFICIL")));
     // Two lines of the design's bold face are taller than this button: the font shrinks until they fit.
-    aplicarDiseño(&apretado, {1200, 0, 1215, 390, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita});
+    aplicarDiseño(&apretado, px(80, 0, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita));
     EXPECT_EQ(uno.text(), QStringLiteral("FACIL"));
     EXPECT_EQ(dos.text(), QStringLiteral("MUY DIFICIL")) << "the caption itself is kept";
     EXPECT_EQ(dos.font().pixelSize(), 11) << "two lines of the design's size fit";

@@ -20,7 +20,7 @@ void F_Logica::construir() {
     // The dialog of a window loaded afresh starts from its design values.
     CommonDialog1 = DialogoComun{};
 
-    crearConDiseño(Frame2, cliente(), {120, 120, 4815, 6015, {}, {}, {}});
+    crearConDiseño(Frame2, cliente(), px(8, 8, 321, 401));
     // 4455 x 5600 twips with its sunken border; the nine rows of 40 pixels fit inside.
     const QRect pantalla = rectanguloTwips(120, 240, 4455, 5600);
     P_pantalla.crear(pantalla.width() - 4, pantalla.height() - 4, Frame2.get(), Blanco);
@@ -28,14 +28,14 @@ void F_Logica::construir() {
     P_pantalla->move(pantalla.topLeft());
 
     VScroll1.crear(cliente(), Qt::Vertical, 0, 0, 0, 0);
-    aplicarDiseño(VScroll1.get(), {5040, 240, 375, 5895, {}, {}, {}});
+    aplicarDiseño(VScroll1.get(), px(336, 16, 25, 393));
     VScroll1->fijarMin(0);
     VScroll1->fijarMax(logica::MaxPrimeraFila);
     VScroll1->fijarSmallChange(1);
     VScroll1->fijarLargeChange(1);
     VScroll1->Change = [this] { VScroll1_Change(); };
 
-    crearConDiseño(Frame1, cliente(), {120, 6240, 3975, 915, {}, {}, {}});
+    crearConDiseño(Frame1, cliente(), px(8, 416, 265, 61));
     for (int i = 0; i < logica::Huecos; ++i) {
         const QRect r = rectanguloTwips(240 + 600 * i, 240, 510, 510);
         CuadroImagen* p = P_selecciona.crear(i, r.width(), r.height(), Frame1.get(), Blanco);
@@ -43,7 +43,7 @@ void F_Logica::construir() {
         p->DblClick = [this, i] { ejecutarManejador([this, i] { P_selecciona_DblClick(i); }); };
     }
 
-    crearConDiseño(Command1, cliente(), {4200, 6360, 1215, 735, QStringLiteral("NUEVO JUEGO"), {}, {}});
+    crearConDiseño(Command1, cliente(), px(280, 424, 81, 49, QStringLiteral("NUEVO JUEGO")));
     Command1->Click = [this] { Command1_Click(); };
 
     I_patron.crear(cliente());

@@ -81,7 +81,7 @@ void F_puzzle::construir() {
     I_copia->setVisible(false);
 
     const auto etiqueta = [this](Control<Etiqueta>& e, int x, int ancho, const QString& texto, Color color) {
-        crearConDiseño(e, cliente(), {x * 15, 624 * 15, ancho * 15, 17 * 15, texto, {}, fuentes::Negrita});
+        crearConDiseño(e, cliente(), px(x, 624, ancho, 17, texto, {}, fuentes::Negrita));
         e->fijarTransparente(true);
         e->fijarColorTexto(color);
     };
