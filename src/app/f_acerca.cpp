@@ -1,5 +1,6 @@
 #include "app/f_acerca.h"
 
+#include "platform/diseno.h"
 #include "resources/iconos_app.h"
 
 #include <QMainWindow>
@@ -14,19 +15,18 @@ void F_acerca::construir() {
     fijarColorFondo(RGB(128, 128, 255));
     ventanaQt()->setWindowIcon(recursos::icono_tarvelin());
 
-    Image1.crear(cliente());
-    Image1->move(16, 35);
+    crearConDiseño(Image1, cliente(), px(16, 35, 120, 160));
     Image1->setPicture([] { return recursos::dibujo_acerca(); }, QSize(120, 160));
 
-    Label1.crear(cliente(), 152, 40, 249, 112, QStringLiteral("TARVELIN DE CORREOS"));
+    crearConDiseño(Label1, cliente(),
+                   px(152, 40, 249, 112, QStringLiteral("TARVELIN DE CORREOS"), {},
+                      Fuente{QStringLiteral("Arial"), 24, true}));
     Label1->fijarTransparente(true);
     Label1->fijarColorTexto(Blanco);
-    fijarFuente(Label1.get(), QStringLiteral("Arial"), 24, true);
 
-    Label2.crear(cliente(), 152, 168, 249, 17, QStringLiteral("VERSION 20.0"));
+    crearConDiseño(Label2, cliente(), px(152, 168, 249, 17, QStringLiteral("VERSION 20.0"), {}, fuentes::Negrita));
     Label2->fijarTransparente(true);
     Label2->fijarColorTexto(Blanco);
-    fijarFuente(Label2.get(), QStringLiteral("MS Sans Serif"), 8.25, true);
 
     centrar();
 }

@@ -1,6 +1,6 @@
 #include "app/f_vista_p.h"
 
-#include "platform/controles.h"
+#include "platform/diseno.h"
 #include "resources/iconos_app.h"
 
 #include <QMainWindow>
@@ -14,8 +14,6 @@ void F_vista_P::construir() {
     fijarTamañoCliente(324, 318);   // 4860 x 4770 twips
     ventanaQt()->setWindowIcon(recursos::icono_tarvelin());
     // Not stretched: it shows a picture at the picture's own size.
-    Image1.crear(cliente());
+    crearConDiseño(Image1, cliente(), px(16, 16, 290, 290));
     Image1->setStretch(false);
-    Image1->move(16, 16);
-    Image1->redimensionar(290, 290);
 }

@@ -11,6 +11,7 @@
 #include "platform/archivos.h"
 #include "platform/dialogo_comun.h"
 #include "platform/dialogos.h"
+#include "platform/diseno.h"
 #include "platform/error.h"
 #include "platform/imagenes.h"
 
@@ -23,8 +24,8 @@ constexpr int FlagsArchivo = cdl::cdlOFNPathMustExist | cdl::cdlOFNOverwriteProm
 }  // namespace
 
 void Form1::construir_archivos() {
-    Command1.crear(cliente(), 424, 312, 81, 41, QStringLiteral("GUARDAR"));
-    Command1->fijarAyuda(QStringLiteral("CREAR ARCHIVO"));
+    crearConDiseño(Command1, cliente(),
+                   px(424, 312, 81, 41, QStringLiteral("GUARDAR"), QStringLiteral("CREAR ARCHIVO")));
     Command1->Click = [this] { Command1_Click(); };
 }
 

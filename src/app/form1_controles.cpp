@@ -10,7 +10,6 @@
 #include "collections/f_cromos.h"
 #include "platform/diseno.h"
 #include "platform/error.h"
-#include "platform/fuentes.h"
 #include "platform/numeros.h"
 #include "resources/iconos_diseno.h"
 
@@ -21,22 +20,21 @@ using namespace plataforma;
 
 namespace {
 
-// Design positions are in twips; the platform's rule turns them into pixels.
-int px(int twips) { return pixelesDeTwips(twips); }
-
+// The background colours down the left edge, top to bottom, with the row of each swatch.
 struct ColorFondo {
     Color color;
     const char* ayuda;
+    int y;
 };
 const ColorFondo ColoresFondo[16] = {
-    {RGB(0x00, 0x00, 0x00), "NEGRO"},        {RGB(0x80, 0x00, 0x00), "ROJO OSCURO"},
-    {RGB(0x00, 0x80, 0x00), "VERDE OSCURO"}, {RGB(0x80, 0x80, 0x00), "OLIVA"},
-    {RGB(0x00, 0x00, 0x80), "AZUL MARINO"},  {RGB(0x80, 0x00, 0x80), "PURPURA"},
-    {RGB(0x00, 0x80, 0x80), "VERDE AZULADO"}, {RGB(0x80, 0x80, 0x80), "GRIS"},
-    {RGB(0xC0, 0xC0, 0xC0), "PLATA"},        {RGB(0xFF, 0x00, 0x00), "ROJO"},
-    {RGB(0x00, 0xFF, 0x00), "VERDE"},        {RGB(0xFF, 0xFF, 0x00), "AMARILLO"},
-    {RGB(0x00, 0x00, 0xFF), "AZUL"},         {RGB(0xFF, 0x00, 0xFF), "FUCSIA"},
-    {RGB(0x00, 0xFF, 0xFF), "AGUA MARINA"},  {RGB(0xFF, 0xFF, 0xFF), "BLANCO"},
+    {RGB(0x00, 0x00, 0x00), "NEGRO", 16},          {RGB(0x80, 0x00, 0x00), "ROJO OSCURO", 35},
+    {RGB(0x00, 0x80, 0x00), "VERDE OSCURO", 53},   {RGB(0x80, 0x80, 0x00), "OLIVA", 72},
+    {RGB(0x00, 0x00, 0x80), "AZUL MARINO", 91},    {RGB(0x80, 0x00, 0x80), "PURPURA", 109},
+    {RGB(0x00, 0x80, 0x80), "VERDE AZULADO", 128}, {RGB(0x80, 0x80, 0x80), "GRIS", 147},
+    {RGB(0xC0, 0xC0, 0xC0), "PLATA", 165},         {RGB(0xFF, 0x00, 0x00), "ROJO", 184},
+    {RGB(0x00, 0xFF, 0x00), "VERDE", 203},         {RGB(0xFF, 0xFF, 0x00), "AMARILLO", 221},
+    {RGB(0x00, 0x00, 0xFF), "AZUL", 240},          {RGB(0xFF, 0x00, 0xFF), "FUCSIA", 259},
+    {RGB(0x00, 0xFF, 0xFF), "AGUA MARINA", 277},   {RGB(0xFF, 0xFF, 0xFF), "BLANCO", 296},
 };
 
 // The outer height of the window that PERSONALIZAR ARCO sets, in twips, and the client height it stands for:
@@ -45,7 +43,11 @@ constexpr int Alto_ventana_cerrado_forzado = 7350;
 constexpr int Alto_ventana_cerrado = 7380;
 constexpr int Alto_ventana_abierto = 8350;
 constexpr int Marco_ventana_twips = 750;
-int altoClienteDe(int altoVentanaTwips) { return px(altoVentanaTwips - Marco_ventana_twips); }
+int altoClienteDe(int altoVentanaTwips) { return pixelesDeTwips(altoVentanaTwips - Marco_ventana_twips); }
+
+// PERSONALIZAR ARCO's height with the style row hidden, and shown under it.
+constexpr int Alto_personalizar = 57;
+constexpr int Alto_personalizar_abierto = 25;
 
 // The designer's controls as the drawing reads them at every redraw: the window's own while it is loaded, the
 // drawing's in-memory set otherwise.
@@ -85,35 +87,19 @@ private:
     Form1& f_;
 };
 
-// A picture button: its icon and its tooltip (which is also its accessible name).
-BotonComando* botonIcono(Control<BotonComando>& b, QWidget* padre, int x, int y, int ancho, int alto,
-                         const QImage& icono, const QString& ayuda) {
-    BotonComando* p = b.crear(padre, px(x), px(y), px(ancho), px(alto));
-    p->fijarImagen(icono);
-    p->fijarAyuda(ayuda);
-    return p;
-}
-
 // A colour swatch: a small picture box whose background is the colour.
 CuadroImagen* muestra(Control<CuadroImagen>& m, QWidget* padre, int x, int y) {
-    CuadroImagen* p = m.crear(px(255), px(255), padre, Negro);
-    p->move(px(x), px(y));
+    CuadroImagen* p = m.crear(17, 17, padre, Negro);
+    aplicarDiseño(p, px(x, y, 17, 17));
     return p;
 }
 
 // The four width options of a panel, the first one selected.
 void opcionesAncho(Controles<BotonOpcion>& o, QWidget* padre, int x0, int x1) {
     const int xs[4] = {x0, x1, x0, x1};
-    const int ys[4] = {0, 0, 405, 405};
-    for (int i = 0; i < 4; ++i) o.crear(i, padre, px(xs[i]), px(ys[i]), px(255), px(255));
+    const int ys[4] = {0, 0, 27, 27};
+    for (int i = 0; i < 4; ++i) crearConDiseño(o, i, padre, px(xs[i], ys[i], 17, 17));
     o[0]->setChecked(true);
-}
-
-QFont fuenteNegrita(double puntos) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(pixelesDePuntos(puntos));
-    f.setBold(true);
-    return f;
 }
 
 }  // namespace
@@ -122,12 +108,10 @@ void Form1::construir_controles() {
     if (!controlesDiseño_) controlesDiseño_ = std::make_unique<ControlesDiseño>(*this);
     Dibujo.usarControles(controlesDiseño_.get());
     QWidget* const w = cliente();
-    const QFont negrita = fuenteNegrita(8.25);
-    const QFont negritaGrande = fuenteNegrita(9.75);
 
     // Background colours, down the left edge.
     for (int i = 0; i < 16; ++i) {
-        BotonComando* b = B_F_color.crear(i, w, px(120), px(240 + 280 * i), px(375), px(195));
+        BotonComando* b = crearConDiseño(B_F_color, i, w, px(8, ColoresFondo[i].y, 25, 13));
         plataforma::fijarColorFondo(b, ColoresFondo[i].color);
         // The colour itself, flat, rather than the style's shaded face.
         b->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;")
@@ -137,118 +121,131 @@ void Form1::construir_controles() {
     }
 
     // The option panels first, so that their toggle buttons, made after them, stay in front and clickable.
-    Frame6.crear(w, px(525), px(4680), px(1095), px(810))->setVisible(false);
-    muestra(P_color_Mi, Frame6.get(), 250, 420)->DblClick = [this] { ejecutarManejador([this] { P_color_Mi_DblClick(); }); };
-    opcionesAncho(O_Iancho, Frame6.get(), 600, 840);
-    Frame5.crear(w, px(1380), px(4680), px(1095), px(810))->setVisible(false);
-    muestra(P_color_Me, Frame5.get(), 255, 420)->DblClick = [this] { ejecutarManejador([this] { P_color_Me_DblClick(); }); };
-    opcionesAncho(O_ancho, Frame5.get(), 600, 840);
-    Frame7.crear(w, px(3150), px(4680), px(825), px(810))->setVisible(false);
-    muestra(P_Color_B, Frame7.get(), 25, 420)->DblClick = [this] { ejecutarManejador([this] { P_Color_B_DblClick(); }); };
+    crearConDiseño(Frame6, w, px(35, 312, 73, 54))->setVisible(false);
+    muestra(P_color_Mi, Frame6.get(), 17, 28)->DblClick = [this] {
+        ejecutarManejador([this] { P_color_Mi_DblClick(); });
+    };
+    opcionesAncho(O_Iancho, Frame6.get(), 40, 56);
+    crearConDiseño(Frame5, w, px(92, 312, 73, 54))->setVisible(false);
+    muestra(P_color_Me, Frame5.get(), 17, 28)->DblClick = [this] {
+        ejecutarManejador([this] { P_color_Me_DblClick(); });
+    };
+    opcionesAncho(O_ancho, Frame5.get(), 40, 56);
+    crearConDiseño(Frame7, w, px(210, 312, 55, 54))->setVisible(false);
+    muestra(P_Color_B, Frame7.get(), 2, 28)->DblClick = [this] { ejecutarManejador([this] { P_Color_B_DblClick(); }); };
     P_Color_B->setToolTip(QStringLiteral("COLOR BORDES"));
-    opcionesAncho(O_ancho_B, Frame7.get(), 375, 615);
+    opcionesAncho(O_ancho_B, Frame7.get(), 25, 41);
     for (int i = 0; i < 4; ++i) {
         O_Iancho[i]->Click = [this, i] { O_Iancho_Click(i); };
         O_ancho[i]->Click = [this, i] { O_ancho_Click(i); };
         O_ancho_B[i]->Click = [this, i] { O_ancho_B_Click(i); };
     }
 
-    botonIcono(C_Marco_I, w, 750, 4680, 405, 405, recursos::icono_marco_interior(), QStringLiteral("MARCO INTERIOR"))
+    crearConDiseño(C_Marco_I, w, px(50, 312, 27, 27, {}, QStringLiteral("MARCO INTERIOR")),
+                   recursos::icono_marco_interior())
         ->Click = [this] { C_Marco_I_Click(); };
-    botonIcono(C_Marco_E, w, 1590, 4680, 405, 405, recursos::icono_marco_exterior(), QStringLiteral("MARCO EXTERIOR"))
+    crearConDiseño(C_Marco_E, w, px(106, 312, 27, 27, {}, QStringLiteral("MARCO EXTERIOR")),
+                   recursos::icono_marco_exterior())
         ->Click = [this] { C_Marco_E_Click(); };
-    botonIcono(Command3, w, 2430, 4680, 615, 615, recursos::icono_borde_perforado(),
-               QStringLiteral("CREAR BORDE DE SELLO"))
+    crearConDiseño(Command3, w, px(162, 312, 41, 41, {}, QStringLiteral("CREAR BORDE DE SELLO")),
+                   recursos::icono_borde_perforado())
         ->Click = [this] { Command3_Click(); };
-    botonIcono(C_borde_B, w, 3120, 4680, 405, 405, recursos::icono_borde_color(), QStringLiteral("CREA BORDES A COLOR"))
+    crearConDiseño(C_borde_B, w, px(208, 312, 27, 27, {}, QStringLiteral("CREA BORDES A COLOR")),
+                   recursos::icono_borde_color())
         ->Click = [this] { C_borde_B_Click(); };
 
     // The lower panel.
-    Frame1.crear(w, px(120), px(5340), px(7335), px(1155));
-    Marco* const f1 = Frame1.get();
+    Marco* const f1 = crearConDiseño(Frame1, w, px(8, 356, 489, 77));
 
-    Frame2.crear(f1, px(105), px(615), px(2535), px(510))->setVisible(false);
-    const int izquierdas[10] = {0, 254, 508, 762, 1016, 1270, 1524, 1778, 2032, 2280};
-    for (int i = 0; i < 10; ++i) {
-        BotonOpcion* o = O_estilo.crear(i, Frame2.get(), px(izquierdas[i]), px(120), px(255), px(255));
-        o->setToolTip(QStringLiteral("ESTILO"));
-        o->Click = [this, i] { O_estilo_Click(i); };
-    }
+    crearConDiseño(Frame2, f1, px(7, 41, 169, 34))->setVisible(false);
+    const int izquierdas[10] = {0, 17, 34, 51, 68, 85, 102, 119, 135, 152};
+    for (int i = 0; i < 10; ++i)
+        crearConDiseño(O_estilo, i, Frame2.get(), px(izquierdas[i], 8, 17, 17, {}, QStringLiteral("ESTILO")))->Click =
+            [this, i] { O_estilo_Click(i); };
     O_estilo[0]->setChecked(true);
 
     // Made after Frame2, which it overlaps while personalisation is off.
-    Command4.crear(f1, px(120), px(240), px(2535), px(855), QStringLiteral("PERSONALIZAR ARCO"));
-    Command4->fijarAyuda(QStringLiteral("PERSONALIZA EL ARCO"));
-    Command4->Click = [this] { Command4_Click(); };
+    crearConDiseño(Command4, f1,
+                   px(8, 16, 169, Alto_personalizar, QStringLiteral("PERSONALIZAR ARCO"),
+                      QStringLiteral("PERSONALIZA EL ARCO"), fuentes::Negrita))
+        ->Click = [this] { Command4_Click(); };
+    crearConDiseño(C_color, f1,
+                   px(184, 16, 65, 25, QStringLiteral("COLOR"), QStringLiteral("CAMBIAR COLOR"), fuentes::Negrita))
+        ->Click = [this] { C_color_Click(); };
+    crearConDiseño(Command2, f1,
+                   px(184, 48, 65, 25, QStringLiteral("APLICAR"), QStringLiteral("REALIZAR CAMBIOS"), fuentes::Negrita))
+        ->Click = [this] { Command2_Click(); };
 
-    C_color.crear(f1, px(2760), px(240), px(975), px(375), QStringLiteral("COLOR"));
-    C_color->fijarAyuda(QStringLiteral("CAMBIAR COLOR"));
-    C_color->Click = [this] { C_color_Click(); };
-    Command2.crear(f1, px(2760), px(720), px(975), px(375), QStringLiteral("APLICAR"));
-    Command2->fijarAyuda(QStringLiteral("REALIZAR CAMBIOS"));
-    Command2->Click = [this] { Command2_Click(); };
-
-    CBrillo.crear(f1, px(3795), px(240), px(1050), px(255), QStringLiteral("BRILLO"));
+    crearConDiseño(CBrillo, f1, px(253, 16, 70, 17, QStringLiteral("BRILLO"), {}, fuentes::Negrita));
     CBrillo->fijarValue(vbChecked);
     CBrillo->Click = [this] { CBrillo_Click(); };
-    // As wide as BRILLO above them (1050 twips): the design's 1095 reached 3 pixels into the lower text box.
-    Option_Fuerte.crear(f1, px(3795), px(540), px(1050), px(255), QStringLiteral("FUERTE"));
-    Option_Fuerte->setToolTip(QStringLiteral("TONALIDAD FUERTE"));
+    // As wide as BRILLO above them: the design's 73 pixels reached 3 pixels into the lower text box.
+    crearConDiseño(Option_Fuerte, f1,
+                   px(253, 36, 70, 17, QStringLiteral("FUERTE"), QStringLiteral("TONALIDAD FUERTE"), fuentes::Negrita));
     Option_Fuerte->setChecked(true);
     Option_Fuerte->Click = [this] { Option_Fuerte_Click(); };
-    Option_Debil.crear(f1, px(3795), px(840), px(1050), px(255), QStringLiteral("DEBIL"));
-    Option_Debil->setToolTip(QStringLiteral("TONALIDAD DEBIL"));
-    Option_Debil->Click = [this] { Option_Debil_Click(); };
-    for (QWidget* c : {static_cast<QWidget*>(Command4.get()), static_cast<QWidget*>(C_color.get()),
-                       static_cast<QWidget*>(Command2.get()), static_cast<QWidget*>(CBrillo.get()),
-                       static_cast<QWidget*>(Option_Fuerte.get()), static_cast<QWidget*>(Option_Debil.get())})
-        c->setFont(negrita);
+    crearConDiseño(Option_Debil, f1,
+                   px(253, 56, 70, 17, QStringLiteral("DEBIL"), QStringLiteral("TONALIDAD DEBIL"), fuentes::Negrita))
+        ->Click = [this] { Option_Debil_Click(); };
 
-    Text1.crear(f1, px(4845), px(240), px(1935), px(285), QStringLiteral("NOMBRE o CORREO"));
-    Text1->setToolTip(QStringLiteral("EDITAR TEXTO SUPERIOR"));
-    Text1->Change = [this] { Text1_Change(); };
-    Text2.crear(f1, px(4845), px(720), px(1935), px(285), QStringLiteral("CIUDAD o FECHA"));
-    Text2->setToolTip(QStringLiteral("EDITAR TEXTO INFERIOR"));
-    Text2->Change = [this] { Text2_Change(); };
+    crearConDiseño(Text1, f1,
+                   px(323, 16, 129, 19, QStringLiteral("NOMBRE o CORREO"), QStringLiteral("EDITAR TEXTO SUPERIOR")))
+        ->Change = [this] { Text1_Change(); };
+    crearConDiseño(Text2, f1,
+                   px(323, 48, 129, 19, QStringLiteral("CIUDAD o FECHA"), QStringLiteral("EDITAR TEXTO INFERIOR")))
+        ->Change = [this] { Text2_Change(); };
 
-    botonIcono(C_Sube, f1, 6840, 240, 375, 375, recursos::icono_subir_textos(), QStringLiteral("SUBIR LOS TEXTOS"))
+    crearConDiseño(C_Sube, f1, px(456, 16, 25, 25, {}, QStringLiteral("SUBIR LOS TEXTOS")),
+                   recursos::icono_subir_textos())
         ->Click = [this] { C_Sube_Click(); };
-    botonIcono(C_baja, f1, 6840, 630, 375, 375, recursos::icono_bajar_textos(), QStringLiteral("BAJAR LOS TEXTOS"))
+    crearConDiseño(C_baja, f1, px(456, 42, 25, 25, {}, QStringLiteral("BAJAR LOS TEXTOS")),
+                   recursos::icono_bajar_textos())
         ->Click = [this] { C_baja_Click(); };
 
-    Frame3.crear(f1, px(120), px(1080), px(7095), px(975))->setVisible(false);
-    Marco* const f3 = Frame3.get();
-    botonIcono(Command6, f3, 0, 120, 375, 375, recursos::icono_girar_izquierda(), QStringLiteral("CENTRA TEXTO SUPERIOR"))
+    Marco* const f3 = crearConDiseño(Frame3, f1, px(8, 72, 473, 65));
+    f3->setVisible(false);
+    crearConDiseño(Command6, f3, px(0, 8, 25, 25, {}, QStringLiteral("CENTRA TEXTO SUPERIOR")),
+                   recursos::icono_girar_izquierda())
         ->Click = [this] { Command6_Click(); };
-    botonIcono(C_Menos, f3, 480, 120, 375, 375, recursos::icono_arco_menos(), QStringLiteral("REDUCIR EL ARCO SUPERIOR"))
+    crearConDiseño(C_Menos, f3, px(32, 8, 25, 25, {}, QStringLiteral("REDUCIR EL ARCO SUPERIOR")),
+                   recursos::icono_arco_menos())
         ->Click = [this] { C_Menos_Click(); };
-    Text_A.crear(f3, px(960), px(120), px(615), px(375), QStringLiteral("170"));
-    Text_A->setToolTip(QStringLiteral("EDITAR ANGULO SUPERIOR"));
+    crearConDiseño(Text_A, f3,
+                   px(64, 8, 41, 25, QStringLiteral("170"), QStringLiteral("EDITAR ANGULO SUPERIOR"),
+                      fuentes::GrandeNegrita));
     Text_A->fijarMaxLength(3);
     Text_A->Change = [this] { Text_A_Change(); };
-    botonIcono(C_Mas, f3, 1680, 120, 375, 375, recursos::icono_arco_mas(), QStringLiteral("AUMENTAR EL ARCO SUPERIOR"))
+    crearConDiseño(C_Mas, f3, px(112, 8, 25, 25, {}, QStringLiteral("AUMENTAR EL ARCO SUPERIOR")),
+                   recursos::icono_arco_mas())
         ->Click = [this] { C_Mas_Click(); };
-    botonIcono(Command5, f3, 2160, 120, 375, 375, recursos::icono_girar_derecha(), QStringLiteral("CENTRA TEXTO SUPERIOR"))
+    crearConDiseño(Command5, f3, px(144, 8, 25, 25, {}, QStringLiteral("CENTRA TEXTO SUPERIOR")),
+                   recursos::icono_girar_derecha())
         ->Click = [this] { Command5_Click(); };
-    Text3.crear(f3, px(2640), px(120), px(4455), px(345), QStringLiteral("Texto arco superior"));
-    Text3->setToolTip(QStringLiteral("TEXTO ARCO SUPERIOR"));
-    Text3->Change = [this] { Text3_Change(); };
+    crearConDiseño(Text3, f3,
+                   px(176, 8, 297, 23, QStringLiteral("Texto arco superior"), QStringLiteral("TEXTO ARCO SUPERIOR"),
+                      fuentes::GrandeNegrita))
+        ->Change = [this] { Text3_Change(); };
 
-    botonIcono(Command8, f3, 0, 600, 375, 375, recursos::icono_girar_izquierda(), QStringLiteral("CENTRA TEXTO INFERIOR"))
+    crearConDiseño(Command8, f3, px(0, 40, 25, 25, {}, QStringLiteral("CENTRA TEXTO INFERIOR")),
+                   recursos::icono_girar_izquierda())
         ->Click = [this] { Command8_Click(); };
-    botonIcono(C_Menos_2, f3, 480, 600, 375, 375, recursos::icono_arco_menos(), QStringLiteral("REDUCIR EL ARCO INFERIOR"))
+    crearConDiseño(C_Menos_2, f3, px(32, 40, 25, 25, {}, QStringLiteral("REDUCIR EL ARCO INFERIOR")),
+                   recursos::icono_arco_menos())
         ->Click = [this] { C_Menos_2_Click(); };
-    Text_A_2.crear(f3, px(960), px(600), px(615), px(375), QStringLiteral("170"));
-    Text_A_2->setToolTip(QStringLiteral("EDITAR ANGULO INFERIOR"));
-    Text_A_2->Change = [this] { Text_A_2_Change(); };
-    botonIcono(C_Mas_2, f3, 1680, 600, 375, 375, recursos::icono_arco_mas(), QStringLiteral("AUMENTAR EL ARCO INFERIOR"))
+    crearConDiseño(Text_A_2, f3,
+                   px(64, 40, 41, 25, QStringLiteral("170"), QStringLiteral("EDITAR ANGULO INFERIOR"),
+                      fuentes::GrandeNegrita))
+        ->Change = [this] { Text_A_2_Change(); };
+    crearConDiseño(C_Mas_2, f3, px(112, 40, 25, 25, {}, QStringLiteral("AUMENTAR EL ARCO INFERIOR")),
+                   recursos::icono_arco_mas())
         ->Click = [this] { C_Mas_2_Click(); };
-    botonIcono(Command7, f3, 2160, 600, 375, 375, recursos::icono_girar_derecha(), QStringLiteral("CENTRA TEXTO INFERIOR"))
+    crearConDiseño(Command7, f3, px(144, 40, 25, 25, {}, QStringLiteral("CENTRA TEXTO INFERIOR")),
+                   recursos::icono_girar_derecha())
         ->Click = [this] { Command7_Click(); };
-    Text4.crear(f3, px(2640), px(600), px(4455), px(345), QStringLiteral("Texto arco inferior"));
-    Text4->setToolTip(QStringLiteral("TEXTO ARCO INFERIOR"));
-    Text4->Change = [this] { Text4_Change(); };
-    for (CuadroTexto* t : {Text_A.get(), Text_A_2.get(), Text3.get(), Text4.get()}) t->setFont(negritaGrande);
+    crearConDiseño(Text4, f3,
+                   px(176, 40, 297, 23, QStringLiteral("Texto arco inferior"), QStringLiteral("TEXTO ARCO INFERIOR"),
+                      fuentes::GrandeNegrita))
+        ->Change = [this] { Text4_Change(); };
 
     // The composite takes the mouse to move the postmark.
     Picture1->MouseDown = [this](int b, int s, double x, double y) {
@@ -500,7 +497,7 @@ void Form1::Command4_Click() {
     Module1_t& m = Module1();
     auto apagar = [this](int altoVentana) {
         Command4->setText(QStringLiteral("PERSONALIZAR ARCO"));
-        Command4->resize(Command4->width(), px(855));
+        Command4->resize(Command4->width(), Alto_personalizar);
         Frame2->setVisible(false);
         Frame3->setVisible(false);
         fijarTamañoCliente(anchoCliente(), altoClienteDe(altoVentana));
@@ -518,7 +515,7 @@ void Form1::Command4_Click() {
         if (m.Arco_personalizado) {
             Command4->setText(QStringLiteral("NO PERSONALIZAR ARCO"));
             // Room for the style row below it.
-            Command4->resize(Command4->width(), px(375));
+            Command4->resize(Command4->width(), Alto_personalizar_abierto);
             Frame2->setVisible(true);
             Frame3->setVisible(true);
             fijarTamañoCliente(anchoCliente(), altoClienteDe(Alto_ventana_abierto));

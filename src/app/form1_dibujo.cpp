@@ -2,6 +2,7 @@
 // the window's Matasellos (app/matasellos.h).
 #include "app/form1.h"
 
+#include "platform/diseno.h"
 #include "platform/numeros.h"
 
 #include <QCursor>
@@ -29,8 +30,10 @@ CuadroImagen* crearCuadro(Control<CuadroImagen>& control, Matasellos& dibujo, Li
 
 void Form1::construir_dibujo() {
     // 16 pixels high, one less than the design's 255 twips, whose last row lay on the composite's first.
-    Label4.crear(cliente(), 48, 0, 113, 16, QStringLiteral("Botón izq fija cuño"))->fijarTransparente(true);
-    Label5.crear(cliente(), 200, 0, 137, 16, QStringLiteral("Botón drch mueve cuño"))->fijarTransparente(true);
+    crearConDiseño(Label4, cliente(), px(48, 0, 113, 16, QStringLiteral("Botón izq fija cuño")))
+        ->fijarTransparente(true);
+    crearConDiseño(Label5, cliente(), px(200, 0, 137, 16, QStringLiteral("Botón drch mueve cuño")))
+        ->fijarTransparente(true);
 
     crearCuadro(Picture1, Dibujo, Dibujo.Picture1, cliente())->move(48, 16);
     Picture1->setCursor(Qt::CrossCursor);

@@ -3,6 +3,7 @@
 #include "app/form1.h"
 
 #include "app/marquesina.h"
+#include "platform/diseno.h"
 #include "platform/servicios.h"
 #include "resources/iconos_diseno.h"
 
@@ -12,9 +13,8 @@ void Form1::construir_marquesina() {
     // The design caption shows the web address until the marquee's first tick.
     fijarTitulo(marquesina::Titulo_diseño());
 
-    C_internet.crear(cliente(), 4, 315, 41, 41);
-    C_internet->fijarImagen(recursos::icono_internet());
-    C_internet->fijarAyuda(QStringLiteral("IR A LA PAGINA WEB"));
+    crearConDiseño(C_internet, cliente(), px(4, 315, 41, 41, {}, QStringLiteral("IR A LA PAGINA WEB")),
+                   recursos::icono_internet());
     C_internet->Click = [this] { C_internet_Click(); };
 
     Timer1.crear(cliente(), 100, true);

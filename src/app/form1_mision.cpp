@@ -10,6 +10,7 @@
 #include "games/destructor/f_mision_destruc.h"
 #include "games/detective/f_mision_detec.h"
 #include "platform/dialogos.h"
+#include "platform/diseno.h"
 #include "resources/iconos_mision.h"
 
 using namespace plataforma;
@@ -83,25 +84,23 @@ void pulsarMision(Form1& f, Mision juego) {
 }  // namespace
 
 void Form1::construir_mision() {
-    auto boton = [this](Control<BotonComando>& c, int x, const QImage& icono, const QString& ayuda) {
-        c.crear(cliente(), x, 312, 41, 41);
-        c->fijarImagen(icono);
-        c->fijarAyuda(ayuda);
-    };
-    boton(C_Mision_Detec, 272, recursos::icono_mision_detective(), QStringLiteral("MANDA UNA MISION A YO DETECTIVE"));
-    boton(C_Mision_Destr, 330, recursos::icono_mision_destructor(), QStringLiteral("MANDA UNA MISION A YO ALMIRANTE"));
-    boton(C_Mision_K5193, 376, recursos::icono_mision_k5193(), QStringLiteral("MANDA UNA MISION AL K5193"));
+    crearConDiseño(C_Mision_Detec, cliente(),
+                   px(272, 312, 41, 41, {}, QStringLiteral("MANDA UNA MISION A YO DETECTIVE")),
+                   recursos::icono_mision_detective());
+    crearConDiseño(C_Mision_Destr, cliente(),
+                   px(330, 312, 41, 41, {}, QStringLiteral("MANDA UNA MISION A YO ALMIRANTE")),
+                   recursos::icono_mision_destructor());
+    crearConDiseño(C_Mision_K5193, cliente(), px(376, 312, 41, 41, {}, QStringLiteral("MANDA UNA MISION AL K5193")),
+                   recursos::icono_mision_k5193());
     C_Mision_Detec->Click = [this] { C_Mision_Detec_Click(); };
     C_Mision_Destr->Click = [this] { C_Mision_Destr_Click(); };
     C_Mision_K5193->Click = [this] { C_Mision_K5193_Click(); };
 
     // The design's frame (21 pixels wide) and its choices reached under the destroyer button, 15 pixels to the
     // right: the frame ends where the button begins, its choices as wide as a choice's round mark.
-    Frame4.crear(cliente(), 315, 312, 15, 38);
-    Situa1.crear(Frame4.get(), 0, 4, 15, 13);
-    Situa2.crear(Frame4.get(), 0, 22, 15, 13);
-    Situa1->setToolTip(QStringLiteral("CODIGO ARRIBA"));
-    Situa2->setToolTip(QStringLiteral("CODIGO ABAJO"));
+    crearConDiseño(Frame4, cliente(), px(315, 312, 15, 38));
+    crearConDiseño(Situa1, Frame4.get(), px(0, 4, 15, 13, {}, QStringLiteral("CODIGO ARRIBA")));
+    crearConDiseño(Situa2, Frame4.get(), px(0, 22, 15, 13, {}, QStringLiteral("CODIGO ABAJO")));
     Situa1->setAccessibleName(QStringLiteral("CODIGO ARRIBA"));
     Situa2->setAccessibleName(QStringLiteral("CODIGO ABAJO"));
     Situa2->fijarValue(true);

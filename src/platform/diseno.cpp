@@ -17,9 +17,13 @@ Diseño px(int x, int y, int ancho, int alto, const QString& titulo, const QStri
     return Diseño{x, y, ancho, alto, titulo, ayuda, std::move(fuente)};
 }
 
+void fijarFuente(QWidget* control, const Fuente& f) {
+    fijarFuente(control, f.familia, f.puntos, f.negrita, f.cursiva);
+}
+
 void aplicarDiseño(QWidget* control, const Diseño& d) {
     control->setGeometry(d.izquierda, d.arriba, d.ancho, d.alto);
-    if (d.fuente) fijarFuente(control, d.fuente->familia, d.fuente->puntos, d.fuente->negrita, d.fuente->cursiva);
+    if (d.fuente) fijarFuente(control, *d.fuente);
     if (!d.titulo.isNull()) {
         if (auto* b = qobject_cast<QAbstractButton*>(control)) {
             b->setText(d.titulo);
@@ -39,6 +43,12 @@ void aplicarDiseño(QWidget* control, const Diseño& d) {
             control->setToolTip(d.ayuda);
         }
     }
+}
+
+BotonComando* crearConDiseño(Control<BotonComando>& boton, QWidget* padre, const Diseño& d, const QImage& imagen) {
+    BotonComando* b = crearConDiseño(boton, padre, d);
+    b->fijarImagen(imagen);
+    return b;
 }
 
 }  // namespace plataforma

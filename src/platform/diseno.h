@@ -40,6 +40,9 @@ inline const Fuente Arial{QStringLiteral("Arial"), 8.25, false};
 inline const Fuente ArialNegrita{QStringLiteral("Arial"), 8.25, true};
 }  // namespace fuentes
 
+// Makes the font the control's design font (see plataforma::fijarFuente).
+void fijarFuente(QWidget* control, const Fuente& fuente);
+
 // One control of a design: its rectangle in pixels, in its container's coordinates; its caption (buttons,
 // labels, option buttons, check boxes, frames, text boxes; ignored by the rest), its tooltip and its font
 // (none: the container's). Written with px().
@@ -94,5 +97,8 @@ T* crearConDiseño(Controles<T>& controles, int indice, QWidget* padre, const Di
     aplicarDiseño(c, d);
     return c;
 }
+
+// A picture button: its row (the tooltip is also its accessible name), then its picture at the picture's size.
+BotonComando* crearConDiseño(Control<BotonComando>& boton, QWidget* padre, const Diseño& d, const QImage& imagen);
 
 }  // namespace plataforma
