@@ -1,6 +1,7 @@
 #include "collections/f_gene_sellos.h"
 
 #include "platform/dialogos.h"
+#include "platform/diseno.h"
 #include "platform/error.h"
 #include "platform/fuentes.h"
 #include "platform/imagenes.h"
@@ -56,31 +57,28 @@ void F_gene_Sellos::construir() {
                                QStringLiteral("Colección de Cromos Verticales ( 120 X 160 PIXEL ) ppw"));
     Menu_crea_c_cromos_V->Click = [this] { Menu_crea_c_cromos_V_Click(); };
 
-    Frame_Cromos.crear(cliente(), 8, 104, 337, 425);
-    Frame_Cromos->setVisible(false);
+    crearConDiseño(Frame_Cromos, cliente(), px(8, 104, 337, 425))->setVisible(false);
 
-    Shape3.crear(Frame_Cromos.get(), 8, 16, 313, 73, Figura::Rectangulo);
+    crearConDiseño(Shape3, Frame_Cromos.get(), px(8, 16, 313, 73));
     Shape3->fijarRelleno(true);
     Shape3->fijarColorRelleno(RGB(255, 128, 0));
     Shape3->setVisible(false);
 
-    C_Crea_Cromos.crear(Frame_Cromos.get(), 16, 24, 297, 57, QStringLiteral("CREA COLECCION CROMOS EN PPW"));
-    fijarFuente(C_Crea_Cromos.get(), QStringLiteral("MS Sans Serif"), 8.25, true);
+    crearConDiseño(C_Crea_Cromos, Frame_Cromos.get(),
+                   px(16, 24, 297, 57, QStringLiteral("CREA COLECCION CROMOS EN PPW"), {}, fuentes::Negrita));
     C_Crea_Cromos->Click = [this] { C_Crea_Cromos_Click(); };
     C_Crea_Cromos->setVisible(false);
 
     for (int i = 0; i < 16; ++i) {
-        CajaImagen* im = Imagen_Cromo_C.crear(i, Frame_Cromos.get());
+        const Diseño casilla = px(8 + Paso * (i % 4), 104 + Paso * (i / 4), LadoLargo, LadoLargo, {}, AyudaCasilla);
+        CajaImagen* im = crearConDiseño(Imagen_Cromo_C, i, Frame_Cromos.get(), casilla);
         im->setStretch(true);
-        im->move(8 + Paso * (i % 4), 104 + Paso * (i / 4));
-        im->redimensionar(LadoLargo, LadoLargo);
-        im->setToolTip(AyudaCasilla);
         im->Click = [this, i] { ejecutarManejador([this, i] { Imagen_Cromo_C_Click(i); }); };
     }
     for (int i = 0; i < 16; ++i) {
-        Etiqueta* l = L_pulsar.crear(i, Frame_Cromos.get(), 16 + Paso * (i % 4), 112 + Paso * (i / 4), 47, 17,
-                                     TextoPulsar);
-        fijarFuente(l, QStringLiteral("Small Fonts"), 6, true);
+        Etiqueta* l = crearConDiseño(L_pulsar, i, Frame_Cromos.get(),
+                                     px(16 + Paso * (i % 4), 112 + Paso * (i / 4), 47, 17, TextoPulsar, {},
+                                        Fuente{QStringLiteral("Small Fonts"), 6, true}));
         l->fijarTransparente(true);
         // The label lies on its slot: a click on it is a click on the slot.
         l->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -2,7 +2,6 @@
 
 #include "app/abre_k5193.h"
 #include "app/entrada_form1.h"
-#include "platform/dialogo_comun.h"
 #include "app/module1.h"
 #include "app/ventanas.h"
 #include "collections/codigos.h"
@@ -10,7 +9,9 @@
 #include "games/parejas/f_parejas.h"
 #include "games/puzzle/f_puzzle.h"
 #include "platform/aleatorio.h"
+#include "platform/dialogo_comun.h"
 #include "platform/dialogos.h"
+#include "platform/diseno.h"
 #include "platform/error.h"
 #include "platform/fuentes.h"
 #include "platform/texto.h"
@@ -103,66 +104,68 @@ void VentanaColeccion::construir() {
     fijarTitulo(textos(tipo_).titulo);
     fijarTamañoCliente(AnchoVentana, AltoVentana);
     if (cuños) ventanaQt()->setWindowIcon(QIcon(QPixmap::fromImage(recursos::icono_coleccion_cuños())));
-    fijarFuente(cliente(), QStringLiteral("MS Sans Serif"), 8.25);
+    fijarFuente(cliente(), fuentes::Normal);
 
     // The checklist picture: 145 x 153 with the sunken border, 141 x 149 to draw on, white at design.
     Picture1.crear(141, 149, cliente(), Blanco);
     Picture1->setBorde(true);
-    Picture1->move(16, 8);
+    aplicarDiseño(Picture1, px(16, 8, 145, 153));
     Picture1->lienzo().setFontName(QStringLiteral("MS Sans Serif"));
     Picture1->lienzo().setFontSize(8.25);
     for (int i = 0; i < 16; ++i) {
         const QPoint e = colecciones::esquinaCasilla(i);
         // Inside the border: the squares are placed in the picture's drawing area.
-        Shape1.crear(i, Picture1.get(), e.x() + 2, e.y() + 2, 25, 25, Figura::Cuadrado);
-        Shape1[i]->setVisible(false);
+        Figura* s = crearConDiseño(Shape1, i, Picture1.get(), px(e.x() + 2, e.y() + 2, 25, 25));
+        s->fijarForma(Figura::Cuadrado);
+        s->setVisible(false);
     }
 
     // The captions are set on two lines, a word on each; the accessible names keep them on one line.
-    C_carga.crear(cliente(), 8, 168, 89, 33, QStringLiteral("CARGA\nCOLECCION"));
+    crearConDiseño(C_carga, cliente(),
+                   px(8, 168, 89, 33, QStringLiteral("CARGA\nCOLECCION"),
+                      QStringLiteral("CARGA UNA COLECCION DE CUÑOS EN CPW")));
     C_carga->setAccessibleName(QStringLiteral("CARGA COLECCION"));
-    C_carga->fijarAyuda(QStringLiteral("CARGA UNA COLECCION DE CUÑOS EN CPW"));
     C_carga->Click = [this] { C_carga_Click(); };
 
-    Command1.crear(cliente(), 104, 168, 73, 33, QStringLiteral("GUARDA\nIMAGEN"));
+    crearConDiseño(Command1, cliente(),
+                   px(104, 168, 73, 33, QStringLiteral("GUARDA\nIMAGEN"),
+                      QStringLiteral("CREA LA IMAGEN PARA TUS AMIGOS Y QUE SEPAN LOS QUE TIENES")));
     Command1->setAccessibleName(QStringLiteral("GUARDA IMAGEN"));
-    Command1->fijarAyuda(QStringLiteral("CREA LA IMAGEN PARA TUS AMIGOS Y QUE SEPAN LOS QUE TIENES"));
     Command1->Click = [this] { Command1_Click(); };
 
-    Label1.crear(cliente(), 16, 208, 145, 16, QStringLiteral("INTRODUCE EL CODIGO"));
-    fijarFuente(Label1.get(), QStringLiteral("MS Sans Serif"), 8.25, true);
+    crearConDiseño(Label1, cliente(),
+                   px(16, 208, 145, 16, QStringLiteral("INTRODUCE EL CODIGO"), {}, fuentes::Negrita));
 
     for (int i = 0; i < 7; ++i) {
-        CuadroTexto* t = Text1.crear(i, cliente(), 8 + 24 * i, 224, 25, 25);
+        CuadroTexto* t =
+            crearConDiseño(Text1, i, cliente(), px(8 + 24 * i, 224, 25, 25, {}, {}, fuentes::GrandeNegrita));
         t->fijarMaxLength(1);
-        fijarFuente(t, QStringLiteral("MS Sans Serif"), 9.75, true);
         t->Change = [this, i] { Text1_Change(i); };
     }
 
-    C_validar.crear(cliente(), 8, 256, 81, 33, QStringLiteral("VALIDAR"));
-    C_validar->fijarAyuda(QStringLiteral("VALIDA LOS CODIGOS INSERTADOS"));
+    crearConDiseño(C_validar, cliente(),
+                   px(8, 256, 81, 33, QStringLiteral("VALIDAR"), QStringLiteral("VALIDA LOS CODIGOS INSERTADOS")));
     C_validar->Click = [this] { C_validar_Click(); };
 
-    if (cuños)
-        C_borrar.crear(cliente(), 96, 256, 81, 33, QStringLiteral("BORRAR"));
-    else
-        C_borrar.crear(cliente(), 104, 256, 73, 33, QStringLiteral("BORRAR"));
-    C_borrar->fijarAyuda(QStringLiteral("BORRA LOS DATOS INSERTADOS"));
+    const QString ayudaBorrar = QStringLiteral("BORRA LOS DATOS INSERTADOS");
+    crearConDiseño(C_borrar, cliente(),
+                   cuños ? px(96, 256, 81, 33, QStringLiteral("BORRAR"), ayudaBorrar)
+                         : px(104, 256, 73, 33, QStringLiteral("BORRAR"), ayudaBorrar));
     C_borrar->Click = [this] { C_borrar_Click(); };
 
-    C_regreso.crear(cliente(), 8, 296, 121, 41, QStringLiteral("REGRESAR"));
-    C_regreso->fijarAyuda(QStringLiteral("SALIR DE LAS COLECCIONES"));
+    crearConDiseño(C_regreso, cliente(),
+                   px(8, 296, 121, 41, QStringLiteral("REGRESAR"), QStringLiteral("SALIR DE LAS COLECCIONES")));
     C_regreso->Click = [this] { C_regreso_Click(); };
 
-    C_Codigos_K5193.crear(cliente(), 136, 296, 41, 41);
-    C_Codigos_K5193->fijarImagen(recursos::icono_codigos());
-    C_Codigos_K5193->fijarAyuda(QStringLiteral("JUEGA CON K5193 Y SACA 3 CODIGOS"));
+    crearConDiseño(C_Codigos_K5193, cliente(),
+                   px(136, 296, 41, 41, {}, QStringLiteral("JUEGA CON K5193 Y SACA 3 CODIGOS")),
+                   recursos::icono_codigos());
     C_Codigos_K5193->Click = [this] { C_Codigos_K5193_Click(); };
 
-    Frame1.crear(cliente(), 192, 0, 329, 337);
+    crearConDiseño(Frame1, cliente(), px(192, 0, 329, 337));
 
     // Behind the item images, so that only its edge shows around the item it frames.
-    Marca_elegido.crear(Frame1.get(), 0, 0, 89, 89, Figura::Cuadrado);
+    crearConDiseño(Marca_elegido, Frame1.get(), px(0, 0, 89, 89))->fijarForma(Figura::Cuadrado);
     Marca_elegido->fijarRelleno(true);
     Marca_elegido->fijarColorRelleno(RGB(0, 0, 255));
     Marca_elegido->fijarColorBorde(RGB(0, 0, 255));
@@ -170,10 +173,9 @@ void VentanaColeccion::construir() {
 
     for (int i = 0; i < 16; ++i) {
         const int x = 8 + Paso * (i % 4), y = 16 + Paso * (i / 4);
-        CajaImagen* im = imagenes_.crear(i, Frame1.get());
+        CajaImagen* im =
+            crearConDiseño(imagenes_, i, Frame1.get(), px(x, y, LadoImagen, cuños ? LadoImagen : LadoCortoCromo));
         im->setStretch(true);
-        im->move(x, y);
-        im->redimensionar(LadoImagen, cuños ? LadoImagen : LadoCortoCromo);
         // The right button starts a game (MouseDown); only the left one puts the item on the postmark.
         im->Click = [this, i] {
             if (ultimoBoton_ == vbLeftButton) ejecutarManejador([this, i] { Imagen_Click(i); });
@@ -187,7 +189,8 @@ void VentanaColeccion::construir() {
     }
     for (int i = 0; i < 16; ++i) {
         const QString numero = QString::number(colecciones::numeroImpreso(tipo_, i + 1));
-        Etiqueta* l = Label2.crear(i, Frame1.get(), 64 + Paso * (i % 4), 72 + Paso * (i / 4), 17, 17, numero);
+        Etiqueta* l =
+            crearConDiseño(Label2, i, Frame1.get(), px(64 + Paso * (i % 4), 72 + Paso * (i / 4), 17, 17, numero));
         l->fijarTransparente(true);
         l->fijarColorTexto(RGB(255, 0, 0));
         if (!colecciones::itemDibujado(tipo_, i + 1)) l->setVisible(false);
