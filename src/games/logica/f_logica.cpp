@@ -15,20 +15,18 @@ F_Logica::F_Logica() : Ventana(QStringLiteral("F_Logica")) {}
 
 void F_Logica::construir() {
     fijarTitulo(QStringLiteral("Foto Lógica"));
-    fijarTamañoCliente(pixelesDeTwips(5595), pixelesDeTwips(7215));
-    fijarFuente(cliente(), QStringLiteral("MS Sans Serif"), 8.25);
+    fijarTamañoCliente(373, 481);
+    fijarFuente(cliente(), fuentes::Normal);
     // The dialog of a window loaded afresh starts from its design values.
     CommonDialog1 = DialogoComun{};
 
     crearConDiseño(Frame2, cliente(), px(8, 8, 321, 401));
-    // 4455 x 5600 twips with its sunken border; the nine rows of 40 pixels fit inside.
-    const QRect pantalla = rectanguloTwips(120, 240, 4455, 5600);
-    P_pantalla.crear(pantalla.width() - 4, pantalla.height() - 4, Frame2.get(), Blanco);
+    // 297 x 373 with its sunken border; the nine rows of 40 pixels fit inside.
+    P_pantalla.crear(293, 369, Frame2.get(), Blanco);
     P_pantalla->setBorde(true);
-    P_pantalla->move(pantalla.topLeft());
+    aplicarDiseño(P_pantalla, px(8, 16, 297, 373));
 
-    VScroll1.crear(cliente(), Qt::Vertical, 0, 0, 0, 0);
-    aplicarDiseño(VScroll1.get(), px(336, 16, 25, 393));
+    crearConDiseño(VScroll1, cliente(), px(336, 16, 25, 393));
     VScroll1->fijarMin(0);
     VScroll1->fijarMax(logica::MaxPrimeraFila);
     VScroll1->fijarSmallChange(1);
@@ -37,9 +35,7 @@ void F_Logica::construir() {
 
     crearConDiseño(Frame1, cliente(), px(8, 416, 265, 61));
     for (int i = 0; i < logica::Huecos; ++i) {
-        const QRect r = rectanguloTwips(240 + 600 * i, 240, 510, 510);
-        CuadroImagen* p = P_selecciona.crear(i, r.width(), r.height(), Frame1.get(), Blanco);
-        p->move(r.topLeft());
+        CuadroImagen* p = crearConDiseño(P_selecciona, i, Frame1.get(), px(16 + 40 * i, 16, 34, 34));
         p->DblClick = [this, i] { ejecutarManejador([this, i] { P_selecciona_DblClick(i); }); };
     }
 

@@ -6,8 +6,8 @@
 #include "games/premios/premios.h"
 #include "platform/aleatorio.h"
 #include "platform/color.h"
-#include "platform/diseno.h"
 #include "platform/dialogos.h"
+#include "platform/diseno.h"
 #include "resources/fichas_parejas.h"
 
 using namespace plataforma;
@@ -16,20 +16,18 @@ F_parejas::F_parejas() : Ventana(QStringLiteral("F_parejas")) {}
 
 void F_parejas::construir() {
     fijarTitulo(QStringLiteral("FOTO PAREJAS"));
-    fijarTamañoCliente(pixelesDeTwips(5175), pixelesDeTwips(5610));
-    fijarFuente(cliente(), QStringLiteral("MS Sans Serif"), 8.25);
+    fijarTamañoCliente(345, 374);
+    fijarFuente(cliente(), fuentes::Normal);
 
-    // 4860 x 4860 twips with its sunken border: 320 x 320 pixels to draw on, the ten by ten cells.
-    const QRect casillero = rectanguloTwips(120, 240, 4860, 4860);
-    P_Casillero.crear(casillero.width() - 4, casillero.height() - 4, cliente(), Blanco);
+    // 324 x 324 with its sunken border: 320 x 320 pixels to draw on, the ten by ten cells.
+    P_Casillero.crear(320, 320, cliente(), Blanco);
     P_Casillero->setBorde(true);
-    P_Casillero->move(casillero.topLeft());
+    aplicarDiseño(P_Casillero, px(8, 16, 324, 324));
     P_Casillero->MouseDown = [this](int b, int s, double x, double y) {
         ejecutarManejador([=, this] { P_Casillero_MouseDown(b, s, x, y); });
     };
 
-    const QRect barra = rectanguloTwips(450, 5325, 4290, 135);
-    P_barra.crear(cliente(), barra.x(), barra.y(), barra.width(), barra.height());
+    P_barra.crear(cliente(), 30, 355, 286, 9);
 
     Temporizador.crear(cliente(), 1000, false);
     Temporizador->Timer = [this] { Temporizador_Timer(); };

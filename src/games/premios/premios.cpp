@@ -24,9 +24,9 @@ namespace premios {
 namespace {
 
 // The collection window's frame around item n's image: die stamps keep the frame's square size, cards give it
-// the card's shape; 120 twips of frame show on every side.
+// the card's shape; 8 pixels of frame show on every side.
 void enmarcar(VentanaColeccion& ventana, bool cuños, int n) {
-    const int margen = pixelesDeTwips(120);
+    const int margen = 8;
     const QRect imagen = ventana.imagenItem(n - 1)->geometry();
     Figura* marca = ventana.Marca_elegido;
     if (!cuños) marca->resize(imagen.width() + 2 * margen, imagen.height() + 2 * margen);

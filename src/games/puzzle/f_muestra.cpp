@@ -7,11 +7,9 @@ F_muestra::F_muestra() : Ventana(QStringLiteral("F_muestra")) {}
 
 void F_muestra::construir() {
     fijarTitulo(QStringLiteral("MUESTRA"));
-    fijarTamañoCliente(plataforma::pixelesDeTwips(4590), plataforma::pixelesDeTwips(3450));
-    Image1.crear(cliente());
+    fijarTamañoCliente(306, 230);
+    plataforma::crearConDiseño(Image1, cliente(), plataforma::px(0, 0, 306, 230));
     Image1->setStretch(true);
-    Image1->move(0, 0);
-    Image1->redimensionar(plataforma::pixelesDeTwips(4590), plataforma::pixelesDeTwips(3450));
     Image1->Click = [this] { Image1_Click(); };
 }
 

@@ -91,11 +91,9 @@ void F_puzzle::construir() {
     etiqueta(L_distancia, IzquierdaDistancia, 24, {}, Amarillo);
 
     const auto imagen = [this](Control<CajaImagen>& c, int x, int y, const QImage& picture, bool visible) {
-        c.crear(cliente());
+        crearConDiseño(c, cliente(), px(x, y, 25, 25));
         c->setStretch(true);
         c->setPicture(picture);
-        c->redimensionar(25, 25);
-        c->move(x, y);
         c->setVisible(visible);
     };
     imagen(I_ayuda, IzquierdaAyuda, 624, {}, true);
