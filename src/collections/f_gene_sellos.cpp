@@ -60,8 +60,7 @@ void F_gene_Sellos::construir() {
     crearConDiseño(Frame_Cromos, cliente(), px(8, 104, 337, 425))->setVisible(false);
 
     crearConDiseño(Shape3, Frame_Cromos.get(), px(8, 16, 313, 73));
-    Shape3->fijarRelleno(true);
-    Shape3->fijarColorRelleno(RGB(255, 128, 0));
+    Shape3->rellenar(RGB(255, 128, 0), Negro);
     Shape3->setVisible(false);
 
     crearConDiseño(C_Crea_Cromos, Frame_Cromos.get(),

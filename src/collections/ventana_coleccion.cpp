@@ -166,9 +166,7 @@ void VentanaColeccion::construir() {
 
     // Behind the item images, so that only its edge shows around the item it frames.
     crearConDiseño(Marca_elegido, Frame1.get(), px(0, 0, 89, 89))->fijarForma(Figura::Cuadrado);
-    Marca_elegido->fijarRelleno(true);
-    Marca_elegido->fijarColorRelleno(RGB(0, 0, 255));
-    Marca_elegido->fijarColorBorde(RGB(0, 0, 255));
+    Marca_elegido->rellenar(RGB(0, 0, 255), RGB(0, 0, 255));
     Marca_elegido->setVisible(false);
 
     for (int i = 0; i < 16; ++i) {

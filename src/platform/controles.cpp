@@ -545,6 +545,12 @@ void Figura::fijarAnchoBorde(int a) { anchoBorde_ = std::max(1, a); update(); }
 void Figura::fijarBordeVisible(bool v) { bordeVisible_ = v; update(); }
 void Figura::fijarRelleno(bool s) { relleno_ = s; update(); }
 void Figura::fijarColorRelleno(Color c) { colorRelleno_ = c; update(); }
+void Figura::rellenar(Color relleno, Color borde) {
+    relleno_ = true;
+    colorRelleno_ = relleno;
+    borde_ = borde;
+    update();
+}
 void Figura::fijarFondoOpaco(bool o) { fondoOpaco_ = o; update(); }
 void Figura::fijarColorFondo(Color c) { colorFondo_ = c; update(); }
 

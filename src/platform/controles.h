@@ -245,6 +245,8 @@ public:
     void fijarBordeVisible(bool v);           // BorderStyle 0 = transparent
     void fijarRelleno(bool solido);           // FillStyle 0 solid, 1 transparent
     void fijarColorRelleno(Color c);
+    // A solid shape: filled with `relleno`, outlined in `borde`.
+    void rellenar(Color relleno, Color borde);
     void fijarFondoOpaco(bool o);             // BackStyle
     void fijarColorFondo(Color c);
 

@@ -60,7 +60,7 @@ void F_Destructor::construir() {
 
     P_mapa.crear(compartidoMapa_, c);
     aplicarDiseño(P_mapa, px(112, 8, 93, 93, {}, QStringLiteral("MAPA")));
-    S_ventana.crear(P_mapa.get(), 0, 0, 45, 45, Figura::Rectangulo);
+    crearConDiseño(S_ventana, P_mapa.get(), px(0, 0, 45, 45));
     S_ventana->fijarColorBorde(Blanco);
 
     P_fondo.crear(compartidoFondo_, c);
@@ -71,8 +71,7 @@ void F_Destructor::construir() {
     aplicarDiseño(Picture1, px(272, 8, 93, 93, {}, QStringLiteral("INFORMACION")));
     QWidget* info = Picture1.get();
     auto etiqueta = [&](Control<Etiqueta>& e, const Diseño& d, Color color) {
-        e.crear(info, 0, 0, 0, 0);
-        aplicarDiseño(e, d);
+        crearConDiseño(e, info, d);
         e->fijarTransparente(true);
         e->fijarColorTexto(color);
     };
@@ -92,65 +91,57 @@ void F_Destructor::construir() {
     etiqueta(L_enemigos, px(64, 80, 29, 13, {}, ayudaSubma, negrita), Amarillo_palido);
 
     // The movement controls: a 3 x 3 arrangement of picture buttons.
-    Frame_mueve.crear(c, 0, 0, 0, 0);
-    aplicarDiseño(Frame_mueve, px(8, 0, 99, 107));
-    QWidget* mueve = Frame_mueve.get();
-    auto boton = [](Control<BotonComando>& b, QWidget* padre, const Diseño& d, const QImage& imagen) {
-        b.crear(padre, 0, 0, 0, 0);
-        aplicarDiseño(b, d);
-        b->fijarImagen(imagen);
-    };
-    boton(C_Disparo, mueve, px(0, 8, 33, 33, {}, QStringLiteral("DISPARAR CARGAS")), recursos::destructor_disparo());
+    QWidget* mueve = crearConDiseño(Frame_mueve, c, px(8, 0, 99, 107));
+    crearConDiseño(C_Disparo, mueve, px(0, 8, 33, 33, {}, QStringLiteral("DISPARAR CARGAS")),
+                   recursos::destructor_disparo());
     C_Disparo->Click = [this] { C_Disparo_Click(); };
     using recursos::Flecha;
-    boton(C_Arriba, mueve, px(32, 8, 33, 33, {}, QStringLiteral("MOVER ARRIBA")),
-          recursos::destructor_flecha(Flecha::Arriba));
+    crearConDiseño(C_Arriba, mueve, px(32, 8, 33, 33, {}, QStringLiteral("MOVER ARRIBA")),
+                   recursos::destructor_flecha(Flecha::Arriba));
     C_Arriba->Click = [this] { C_Arriba_Click(); };
-    boton(C_Izq, mueve, px(0, 40, 33, 33, {}, QStringLiteral("MOVER IZQUIERDA")),
-          recursos::destructor_flecha(Flecha::Izquierda));
+    crearConDiseño(C_Izq, mueve, px(0, 40, 33, 33, {}, QStringLiteral("MOVER IZQUIERDA")),
+                   recursos::destructor_flecha(Flecha::Izquierda));
     C_Izq->Click = [this] { C_Izq_Click(); };
-    boton(C_Dere, mueve, px(64, 40, 33, 33, {}, QStringLiteral("MOVER DERECHA")),
-          recursos::destructor_flecha(Flecha::Derecha));
+    crearConDiseño(C_Dere, mueve, px(64, 40, 33, 33, {}, QStringLiteral("MOVER DERECHA")),
+                   recursos::destructor_flecha(Flecha::Derecha));
     C_Dere->Click = [this] { C_Dere_Click(); };
-    boton(C_Abajo, mueve, px(32, 72, 33, 33, {}, QStringLiteral("MOVER ABAJO")),
-          recursos::destructor_flecha(Flecha::Abajo));
+    crearConDiseño(C_Abajo, mueve, px(32, 72, 33, 33, {}, QStringLiteral("MOVER ABAJO")),
+                   recursos::destructor_flecha(Flecha::Abajo));
     C_Abajo->Click = [this] { C_Abajo_Click(); };
-    boton(C_cambia, mueve, px(32, 40, 33, 33, {}, QStringLiteral("CAMBIAR BUQUE")), recursos::destructor_ancla());
+    crearConDiseño(C_cambia, mueve, px(32, 40, 33, 33, {}, QStringLiteral("CAMBIAR BUQUE")),
+                   recursos::destructor_ancla());
     C_cambia->MouseDown = [this](int b, int, double, double) { C_cambia_MouseDown(b); };
-    L_indice.crear(mueve, 0, 0, 0, 0);
-    aplicarDiseño(L_indice, px(64, 8, 33, 33, {}, QStringLiteral("BUQUE SELECCIONADO"),
-                               Fuente{QStringLiteral("MS Sans Serif"), 18, true}));
+    crearConDiseño(L_indice, mueve,
+                   px(64, 8, 33, 33, {}, QStringLiteral("BUQUE SELECCIONADO"),
+                      Fuente{QStringLiteral("MS Sans Serif"), 18, true}));
     L_indice->fijarAlineacion(vbCenter);
-    S_movimiento.crear(mueve, 8, 80, 17, 17, Figura::Cuadrado);
-    S_movimiento->fijarRelleno(true);
-    S_movimiento->fijarColorRelleno(RGB(255, 255, 0));
-    S_movimiento->setVisible(false);
-    S_Disparo.crear(mueve, 72, 80, 17, 17, Figura::Cuadrado);
-    S_Disparo->fijarRelleno(true);
-    S_Disparo->fijarColorRelleno(RGB(192, 0, 0));
-    S_Disparo->setVisible(false);
+    // What the chosen ship may still do this turn: move (yellow), throw its charges (red).
+    Figura* movimiento = crearConDiseño(S_movimiento, mueve, px(8, 80, 17, 17));
+    movimiento->fijarForma(Figura::Cuadrado);
+    movimiento->rellenar(RGB(255, 255, 0), Negro);
+    movimiento->setVisible(false);
+    Figura* disparo = crearConDiseño(S_Disparo, mueve, px(72, 80, 17, 17));
+    disparo->fijarForma(Figura::Cuadrado);
+    disparo->rellenar(RGB(192, 0, 0), Negro);
+    disparo->setVisible(false);
 
     // Throw mode's panel, in the place of the end-of-turn button.
-    Frame_cargas.crear(c, 0, 0, 0, 0);
-    aplicarDiseño(Frame_cargas, px(222, 8, 45, 89));
-    Frame_cargas->setVisible(false);
-    QWidget* cargas = Frame_cargas.get();
-    L_cargas.crear(cargas, 0, 0, 0, 0);
-    aplicarDiseño(L_cargas, px(8, 8, 25, 25, {}, QStringLiteral("CARGAS RESTANTES"),
-                               Fuente{QStringLiteral("MS Sans Serif"), 12, true}));
+    QWidget* cargas = crearConDiseño(Frame_cargas, c, px(222, 8, 45, 89));
+    cargas->setVisible(false);
+    crearConDiseño(L_cargas, cargas,
+                   px(8, 8, 25, 25, {}, QStringLiteral("CARGAS RESTANTES"),
+                      Fuente{QStringLiteral("MS Sans Serif"), 12, true}));
     L_cargas->fijarBorde(true);
     L_cargas->fijarAlineacion(vbCenter);
-    Label2.crear(cargas, 0, 0, 0, 0);
-    aplicarDiseño(Label2, px(0, 32, 45, 13, QStringLiteral("CARGAS")));
-    boton(C_olvida, cargas, px(3, 48, 41, 41, {}, QStringLiteral("REGRESAR")), recursos::destructor_mano());
+    crearConDiseño(Label2, cargas, px(0, 32, 45, 13, QStringLiteral("CARGAS")));
+    crearConDiseño(C_olvida, cargas, px(3, 48, 41, 41, {}, QStringLiteral("REGRESAR")), recursos::destructor_mano());
     C_olvida->Click = [this] { C_olvida_Click(); };
 
-    boton(C_Turno, c, px(209, 32, 57, 57, {}, QStringLiteral("ACABAMOS TURNO")), recursos::destructor_reloj());
+    crearConDiseño(C_Turno, c, px(209, 32, 57, 57, {}, QStringLiteral("ACABAMOS TURNO")), recursos::destructor_reloj());
     C_Turno->setIconSize(QSize(48, 48));
     C_Turno->Click = [this] { C_Turno_Click(); };
 
-    L_informa.crear(c, 0, 0, 0, 0);
-    aplicarDiseño(L_informa, px(112, 104, 255, 23, {}, QStringLiteral("MENSAJES"), fuentes::ArialNegrita));
+    crearConDiseño(L_informa, c, px(112, 104, 255, 23, {}, QStringLiteral("MENSAJES"), fuentes::ArialNegrita));
     L_informa->fijarColorFondo(Marino);
     L_informa->fijarColorTexto(Blanco);
     L_informa->fijarBorde(true);

@@ -50,54 +50,44 @@ void F_Detective::construir() {
     Menu_mision.crear(Menu_menu.get(), QStringLiteral("Mision Recibida"));
     Menu_mision->Click = [this] { Menu_mision_Click(); };
 
-    P_Habita.crear(361, 177, cliente(), Blanco);
-    aplicarDiseño(P_Habita.get(), px(8, 8, 361, 177));
+    crearConDiseño(P_Habita, cliente(), px(8, 8, 361, 177));
 
     crearConDiseño(L_aviso, cliente(), px(8, 192, 361, 25, {}, {}, Courier));
     L_aviso->fijarBorde(true);
 
-    Shape1.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
-    aplicarDiseño(Shape1.get(), px(52, 228, 33, 33));
-    Shape1->fijarRelleno(true);
-    Shape1->fijarColorRelleno(Amarillo);
-    Shape1->fijarColorBorde(Amarillo);
+    crearConDiseño(Shape1, cliente(), px(52, 228, 33, 33))->rellenar(Amarillo, Amarillo);
 
-    auto botonIcono = [this](Control<BotonComando>& c, const Diseño& d, const QImage& icono) {
-        crearConDiseño(c, cliente(), d);
-        c->fijarImagen(icono);
-        c->fijarAyuda(d.ayuda);
-    };
-    botonIcono(C_Izq, px(8, 228, 33, 33, {}, QStringLiteral("Moverse a la izquierda")),
-               recursos::icono_detective_izquierda());
+    crearConDiseño(C_Izq, cliente(), px(8, 228, 33, 33, {}, QStringLiteral("Moverse a la izquierda")),
+                   recursos::icono_detective_izquierda());
     C_Izq->Click = [this] { C_Izq_Click(); };
-    botonIcono(C_dch, px(336, 228, 33, 33, {}, QStringLiteral("Moverse a la derecha")),
-               recursos::icono_detective_derecha());
+    crearConDiseño(C_dch, cliente(), px(336, 228, 33, 33, {}, QStringLiteral("Moverse a la derecha")),
+                   recursos::icono_detective_derecha());
     C_dch->Click = [this] { C_dch_Click(); };
-    botonIcono(C_pregunta, px(232, 224, 41, 41, {}, QStringLiteral("Pregunta a la persona señalada")),
-               recursos::icono_detective_pregunta());
+    crearConDiseño(C_pregunta, cliente(),
+                   px(232, 224, 41, 41, {}, QStringLiteral("Pregunta a la persona señalada")),
+                   recursos::icono_detective_pregunta());
     C_pregunta->setVisible(false);
     C_pregunta->Click = [this] { C_pregunta_Click(); };
-    botonIcono(C_acusa, px(288, 224, 41, 41, {}, QStringLiteral("Acusa a la persona señalada")),
-               recursos::icono_detective_acusa());
+    crearConDiseño(C_acusa, cliente(), px(288, 224, 41, 41, {}, QStringLiteral("Acusa a la persona señalada")),
+                   recursos::icono_detective_acusa());
     C_acusa->setVisible(false);
     C_acusa->Click = [this] { C_acusa_Click(); };
 
     const char* const horas[] = {"7", "8", "9", "10", "11"};
     for (int i = 0; i < Num_horas; ++i) {
-        BotonComando* b = C_hora.crear(i, cliente(), 0, 0, 0, 0);
-        aplicarDiseño(b, px(56 + 32 * i, 232, 25, 25, QString::fromLatin1(horas[i]), AyudaHora));
+        const Diseño hora = px(56 + 32 * i, 232, 25, 25, QString::fromLatin1(horas[i]), AyudaHora);
+        BotonComando* b = crearConDiseño(C_hora, i, cliente(), hora);
         b->Click = [this, i] { C_hora_Click(i); };
     }
 
     for (int i = 0; i < Num_huecos; ++i) {
-        CajaImagen* im = I_persona.crear(i, cliente());
+        const Diseño hueco = px(8 + 72 * (i % 3), i < 3 ? 272 : 360, 65, 80, {}, AyudaPersona);
+        CajaImagen* im = crearConDiseño(I_persona, i, cliente(), hueco);
         im->setStretch(true);
-        aplicarDiseño(im, px(8 + 72 * (i % 3), i < 3 ? 272 : 360, 65, 80, {}, AyudaPersona));
         im->Click = [this, i] { ejecutarManejador([this, i] { I_persona_Click(i); }); };
     }
 
-    I_seleccionada.crear(cliente());
-    aplicarDiseño(I_seleccionada.get(), px(244, 280, 123, 153, {}, QStringLiteral("Personaje seleccionado")));
+    crearConDiseño(I_seleccionada, cliente(), px(244, 280, 123, 153, {}, QStringLiteral("Personaje seleccionado")));
 
     // The hidden surface on which the result picture is drawn.
     Picture_envio.crear(Ancho_foto, Alto_foto, cliente(), Blanco);
