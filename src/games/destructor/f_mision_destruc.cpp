@@ -1,6 +1,7 @@
 #include "games/destructor/f_mision_destruc.h"
 
 #include "app/mision/codigo_mision.h"
+#include "app/mision/editor_mision.h"
 #include "app/mision/palabra_mision.h"
 #include "app/module1.h"
 #include "platform/color.h"
@@ -9,8 +10,6 @@
 using namespace plataforma;
 
 namespace {
-
-const QString TextoPalabra = QStringLiteral("ESCRIBE LA PALABRA SECRETA");
 
 struct BotonNivel {
     int x, y;
@@ -27,32 +26,20 @@ void F_Mision_Destruc::construir() {
     fijarTitulo(QStringLiteral("UNA MISION PARA YO ALMIRANTE"));
     fijarTamañoCliente(298, 378);
 
-    crearConDiseño(Label4, cliente(), px(56, 8, 177, 17, TextoPalabra));
-
-    crearConDiseño(Text1, cliente(),
-                   px(40, 32, 209, 25, {}, TextoPalabra, Fuente{QStringLiteral("MS Sans Serif"), 13.5}));
-    Text1->fijarMaxLength(17);
+    mision_editor::Crea_cabecera(cliente(), {Label4, Text1, Label3, Shape1}, 56,
+                                 px(56, 72, 185, 17, QStringLiteral("SEÑALA EL NIVEL DE DIFICULTAD")),
+                                 px(28, 92, 73, 41));
     Text1->Change = [this] { Text1_Change(); };
 
-    crearConDiseño(Label3, cliente(), px(56, 72, 185, 17, QStringLiteral("SEÑALA EL NIVEL DE DIFICULTAD")));
-    Label3->fijarAlineacion(vbCenter);
-
-    Shape1.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
-    aplicarDiseño(Shape1.get(), px(28, 92, 73, 41));
-    Shape1->fijarRelleno(true);
-    Shape1->fijarColorRelleno(RGB(255, 255, 0));
-    Shape1->fijarColorBorde(RGB(255, 255, 0));
-
     for (int i = 0; i < 5; ++i) {
-        BotonComando* b = C_dificil_D.crear(i, cliente(), 0, 0, 0, 0);
-        aplicarDiseño(b, px(Niveles[i].x, Niveles[i].y, 65, 33, QString::fromLatin1(Niveles[i].texto)));
+        BotonComando* b = crearConDiseño(C_dificil_D, i, cliente(),
+                                         px(Niveles[i].x, Niveles[i].y, 65, 33, QString::fromLatin1(Niveles[i].texto)));
         b->Click = [this, i] { C_dificil_D_Click(i); };
     }
 
     auto marco = [this](Control<Marco>& f, int y, const QString& titulo, Control<BotonOpcion>& si,
                         Control<BotonOpcion>& no) {
-        f.crear(cliente(), 0, 0, 0, 0, titulo);
-        aplicarDiseño(f.get(), px(32, y, 233, 57, titulo));
+        crearConDiseño(f, cliente(), px(32, y, 233, 57, titulo));
         crearConDiseño(si, f.get(), px(64, 24, 49, 17, QStringLiteral("SI"), {}, fuentes::Negrita));
         crearConDiseño(no, f.get(), px(128, 24, 49, 17, QStringLiteral("NO"), {}, fuentes::Negrita));
         si->fijarValue(true);
@@ -78,8 +65,7 @@ void F_Mision_Destruc::Inicializa_Mision_D() {
     C_dificil_D_Click(0);
     Option1->fijarValue(true);
     Option3->fijarValue(true);
-    Text1->setText(QStringLiteral(" "));
-    Text1->setText(QStringLiteral("Es una prueba"));
+    mision_editor::Pon_palabra_de_prueba(*Text1);
     Crea_codigo_D();
 }
 

@@ -1,6 +1,7 @@
 #include "games/detective/f_mision_detec.h"
 
 #include "app/mision/codigo_mision.h"
+#include "app/mision/editor_mision.h"
 #include "app/mision/palabra_mision.h"
 #include "app/module1.h"
 #include "platform/color.h"
@@ -13,18 +14,11 @@ using namespace plataforma;
 
 namespace {
 
-const QString TextoPalabra = QStringLiteral("ESCRIBE LA PALABRA SECRETA");
 constexpr int NumPersonas = 7;
 
 // Where each person's photo sits: persons 1-4 on the upper row, 5-7 below.
 QPoint sitioFoto(int indice) {
     return indice < 4 ? QPoint(24 + 72 * indice, 216) : QPoint(56 + 72 * (indice - 4), 304);
-}
-
-void rellena(Figura* f, Color c) {
-    f->fijarRelleno(true);
-    f->fijarColorRelleno(c);
-    f->fijarColorBorde(c);
 }
 
 }  // namespace
@@ -35,48 +29,31 @@ void F_Mision_Detec::construir() {
     fijarTitulo(QStringLiteral("UNA MISION PARA YO DETECTIVE"));
     fijarTamañoCliente(340, 443);
 
-    crearConDiseño(Label4, cliente(), px(72, 8, 177, 17, TextoPalabra));
-
-    crearConDiseño(Text1, cliente(),
-                   px(56, 32, 209, 25, {}, TextoPalabra, Fuente{QStringLiteral("MS Sans Serif"), 13.5}));
-    Text1->fijarMaxLength(17);
+    mision_editor::Crea_cabecera(cliente(), {Label4, Text1, Label3, Shape1}, 72,
+                                 px(72, 72, 169, 17, QStringLiteral("SEÑALA LA HORA DEL CRIMEN")), px(36, 92, 41, 41));
     Text1->Change = [this] { Text1_Change(); };
-
-    crearConDiseño(Label3, cliente(), px(72, 72, 169, 17, QStringLiteral("SEÑALA LA HORA DEL CRIMEN")));
-    Label3->fijarAlineacion(vbCenter);
-
-    Shape1.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
-    aplicarDiseño(Shape1.get(), px(36, 92, 41, 41));
-    rellena(Shape1.get(), RGB(255, 255, 0));
 
     const char* const horas[] = {"7", "8", "9", "10", "11"};
     for (int i = 0; i < 5; ++i) {
-        BotonComando* b = C_hora_M.crear(i, cliente(), 0, 0, 0, 0);
-        aplicarDiseño(b, px(40 + 48 * i, 96, 33, 33, QString::fromLatin1(horas[i])));
+        BotonComando* b =
+            crearConDiseño(C_hora_M, i, cliente(), px(40 + 48 * i, 96, 33, 33, QString::fromLatin1(horas[i])));
         b->Click = [this, i] { C_hora_M_Click(i); };
     }
 
-    Label1.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseño(Label1.get(),
-                  px(16, 160, 313, 17, QStringLiteral("PULSA EL BOTÓN IZQUIERDO PARA SEÑALAR AL ASESINO")));
+    crearConDiseño(Label1, cliente(),
+                   px(16, 160, 313, 17, QStringLiteral("PULSA EL BOTÓN IZQUIERDO PARA SEÑALAR AL ASESINO")));
     Label1->fijarColorTexto(RGB(255, 0, 0));
-    Label2.crear(cliente(), 0, 0, 0, 0);
-    aplicarDiseño(Label2.get(),
-                  px(16, 184, 305, 17, QStringLiteral("PULSA EL BOTÓN DERECHO PARA SEÑALAR A LA VICTIMA")));
+    crearConDiseño(Label2, cliente(),
+                   px(16, 184, 305, 17, QStringLiteral("PULSA EL BOTÓN DERECHO PARA SEÑALAR A LA VICTIMA")));
     Label2->fijarColorTexto(RGB(0, 0, 255));
 
-    Shape_Victima.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
-    aplicarDiseño(Shape_Victima.get(), px(20, 212, 73, 89));
-    rellena(Shape_Victima.get(), RGB(0, 0, 255));
-    Shape_Asesino.crear(cliente(), 0, 0, 0, 0, Figura::Rectangulo);
-    aplicarDiseño(Shape_Asesino.get(), px(196, 300, 73, 89));
-    rellena(Shape_Asesino.get(), RGB(255, 0, 0));
+    crearConDiseño(Shape_Victima, cliente(), px(20, 212, 73, 89))->rellenar(RGB(0, 0, 255), RGB(0, 0, 255));
+    crearConDiseño(Shape_Asesino, cliente(), px(196, 300, 73, 89))->rellenar(RGB(255, 0, 0), RGB(255, 0, 0));
 
     for (int i = 0; i < NumPersonas; ++i) {
-        CajaImagen* im = I_Persona_M.crear(i, cliente());
-        im->setStretch(true);
         const QPoint sitio = sitioFoto(i);
-        aplicarDiseño(im, px(sitio.x(), sitio.y(), 65, 80));
+        CajaImagen* im = crearConDiseño(I_Persona_M, i, cliente(), px(sitio.x(), sitio.y(), 65, 80));
+        im->setStretch(true);
         im->setPicture([i] { return recursos::foto_persona(i + 1); });
         im->MouseDown = [this, i](int boton, int, double, double) {
             ejecutarManejador([this, i, boton] { I_Persona_M_MouseDown(i, boton); });
@@ -97,8 +74,7 @@ void F_Mision_Detec::Inicializa_Mision() {
     C_hora_M_Click(0);
     Shape_Victima->move(sitioFoto(Victima_elegida - 1) - QPoint(4, 4));
     Shape_Asesino->move(sitioFoto(Asesino_elegido - 1) - QPoint(4, 4));
-    Text1->setText(QStringLiteral(" "));
-    Text1->setText(QStringLiteral("Es una prueba"));
+    mision_editor::Pon_palabra_de_prueba(*Text1);
     Crea_codigo();
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// What the two mission editors share of their window: the top they start with (the secret word's prompt and box,
+// the prompt of the editor's own choice and the yellow mark around the choice made) and the default word they
+// open with.
+#include "platform/controles.h"
+#include "platform/diseno.h"
+#include "platform/ventana.h"
+
+namespace mision_editor {
+
+// The top's controls, as each editor names them.
+struct Cabecera {
+    plataforma::Control<plataforma::Etiqueta>& Label4;     // "ESCRIBE LA PALABRA SECRETA"
+    plataforma::Control<plataforma::CuadroTexto>& Text1;   // the word, 17 characters at most
+    plataforma::Control<plataforma::Etiqueta>& Label3;     // what the editor asks to choose, centred
+    plataforma::Control<plataforma::Figura>& Shape1;       // the yellow mark around the choice made
+};
+
+// Makes the top in `padre`: the two prompts start at `izquierda` and the word's box 16 pixels left of them, the
+// choice's prompt and the mark at their rows.
+void Crea_cabecera(QWidget* padre, const Cabecera& c, int izquierda, const plataforma::Diseño& eleccion,
+                   const plataforma::Diseño& marca);
+
+// Puts the default word into the box: a blank first, so that its Change runs even when the box showed the
+// default word already.
+void Pon_palabra_de_prueba(plataforma::CuadroTexto& caja);
+
+}  // namespace mision_editor
