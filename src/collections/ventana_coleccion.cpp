@@ -108,7 +108,7 @@ void VentanaColeccion::construir() {
 
     // The checklist picture: 145 x 153 with the sunken border, 141 x 149 to draw on, white at design.
     Picture1.crear(141, 149, cliente(), Blanco);
-    Picture1->setBorde(true);
+    Picture1->fijarBorde(true);
     aplicarDiseño(Picture1, px(16, 8, 145, 153));
     Picture1->lienzo().setFontName(QStringLiteral("MS Sans Serif"));
     Picture1->lienzo().setFontSize(8.25);

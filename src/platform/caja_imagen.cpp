@@ -36,7 +36,7 @@ void CajaImagen::redimensionar(int ancho, int alto) {
     update();
 }
 
-void CajaImagen::setBorde(bool borde) {
+void CajaImagen::fijarBorde(bool borde) {
     borde_ = borde;
     ajustarTamaño();
     update();

@@ -27,7 +27,7 @@ public:
     void setStretch(bool estirar);
     // Size of the box in pixels (with Stretch off, setPicture changes it again).
     void redimensionar(int ancho, int alto);
-    void setBorde(bool borde);
+    void fijarBorde(bool borde);
     bool borde() const { return borde_; }
     void Refresh() { update(); }
 

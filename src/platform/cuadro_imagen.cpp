@@ -84,7 +84,7 @@ void CuadroImagen::redimensionar(int ancho, int alto) {
     update();
 }
 
-void CuadroImagen::setBorde(bool borde) {
+void CuadroImagen::fijarBorde(bool borde) {
     borde_ = borde;
     ajustarTamaño();
     update();

@@ -59,7 +59,7 @@ public:
     // Resizes the surface (which clears it) and the widget.
     void redimensionar(int ancho, int alto);
     // A sunken 2-pixel border around the client area (the fixed single border).
-    void setBorde(bool borde);
+    void fijarBorde(bool borde);
     bool borde() const { return borde_; }
     // Puts the drawn picture on the screen (Refresh); changes also show on their own.
     void Refresh();

@@ -77,7 +77,7 @@ TEST(CuadroImagen, UnDobleClicDaUnClickYLuegoDblClick) {
 TEST(CuadroImagen, ConservaSuImagenOcultoYLaMuestraConSuBorde) {
     CuadroImagen c(50, 40);
     c.lienzo().BoxF(10, 10, 20, 20, RGB(255, 0, 0));  // drawn before the widget is ever shown
-    c.setBorde(true);
+    c.fijarBorde(true);
     EXPECT_EQ(c.size(), QSize(54, 44));
     c.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));

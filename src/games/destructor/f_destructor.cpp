@@ -64,7 +64,7 @@ void F_Destructor::construir() {
     S_ventana->fijarColorBorde(Blanco);
 
     P_fondo.crear(compartidoFondo_, c);
-    P_fondo->setBorde(true);
+    P_fondo->fijarBorde(true);
     aplicarDiseño(P_fondo, px(12, 110, 95, 15, {}, QStringLiteral("DISTANCIA MINIMA")));
 
     Picture1.crear(93, 93, c, Marino);

@@ -48,7 +48,7 @@ void F_puzzle::construir() {
 
     // The picture at its own size, with its design photograph (drawn when the picture is first used).
     P_entrada.crear(1024, 768, cliente());
-    P_entrada->setBorde(true);
+    P_entrada->fijarBorde(true);
     P_entrada->lienzo().setPicture([] { return recursos::foto_puzzle(); });
     P_entrada->setVisible(false);
 
@@ -57,7 +57,7 @@ void F_puzzle::construir() {
 
     // The board, hidden until it is first drawn; the floating piece and the pick-up frame lie inside it.
     Dsp.crear(d.anchoCarga - 2, d.altoCarga - 2, cliente(), Negro);
-    Dsp->setBorde(true);
+    Dsp->fijarBorde(true);
     Dsp->move(0, 0);
     Dsp->setVisible(false);
     Dsp->MouseDown = [this](int b, int s, double x, double y) { Dsp_MouseDown(b, s, x, y); };
