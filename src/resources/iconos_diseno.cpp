@@ -12,9 +12,14 @@ const QColor Papel(250, 245, 225);
 const QColor Azul(30, 90, 180);
 const QColor Rojo(200, 40, 40);
 
-QImage vacio(int lado) {
+// An icon: a transparent square of side `lado`, drawn by `dibujo` with antialiasing.
+template <class Dibujo>
+QImage icono(int lado, Dibujo dibujo) {
     QImage img(lado, lado, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    dibujo(p);
     return img;
 }
 
@@ -36,129 +41,113 @@ void sello(QPainter& p, const QRectF& r) {
 }
 
 QImage marcoInterior() {
-    QImage img = vacio(21);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    sello(p, QRectF(5.5, 4.5, 10, 12));
-    p.setPen(QPen(Rojo, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(2.5, 1.5, 16, 18));
-    return img;
+    return icono(21, [](QPainter& p) {
+        sello(p, QRectF(5.5, 4.5, 10, 12));
+        p.setPen(QPen(Rojo, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(2.5, 1.5, 16, 18));
+    });
 }
 
 QImage marcoExterior() {
-    QImage img = vacio(21);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    sello(p, QRectF(7.5, 6.5, 8, 10));
-    p.setPen(QPen(Tinta, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(7.5, 7.5), 4, 4);
-    p.setPen(QPen(Rojo, 2));
-    p.drawRect(QRectF(1, 1, 19, 19));
-    return img;
+    return icono(21, [](QPainter& p) {
+        sello(p, QRectF(7.5, 6.5, 8, 10));
+        p.setPen(QPen(Tinta, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(7.5, 7.5), 4, 4);
+        p.setPen(QPen(Rojo, 2));
+        p.drawRect(QRectF(1, 1, 19, 19));
+    });
 }
 
 QImage bordePerforado() {
-    QImage img = vacio(32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    sello(p, QRectF(5.5, 3.5, 21, 25));
-    // Holes along the edges.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(230, 230, 230));
-    for (double x = 7.5; x < 26; x += 4) {
-        p.drawEllipse(QPointF(x, 3.5), 1.4, 1.4);
-        p.drawEllipse(QPointF(x, 28.5), 1.4, 1.4);
-    }
-    for (double y = 5.5; y < 28; y += 4) {
-        p.drawEllipse(QPointF(5.5, y), 1.4, 1.4);
-        p.drawEllipse(QPointF(26.5, y), 1.4, 1.4);
-    }
-    return img;
+    return icono(32, [](QPainter& p) {
+        sello(p, QRectF(5.5, 3.5, 21, 25));
+        // Holes along the edges.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 230, 230));
+        for (double x = 7.5; x < 26; x += 4) {
+            p.drawEllipse(QPointF(x, 3.5), 1.4, 1.4);
+            p.drawEllipse(QPointF(x, 28.5), 1.4, 1.4);
+        }
+        for (double y = 5.5; y < 28; y += 4) {
+            p.drawEllipse(QPointF(5.5, y), 1.4, 1.4);
+            p.drawEllipse(QPointF(26.5, y), 1.4, 1.4);
+        }
+    });
 }
 
 QImage bordeColor() {
-    QImage img = vacio(21);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    sello(p, QRectF(3.5, 2.5, 14, 16));
-    p.setPen(QPen(QColor(220, 120, 20), 2.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(4.75, 3.75, 11.5, 13.5));
-    return img;
+    return icono(21, [](QPainter& p) {
+        sello(p, QRectF(3.5, 2.5, 14, 16));
+        p.setPen(QPen(QColor(220, 120, 20), 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(4.75, 3.75, 11.5, 13.5));
+    });
 }
 
 // Two short text lines and an arrow.
 QImage textosFlecha(bool subir) {
-    QImage img = vacio(19);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(Tinta, 2));
-    p.drawLine(QPointF(2, 8), QPointF(10, 8));
-    p.drawLine(QPointF(2, 12), QPointF(10, 12));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Azul);
-    if (subir)
-        p.drawPolygon(QPolygonF({QPointF(14.5, 2), QPointF(18.5, 8), QPointF(16, 8), QPointF(16, 17),
-                                 QPointF(13, 17), QPointF(13, 8), QPointF(10.5, 8)}));
-    else
-        p.drawPolygon(QPolygonF({QPointF(14.5, 17), QPointF(18.5, 11), QPointF(16, 11), QPointF(16, 2),
-                                 QPointF(13, 2), QPointF(13, 11), QPointF(10.5, 11)}));
-    return img;
+    return icono(19, [&](QPainter& p) {
+        p.setPen(QPen(Tinta, 2));
+        p.drawLine(QPointF(2, 8), QPointF(10, 8));
+        p.drawLine(QPointF(2, 12), QPointF(10, 12));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Azul);
+        if (subir)
+            p.drawPolygon(QPolygonF({QPointF(14.5, 2), QPointF(18.5, 8), QPointF(16, 8), QPointF(16, 17),
+                                     QPointF(13, 17), QPointF(13, 8), QPointF(10.5, 8)}));
+        else
+            p.drawPolygon(QPolygonF({QPointF(14.5, 17), QPointF(18.5, 11), QPointF(16, 11), QPointF(16, 2),
+                                     QPointF(13, 2), QPointF(13, 11), QPointF(10.5, 11)}));
+    });
 }
 
 // A curved arrow over the top of a circle, its head on the left or on the right.
 QImage giro(bool aDerecha) {
-    QImage img = vacio(19);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(Azul, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(3, 4, 13, 13), 20 * 16, 140 * 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Azul);
-    if (aDerecha)
-        p.drawPolygon(QPolygonF({QPointF(18, 7), QPointF(12, 9), QPointF(17, 13)}));
-    else
-        p.drawPolygon(QPolygonF({QPointF(1, 7), QPointF(7, 9), QPointF(2, 13)}));
-    return img;
+    return icono(19, [&](QPainter& p) {
+        p.setPen(QPen(Azul, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(3, 4, 13, 13), 20 * 16, 140 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Azul);
+        if (aDerecha)
+            p.drawPolygon(QPolygonF({QPointF(18, 7), QPointF(12, 9), QPointF(17, 13)}));
+        else
+            p.drawPolygon(QPolygonF({QPointF(1, 7), QPointF(7, 9), QPointF(2, 13)}));
+    });
 }
 
 // An arc with a sign under it.
 QImage arco(bool mas) {
-    QImage img = vacio(19);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(Tinta, 2));
-    p.setBrush(Qt::NoBrush);
-    const int grados = mas ? 160 : 70;
-    p.drawArc(QRectF(2, 2, 15, 15), (90 - grados / 2) * 16, grados * 16);
-    p.setPen(QPen(mas ? QColor(20, 140, 40) : Rojo, 2));
-    p.drawLine(QPointF(6, 13), QPointF(13, 13));
-    if (mas) p.drawLine(QPointF(9.5, 9.5), QPointF(9.5, 16.5));
-    return img;
+    return icono(19, [&](QPainter& p) {
+        p.setPen(QPen(Tinta, 2));
+        p.setBrush(Qt::NoBrush);
+        const int grados = mas ? 160 : 70;
+        p.drawArc(QRectF(2, 2, 15, 15), (90 - grados / 2) * 16, grados * 16);
+        p.setPen(QPen(mas ? QColor(20, 140, 40) : Rojo, 2));
+        p.drawLine(QPointF(6, 13), QPointF(13, 13));
+        if (mas) p.drawLine(QPointF(9.5, 9.5), QPointF(9.5, 16.5));
+    });
 }
 
 QImage internet() {
-    QImage img = vacio(32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const QPointF centro(16, 16);
-    p.setPen(QPen(QColor(20, 60, 120), 1.5));
-    p.setBrush(QColor(120, 180, 235));
-    p.drawEllipse(centro, 13, 13);
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centro, 6, 13);
-    p.drawLine(QPointF(16, 3), QPointF(16, 29));
-    p.drawLine(QPointF(3, 16), QPointF(29, 16));
-    QPainterPath paralelos;
-    paralelos.moveTo(5, 9.5);
-    paralelos.quadTo(16, 12, 27, 9.5);
-    paralelos.moveTo(5, 22.5);
-    paralelos.quadTo(16, 20, 27, 22.5);
-    p.drawPath(paralelos);
-    return img;
+    return icono(32, [](QPainter& p) {
+        const QPointF centro(16, 16);
+        p.setPen(QPen(QColor(20, 60, 120), 1.5));
+        p.setBrush(QColor(120, 180, 235));
+        p.drawEllipse(centro, 13, 13);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(centro, 6, 13);
+        p.drawLine(QPointF(16, 3), QPointF(16, 29));
+        p.drawLine(QPointF(3, 16), QPointF(29, 16));
+        QPainterPath paralelos;
+        paralelos.moveTo(5, 9.5);
+        paralelos.quadTo(16, 12, 27, 9.5);
+        paralelos.moveTo(5, 22.5);
+        paralelos.quadTo(16, 20, 27, 22.5);
+        p.drawPath(paralelos);
+    });
 }
 
 }  // namespace
