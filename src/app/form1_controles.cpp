@@ -558,7 +558,7 @@ void Form1::Picture1_MouseDown(int Button, int, double, double) {
 
 void Form1::Picture1_MouseMove(int, int, double X, double Y) {
     // The 121 x 121 postmark stays inside the 290 x 290 composite.
-    auto dentro = [](double v) { return static_cast<int16_t>(std::clamp(redondeoPar(v - 60), 0.0, 169.0)); };
+    auto dentro = [](double v) { return CInt(std::clamp(v - 60, 0.0, 169.0)); };
     const int16_t x = dentro(X);
     const int16_t y = dentro(Y);
     if (!Cuño_fijo) {
