@@ -1,5 +1,7 @@
 #include "resources/detective.h"
 
+#include "resources/icono.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -423,66 +425,52 @@ QImage dibujarSala(int n) {
 
 // ---- Icons ------------------------------------------------------------------------------------------------
 
-QImage lienzoIcono(int lado) {
-    QImage img(lado, lado, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
 QImage flecha(bool izquierda) {
-    QImage img = lienzoIcono(28);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 90, 170));
-    QPolygonF f({QPointF(24, 10), QPointF(12, 10), QPointF(12, 4), QPointF(2, 14), QPointF(12, 24), QPointF(12, 18),
-                 QPointF(24, 18)});
-    if (!izquierda)
-        for (QPointF& q : f) q.setX(28 - q.x());
-    p.drawPolygon(f);
-    return img;
+    return icono(28, [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 90, 170));
+        QPolygonF f({QPointF(24, 10), QPointF(12, 10), QPointF(12, 4), QPointF(2, 14), QPointF(12, 24), QPointF(12, 18),
+                     QPointF(24, 18)});
+        if (!izquierda)
+            for (QPointF& q : f) q.setX(28 - q.x());
+        p.drawPolygon(f);
+    });
 }
 
 QImage pregunta() {
-    QImage img = lienzoIcono(36);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(40, 40, 40), 2));
-    p.setBrush(QColor(255, 255, 210));
-    p.drawEllipse(QRectF(3, 3, 30, 24));
-    p.drawPolygon(QPolygonF({QPointF(10, 24), QPointF(8, 33), QPointF(17, 26)}));
-    p.setPen(QPen(QColor(180, 20, 20), 3, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(13, 7, 10, 9), -90 * 16, 270 * 16);
-    p.drawLine(QPointF(18, 16), QPointF(18, 19));
-    p.drawPoint(QPointF(18, 23));
-    return img;
+    return icono(36, [](QPainter& p) {
+        p.setPen(QPen(QColor(40, 40, 40), 2));
+        p.setBrush(QColor(255, 255, 210));
+        p.drawEllipse(QRectF(3, 3, 30, 24));
+        p.drawPolygon(QPolygonF({QPointF(10, 24), QPointF(8, 33), QPointF(17, 26)}));
+        p.setPen(QPen(QColor(180, 20, 20), 3, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(13, 7, 10, 9), -90 * 16, 270 * 16);
+        p.drawLine(QPointF(18, 16), QPointF(18, 19));
+        p.drawPoint(QPointF(18, 23));
+    });
 }
 
 QImage acusa() {
-    QImage img = lienzoIcono(36);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(90, 50, 20), 1.5));
-    p.setBrush(QColor(240, 195, 160));
-    p.drawRoundedRect(QRectF(4, 14, 16, 16), 4, 4);   // fist
-    p.drawRoundedRect(QRectF(16, 15, 17, 5), 2.5, 2.5);   // pointing finger
-    p.drawRoundedRect(QRectF(14, 8, 5, 9), 2, 2);   // thumb
-    p.setBrush(QColor(40, 60, 140));
-    p.drawRect(QRectF(0, 16, 5, 12));   // cuff
-    return img;
+    return icono(36, [](QPainter& p) {
+        p.setPen(QPen(QColor(90, 50, 20), 1.5));
+        p.setBrush(QColor(240, 195, 160));
+        p.drawRoundedRect(QRectF(4, 14, 16, 16), 4, 4);   // fist
+        p.drawRoundedRect(QRectF(16, 15, 17, 5), 2.5, 2.5);   // pointing finger
+        p.drawRoundedRect(QRectF(14, 8, 5, 9), 2, 2);   // thumb
+        p.setBrush(QColor(40, 60, 140));
+        p.drawRect(QRectF(0, 16, 5, 12));   // cuff
+    });
 }
 
 QImage lupa() {
-    QImage img = lienzoIcono(32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(60, 40, 20), 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(20, 20), QPointF(29, 29));
-    p.setPen(QPen(QColor(40, 40, 40), 3));
-    p.setBrush(QColor(170, 210, 240));
-    p.drawEllipse(QPointF(13, 13), 9, 9);
-    return img;
+    return icono(32, [](QPainter& p) {
+        p.setPen(QPen(QColor(60, 40, 20), 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(20, 20), QPointF(29, 29));
+        p.setPen(QPen(QColor(40, 40, 40), 3));
+        p.setBrush(QColor(170, 210, 240));
+        p.drawEllipse(QPointF(13, 13), 9, 9);
+    });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "resources/iconos_diseno.h"
 
+#include "resources/icono.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -11,17 +13,6 @@ const QColor Tinta(40, 40, 40);
 const QColor Papel(250, 245, 225);
 const QColor Azul(30, 90, 180);
 const QColor Rojo(200, 40, 40);
-
-// An icon: a transparent square of side `lado`, drawn by `dibujo` with antialiasing.
-template <class Dibujo>
-QImage icono(int lado, Dibujo dibujo) {
-    QImage img(lado, lado, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    dibujo(p);
-    return img;
-}
 
 // A small stamp: paper with a tiny picture of hills under a sun.
 void sello(QPainter& p, const QRectF& r) {
