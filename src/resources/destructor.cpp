@@ -1,5 +1,7 @@
 #include "resources/destructor.h"
 
+#include "resources/icono.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -49,68 +51,60 @@ QImage submarino(const QColor& fondoColor) {
 }
 
 QImage flecha(Flecha f) {
-    QImage img = fondo(33, QColor(192, 192, 192));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.translate(16.5, 16.5);
-    const int giro[] = {0, 180, 270, 90};
-    p.rotate(giro[static_cast<int>(f)]);
-    p.setPen(QPen(QColor(0, 0, 96), 1));
-    p.setBrush(QColor(0, 0, 160));
-    p.drawPolygon(QPolygonF({QPointF(0, -11), QPointF(11, 5), QPointF(-11, 5)}));
-    return img;
+    return icono(33, QColor(192, 192, 192), [&](QPainter& p) {
+        p.translate(16.5, 16.5);
+        const int giro[] = {0, 180, 270, 90};
+        p.rotate(giro[static_cast<int>(f)]);
+        p.setPen(QPen(QColor(0, 0, 96), 1));
+        p.setBrush(QColor(0, 0, 160));
+        p.drawPolygon(QPolygonF({QPointF(0, -11), QPointF(11, 5), QPointF(-11, 5)}));
+    });
 }
 
 QImage disparo() {
-    QImage img = fondo(33, QColor(120, 170, 230));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.fillRect(0, 24, 33, 9, QColor(0, 0, 128));             // the sea
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 90, 100));
-    p.drawPolygon(QPolygonF({QPointF(3, 20), QPointF(30, 20), QPointF(26, 26), QPointF(6, 26)}));  // hull
-    p.drawRect(QRectF(10, 16, 9, 4));                          // bridge
-    // The warning sign above the ship.
-    p.setBrush(QColor(255, 220, 0));
-    p.setPen(QPen(Qt::black, 1));
-    p.drawPolygon(QPolygonF({QPointF(23, 2), QPointF(31, 15), QPointF(15, 15)}));
-    p.drawLine(QPointF(23, 6), QPointF(23, 11));
-    p.drawPoint(QPointF(23, 13));
-    return img;
+    return icono(33, QColor(120, 170, 230), [](QPainter& p) {
+        p.fillRect(0, 24, 33, 9, QColor(0, 0, 128));             // the sea
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 90, 100));
+        p.drawPolygon(QPolygonF({QPointF(3, 20), QPointF(30, 20), QPointF(26, 26), QPointF(6, 26)}));  // hull
+        p.drawRect(QRectF(10, 16, 9, 4));                          // bridge
+        // The warning sign above the ship.
+        p.setBrush(QColor(255, 220, 0));
+        p.setPen(QPen(Qt::black, 1));
+        p.drawPolygon(QPolygonF({QPointF(23, 2), QPointF(31, 15), QPointF(15, 15)}));
+        p.drawLine(QPointF(23, 6), QPointF(23, 11));
+        p.drawPoint(QPointF(23, 13));
+    });
 }
 
 QImage mano() {
-    QImage img = fondo(41, QColor(192, 192, 192));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(120, 70, 30), 1.5));
-    p.setBrush(QColor(250, 205, 160));
-    p.drawRoundedRect(QRectF(16, 14, 18, 16), 4, 4);          // the palm
-    p.drawRoundedRect(QRectF(4, 14, 16, 5), 2.5, 2.5);        // the finger pointing back (left)
-    p.drawRoundedRect(QRectF(20, 10, 8, 6), 2, 2);            // the thumb
-    p.setPen(QPen(QColor(120, 70, 30), 1));
-    for (int y = 20; y <= 26; y += 3) p.drawLine(QPointF(18, y), QPointF(28, y));
-    return img;
+    return icono(41, QColor(192, 192, 192), [](QPainter& p) {
+        p.setPen(QPen(QColor(120, 70, 30), 1.5));
+        p.setBrush(QColor(250, 205, 160));
+        p.drawRoundedRect(QRectF(16, 14, 18, 16), 4, 4);          // the palm
+        p.drawRoundedRect(QRectF(4, 14, 16, 5), 2.5, 2.5);        // the finger pointing back (left)
+        p.drawRoundedRect(QRectF(20, 10, 8, 6), 2, 2);            // the thumb
+        p.setPen(QPen(QColor(120, 70, 30), 1));
+        for (int y = 20; y <= 26; y += 3) p.drawLine(QPointF(18, y), QPointF(28, y));
+    });
 }
 
 QImage reloj() {
-    QImage img = fondo(48, QColor(192, 192, 192));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(40, 40, 40), 3));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(24, 24), 20, 20);
-    p.setPen(QPen(Qt::black, 2));
-    for (int h = 0; h < 12; ++h) {
-        p.save();
-        p.translate(24, 24);
-        p.rotate(30 * h);
-        p.drawLine(QPointF(0, -17), QPointF(0, -14));
-        p.restore();
-    }
-    p.drawLine(QPointF(24, 24), QPointF(24, 11));             // twelve o'clock: the turn is over
-    p.drawLine(QPointF(24, 24), QPointF(33, 24));
-    return img;
+    return icono(48, QColor(192, 192, 192), [](QPainter& p) {
+        p.setPen(QPen(QColor(40, 40, 40), 3));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(24, 24), 20, 20);
+        p.setPen(QPen(Qt::black, 2));
+        for (int h = 0; h < 12; ++h) {
+            p.save();
+            p.translate(24, 24);
+            p.rotate(30 * h);
+            p.drawLine(QPointF(0, -17), QPointF(0, -14));
+            p.restore();
+        }
+        p.drawLine(QPointF(24, 24), QPointF(24, 11));             // twelve o'clock: the turn is over
+        p.drawLine(QPointF(24, 24), QPointF(33, 24));
+    });
 }
 
 }  // namespace
