@@ -230,33 +230,23 @@ void F_Destructor::Menu_mision_D_Click() {
 
 // ---- the player's commands -----------------------------------------------------------------------------------------
 
-void F_Destructor::C_cambia_MouseDown(int boton) {
+void F_Destructor::Orden(const std::function<void()>& orden) {
     if (En_espera()) return;
     Accion accion(*this);
-    if (boton == vbLeftButton) Juego.Ver_indices(1);
-    else if (boton == vbRightButton) Juego.Ver_indices(-1);
+    orden();
 }
 
-void F_Destructor::C_Arriba_Click() {
-    if (En_espera()) return;
-    Accion accion(*this);
-    Juego.C_Arriba_Click();
+void F_Destructor::C_cambia_MouseDown(int boton) {
+    Orden([&] {
+        if (boton == vbLeftButton) Juego.Ver_indices(1);
+        else if (boton == vbRightButton) Juego.Ver_indices(-1);
+    });
 }
-void F_Destructor::C_Abajo_Click() {
-    if (En_espera()) return;
-    Accion accion(*this);
-    Juego.C_Abajo_Click();
-}
-void F_Destructor::C_Izq_Click() {
-    if (En_espera()) return;
-    Accion accion(*this);
-    Juego.C_Izq_Click();
-}
-void F_Destructor::C_Dere_Click() {
-    if (En_espera()) return;
-    Accion accion(*this);
-    Juego.C_Dere_Click();
-}
+
+void F_Destructor::C_Arriba_Click() { Orden([this] { Juego.C_Arriba_Click(); }); }
+void F_Destructor::C_Abajo_Click() { Orden([this] { Juego.C_Abajo_Click(); }); }
+void F_Destructor::C_Izq_Click() { Orden([this] { Juego.C_Izq_Click(); }); }
+void F_Destructor::C_Dere_Click() { Orden([this] { Juego.C_Dere_Click(); }); }
 
 void F_Destructor::C_Disparo_Click() {
     if (En_espera() || Juego.Elegido().Disparos != 0) return;
@@ -276,16 +266,10 @@ void F_Destructor::C_olvida_Click() {
 }
 
 void F_Destructor::P_mar_MouseDown(int, int, double x, double y) {
-    if (En_espera()) return;
-    Accion accion(*this);
-    Juego.P_mar_MouseDown(x, y);
+    Orden([&] { Juego.P_mar_MouseDown(x, y); });
 }
 
-void F_Destructor::C_Turno_Click() {
-    if (En_espera()) return;
-    Accion accion(*this);
-    Juego.C_Turno_Click();
-}
+void F_Destructor::C_Turno_Click() { Orden([this] { Juego.C_Turno_Click(); }); }
 
 void F_Destructor::L_informa_MouseDown(int boton) {
     const QString texto = Juego.Mensaje_a_repetir(boton);

@@ -12,6 +12,7 @@
 #include "platform/ventana.h"
 
 #include <QImage>
+#include <functional>
 #include <memory>
 
 class F_Destructor : public plataforma::Ventana, private Avisos_destructor {
@@ -90,6 +91,8 @@ private:
     // The game asks for a redraw after every step (once per submarine moved at the end of a turn); nothing reaches
     // the screen before the handler returns or waits, so the views are drawn once then, which is what shows.
     class Accion;
+    // A command of the player: refused while the game waits (a message, a splash), otherwise one action.
+    void Orden(const std::function<void()>& orden);
     void Redibuja();
     void Redibuja_si_pendiente();
     // A busy wait; false when it was cut short (the window closed, the program quitting): the action stops.
