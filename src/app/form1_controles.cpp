@@ -391,60 +391,34 @@ void Form1::C_Marco_I_Click() {
 
 // ---- spans, heights and turns -----------------------------------------------------------------------------------
 
-void Form1::C_Mas_Click() {
-    Angulo_superior = std::min<int16_t>(360, static_cast<int16_t>(Angulo_superior + 1));
-    Text_A->setText(CStr(Angulo_superior));
-    porBandera(*this);
+namespace {
+// A span button: the arc one degree wider (to 360 at the most) or narrower (to 0 at the least), shown in its box.
+void pasoArco(Form1& f, int16_t& angulo, bool mas, CuadroTexto& caja) {
+    angulo = mas ? std::min<int16_t>(360, static_cast<int16_t>(angulo + 1))
+                 : std::max<int16_t>(0, static_cast<int16_t>(angulo - 1));
+    caja.setText(CStr(angulo));
+    porBandera(f);
 }
 
-void Form1::C_Menos_Click() {
-    Angulo_superior = std::max<int16_t>(0, static_cast<int16_t>(Angulo_superior - 1));
-    Text_A->setText(CStr(Angulo_superior));
-    porBandera(*this);
+// A height or turn button. 16-bit values, as the designer keeps them: an overflow raises error 6 (overflow) and
+// ends the handler.
+void paso(Form1& f, int16_t& valor, double cuanto) {
+    valor = CInt(valor + cuanto);
+    porBandera(f);
 }
+}  // namespace
 
-void Form1::C_Mas_2_Click() {
-    Angulo_inferior = std::min<int16_t>(360, static_cast<int16_t>(Angulo_inferior + 1));
-    Text_A_2->setText(CStr(Angulo_inferior));
-    porBandera(*this);
-}
+void Form1::C_Mas_Click() { pasoArco(*this, Angulo_superior, true, *Text_A); }
+void Form1::C_Menos_Click() { pasoArco(*this, Angulo_superior, false, *Text_A); }
+void Form1::C_Mas_2_Click() { pasoArco(*this, Angulo_inferior, true, *Text_A_2); }
+void Form1::C_Menos_2_Click() { pasoArco(*this, Angulo_inferior, false, *Text_A_2); }
 
-void Form1::C_Menos_2_Click() {
-    Angulo_inferior = std::max<int16_t>(0, static_cast<int16_t>(Angulo_inferior - 1));
-    Text_A_2->setText(CStr(Angulo_inferior));
-    porBandera(*this);
-}
-
-// 16-bit values, as the designer keeps them: an overflow raises error 6 (overflow) and ends the handler.
-void Form1::C_Sube_Click() {
-    Altura_textos = CInt(Altura_textos - 1.0);
-    porBandera(*this);
-}
-
-void Form1::C_baja_Click() {
-    Altura_textos = CInt(Altura_textos + 1.0);
-    porBandera(*this);
-}
-
-void Form1::Command5_Click() {
-    Giro_superior = CInt(Giro_superior + 5.0);
-    porBandera(*this);
-}
-
-void Form1::Command6_Click() {
-    Giro_superior = CInt(Giro_superior - 5.0);
-    porBandera(*this);
-}
-
-void Form1::Command7_Click() {
-    Giro_inferior = CInt(Giro_inferior + 5.0);
-    porBandera(*this);
-}
-
-void Form1::Command8_Click() {
-    Giro_inferior = CInt(Giro_inferior - 5.0);
-    porBandera(*this);
-}
+void Form1::C_Sube_Click() { paso(*this, Altura_textos, -1.0); }
+void Form1::C_baja_Click() { paso(*this, Altura_textos, 1.0); }
+void Form1::Command5_Click() { paso(*this, Giro_superior, 5.0); }
+void Form1::Command6_Click() { paso(*this, Giro_superior, -5.0); }
+void Form1::Command7_Click() { paso(*this, Giro_inferior, 5.0); }
+void Form1::Command8_Click() { paso(*this, Giro_inferior, -5.0); }
 
 // ---- styles and widths -------------------------------------------------------------------------------------------
 
