@@ -1,4 +1,5 @@
 // The controls keep the event rules the windows rely on where they differ from Qt's.
+#include "platform/diseno.h"
 #include "support/qt_printers.h"
 #include "ventana_prueba.h"
 
@@ -89,6 +90,22 @@ TEST_F(Controles, BotonConImagenLlevaSuAyudaComoNombreAccesible) {
     EXPECT_EQ(b->toolTip(), "JUEGA CON K5193 Y SACA 3 CODIGOS");
     EXPECT_EQ(b->accessibleName(), "JUEGA CON K5193 Y SACA 3 CODIGOS");
     EXPECT_EQ(b->iconSize(), QSize(32, 32));
+}
+
+TEST_F(Controles, UnBotonDeImagenSeCreaConSuFilaYSuImagen) {
+    Control<BotonComando> boton{&v};
+    QImage icono(27, 19, QImage::Format_RGB32);
+    icono.fill(Qt::red);
+    BotonComando* b =
+        crearConDiseño(boton, v.cliente(), px(50, 212, 41, 41, {}, QStringLiteral("MARCO INTERIOR")), icono);
+    ASSERT_EQ(b, boton.siCargada());
+    EXPECT_EQ(b->parentWidget(), v.cliente());
+    EXPECT_EQ(b->geometry(), QRect(50, 212, 41, 41));
+    EXPECT_EQ(b->iconSize(), QSize(27, 19));
+    EXPECT_EQ(b->icon().pixmap(QSize(27, 19)).toImage().pixel(3, 3) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_TRUE(b->text().isEmpty());
+    EXPECT_EQ(b->toolTip(), QStringLiteral("MARCO INTERIOR"));
+    EXPECT_EQ(b->accessibleName(), QStringLiteral("MARCO INTERIOR")) << "a picture button's tooltip names it";
 }
 
 TEST_F(Controles, SeleccionarUnaOpcionDesdeCodigoEjecutaClickSoloSiCambia) {
@@ -302,6 +319,22 @@ TEST_F(Controles, FigurasYLineasSeDibujanDondeDiceElDiseño) {
     EXPECT_EQ(en(241, 200), 0xFFFFFFu);
     EXPECT_EQ(en(285, 175), 0x00FF00u);
     EXPECT_EQ(en(271, 161), 0xFFFFFFu) << "a circle leaves its corners";
+}
+
+TEST_F(Controles, UnaFiguraRellenaTomaSuRellenoYSuBorde) {
+    Figura f(v.cliente(), 220, 160, 40, 20, Figura::Rectangulo);
+    f.rellenar(RGB(0, 255, 0), RGB(255, 0, 0));
+    Figura g(v.cliente(), 270, 160, 30, 30, Figura::Cuadrado);
+    g.rellenar(RGB(0, 0, 255), RGB(0, 0, 255));
+    v.fijarColorFondo(Blanco);
+    v.mostrar();
+    const QImage img = v.cliente()->grab().toImage();
+    auto en = [&](int x, int y) { return img.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(en(220, 160), 0xFF0000u) << "the outline";
+    EXPECT_EQ(en(259, 179), 0xFF0000u);
+    EXPECT_EQ(en(240, 170), 0x00FF00u) << "the fill";
+    EXPECT_EQ(en(270, 160), 0x0000FFu) << "an outline of the fill's colour";
+    EXPECT_EQ(en(285, 175), 0x0000FFu);
 }
 
 TEST_F(Controles, EtiquetasFigurasYLineasQuedanDebajoDeLosControlesConVentana) {
