@@ -403,6 +403,9 @@ void F_K5193::Inicializa_programa() {
     Motor().Inicializa_programa();
 }
 
+void F_K5193::Enciende_temporizadores() { Motor().Enciende_temporizadores(); }
+void F_K5193::Apaga_temporizadores() { Motor().Apaga_temporizadores(); }
+
 void F_K5193::Simulacion_Timer() { Motor().Simulacion_Timer(); }
 void F_K5193::Intermitencia_Timer() { Motor().Intermitencia_Timer(); }
 void F_K5193::Comenzar_Click() { Motor().Comenzar_Click(); }

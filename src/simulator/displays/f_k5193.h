@@ -27,6 +27,7 @@ class Reloj;
 namespace simulador {
 struct Modulo_K5193;
 struct Ventana_K5193;
+struct Acceso_prueba;
 class Motor_K5193;
 namespace sala_torpedos {
 enum class Cara_blanco : uint8_t;
@@ -99,9 +100,13 @@ public:
     plataforma::Lienzo& Lienzo_pantallas() { return *lienzo_pantallas_; }
     const plataforma::Lienzo& Lienzo_mensajero() const { return *lienzo_mensajero_; }
 
-    // The engine and its game state (the module's lives for the program, the window's is zeroed when the window
-    // unloads); the window object owns it for the whole run and draws from the state, read-only.
-    simulador::Motor_K5193& Motor() { return *motor_; }
+    // The simulation's two timers, on while the simulator is open: the openers switch them on once the window
+    // is prepared, and the program's start switches them off in the hidden window.
+    void Enciende_temporizadores();
+    void Apaga_temporizadores();
+
+    // The game state (the module's lives for the program, the window's is zeroed when the window unloads), as
+    // the engine the window owns for the whole run keeps it; the window draws from it, read-only.
     const simulador::Modulo_K5193& Modulo() const;
     const simulador::Ventana_K5193& Estado() const;
 
@@ -200,6 +205,10 @@ protected:
     void Form_Unload() override;
 
 private:
+    // The tests' and the benchmarks' way into the engine, to set a situation up (tests/support).
+    friend simulador::Acceso_prueba Interno(F_K5193& k);
+    simulador::Motor_K5193& Motor() { return *motor_; }
+
     // The panel's and the support area's controls, made and placed from their design rows; the construir_
     // functions then set what the rows do not give.
     struct Fila_diseño;
