@@ -151,26 +151,82 @@ void F_K5193::construir_menus() {
 
 // ---- The design table ---------------------------------------------------------------------------------------
 
-// One control of the window's design: how it is made, its container and its design row.
+namespace {
+
+// What the design gives a control besides its row's place, caption, tooltip and font. A row whose font is Small
+// Fonts is drawn with our bitmap font (labels and lists).
+struct Aspecto {
+    bool con_borde = false;                     // labels: a line around
+    bool centrado = false;                      // labels: the caption centred
+    bool transparente = false;                  // labels: no background of their own
+    std::optional<Color> tinta = {}, fondo = {};   // text and background
+    Figura::Forma forma = Figura::Rectangulo;
+    std::optional<Color> relleno = {};          // shapes: a solid fill of this colour
+    std::optional<Color> color_borde = {};      // shapes: their outline
+    QImage imagen = {};                         // a button's fixed face
+    bool estirada = false;                      // picture boxes: the picture fills the box
+    std::optional<std::pair<int, int>> rango = {};   // scroll bars: Min and Max
+    QString ayuda_sin_nombre = {};              // a tooltip that does not name the button for a screen reader
+    bool oculto = false;
+};
+
+}  // namespace
+
+// One control of the window's design: how it is made, its container, its design row and the rest of its look.
 struct F_K5193::Fila_diseño {
     enum class Dentro : uint8_t { Cliente, Apoyo, Brujula, Manometro, Marco_proa, Marco_popa };
     // Makes the control (element `indice` of a control array) in `padre` and places and dresses it as `d` says.
-    void (*crear)(F_K5193& k, int indice, QWidget* padre, const Diseño& d);
+    QWidget* (*crear)(F_K5193& k, int indice, QWidget* padre, const Diseño& d);
     int indice;
     Dentro dentro;
     Diseño diseño;
+    Aspecto aspecto = {};
 };
 
 namespace {
 
 template <auto Miembro>
-void crea(F_K5193& k, int, QWidget* padre, const Diseño& d) {
-    crearConDiseño(k.*Miembro, padre, d);
+QWidget* crea(F_K5193& k, int, QWidget* padre, const Diseño& d) {
+    return crearConDiseño(k.*Miembro, padre, d);
 }
 
 template <auto Miembro>
-void crea_elemento(F_K5193& k, int indice, QWidget* padre, const Diseño& d) {
-    crearConDiseño(k.*Miembro, indice, padre, d);
+QWidget* crea_elemento(F_K5193& k, int indice, QWidget* padre, const Diseño& d) {
+    return crearConDiseño(k.*Miembro, indice, padre, d);
+}
+
+// Gives the control just made from row `d` the rest of its look.
+void viste(QWidget* w, const Diseño& d, const Aspecto& a) {
+    if (auto* e = dynamic_cast<Etiqueta*>(w)) {
+        if (a.con_borde) e->fijarBorde(true);
+        if (a.centrado) e->fijarAlineacion(vbCenter);
+    }
+    if (a.tinta) fijarColorTexto(w, *a.tinta);
+    if (a.fondo) fijarColorFondo(w, *a.fondo);
+    if (auto* e = dynamic_cast<Etiqueta*>(w); e && a.transparente) e->fijarTransparente(true);
+    if (auto* f = dynamic_cast<Figura*>(w)) {
+        if (a.forma != Figura::Rectangulo) f->fijarForma(a.forma);
+        if (a.relleno) {
+            f->fijarRelleno(true);
+            f->fijarColorRelleno(*a.relleno);
+        }
+        if (a.color_borde) f->fijarColorBorde(*a.color_borde);
+    }
+    if (auto* c = dynamic_cast<CajaImagen*>(w); c && a.estirada) c->setStretch(true);
+    if (!a.imagen.isNull()) {
+        if (auto* b = dynamic_cast<BotonComando*>(w)) b->fijarImagen(a.imagen);
+    }
+    if (auto* b = dynamic_cast<BarraDesplazamiento*>(w); b && a.rango) {
+        b->fijarMin(a.rango->first);
+        b->fijarMax(a.rango->second);
+    }
+    if (!a.ayuda_sin_nombre.isNull()) w->setToolTip(a.ayuda_sin_nombre);
+    if (d.fuente && esFuentePequeña(d.fuente->familia)) {
+        if (auto* l = dynamic_cast<Etiqueta*>(w)) new EtiquetaFuentePequeña(l, d.fuente->puntos, d.fuente->negrita);
+        if (auto* l = dynamic_cast<ListaSimple*>(w))
+            l->setItemDelegate(new DelegadoFuentePequeña(d.fuente->puntos, d.fuente->negrita, l));
+    }
+    if (a.oculto) w->setVisible(false);
 }
 
 }  // namespace
@@ -180,18 +236,26 @@ void crea_elemento(F_K5193& k, int indice, QWidget* padre, const Diseño& d) {
 std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
     using enum Fila_diseño::Dentro;
     using K = F_K5193;
+    // Looks several controls share: a bordered label with its caption centred, and the compass's and the depth
+    // gauge's readouts, in green.
+    const Aspecto Recuadro{.con_borde = true, .centrado = true};
+    const Aspecto Lectura{.con_borde = true, .centrado = true, .fondo = RGB(0, 255, 0)};
+    const QString Ambos_botones = QStringLiteral("Usa el botón Dch o Izq del ratón");
     std::vector<Fila_diseño> t;
     // The main panel: the screen buttons over the support area, the crew's messages, the instruments and the
     // boat's controls.
     for (int k = 0; k <= 12; ++k)
-        t.push_back({crea_elemento<&K::C_botones>, k, Cliente, px(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k))});
+        t.push_back({crea_elemento<&K::C_botones>, k, Cliente, px(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k)),
+                     {.imagen = img::icono_pantalla(k)}});
     // The support area and the speaker's call-out show the window's own surfaces.
-    t.push_back({[](K& k, int, QWidget* c, const Diseño& d) {
-                     aplicarDiseño(k.P_pantallas.crear(k.lienzo_pantallas_, c), d);
+    t.push_back({[](K& k, int, QWidget* c, const Diseño& d) -> QWidget* {
+                     CuadroImagen* p = k.P_pantallas.crear(k.lienzo_pantallas_, c);
+                     aplicarDiseño(p, d);
+                     return p;
                  },
                  0, Cliente, px(3, 37, 423, 224, {}, {}, fuentes::Normal)});
     t.insert(t.end(), {
-        {crea<&K::L_mensajes>, 0, Cliente, px(3, 267, 423, 19, {}, {}, Negrita10)},
+        {crea<&K::L_mensajes>, 0, Cliente, px(3, 267, 423, 19, {}, {}, Negrita10), {.con_borde = true, .centrado = true}},
         {crea<&K::P_brujula>, 0, Cliente, px(3, 293, 65, 65)},
         {crea<&K::P_manometro>, 0, Cliente, px(251, 293, 65, 65)},
         {crea<&K::P_baterias>, 0, Cliente, px(78, 293, 53, 53)},
@@ -200,53 +264,63 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
         {crea<&K::P_radar>, 0, Cliente, px(121, 349, 85, 85)},
         {crea<&K::Pbarra>, 0, Cliente, px(325, 421, 103, 17, {}, QStringLiteral("Indicador Sonar Enemigo"))},
         // The readouts of the compass and the depth gauge sit on their dials.
-        {crea<&K::E_rsub>, 0, Brujula, px(19, 39, 25, 13, {}, {}, Pequeña6)},
-        {crea<&K::E_prsub>, 0, Manometro, px(19, 39, 25, 13, {}, {}, Pequeña6)},
+        {crea<&K::E_rsub>, 0, Brujula, px(19, 39, 25, 13, {}, {}, Pequeña6), Lectura},
+        {crea<&K::E_prsub>, 0, Manometro, px(19, 39, 25, 13, {}, {}, Pequeña6), Lectura},
         {crea<&K::Frame_pr>, 0, Cliente, px(323, 288, 105, 62, QStringLiteral("Torpedos de proa"))},
         {crea<&K::Frame_po>, 0, Cliente, px(323, 354, 105, 61, QStringLiteral("Torpedos de popa"))},
-        {crea<&K::L_torpr>, 0, Marco_proa, px(40, 40, 25, 17, {}, {}, fuentes::Negrita)},
-        {crea<&K::L_torpo>, 0, Marco_popa, px(40, 16, 25, 17, {}, {}, fuentes::Negrita)},
+        {crea<&K::L_torpr>, 0, Marco_proa, px(40, 40, 25, 17, {}, {}, fuentes::Negrita), Recuadro},
+        {crea<&K::L_torpo>, 0, Marco_popa, px(40, 16, 25, 17, {}, {}, fuentes::Negrita), Recuadro},
     });
     // The speaker's call-out lies over the torpedo frames while a message is on show.
-    t.push_back({[](K& k, int, QWidget* c, const Diseño& d) {
-                     aplicarDiseño(k.P_mensajero.crear(k.lienzo_mensajero_, c), d);
+    t.push_back({[](K& k, int, QWidget* c, const Diseño& d) -> QWidget* {
+                     CuadroImagen* p = k.P_mensajero.crear(k.lienzo_mensajero_, c);
+                     aplicarDiseño(p, d);
+                     return p;
                  },
-                 0, Cliente, px(320, 288, 110, 129)});
+                 0, Cliente, px(320, 288, 110, 129), {.oculto = true}});
     t.insert(t.end(), {
         {crea<&K::E_cx>, 0, Cliente, px(83, 349, 33, 17, {}, QStringLiteral("Coord X"))},
         {crea<&K::E_cy>, 0, Cliente, px(211, 349, 33, 17, {}, QStringLiteral("Coord Y"))},
-        {crea<&K::Label_burbuja>, 0, Cliente, px(248, 376, 73, 9, QStringLiteral("NIVELADO"), {}, Pequeña6)},
-        {crea<&K::E_reloj>, 0, Cliente, px(259, 389, 49, 17, {}, {}, fuentes::Negrita)},
-        {crea<&K::E_vsub>, 0, Cliente, px(19, 397, 37, 17)},
-        {crea<&K::L_maquinas>, 0, Cliente, px(3, 421, 73, 17, {}, {}, fuentes::Negrita)},
-        {crea<&K::L_retardo>, 0, Cliente, px(303, 421, 17, 17, {}, {}, fuentes::Negrita)},
-        {crea<&K::H_timon>, 0, Cliente, px(5, 361, 62, 13)},
-        {crea<&K::H_burbuja>, 0, Cliente, px(249, 361, 70, 13)},
-        {crea<&K::I_velo>, 0, Cliente, px(3, 381, 70, 13)},
+        {crea<&K::Label_burbuja>, 0, Cliente, px(248, 376, 73, 9, QStringLiteral("NIVELADO"), {}, Pequeña6),
+         {.transparente = true, .tinta = RGB(0, 0, 255)}},
+        {crea<&K::E_reloj>, 0, Cliente, px(259, 389, 49, 17, {}, {}, fuentes::Negrita), {.con_borde = true}},
+        {crea<&K::E_vsub>, 0, Cliente, px(19, 397, 37, 17),
+         {.centrado = true, .tinta = RGB(0, 0, 0), .fondo = RGB(255, 255, 0)}},
+        {crea<&K::L_maquinas>, 0, Cliente, px(3, 421, 73, 17, {}, {}, fuentes::Negrita), Recuadro},
+        {crea<&K::L_retardo>, 0, Cliente, px(303, 421, 17, 17, {}, {}, fuentes::Negrita), {.centrado = true}},
+        {crea<&K::H_timon>, 0, Cliente, px(5, 361, 62, 13), {.rango = std::pair{-3, 3}}},
+        {crea<&K::H_burbuja>, 0, Cliente, px(249, 361, 70, 13), {.rango = std::pair{-5, 5}}},
+        {crea<&K::I_velo>, 0, Cliente, px(3, 381, 70, 13), {.estirada = true}},
         {crea<&K::B_radar>, 0, Cliente, px(91, 381, 25, 25)},
-        {crea<&K::B_Perisco>, 0, Cliente, px(211, 381, 25, 25, {}, QStringLiteral("Prof.Periscopio"))},
+        {crea<&K::B_Perisco>, 0, Cliente, px(211, 381, 25, 25, {}, QStringLiteral("Prof.Periscopio")),
+         {.imagen = simulador::instrumentos::B_Perisco_cara()}},
         {crea<&K::B_Bajar>, 0, Cliente, px(3, 397, 17, 17, QStringLiteral("-"))},
         {crea<&K::B_subir>, 0, Cliente, px(56, 397, 17, 17, QStringLiteral("+"))},
-        {crea<&K::B_restos>, 0, Cliente, px(91, 413, 25, 25)},
+        {crea<&K::B_restos>, 0, Cliente, px(91, 413, 25, 25, {}, QStringLiteral("Lanzar restos (EMERGENCIA)")),
+         {.imagen = img::B_restos()}},
         {crea<&K::B_disparo>, 0, Cliente, px(211, 413, 25, 25)},
-        {crea<&K::B_abastece>, 0, Cliente, px(243, 413, 25, 25)},
+        {crea<&K::B_abastece>, 0, Cliente, px(243, 413, 25, 25, {}, QStringLiteral("Abastecimiento")),
+         {.imagen = img::B_abastece()}},
         {crea<&K::B_retardar>, 0, Cliente, px(275, 413, 25, 25, {}, QStringLiteral("Tiempo"))},
-        {crea<&K::S_aviso>, 0, Cliente, px(68, 384, 9, 9)},
+        // The attack lamp, hidden until an attack.
+        {crea<&K::S_aviso>, 0, Cliente, px(68, 384, 9, 9),
+         {.relleno = RGB(255, 0, 0), .color_borde = RGB(255, 0, 0), .oculto = true}},
         // The support area's controls, each shown by the screens that use it.
         {crea<&K::B_TDest>, 0, Apoyo, px(176, 24, 65, 26, {}, QStringLiteral("Destructor"))},
         {crea<&K::B_TCruce>, 0, Apoyo, px(176, 72, 65, 26, {}, QStringLiteral("Crucero"))},
         {crea<&K::B_TAcora>, 0, Apoyo, px(176, 120, 65, 26, {}, QStringLiteral("Acorazado"))},
         {crea<&K::B_Torpr>, 0, Apoyo, px(312, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita)},
         {crea<&K::B_Torpo>, 0, Apoyo, px(24, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita)},
-        {crea<&K::B_seguimientos>, 0, Apoyo, px(360, 195, 25, 25)},
-        {crea<&K::B_izq>, 0, Apoyo, px(180, 195, 25, 25)},
-        {crea<&K::B_dch>, 0, Apoyo, px(216, 195, 25, 25)},
+        {crea<&K::B_seguimientos>, 0, Apoyo, px(360, 195, 25, 25),
+         {.imagen = img::Cara_seguimientos(), .ayuda_sin_nombre = QStringLiteral("Vista al rumbo")}},
+        {crea<&K::B_izq>, 0, Apoyo, px(180, 195, 25, 25), {.imagen = img::Cara_izq(), .ayuda_sin_nombre = Ambos_botones}},
+        {crea<&K::B_dch>, 0, Apoyo, px(216, 195, 25, 25), {.imagen = img::Cara_dch(), .ayuda_sin_nombre = Ambos_botones}},
         {crea<&K::B_sonar>, 0, Apoyo, px(384, 168, 25, 26)},
     });
     for (int i = 1; i <= 9; ++i)
         t.push_back({crea_elemento<&K::B_bateria>, i, Apoyo, px(32 + 40 * (i - 1), 24, 33, 33)});
     t.push_back({crea<&K::P_amperimetro>, 0, Apoyo, px(304, 136, 81, 65)});
-    t.push_back({crea<&K::B_prioridad>, 0, Apoyo, px(8, 8, 25, 25)});
+    t.push_back({crea<&K::B_prioridad>, 0, Apoyo, px(8, 8, 25, 25, {}, QStringLiteral("Cambiar prioridad"))});
     // Each system's alarm label, captioned with the system's name, and its priority label.
     struct Alarma {
         int x, y, ancho, px, py;
@@ -268,18 +342,35 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
         const Alarma& al = alarmas[n];
         t.push_back({crea_elemento<&K::L_alarma>, n, Apoyo,
                      px(al.x, al.y, al.ancho, 17, QString::fromUtf8(simulador::Tabla_sistemas[n].Alarma), {},
-                        fuentes::Negrita)});
-        t.push_back({crea_elemento<&K::L_prioridad>, n, Apoyo, px(al.px, al.py, 17, 17, {}, {}, fuentes::Negrita)});
+                        fuentes::Negrita),
+                     {.centrado = true, .transparente = true}});
+        t.push_back({crea_elemento<&K::L_prioridad>, n, Apoyo, px(al.px, al.py, 17, 17, {}, {}, fuentes::Negrita),
+                     {.con_borde = true, .centrado = true, .transparente = true}});
     }
     t.insert(t.end(), {
-        {crea<&K::B_bomba_agua>, 0, Apoyo, px(224, 72, 33, 25)},
-        {crea<&K::B_Bomba_M>, 0, Apoyo, px(296, 72, 33, 25)},
+        {crea<&K::B_bomba_agua>, 0, Apoyo, px(224, 72, 33, 25, {}, Ambos_botones)},
+        {crea<&K::B_Bomba_M>, 0, Apoyo, px(296, 72, 33, 25, {}, QStringLiteral("Manual/Electrica"))},
         // The water pump's needle, a line placed by its ends.
-        {[](K& k, int, QWidget* a, const Diseño&) { k.L_bomba.crear(a, 273, 46, 304, 64); }, 0, Apoyo, {}},
-        {crea<&K::List1>, 0, Apoyo, px(0, 0, 423, 224, {}, {}, Negrita10)},
+        {[](K& k, int, QWidget* a, const Diseño&) -> QWidget* { return k.L_bomba.crear(a, 273, 46, 304, 64); }, 0,
+         Apoyo, {}},
+        {crea<&K::List1>, 0, Apoyo, px(0, 0, 423, 224, {}, {}, Negrita10),
+         {.tinta = RGB(255, 255, 0), .fondo = RGB(128, 64, 64)}},
         {crea<&K::Texto_impresora>, 0, Apoyo, px(0, 0, 422, 222, {}, {}, Pequeña675)},
-        {crea<&K::I_carga>, 0, Apoyo, px(56, 176, 23, 23)},
+        {crea<&K::I_carga>, 0, Apoyo, px(56, 176, 23, 23), {.estirada = true}},
     });
+    // The tube lamps: bow 1..6, stern 1..4, each in its room's frame.
+    namespace st = simulador::sala_torpedos;
+    const Aspecto lampara{.forma = Figura::Circulo, .relleno = st::Color_lampara(0)};
+    for (int n = 1; n <= 6; ++n) {
+        const QPoint l = st::Lugar_lampara_proa(n);
+        t.push_back({crea_elemento<&K::Sh_torpr>, n, Marco_proa, px(l.x(), l.y(), st::Lado_lampara, st::Lado_lampara),
+                     lampara});
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const QPoint l = st::Lugar_lampara_popa(n);
+        t.push_back({crea_elemento<&K::Sh_torpo>, n, Marco_popa, px(l.x(), l.y(), st::Lado_lampara, st::Lado_lampara),
+                     lampara});
+    }
     return t;
 }
 
@@ -295,76 +386,34 @@ void F_K5193::crear_controles() {
         case Marco_proa: padre = Frame_pr.get(); break;
         case Marco_popa: padre = Frame_po.get(); break;
         }
-        f.crear(*this, f.indice, padre, f.diseño);
+        viste(f.crear(*this, f.indice, padre, f.diseño), f.diseño, f.aspecto);
     }
 }
 
 void F_K5193::construir_panel() {
-    for (int k = 0; k <= 12; ++k) {
-        BotonComando* b = C_botones[k];
-        b->fijarImagen(img::icono_pantalla(k));
-        b->Click = [this, k] { C_botones_Click(k); };
-    }
-
-    L_mensajes->fijarBorde(true);
-    L_mensajes->fijarAlineacion(vbCenter);
+    for (int k = 0; k <= 12; ++k) C_botones[k]->Click = [this, k] { C_botones_Click(k); };
     L_mensajes->MouseDown = [this](int b, int s, double x, double y) { L_mensajes_MouseDown(b, s, x, y); };
 
-    for (Etiqueta* q : {E_rsub.get(), E_prsub.get()}) {
-        q->fijarBorde(true);
-        q->fijarAlineacion(vbCenter);
-        q->fijarColorFondo(RGB(0, 255, 0));
-        new EtiquetaFuentePequeña(q, Pequeña6.puntos, Pequeña6.negrita);
-    }
-    for (Etiqueta* q : {L_torpr.get(), L_torpo.get()}) {
-        q->fijarBorde(true);
-        q->fijarAlineacion(vbCenter);
-    }
-    P_mensajero->setVisible(false);
-
-    new EtiquetaFuentePequeña(Label_burbuja, Pequeña6.puntos, Pequeña6.negrita);
-    E_reloj->fijarBorde(true);
-    E_vsub->fijarAlineacion(vbCenter);
-    L_maquinas->fijarAlineacion(vbCenter);
-    L_retardo->fijarAlineacion(vbCenter);
-
     BarraDesplazamiento* h = H_timon;
-    h->fijarMin(-3);
-    h->fijarMax(3);
     h->Change = [this] {
         if (!moviendo_barra_) Motor().H_timon_Movida(static_cast<int16_t>(H_timon->Value()));
     };
     h->Scroll = [this] { Motor().H_timon_Scroll(static_cast<int16_t>(H_timon->Value())); };
     h = H_burbuja;
-    h->fijarMin(-5);
-    h->fijarMax(5);
     h->Change = [this] {
         if (!moviendo_barra_) Motor().H_burbuja_Movida(static_cast<int16_t>(H_burbuja->Value()));
     };
     h->Scroll = [this] { Motor().H_burbuja_Scroll(static_cast<int16_t>(H_burbuja->Value())); };
 
-    I_velo->setStretch(true);
     Pon_imagen(simulador::Boton::B_disparo, simulador::Imagen_boton::M_disparo);
     Pon_imagen(simulador::Boton::B_retardar, simulador::Imagen_boton::M_retardo);
-
-    Figura* s = S_aviso;
-    s->fijarRelleno(true);
-    s->fijarColorRelleno(RGB(255, 0, 0));
-    s->fijarColorBorde(RGB(255, 0, 0));
-    s->setVisible(false);
 
     // The boat's controls and instruments.
     B_Bajar->Click = [this] { B_Bajar_Click(); };
     B_subir->Click = [this] { B_subir_Click(); };
-    B_Perisco->fijarImagen(simulador::instrumentos::B_Perisco_cara());
     B_Perisco->Click = [this] { B_Perisco_Click(); };
     B_retardar->MouseDown = [this](int b, int sh, double x, double y) { B_retardar_MouseDown(b, sh, x, y); };
-    L_maquinas->fijarBorde(true);
     L_maquinas->Click = [this] { L_maquinas_Click(); };
-    E_vsub->fijarColorTexto(RGB(0, 0, 0));
-    E_vsub->fijarColorFondo(RGB(255, 255, 0));
-    Label_burbuja->fijarTransparente(true);
-    Label_burbuja->fijarColorTexto(RGB(0, 0, 255));
     I_velo->setPicture(simulador::instrumentos::M_velo(0));
     for (int instrumento : {1, 3, 4, 5, 6}) pinta_instrumento(instrumento);
 }
@@ -373,20 +422,6 @@ void F_K5193::construir_apoyo() {
     QWidget* a = P_pantallas.get();
     Pon_imagen(simulador::Boton::B_sonar, simulador::Imagen_boton::M_sonar);
     for (int i = 1; i <= 9; ++i) B_bateria[i]->Click = [this, i] { B_bateria_Click(i); };
-    for (int n = 1; n <= 12; ++n) {
-        Etiqueta* e = L_alarma[n];
-        e->fijarTransparente(true);
-        e->fijarAlineacion(vbCenter);
-        Etiqueta* pr = L_prioridad[n];
-        pr->fijarTransparente(true);
-        pr->fijarAlineacion(vbCenter);
-        pr->fijarBorde(true);
-    }
-    plataforma::fijarColorFondo(List1, RGB(128, 64, 64));
-    plataforma::fijarColorTexto(List1, RGB(255, 255, 0));
-    Texto_impresora->setItemDelegate(
-        new DelegadoFuentePequeña(Pequeña675.puntos, Pequeña675.negrita, Texto_impresora));
-    I_carga->setStretch(true);
     conecta_danos();
 
     // The window opens on the picture screen: nothing of the support area shows.
@@ -878,16 +913,6 @@ void F_K5193::Hundidos_quitada_ultima() {
 namespace st = simulador::sala_torpedos;
 
 void F_K5193::construir_torpedos() {
-    for (auto [lamparas, marco, tubos] : {std::tuple{&Sh_torpr, Frame_pr.get(), 6}, std::tuple{&Sh_torpo, Frame_po.get(), 4}}) {
-        for (int n = 1; n <= tubos; ++n) {
-            const QPoint lugar = tubos == 6 ? st::Lugar_lampara_proa(n) : st::Lugar_lampara_popa(n);
-            Figura* f = lamparas->crear(n, marco, lugar.x(), lugar.y(), st::Lado_lampara, st::Lado_lampara,
-                                        Figura::Circulo);
-            f->fijarRelleno(true);
-            f->fijarColorRelleno(st::Color_lampara(0));
-        }
-    }
-
     // The fire button: a left click asks for a shot, the right button works the lock (also during a wait).
     B_disparo->Click = [this] { Motor().B_disparo_Click(); };
     B_disparo->MouseDown = [this](int b, int, double, double) {
@@ -902,12 +927,6 @@ void F_K5193::construir_torpedos() {
     B_izq->MouseDown = [this](int b, int, double, double) { Motor().B_izq_MouseDown(static_cast<int16_t>(b)); };
     B_seguimientos->Click = [this] { Motor().B_seguimientos_Click(); };
 
-    B_dch->fijarImagen(img::Cara_dch());
-    B_izq->fijarImagen(img::Cara_izq());
-    B_seguimientos->fijarImagen(img::Cara_seguimientos());
-    B_seguimientos->setToolTip(QStringLiteral("Vista al rumbo"));
-    B_dch->setToolTip(QStringLiteral("Usa el botón Dch o Izq del ratón"));
-    B_izq->setToolTip(QStringLiteral("Usa el botón Dch o Izq del ratón"));
     pon_cara_blanco(0, st::Cara_blanco::M_dest);
     pon_cara_blanco(1, st::Cara_blanco::M_cruce);
     pon_cara_blanco(2, st::Cara_blanco::M_acor);

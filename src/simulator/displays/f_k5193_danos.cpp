@@ -61,9 +61,6 @@ void F_K5193::Tooltip_alarma(int n, const QString& t) {
 }
 
 void F_K5193::conecta_danos() {
-    if (BotonComando* b = B_bomba_agua.siCargada()) b->fijarAyuda(QStringLiteral("Usa el botón Dch o Izq del ratón"));
-    if (BotonComando* b = B_Bomba_M.siCargada()) b->fijarAyuda(QStringLiteral("Manual/Electrica"));
-    if (BotonComando* b = B_prioridad.siCargada()) b->fijarAyuda(QStringLiteral("Cambiar prioridad"));
     if (BotonComando* b = B_bomba_agua.siCargada())
         b->MouseDown = [this](int boton, int shift, double x, double y) {
             Motor().B_bomba_agua_MouseDown(static_cast<int16_t>(boton), static_cast<int16_t>(shift),

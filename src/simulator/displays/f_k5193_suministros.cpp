@@ -9,16 +9,8 @@
 using plataforma::BotonComando;
 
 void F_K5193::conecta_suministros() {
-    if (BotonComando* b = B_abastece.siCargada()) {
-        b->fijarImagen(recursos::simulador::B_abastece());
-        b->fijarAyuda(QStringLiteral("Abastecimiento"));
-        b->Click = [this] { B_abastece_Click(); };
-    }
-    if (BotonComando* b = B_restos.siCargada()) {
-        b->fijarImagen(recursos::simulador::B_restos());
-        b->fijarAyuda(QStringLiteral("Lanzar restos (EMERGENCIA)"));
-        b->Click = [this] { B_restos_Click(); };
-    }
+    if (BotonComando* b = B_abastece.siCargada()) b->Click = [this] { B_abastece_Click(); };
+    if (BotonComando* b = B_restos.siCargada()) b->Click = [this] { B_restos_Click(); };
 }
 
 void F_K5193::B_abastece_Click() { Motor().B_abastece_Click(); }
