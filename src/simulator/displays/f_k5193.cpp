@@ -120,15 +120,10 @@ void F_K5193::construir() {
     fijarTamañoCliente(Ancho_cliente, Alto_cliente);
     construir_menus();
     Simulacion.crear(cliente(), 200, true);
-    Simulacion->Timer = [this] { Simulacion_Timer(); };
     Intermitencia.crear(cliente(), 600, true);
-    Intermitencia->Timer = [this] { Intermitencia_Timer(); };
     crear_controles();
-    construir_panel();
-    construir_apoyo();
-    construir_torpedos();
-    conecta_suministros();
-    conecta_sensores();
+    estado_inicial();
+    conecta_motor();
 }
 
 void F_K5193::construir_menus() {
@@ -136,17 +131,11 @@ void F_K5193::construir_menus() {
     Velo_simu.crear(Opciones.get(), QStringLiteral("Velocidad Simulación"));
     VNormal.crear(Velo_simu.get(), QStringLiteral("Normal"));
     VNormal->fijarChecked(true);
-    VNormal->Click = [this] { VNormal_Click(); };
     Vrapido.crear(Velo_simu.get(), QStringLiteral("Rápido"));
-    Vrapido->Click = [this] { Vrapido_Click(); };
     VMrapido.crear(Velo_simu.get(), QStringLiteral("Muy Rápido"));
-    VMrapido->Click = [this] { VMrapido_Click(); };
     Comenzar.crear(Opciones.get(), QStringLiteral("Comenzar"));
-    Comenzar->Click = [this] { Comenzar_Click(); };
     Menu_crear.crear(this, QStringLiteral("Misión Tarvelin"));
-    Menu_crear->Click = [this] { Menu_crear_Click(); };
     M_pausar.crear(this, QStringLiteral("Pausa"));
-    M_pausar->Click = [this] { M_pausar_Click(); };
 }
 
 // ---- The design table ---------------------------------------------------------------------------------------
@@ -390,42 +379,91 @@ void F_K5193::crear_controles() {
     }
 }
 
-void F_K5193::construir_panel() {
-    for (int k = 0; k <= 12; ++k) C_botones[k]->Click = [this, k] { C_botones_Click(k); };
-    L_mensajes->MouseDown = [this](int b, int s, double x, double y) { L_mensajes_MouseDown(b, s, x, y); };
-
-    BarraDesplazamiento* h = H_timon;
-    h->Change = [this] {
-        if (!moviendo_barra_) Motor().H_timon_Movida(static_cast<int16_t>(H_timon->Value()));
-    };
-    h->Scroll = [this] { Motor().H_timon_Scroll(static_cast<int16_t>(H_timon->Value())); };
-    h = H_burbuja;
-    h->Change = [this] {
-        if (!moviendo_barra_) Motor().H_burbuja_Movida(static_cast<int16_t>(H_burbuja->Value()));
-    };
-    h->Scroll = [this] { Motor().H_burbuja_Scroll(static_cast<int16_t>(H_burbuja->Value())); };
-
+// The faces, pictures and needles the controls start with: the step changes them from then on.
+void F_K5193::estado_inicial() {
     Pon_imagen(simulador::Boton::B_disparo, simulador::Imagen_boton::M_disparo);
     Pon_imagen(simulador::Boton::B_retardar, simulador::Imagen_boton::M_retardo);
-
-    // The boat's controls and instruments.
-    B_Bajar->Click = [this] { B_Bajar_Click(); };
-    B_subir->Click = [this] { B_subir_Click(); };
-    B_Perisco->Click = [this] { B_Perisco_Click(); };
-    B_retardar->MouseDown = [this](int b, int sh, double x, double y) { B_retardar_MouseDown(b, sh, x, y); };
-    L_maquinas->Click = [this] { L_maquinas_Click(); };
+    Pon_imagen(simulador::Boton::B_sonar, simulador::Imagen_boton::M_sonar);
     I_velo->setPicture(simulador::instrumentos::M_velo(0));
     for (int instrumento : {1, 3, 4, 5, 6}) pinta_instrumento(instrumento);
-}
-
-void F_K5193::construir_apoyo() {
-    QWidget* a = P_pantallas.get();
-    Pon_imagen(simulador::Boton::B_sonar, simulador::Imagen_boton::M_sonar);
-    for (int i = 1; i <= 9; ++i) B_bateria[i]->Click = [this, i] { B_bateria_Click(i); };
-    conecta_danos();
+    // The scope's picture sits at the top left; the box's edge beyond it keeps the panel's grey.
+    P_radar->lienzo().setBackColor(img::ColorFueraRadar);
+    P_radar->lienzo().setPicture(img::I_radar());
+    pon_cara_blanco(0, simulador::sala_torpedos::Cara_blanco::M_dest);
+    pon_cara_blanco(1, simulador::sala_torpedos::Cara_blanco::M_cruce);
+    pon_cara_blanco(2, simulador::sala_torpedos::Cara_blanco::M_acor);
+    for (BotonComando* b : {B_TDest.get(), B_TCruce.get(), B_TAcora.get()}) b->setIconSize(QSize(60, 21));
 
     // The window opens on the picture screen: nothing of the support area shows.
-    for (QWidget* w : a->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->setVisible(false);
+    for (QWidget* w : P_pantallas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->setVisible(false);
+}
+
+// Every timer, menu and control the captain works goes straight to the engine's handler of the same name.
+void F_K5193::conecta_motor() {
+    simulador::Motor_K5193& m = Motor();
+    Simulacion->Timer = [&m] { m.Simulacion_Timer(); };
+    Intermitencia->Timer = [&m] { m.Intermitencia_Timer(); };
+    VNormal->Click = [&m] { m.VNormal_Click(); };
+    Vrapido->Click = [&m] { m.Vrapido_Click(); };
+    VMrapido->Click = [&m] { m.VMrapido_Click(); };
+    Comenzar->Click = [&m] { m.Comenzar_Click(); };
+    Menu_crear->Click = [&m] { m.Menu_crear_Click(); };
+    M_pausar->Click = [&m] { m.M_pausar_Click(); };
+
+    for (int k = 0; k <= 12; ++k) C_botones[k]->Click = [&m, k] { m.C_botones_Click(k); };
+    L_mensajes->MouseDown = [&m](int b, int s, double x, double y) {
+        m.L_mensajes_MouseDown(static_cast<int16_t>(b), static_cast<int16_t>(s), static_cast<float>(x),
+                               static_cast<float>(y));
+    };
+    // The scroll bars hand over the captain's moves only, not those the engine makes itself (Pon_H_timon).
+    H_timon->Change = [this, &m] {
+        if (!moviendo_barra_) m.H_timon_Movida(static_cast<int16_t>(H_timon->Value()));
+    };
+    H_timon->Scroll = [this, &m] { m.H_timon_Scroll(static_cast<int16_t>(H_timon->Value())); };
+    H_burbuja->Change = [this, &m] {
+        if (!moviendo_barra_) m.H_burbuja_Movida(static_cast<int16_t>(H_burbuja->Value()));
+    };
+    H_burbuja->Scroll = [this, &m] { m.H_burbuja_Scroll(static_cast<int16_t>(H_burbuja->Value())); };
+
+    // The boat's controls.
+    B_Bajar->Click = [&m] { m.B_Bajar_Click(); };
+    B_subir->Click = [&m] { m.B_subir_Click(); };
+    B_Perisco->Click = [&m] { m.B_Perisco_Click(); };
+    B_retardar->MouseDown = [&m](int b, int s, double x, double y) {
+        m.B_retardar_MouseDown(static_cast<int16_t>(b), static_cast<int16_t>(s), static_cast<float>(x),
+                               static_cast<float>(y));
+    };
+    L_maquinas->Click = [&m] { m.L_maquinas_Click(); };
+    B_abastece->Click = [&m] { m.B_abastece_Click(); };
+    B_restos->Click = [&m] { m.B_restos_Click(); };
+    B_radar->Click = [&m] { m.B_radar_Click(); };
+    B_sonar->MouseDown = [&m](int b, int s, double x, double y) {
+        m.B_sonar_MouseDown(static_cast<int16_t>(b), static_cast<int16_t>(s), static_cast<float>(x),
+                            static_cast<float>(y));
+    };
+    // The fire button: a left click asks for a shot, the right button works the lock (also during a wait).
+    B_disparo->Click = [&m] { m.B_disparo_Click(); };
+    B_disparo->MouseDown = [&m](int b, int, double, double) { m.B_disparo_MouseDown(static_cast<int16_t>(b)); };
+
+    // The torpedo room's, the periscope's and the damage screens' controls.
+    B_Torpr->Click = [&m] { m.B_Torpr_Click(); };
+    B_Torpo->Click = [&m] { m.B_Torpo_Click(); };
+    B_TDest->Click = [&m] { m.B_TDest_Click(); };
+    B_TCruce->Click = [&m] { m.B_TCruce_Click(); };
+    B_TAcora->Click = [&m] { m.B_TAcora_Click(); };
+    B_dch->MouseDown = [&m](int b, int, double, double) { m.B_dch_MouseDown(static_cast<int16_t>(b)); };
+    B_izq->MouseDown = [&m](int b, int, double, double) { m.B_izq_MouseDown(static_cast<int16_t>(b)); };
+    B_seguimientos->Click = [&m] { m.B_seguimientos_Click(); };
+    for (int i = 1; i <= simulador::Num_baterias; ++i)
+        B_bateria[i]->Click = [&m, i] { m.B_bateria_Click(static_cast<int16_t>(i)); };
+    B_bomba_agua->MouseDown = [&m](int b, int s, double x, double y) {
+        m.B_bomba_agua_MouseDown(static_cast<int16_t>(b), static_cast<int16_t>(s), static_cast<float>(x),
+                                 static_cast<float>(y));
+    };
+    B_Bomba_M->Click = [&m] { m.B_Bomba_M_Click(); };
+    B_prioridad->Click = [&m] { m.B_prioridad_Click(); };
+    for (int n = 1; n <= simulador::Num_sistemas; ++n)
+        L_prioridad[n]->Click = [&m, n] { m.L_prioridad_Click(static_cast<int16_t>(n)); };
 }
 
 // ---- Opening, menus and timers -------------------------------------------------------------------------------
@@ -440,19 +478,6 @@ void F_K5193::Inicializa_programa() {
 
 void F_K5193::Enciende_temporizadores() { Motor().Enciende_temporizadores(); }
 void F_K5193::Apaga_temporizadores() { Motor().Apaga_temporizadores(); }
-
-void F_K5193::Simulacion_Timer() { Motor().Simulacion_Timer(); }
-void F_K5193::Intermitencia_Timer() { Motor().Intermitencia_Timer(); }
-void F_K5193::Comenzar_Click() { Motor().Comenzar_Click(); }
-void F_K5193::M_pausar_Click() { Motor().M_pausar_Click(); }
-void F_K5193::VNormal_Click() { Motor().VNormal_Click(); }
-void F_K5193::Vrapido_Click() { Motor().Vrapido_Click(); }
-void F_K5193::VMrapido_Click() { Motor().VMrapido_Click(); }
-
-void F_K5193::L_mensajes_MouseDown(int Button, int Shift, double X, double Y) {
-    Motor().L_mensajes_MouseDown(static_cast<int16_t>(Button), static_cast<int16_t>(Shift), static_cast<float>(X),
-                                 static_cast<float>(Y));
-}
 
 void F_K5193::Form_QueryUnload() { Motor().Form_QueryUnload(); }
 void F_K5193::Form_Unload() {
@@ -526,8 +551,6 @@ void F_K5193::Pantalla_apoyo(uint8_t n) {
     }
     refrescar_pantallas();
 }
-
-void F_K5193::C_botones_Click(int Index) { Motor().C_botones_Click(Index); }
 
 void F_K5193::Muestra_puente() {
     const simulador::Modulo_K5193& m = Modulo();
@@ -912,27 +935,6 @@ void F_K5193::Hundidos_quitada_ultima() {
 
 namespace st = simulador::sala_torpedos;
 
-void F_K5193::construir_torpedos() {
-    // The fire button: a left click asks for a shot, the right button works the lock (also during a wait).
-    B_disparo->Click = [this] { Motor().B_disparo_Click(); };
-    B_disparo->MouseDown = [this](int b, int, double, double) {
-        Motor().B_disparo_MouseDown(static_cast<int16_t>(b));
-    };
-    B_Torpr->Click = [this] { Motor().B_Torpr_Click(); };
-    B_Torpo->Click = [this] { Motor().B_Torpo_Click(); };
-    B_TDest->Click = [this] { Motor().B_TDest_Click(); };
-    B_TCruce->Click = [this] { Motor().B_TCruce_Click(); };
-    B_TAcora->Click = [this] { Motor().B_TAcora_Click(); };
-    B_dch->MouseDown = [this](int b, int, double, double) { Motor().B_dch_MouseDown(static_cast<int16_t>(b)); };
-    B_izq->MouseDown = [this](int b, int, double, double) { Motor().B_izq_MouseDown(static_cast<int16_t>(b)); };
-    B_seguimientos->Click = [this] { Motor().B_seguimientos_Click(); };
-
-    pon_cara_blanco(0, st::Cara_blanco::M_dest);
-    pon_cara_blanco(1, st::Cara_blanco::M_cruce);
-    pon_cara_blanco(2, st::Cara_blanco::M_acor);
-    for (BotonComando* b : {B_TDest.get(), B_TCruce.get(), B_TAcora.get()}) b->setIconSize(QSize(60, 21));
-}
-
 void F_K5193::Ver_torpedos_proa(int n) {
     if (n < 1 || n > 6) return;
     if (Figura* f = Sh_torpr.siCargada(n)) {
@@ -991,17 +993,6 @@ void F_K5193::Oculta_carga() {
 }
 
 // ---- The boat's controls and instruments ----------------------------------------------------------------------------
-
-void F_K5193::B_Bajar_Click() { Motor().B_Bajar_Click(); }
-void F_K5193::B_subir_Click() { Motor().B_subir_Click(); }
-void F_K5193::B_Perisco_Click() { Motor().B_Perisco_Click(); }
-void F_K5193::L_maquinas_Click() { Motor().L_maquinas_Click(); }
-void F_K5193::B_bateria_Click(int Index) { Motor().B_bateria_Click(static_cast<int16_t>(Index)); }
-
-void F_K5193::B_retardar_MouseDown(int Button, int Shift, double X, double Y) {
-    Motor().B_retardar_MouseDown(static_cast<int16_t>(Button), static_cast<int16_t>(Shift), static_cast<float>(X),
-                                 static_cast<float>(Y));
-}
 
 void F_K5193::pinta_instrumento(int instrumento) {
     namespace ins = simulador::instrumentos;

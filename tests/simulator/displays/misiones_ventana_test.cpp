@@ -318,23 +318,23 @@ TEST_F(MisionSimulador, UnCodigoMaloDuranteUnaMisionHaceQueLuegoNoHayaInforme) {
 TEST_F(MisionSimulador, CadaCartaNecesitaSuPropioInstrumento) {
     F_K5193& k = simulador();
     Interno(k).v.Averias_instrumentos[3].Averiado = true;   // compass
-    k.C_botones_Click(6);
+    k.C_botones[6]->pulsar();
     EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_alarmas);
-    k.C_botones_Click(7);
+    k.C_botones[7]->pulsar();
     EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_profundidades);
     EXPECT_EQ(k.Lienzo_pantallas().Point(5, 5), RGB(0, 255, 255));
 
     Interno(k).v.Averias_instrumentos[3].Averiado = false;
     Interno(k).v.Averias_instrumentos[1].Averiado = true;   // depth gauge
-    k.C_botones_Click(7);
+    k.C_botones[7]->pulsar();
     EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_alarmas);
-    k.C_botones_Click(6);
+    k.C_botones[6]->pulsar();
     EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_recorrido);
     EXPECT_EQ(k.Lienzo_pantallas().Point(5, 5), RGB(180, 163, 244));
 
     // The statistics screen is drawn on the tick while it is up (a boat that the tick does not lose).
     aFlote(k, 0);
-    k.C_botones_Click(10);
+    k.C_botones[10]->pulsar();
     tick(k);
     EXPECT_EQ(k.Lienzo_pantallas().Point(420, 220), RGB(190, 209, 190));
 }
