@@ -5,7 +5,6 @@
 #include "collections/entrega_codigo.h"
 #include "simulator/displays/f_k5193.h"
 #include "simulator/displays/informe.h"
-#include "simulator/engine/motor.h"
 
 // ---- The mission menu -----------------------------------------------------------------------------------------------
 

@@ -2,16 +2,11 @@
 // (its surface is drawn by vista_sonar).
 #include "simulator/displays/f_k5193.h"
 
-#include "platform/controles.h"
 #include "platform/cuadro_imagen.h"
 #include "platform/lienzo.h"
-#include "resources/simulador_sensores.h"
 #include "simulator/displays/vista_sonar.h"
-#include "simulator/engine/motor.h"
 
-namespace img = recursos::simulador;
 namespace sn = simulador::sonar;
-using plataforma::BotonComando;
 using plataforma::CuadroImagen;
 using plataforma::Lienzo;
 
