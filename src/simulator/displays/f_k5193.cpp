@@ -9,6 +9,7 @@
 #include "resources/simulador_botones.h"
 #include "resources/simulador_danos.h"
 #include "resources/simulador_imagenes.h"
+#include "resources/simulador_pantalla.h"
 #include "resources/simulador_suministros.h"
 #include "resources/simulador_torpedos.h"
 #include "resources/simulador_sensores.h"
@@ -85,7 +86,7 @@ const QImage& fondo_de(ap::Fondo_pantalla f) {
 
 F_K5193::F_K5193()
     : Ventana(QStringLiteral("F_K5193")),
-      lienzo_pantallas_(std::make_shared<Lienzo>(ap::Ancho, ap::Alto)),
+      lienzo_pantallas_(std::make_shared<Lienzo>(img::AnchoPantalla, img::AltoPantalla)),
       lienzo_mensajero_(std::make_shared<Lienzo>(110, 129)),
       // The engine reads the time of day and the date from whichever clock is installed now (tests install their
       // own after the window object exists).
@@ -416,7 +417,7 @@ void F_K5193::Dimensiona_y_centra() {
 }
 
 void F_K5193::Coloca_lista_hundidos() {
-    if (ListaSimple* l = List1.siCargada()) l->setGeometry(0, 0, ap::Ancho, ap::Alto);
+    if (ListaSimple* l = List1.siCargada()) l->setGeometry(0, 0, img::AnchoPantalla, img::AltoPantalla);
 }
 
 void F_K5193::Repinta_ventana() {

@@ -7,6 +7,7 @@
 #include "platform/diseno.h"
 #include "platform/fuentes.h"
 #include "resources/simulador_botones.h"
+#include "resources/simulador_pantalla.h"
 #include "resources/simulador_suministros.h"
 #include "resources/simulador_torpedos.h"
 #include "simulator/displays/instrumentos.h"
@@ -143,7 +144,7 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
                      aplicarDiseño(p, d);
                      return p;
                  },
-                 0, Cliente, px(3, 37, 423, 224, {}, {}, fuentes::Normal)});
+                 0, Cliente, px(3, 37, img::AnchoPantalla, img::AltoPantalla, {}, {}, fuentes::Normal)});
     t.insert(t.end(), {
         {crea<&K::L_mensajes>, 0, Cliente, px(3, 267, 423, 19, {}, {}, Negrita10), {.con_borde = true, .centrado = true}},
         {crea<&K::P_brujula>, 0, Cliente, px(3, 293, 65, 65)},
@@ -243,7 +244,7 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
         // The water pump's needle, a line placed by its ends.
         {[](K& k, int, QWidget* a, const Diseño&) -> QWidget* { return k.L_bomba.crear(a, 273, 46, 304, 64); }, 0,
          Apoyo, {}},
-        {crea<&K::List1>, 0, Apoyo, px(0, 0, 423, 224, {}, {}, Negrita10),
+        {crea<&K::List1>, 0, Apoyo, px(0, 0, img::AnchoPantalla, img::AltoPantalla, {}, {}, Negrita10),
          {.tinta = RGB(255, 255, 0), .fondo = RGB(128, 64, 64)}},
         {crea<&K::Texto_impresora>, 0, Apoyo, px(0, 0, 422, 222, {}, {}, Pequeña675)},
         {crea<&K::I_carga>, 0, Apoyo, px(56, 176, 23, 23), {.estirada = true}},

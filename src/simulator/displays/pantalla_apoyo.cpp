@@ -1,11 +1,15 @@
 #include "simulator/displays/pantalla_apoyo.h"
 
 #include "platform/lienzo.h"
+#include "resources/simulador_pantalla.h"
 
 #include <array>
 #include <cmath>
 
 namespace simulador::pantallas {
+
+using recursos::simulador::AltoPantalla;
+using recursos::simulador::AnchoPantalla;
 
 bool Pantalla_definida(int n) { return (n >= 0 && n <= 13) || n == 50; }
 
@@ -73,20 +77,20 @@ void Dibuja_banda_fondo(plataforma::Lienzo& p, int nivel, float profundidad, pla
     if (!fila) return;
     p.setFillStyle(plataforma::rellenos::Solido);
     p.setFillColor(color);
-    p.Box(0, *fila, Ancho, Alto, color);
+    p.Box(0, *fila, AnchoPantalla, AltoPantalla, color);
 }
 
 void Dibuja_puente(plataforma::Lienzo& p, plataforma::Color cielo, plataforma::Color mar) {
     p.setBackColor(mar);
     p.setFillStyle(plataforma::rellenos::Solido);
     p.setFillColor(cielo);
-    p.Box(0, 0, Ancho, 100, cielo);
+    p.Box(0, 0, AnchoPantalla, 100, cielo);
 }
 
 void Dibuja_periscopio_alzandose(plataforma::Lienzo& p, plataforma::Color cielo) {
     p.setFillStyle(plataforma::rellenos::Solido);
     p.setFillColor(cielo);
-    p.Box(0, 0, Ancho, 23, cielo);
+    p.Box(0, 0, AnchoPantalla, 23, cielo);
     p.Line(243, 42, 243, 23, Color_periscopio);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/lienzo.h"
 #include "platform/numeros.h"
+#include "resources/simulador_pantalla.h"
 #include "simulator/displays/siluetas.h"
 #include "simulator/engine/enemigos.h"
 #include "simulator/engine/geometria.h"
@@ -19,7 +20,7 @@ using plataforma::Str;
 
 namespace {
 
-constexpr int Ancho_vista = 423;
+using recursos::simulador::AnchoPantalla;
 constexpr uint8_t Sistema_calculador = 10;
 
 int16_t redondea(float v) { return static_cast<int16_t>(plataforma::redondeoPar(v)); }
@@ -157,7 +158,7 @@ bool Solucion_de_tiro(const Modulo_K5193& m, const Ventana_K5193& v, int i) {
     const float tx = (u.Pos_x - m.Sub_x) / vx;
     const float ty = (u.Pos_y - m.Sub_y) / vy;
     const bool encuentro = u.Distancia_sub < Alcance_blanco && std::fabs(tx - ty) < 0.5f / v.Paso_tiempo &&
-                           u.Pantalla_x > 0 && u.Pantalla_x < Ancho_vista;
+                           u.Pantalla_x > 0 && u.Pantalla_x < AnchoPantalla;
     const bool parado_al_centro = u.Distancia_sub < 40.0f && u.Nudos == 0 && u.Pantalla_x > 209 && u.Pantalla_x < 215;
     return encuentro || parado_al_centro;
 }
@@ -215,7 +216,7 @@ Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, const 
     r.horizonte = h;
     p.setFillStyle(plataforma::rellenos::Solido);
     p.setFillColor(m.Color_cielo);
-    if (m.Horizonte_periscopio > 0) p.Box(0, 0, Ancho_vista, h - 1, m.Color_cielo);
+    if (m.Horizonte_periscopio > 0) p.Box(0, 0, AnchoPantalla, h - 1, m.Color_cielo);
 
     const Costa costa = Sondea_costa(m, s);
 
