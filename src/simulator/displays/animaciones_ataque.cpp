@@ -10,6 +10,8 @@
 namespace simulador::animaciones {
 
 using plataforma::RGB;
+// A single's nearest whole number is a single again: redondeoPar's results go back into singles exactly.
+using plataforma::redondeoPar;
 
 namespace {
 
@@ -23,10 +25,6 @@ void Punto(plataforma::Lienzo& l, double x, double y) {
 
 void Barco(const Ganchos& g, float x, float y, float tam, uint8_t clase, Color c) {
     if (g.barco) g.barco(x, y, tam, clase, c);
-}
-
-float Redondea(float x) {
-    return static_cast<float>(plataforma::redondeoPar(x));   // exact: a single's nearest whole number is a single
 }
 
 double Rad(double grados) {
@@ -54,7 +52,7 @@ Recorrido Ver_lanzador(plataforma::Lienzo& lienzo, const Modulo_K5193& m, uint8_
     } else {
         float k = 0.0f, h = 40.0f;
         do {
-            k = Redondea(k - 1.5f);
+            k = static_cast<float>(redondeoPar(k - 1.5f));
             lienzo.setBackColor(m.Color_cielo);
             Barco(g, -k, 5.0f, 8.0f, clase, Color_cargas);
             if (k < -100.0f) {
@@ -87,7 +85,7 @@ Recorrido Sumergir_cargas(plataforma::Lienzo& lienzo, const Modulo_K5193& m, flo
                 Barco(g, static_cast<float>(62 * i + 23), static_cast<float>(27 * m.Sonar_fondo[i] + 13), 2.3f,
                       m.Sonar_restos[i], RGB(255, 0, 0));
         }
-        const float d = Redondea(m.Profundidad * 27.0f / 38.0f + 24.0f);
+        const auto d = static_cast<float>(redondeoPar(m.Profundidad * 27.0f / 38.0f + 24.0f));
         Caja(lienzo, 62, d, 80, d - 3, Color_cargas);
         Caja(lienzo, 70, d - 6, 72, d - 3, Color_cargas);
 
@@ -99,13 +97,13 @@ Recorrido Sumergir_cargas(plataforma::Lienzo& lienzo, const Modulo_K5193& m, flo
             } else {
                 y = y + paso_tiempo * 10.0f;
             }
-            Barco(g, Redondea(y / 3.0f + 130.0f), 4.0f, 4.0f, clase, Color_cargas);
+            Barco(g, static_cast<float>(redondeoPar(y / 3.0f + 130.0f)), 4.0f, 4.0f, clase, Color_cargas);
         } else {
             if (m.Profundidad <= 30.0f)
                 y = y + (m.Profundidad / 6.0f + 1.0f) * paso_tiempo;
             else
                 y = y + paso_tiempo * 5.0f;
-            Barco(g, Redondea(y * 3.0f + 130.0f), 2.0f, 1.0f, clase, Color_cargas);
+            Barco(g, static_cast<float>(redondeoPar(y * 3.0f + 130.0f)), 2.0f, 1.0f, clase, Color_cargas);
         }
         if (y <= t) Punto(lienzo, x, y);
         if (resultado == 1) {

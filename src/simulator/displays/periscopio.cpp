@@ -23,8 +23,6 @@ namespace {
 using recursos::simulador::AnchoPantalla;
 constexpr uint8_t Sistema_calculador = 10;
 
-int16_t redondea(float v) { return static_cast<int16_t>(plataforma::redondeoPar(v)); }
-
 // The nearest land step (1..6) along one ray, 0 when the ray meets none within 48 units.
 uint8_t Sondeo(const Modulo_K5193& m, float demora) {
     uint8_t entrada = 0;
@@ -41,7 +39,7 @@ void Estela(plataforma::Lienzo& p, const Tubo_torpedo& t, int h) {
     if (t.Estado_tubo != 3 || t.Tipo_torpedo != 0) return;
     const float w = t.Estela;
     const float x = t.Pantalla_x;
-    const float y = redondea(w * 5.5f + static_cast<float>(h));
+    const float y = static_cast<int16_t>(plataforma::redondeoPar(w * 5.5f + static_cast<float>(h)));
     p.Line(x, y - w, x + 0.2f * w, y + 0.2f * w, Color_estela);
     p.Line(x, y - w, x - 0.2f * w, y + 0.2f * w, Color_estela);
 }
@@ -255,7 +253,7 @@ Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, const 
         }
         const Unidad_enemiga& a = v.Aviones_enemigos[static_cast<size_t>(k)];
         if (a.Tamaño > 0.1f && a.Avion_activo && a.Estado_avion != 0) {
-            const int16_t y = redondea(static_cast<float>(h) - 2.5f * a.Altura_avion);
+            const auto y = static_cast<int16_t>(plataforma::redondeoPar(static_cast<float>(h) - 2.5f * a.Altura_avion));
             Dibuja_barco(p, g, a.Pantalla_x, y, a.Tamaño, a.Rumbo_actual, a.Demora, Clase_avion, Color_avion, 0.0f);
         }
     }
