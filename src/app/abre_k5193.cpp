@@ -3,7 +3,6 @@
 #include "app/module1.h"
 #include "app/ventanas.h"
 #include "simulator/displays/f_k5193.h"
-#include "simulator/engine/motor.h"
 
 namespace Ventanas {
 
@@ -13,7 +12,7 @@ void Abre_K5193(uint8_t tipo_codigos) {
     ::F_K5193& simulador = F_K5193();
     simulador.estadoNormal();
     simulador.Inicializa_programa();
-    simulador.Motor().Enciende_temporizadores();
+    simulador.Enciende_temporizadores();
     simulador.mostrar();
 }
 

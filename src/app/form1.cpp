@@ -21,7 +21,6 @@
 #include "platform/servicios.h"
 #include "resources/iconos_app.h"
 #include "simulator/displays/f_k5193.h"
-#include "simulator/engine/motor.h"
 
 #include <QMainWindow>
 
@@ -109,7 +108,7 @@ void Form1::Form_Load() {
     for (Ventana* v : arranque) v->cargar();
 
     // The simulator runs only once it is opened.
-    Ventanas::F_K5193().Motor().Apaga_temporizadores();
+    Ventanas::F_K5193().Apaga_temporizadores();
 
     // The centre texts the postmark starts with.
     Text1->setText(QStringLiteral("NOMBRE o CORREO"));

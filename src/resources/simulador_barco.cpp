@@ -1,5 +1,7 @@
 #include "resources/simulador_barco.h"
 
+#include "resources/simulador_pantalla.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -8,14 +10,11 @@ namespace recursos::simulador {
 
 namespace {
 
-constexpr int Ancho = 423;
-constexpr int Alto = 224;
-
 QImage nueva(const QColor& cielo, const QColor& mar, int horizonte) {
-    QImage i(Ancho, Alto, QImage::Format_RGB32);
+    QImage i(AnchoPantalla, AltoPantalla, QImage::Format_RGB32);
     i.fill(cielo);
     QPainter p(&i);
-    p.fillRect(0, horizonte, Ancho, Alto - horizonte, mar);
+    p.fillRect(0, horizonte, AnchoPantalla, AltoPantalla - horizonte, mar);
     p.end();
     return i;
 }
@@ -70,14 +69,14 @@ QImage sumerge() {
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing, true);
     casco(p, 110, 120, 230, -10);
-    p.fillRect(0, 126, Ancho, Alto - 126, QColor(0, 55, 130));   // the bow already under
+    p.fillRect(0, 126, AnchoPantalla, AltoPantalla - 126, QColor(0, 55, 130));   // the bow already under
     espuma(p, 120, 118, 200);
     p.end();
     return i;
 }
 
 QImage cambia() {
-    QImage i(Ancho, Alto, QImage::Format_RGB32);
+    QImage i(AnchoPantalla, AltoPantalla, QImage::Format_RGB32);
     i.fill(QColor(60, 60, 55));
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -105,8 +104,8 @@ QImage socorro() {
     p.setRenderHint(QPainter::Antialiasing, true);
     // Waves.
     p.setPen(QPen(QColor(60, 110, 180), 2));
-    for (int y = 85; y < Alto; y += 18)
-        for (int x = (y / 18) % 2 * 20; x < Ancho; x += 40) p.drawArc(x, y, 30, 10, 0, 180 * 16);
+    for (int y = 85; y < AltoPantalla; y += 18)
+        for (int x = (y / 18) % 2 * 20; x < AnchoPantalla; x += 40) p.drawArc(x, y, 30, 10, 0, 180 * 16);
     // The life ring, the survivor's head and arm.
     const QPointF c(211, 140);
     p.setPen(Qt::NoPen);

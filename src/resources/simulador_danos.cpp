@@ -1,6 +1,7 @@
 #include "resources/simulador_danos.h"
 
 #include "platform/lienzo.h"
+#include "resources/simulador_pantalla.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -13,20 +14,17 @@ using plataforma::RGB;
 
 namespace {
 
-constexpr int Ancho = 423;
-constexpr int Alto = 224;
-
 QImage cielo_y_mar(int horizonte, const QColor& cielo_alto, const QColor& cielo_bajo, const QColor& mar) {
-    QImage i(Ancho, Alto, QImage::Format_RGB32);
+    QImage i(AnchoPantalla, AltoPantalla, QImage::Format_RGB32);
     QPainter p(&i);
     QLinearGradient g(0, 0, 0, horizonte);
     g.setColorAt(0, cielo_alto);
     g.setColorAt(1, cielo_bajo);
-    p.fillRect(0, 0, Ancho, horizonte, g);
-    p.fillRect(0, horizonte, Ancho, Alto - horizonte, mar);
+    p.fillRect(0, 0, AnchoPantalla, horizonte, g);
+    p.fillRect(0, horizonte, AnchoPantalla, AltoPantalla - horizonte, mar);
     p.setPen(QPen(mar.lighter(140), 1));
-    for (int y = horizonte + 6; y < Alto; y += 9)
-        for (int x = (y * 13) % 40; x < Ancho; x += 40) p.drawLine(x, y, x + 14, y);
+    for (int y = horizonte + 6; y < AltoPantalla; y += 9)
+        for (int x = (y * 13) % 40; x < AnchoPantalla; x += 40) p.drawLine(x, y, x + 14, y);
     p.end();
     return i;
 }

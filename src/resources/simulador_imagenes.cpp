@@ -111,7 +111,7 @@ QImage dibujarHorizonte() {
     for (int y = 0; y < 110; ++y) caja(p, 0, y, 422, y, azulado(120 + y));
     for (int y = 110; y < 224; ++y) caja(p, 0, y, 422, y, azulado(90 - (y - 110) / 3));
     for (int y = 118; y < 180; y += 9)
-        for (int x = (y * 7) % 30; x < 423; x += 30) trazo(p, x, y, x + 10, y, azulado(140));
+        for (int x = (y * 7) % 30; x < AnchoPantalla; x += 30) trazo(p, x, y, x + 10, y, azulado(140));
     // The bridge's rail across the bottom.
     caja(p, 0, 186, 422, 223, azulado(25));
     caja(p, 0, 180, 422, 185, azulado(60));

@@ -8,15 +8,13 @@
 //   the periscope mast, is (243, 42); the silhouette is RGB(102, 0, 0) on water RGB(0, 0, 153).
 // - Imagen_Hori, Imagen_Peris: 423 x 224, covering the whole support area.
 #include "platform/color.h"
+#include "resources/simulador_pantalla.h"
 
 #include <QImage>
 #include <QPoint>
 #include <array>
 
 namespace recursos::simulador {
-
-constexpr int AnchoPantalla = 423;
-constexpr int AltoPantalla = 224;
 
 // Colours of the side view.
 constexpr plataforma::Color ColorSilueta = plataforma::RGB(102, 0, 0);

@@ -1,5 +1,6 @@
 #include "resources/simulador_suministros.h"
 
+#include "resources/simulador_pantalla.h"
 #include "resources/trazos.h"
 
 #include "platform/color.h"
@@ -15,9 +16,6 @@ using plataforma::Color;
 using plataforma::RGB;
 
 namespace {
-
-constexpr int Ancho = 423;
-constexpr int Alto = 224;
 
 using namespace recursos::trazos;
 
@@ -58,13 +56,13 @@ void casco(QPainter& p, int x1, int x2, int agua, bool derecha, int vela, Color 
 }
 
 QImage dibujarAbastece() {
-    QImage img = lienzo(Ancho, Alto, tono(180));
+    QImage img = lienzo(AnchoPantalla, AltoPantalla, tono(180));
     QPainter p(&img);
     // An overcast sky and a grey sea with short swells.
-    for (int y = 0; y < 120; ++y) caja(p, 0, y, Ancho - 1, y, tono(200 - y / 3));
-    for (int y = 120; y < Alto; ++y) caja(p, 0, y, Ancho - 1, y, tono(110 - (y - 120) / 2));
-    for (int y = 130; y < Alto; y += 11)
-        for (int x = (y * 13) % 40; x < Ancho; x += 40) trazo(p, x, y, x + 14, y - 2, tono(150));
+    for (int y = 0; y < 120; ++y) caja(p, 0, y, AnchoPantalla - 1, y, tono(200 - y / 3));
+    for (int y = 120; y < AltoPantalla; ++y) caja(p, 0, y, AnchoPantalla - 1, y, tono(110 - (y - 120) / 2));
+    for (int y = 130; y < AltoPantalla; y += 11)
+        for (int x = (y * 13) % 40; x < AnchoPantalla; x += 40) trazo(p, x, y, x + 14, y - 2, tono(150));
     // The supply submarine behind, the boat in front, side by side.
     casco(p, 40, 300, 132, false, 90, tono(35));
     casco(p, 120, 400, 168, true, 360, tono(15));
@@ -87,12 +85,12 @@ QImage dibujarAbastece() {
 }
 
 QImage dibujarTorp() {
-    QImage img = lienzo(Ancho, Alto, tono(60));
+    QImage img = lienzo(AnchoPantalla, AltoPantalla, tono(60));
     QPainter p(&img);
     // The torpedo room: curved hull plates, pipes along the ceiling, a lamp.
-    for (int y = 0; y < 30; y += 8) caja(p, 0, y, Ancho - 1, y + 3, tono(85));
-    caja(p, 0, 190, Ancho - 1, Alto - 1, tono(40));
-    for (int x = 0; x < Ancho; x += 36) trazo(p, x, 190, x + 18, 223, tono(55));
+    for (int y = 0; y < 30; y += 8) caja(p, 0, y, AnchoPantalla - 1, y + 3, tono(85));
+    caja(p, 0, 190, AnchoPantalla - 1, AltoPantalla - 1, tono(40));
+    for (int x = 0; x < AnchoPantalla; x += 36) trazo(p, x, 190, x + 18, 223, tono(55));
     disco(p, 60, 40, 9, RGB(240, 230, 170));
     // The bow wall with two tube doors, the lower one open.
     caja(p, 330, 30, 422, 190, tono(95));

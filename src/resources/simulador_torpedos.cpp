@@ -1,5 +1,7 @@
 #include "resources/simulador_torpedos.h"
 
+#include "resources/simulador_pantalla.h"
+
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
@@ -101,12 +103,12 @@ void Tripulante(QPainter& p, int x, int y, bool brazos_arriba) {
 }
 
 QImage Escena_calcula() {
-    QImage i(423, 224, QImage::Format_RGB32);
+    QImage i(AnchoPantalla, AltoPantalla, QImage::Format_RGB32);
     i.fill(aQColor(RGB(60, 60, 60)));
     QPainter p(&i);
     // Pipes on the ceiling and the attack computer's cabinet with its dials.
-    p.fillRect(0, 10, 423, 6, aQColor(RGB(120, 110, 90)));
-    p.fillRect(0, 24, 423, 4, aQColor(RGB(120, 110, 90)));
+    p.fillRect(0, 10, AnchoPantalla, 6, aQColor(RGB(120, 110, 90)));
+    p.fillRect(0, 24, AnchoPantalla, 4, aQColor(RGB(120, 110, 90)));
     p.fillRect(120, 60, 190, 110, aQColor(RGB(90, 100, 90)));
     for (int k = 0; k < 5; ++k) {
         p.setPen(aQColor(Negro));
@@ -119,16 +121,16 @@ QImage Escena_calcula() {
     p.fillRect(185, 130, 40, 25, aQColor(Verde));
     Tripulante(p, 70, 110, false);
     Tripulante(p, 360, 110, false);
-    p.fillRect(0, 170, 423, 54, aQColor(RGB(40, 40, 40)));
+    p.fillRect(0, 170, AnchoPantalla, 54, aQColor(RGB(40, 40, 40)));
     p.end();
     return i;
 }
 
 QImage Escena_acierto() {
-    QImage i(423, 224, QImage::Format_RGB32);
+    QImage i(AnchoPantalla, AltoPantalla, QImage::Format_RGB32);
     i.fill(aQColor(RGB(60, 60, 60)));
     QPainter p(&i);
-    p.fillRect(0, 10, 423, 6, aQColor(RGB(120, 110, 90)));
+    p.fillRect(0, 10, AnchoPantalla, 6, aQColor(RGB(120, 110, 90)));
     // The periscope column and its eyepiece.
     p.fillRect(200, 0, 22, 150, aQColor(RGB(150, 150, 150)));
     p.fillRect(186, 100, 50, 16, aQColor(RGB(110, 110, 110)));
@@ -143,7 +145,7 @@ QImage Escena_acierto() {
     Tripulante(p, 130, 125, true);
     Tripulante(p, 290, 120, true);
     Tripulante(p, 340, 125, true);
-    p.fillRect(0, 200, 423, 24, aQColor(RGB(40, 40, 40)));
+    p.fillRect(0, 200, AnchoPantalla, 24, aQColor(RGB(40, 40, 40)));
     p.end();
     return i;
 }

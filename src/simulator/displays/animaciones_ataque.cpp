@@ -10,12 +10,10 @@
 namespace simulador::animaciones {
 
 using plataforma::RGB;
+// A single's nearest whole number is a single again: redondeoPar's results go back into singles exactly.
+using plataforma::redondeoPar;
 
 namespace {
-
-void Caja(plataforma::Lienzo& l, double x1, double y1, double x2, double y2, Color c) {
-    l.BoxF(x1, y1, x2, y2, c);
-}
 
 void Punto(plataforma::Lienzo& l, double x, double y) {
     l.Circle(x, y, 1, Color_cargas);
@@ -23,10 +21,6 @@ void Punto(plataforma::Lienzo& l, double x, double y) {
 
 void Barco(const Ganchos& g, float x, float y, float tam, uint8_t clase, Color c) {
     if (g.barco) g.barco(x, y, tam, clase, c);
-}
-
-float Redondea(float x) {
-    return static_cast<float>(plataforma::redondeoPar(x));   // exact: a single's nearest whole number is a single
 }
 
 double Rad(double grados) {
@@ -43,8 +37,8 @@ Recorrido Ver_lanzador(plataforma::Lienzo& lienzo, const Modulo_K5193& m, uint8_
         do {
             k = k - 1.0f;
             h = h - 0.3f;
-            Caja(lienzo, 0, 0, 423, 200, m.Color_cielo);
-            Caja(lienzo, 0, 201, 423, 224, m.Color_mar);
+            lienzo.BoxF(0, 0, 423, 200, m.Color_cielo);
+            lienzo.BoxF(0, 201, 423, 224, m.Color_mar);
             Barco(g, 420.0f - k, 125.0f, 15.0f, clase, Color_cargas);
             Punto(lienzo, k, h);
             r.carga.push_back({k, h});
@@ -54,7 +48,7 @@ Recorrido Ver_lanzador(plataforma::Lienzo& lienzo, const Modulo_K5193& m, uint8_
     } else {
         float k = 0.0f, h = 40.0f;
         do {
-            k = Redondea(k - 1.5f);
+            k = static_cast<float>(redondeoPar(k - 1.5f));
             lienzo.setBackColor(m.Color_cielo);
             Barco(g, -k, 5.0f, 8.0f, clase, Color_cargas);
             if (k < -100.0f) {
@@ -78,18 +72,18 @@ Recorrido Sumergir_cargas(plataforma::Lienzo& lienzo, const Modulo_K5193& m, flo
     bool hecho = false;
     for (;;) {
         lienzo.setFillStyle(plataforma::rellenos::Solido);
-        Caja(lienzo, 0, 0, 423, 24, m.Color_cielo);
-        Caja(lienzo, 0, 25, 423, 224, m.Color_mar);
+        lienzo.BoxF(0, 0, 423, 24, m.Color_cielo);
+        lienzo.BoxF(0, 25, 423, 224, m.Color_mar);
         if (g.sonar) g.sonar();
         for (int i = 0; i <= 7; ++i) {
-            Caja(lienzo, 62 * i, 25 + 27 * m.Sonar_fondo[i], 62 * (i + 1), 224, m.Color_fondo_marino);
+            lienzo.BoxF(62 * i, 25 + 27 * m.Sonar_fondo[i], 62 * (i + 1), 224, m.Color_fondo_marino);
             if (m.Sonar_restos[i] != 0)
                 Barco(g, static_cast<float>(62 * i + 23), static_cast<float>(27 * m.Sonar_fondo[i] + 13), 2.3f,
                       m.Sonar_restos[i], RGB(255, 0, 0));
         }
-        const float d = Redondea(m.Profundidad * 27.0f / 38.0f + 24.0f);
-        Caja(lienzo, 62, d, 80, d - 3, Color_cargas);
-        Caja(lienzo, 70, d - 6, 72, d - 3, Color_cargas);
+        const auto d = static_cast<float>(redondeoPar(m.Profundidad * 27.0f / 38.0f + 24.0f));
+        lienzo.BoxF(62, d, 80, d - 3, Color_cargas);
+        lienzo.BoxF(70, d - 6, 72, d - 3, Color_cargas);
 
         if (clase != 5) {
             if (a > 270.0f) {
@@ -99,13 +93,13 @@ Recorrido Sumergir_cargas(plataforma::Lienzo& lienzo, const Modulo_K5193& m, flo
             } else {
                 y = y + paso_tiempo * 10.0f;
             }
-            Barco(g, Redondea(y / 3.0f + 130.0f), 4.0f, 4.0f, clase, Color_cargas);
+            Barco(g, static_cast<float>(redondeoPar(y / 3.0f + 130.0f)), 4.0f, 4.0f, clase, Color_cargas);
         } else {
             if (m.Profundidad <= 30.0f)
                 y = y + (m.Profundidad / 6.0f + 1.0f) * paso_tiempo;
             else
                 y = y + paso_tiempo * 5.0f;
-            Barco(g, Redondea(y * 3.0f + 130.0f), 2.0f, 1.0f, clase, Color_cargas);
+            Barco(g, static_cast<float>(redondeoPar(y * 3.0f + 130.0f)), 2.0f, 1.0f, clase, Color_cargas);
         }
         if (y <= t) Punto(lienzo, x, y);
         if (resultado == 1) {

@@ -72,6 +72,17 @@ void Dibuja_estadisticas(plataforma::Lienzo& l, const Modulo_K5193& m, const Nom
         if (registro) registro->push_back({l.CurrentX(), l.CurrentY(), t});
         l.Print(t);
     };
+    // A figure's name, then its value in the column at x 100.
+    auto dato = [&](const QString& nombre, double valor) {
+        texto(nombre);
+        x_a(100);
+        numero(valor);
+    };
+    // A pie at (175, y): the share `parte` (per cent) in `color_parte` and the rest in `color_resto`.
+    auto tarta = [&](double y, int parte, plataforma::Color color_resto, plataforma::Color color_parte) {
+        Porcion(l, 175, y, parte, 100, color_resto);
+        Porcion(l, 175, y, 0, parte, color_parte);
+    };
 
     const Cifras c = Calcula(m);
     l.setFillStyle(0);
@@ -84,17 +95,12 @@ void Dibuja_estadisticas(plataforma::Lienzo& l, const Modulo_K5193& m, const Nom
     linea(QStringLiteral("ESTADISTICAS"));
 
     pon(0, 15);
-    texto(QStringLiteral("Torpedos disparados "));
-    x_a(100);
-    numero(m.Torpedos_disparados);
+    dato(QStringLiteral("Torpedos disparados "), m.Torpedos_disparados);
     l.setForeColor(rojo);
-    texto(QStringLiteral("Torpedos acertados "));
-    x_a(100);
-    numero(m.Torpedos_acertados);
+    dato(QStringLiteral("Torpedos acertados "), m.Torpedos_acertados);
     texto(QStringLiteral("% Aciertos "));
     numero(c.P1);
-    Porcion(l, 175, 38, c.P1, 100, RGB(12, 129, 31));
-    Porcion(l, 175, 38, 0, c.P1, rojo);
+    tarta(38, c.P1, RGB(12, 129, 31), rojo);
 
     l.setForeColor(negro);
     pon(0, 60);
@@ -112,24 +118,16 @@ void Dibuja_estadisticas(plataforma::Lienzo& l, const Modulo_K5193& m, const Nom
     linea(c.Tiempo_sumergido);
     texto(QStringLiteral("% Sumergido"));
     numero(c.Sumergido);
-    Porcion(l, 175, 110, c.P2, 100, azul);
-    Porcion(l, 175, 110, 0, c.P2, rojo);
+    tarta(110, c.P2, azul, rojo);
 
     l.setForeColor(rojo);
     pon(0, 160);
-    texto(QStringLiteral("Millas emergidas"));
-    x_a(100);
-    numero(static_cast<double>(c.Millas_emergidas));
+    dato(QStringLiteral("Millas emergidas"), static_cast<double>(c.Millas_emergidas));
     l.setForeColor(azul);
-    texto(QStringLiteral("Millas sumergidas"));
-    x_a(100);
-    numero(static_cast<double>(c.Millas_sumergidas));
+    dato(QStringLiteral("Millas sumergidas"), static_cast<double>(c.Millas_sumergidas));
     l.setForeColor(negro);
-    texto(QStringLiteral("Millas total"));
-    x_a(100);
-    numero(static_cast<double>(c.Millas_emergidas + c.Millas_sumergidas));
-    Porcion(l, 175, 180, c.P3, 100, azul);
-    Porcion(l, 175, 180, 0, c.P3, rojo);
+    dato(QStringLiteral("Millas total"), static_cast<double>(c.Millas_emergidas + c.Millas_sumergidas));
+    tarta(180, c.P3, azul, rojo);
 
     for (int k = 1; k <= Num_sistemas; ++k) {
         l.setForeColor(negro);

@@ -3,18 +3,16 @@
 #include "app/module1.h"
 #include "platform/aleatorio.h"
 #include "platform/dialogos.h"
-#include "platform/controles_fuente_pequena.h"
-#include "platform/diseno.h"
 #include "platform/espera.h"
-#include "platform/fuentes.h"
 #include "platform/reloj.h"
 #include "resources/simulador_barco.h"
 #include "resources/simulador_botones.h"
 #include "resources/simulador_danos.h"
 #include "resources/simulador_imagenes.h"
+#include "resources/simulador_pantalla.h"
 #include "resources/simulador_suministros.h"
-#include "resources/simulador_sensores.h"
 #include "resources/simulador_torpedos.h"
+#include "resources/simulador_sensores.h"
 #include "simulator/displays/mapa_tactico.h"
 #include "simulator/displays/hechos_ventana.h"
 #include "simulator/displays/imagenes_danos.h"
@@ -28,7 +26,6 @@
 #include <QDir>
 #include <QMainWindow>
 #include <tuple>
-#include <utility>
 
 using namespace plataforma;
 namespace img = recursos::simulador;
@@ -41,9 +38,6 @@ namespace {
 constexpr int Ancho_cliente = 443;
 constexpr int Alto_cliente = 438;
 
-const Fuente Negrita10{QStringLiteral("Courier"), 9.75, true};
-const Fuente Pequeña675{QStringLiteral("Small Fonts"), 6.75, true};
-const Fuente Pequeña6{QStringLiteral("Small Fonts"), 6, false};
 
 // Every stored picture has its case, so that the compiler names any picture a new value leaves out.
 const QImage& imagen_de(simulador::Imagen i) {
@@ -92,7 +86,7 @@ const QImage& fondo_de(ap::Fondo_pantalla f) {
 
 F_K5193::F_K5193()
     : Ventana(QStringLiteral("F_K5193")),
-      lienzo_pantallas_(std::make_shared<Lienzo>(ap::Ancho, ap::Alto)),
+      lienzo_pantallas_(std::make_shared<Lienzo>(img::AnchoPantalla, img::AltoPantalla)),
       lienzo_mensajero_(std::make_shared<Lienzo>(110, 129)),
       // The engine reads the time of day and the date from whichever clock is installed now (tests install their
       // own after the window object exists).
@@ -120,277 +114,29 @@ void F_K5193::construir() {
     fijarTamañoCliente(Ancho_cliente, Alto_cliente);
     construir_menus();
     Simulacion.crear(cliente(), 200, true);
-    Simulacion->Timer = [this] { Simulacion_Timer(); };
     Intermitencia.crear(cliente(), 600, true);
-    Intermitencia->Timer = [this] { Intermitencia_Timer(); };
     crear_controles();
-    construir_panel();
-    construir_apoyo();
-    construir_torpedos();
-    conecta_suministros();
-    conecta_sensores();
+    estado_inicial();
+    conecta_motor();
 }
 
-void F_K5193::construir_menus() {
-    Opciones.crear(this, QStringLiteral("Opciones"));
-    Velo_simu.crear(Opciones.get(), QStringLiteral("Velocidad Simulación"));
-    VNormal.crear(Velo_simu.get(), QStringLiteral("Normal"));
-    VNormal->fijarChecked(true);
-    VNormal->Click = [this] { VNormal_Click(); };
-    Vrapido.crear(Velo_simu.get(), QStringLiteral("Rápido"));
-    Vrapido->Click = [this] { Vrapido_Click(); };
-    VMrapido.crear(Velo_simu.get(), QStringLiteral("Muy Rápido"));
-    VMrapido->Click = [this] { VMrapido_Click(); };
-    Comenzar.crear(Opciones.get(), QStringLiteral("Comenzar"));
-    Comenzar->Click = [this] { Comenzar_Click(); };
-    Menu_crear.crear(this, QStringLiteral("Misión Tarvelin"));
-    Menu_crear->Click = [this] { Menu_crear_Click(); };
-    M_pausar.crear(this, QStringLiteral("Pausa"));
-    M_pausar->Click = [this] { M_pausar_Click(); };
-}
-
-// ---- The design table ---------------------------------------------------------------------------------------
-
-// One control of the window's design: how it is made, its container and its design row.
-struct F_K5193::Fila_diseño {
-    enum class Dentro : uint8_t { Cliente, Apoyo, Brujula, Manometro, Marco_proa, Marco_popa };
-    // Makes the control (element `indice` of a control array) in `padre` and places and dresses it as `d` says.
-    void (*crear)(F_K5193& k, int indice, QWidget* padre, const Diseño& d);
-    int indice;
-    Dentro dentro;
-    Diseño diseño;
-};
-
-namespace {
-
-template <auto Miembro>
-void crea(F_K5193& k, int, QWidget* padre, const Diseño& d) {
-    crearConDiseño(k.*Miembro, padre, d);
-}
-
-template <auto Miembro>
-void crea_elemento(F_K5193& k, int indice, QWidget* padre, const Diseño& d) {
-    crearConDiseño(k.*Miembro, indice, padre, d);
-}
-
-}  // namespace
-
-// In the order the controls are made: a later control lies over an earlier one of its container (labels and
-// shapes apart, which lie under the rest), and the focus goes through them in this order.
-std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
-    using enum Fila_diseño::Dentro;
-    using K = F_K5193;
-    std::vector<Fila_diseño> t;
-    // The main panel: the screen buttons over the support area, the crew's messages, the instruments and the
-    // boat's controls.
-    for (int k = 0; k <= 12; ++k)
-        t.push_back({crea_elemento<&K::C_botones>, k, Cliente, px(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k))});
-    // The support area and the speaker's call-out show the window's own surfaces.
-    t.push_back({[](K& k, int, QWidget* c, const Diseño& d) {
-                     aplicarDiseño(k.P_pantallas.crear(k.lienzo_pantallas_, c), d);
-                 },
-                 0, Cliente, px(3, 37, 423, 224, {}, {}, fuentes::Normal)});
-    t.insert(t.end(), {
-        {crea<&K::L_mensajes>, 0, Cliente, px(3, 267, 423, 19, {}, {}, Negrita10)},
-        {crea<&K::P_brujula>, 0, Cliente, px(3, 293, 65, 65)},
-        {crea<&K::P_manometro>, 0, Cliente, px(251, 293, 65, 65)},
-        {crea<&K::P_baterias>, 0, Cliente, px(78, 293, 53, 53)},
-        {crea<&K::P_oxigeno>, 0, Cliente, px(134, 293, 53, 53)},
-        {crea<&K::P_fuel>, 0, Cliente, px(190, 293, 53, 53)},
-        {crea<&K::P_radar>, 0, Cliente, px(121, 349, 85, 85)},
-        {crea<&K::Pbarra>, 0, Cliente, px(325, 421, 103, 17, {}, QStringLiteral("Indicador Sonar Enemigo"))},
-        // The readouts of the compass and the depth gauge sit on their dials.
-        {crea<&K::E_rsub>, 0, Brujula, px(19, 39, 25, 13, {}, {}, Pequeña6)},
-        {crea<&K::E_prsub>, 0, Manometro, px(19, 39, 25, 13, {}, {}, Pequeña6)},
-        {crea<&K::Frame_pr>, 0, Cliente, px(323, 288, 105, 62, QStringLiteral("Torpedos de proa"))},
-        {crea<&K::Frame_po>, 0, Cliente, px(323, 354, 105, 61, QStringLiteral("Torpedos de popa"))},
-        {crea<&K::L_torpr>, 0, Marco_proa, px(40, 40, 25, 17, {}, {}, fuentes::Negrita)},
-        {crea<&K::L_torpo>, 0, Marco_popa, px(40, 16, 25, 17, {}, {}, fuentes::Negrita)},
-    });
-    // The speaker's call-out lies over the torpedo frames while a message is on show.
-    t.push_back({[](K& k, int, QWidget* c, const Diseño& d) {
-                     aplicarDiseño(k.P_mensajero.crear(k.lienzo_mensajero_, c), d);
-                 },
-                 0, Cliente, px(320, 288, 110, 129)});
-    t.insert(t.end(), {
-        {crea<&K::E_cx>, 0, Cliente, px(83, 349, 33, 17, {}, QStringLiteral("Coord X"))},
-        {crea<&K::E_cy>, 0, Cliente, px(211, 349, 33, 17, {}, QStringLiteral("Coord Y"))},
-        {crea<&K::Label_burbuja>, 0, Cliente, px(248, 376, 73, 9, QStringLiteral("NIVELADO"), {}, Pequeña6)},
-        {crea<&K::E_reloj>, 0, Cliente, px(259, 389, 49, 17, {}, {}, fuentes::Negrita)},
-        {crea<&K::E_vsub>, 0, Cliente, px(19, 397, 37, 17)},
-        {crea<&K::L_maquinas>, 0, Cliente, px(3, 421, 73, 17, {}, {}, fuentes::Negrita)},
-        {crea<&K::L_retardo>, 0, Cliente, px(303, 421, 17, 17, {}, {}, fuentes::Negrita)},
-        {crea<&K::H_timon>, 0, Cliente, px(5, 361, 62, 13)},
-        {crea<&K::H_burbuja>, 0, Cliente, px(249, 361, 70, 13)},
-        {crea<&K::I_velo>, 0, Cliente, px(3, 381, 70, 13)},
-        {crea<&K::B_radar>, 0, Cliente, px(91, 381, 25, 25)},
-        {crea<&K::B_Perisco>, 0, Cliente, px(211, 381, 25, 25, {}, QStringLiteral("Prof.Periscopio"))},
-        {crea<&K::B_Bajar>, 0, Cliente, px(3, 397, 17, 17, QStringLiteral("-"))},
-        {crea<&K::B_subir>, 0, Cliente, px(56, 397, 17, 17, QStringLiteral("+"))},
-        {crea<&K::B_restos>, 0, Cliente, px(91, 413, 25, 25)},
-        {crea<&K::B_disparo>, 0, Cliente, px(211, 413, 25, 25)},
-        {crea<&K::B_abastece>, 0, Cliente, px(243, 413, 25, 25)},
-        {crea<&K::B_retardar>, 0, Cliente, px(275, 413, 25, 25, {}, QStringLiteral("Tiempo"))},
-        {crea<&K::S_aviso>, 0, Cliente, px(68, 384, 9, 9)},
-        // The support area's controls, each shown by the screens that use it.
-        {crea<&K::B_TDest>, 0, Apoyo, px(176, 24, 65, 26, {}, QStringLiteral("Destructor"))},
-        {crea<&K::B_TCruce>, 0, Apoyo, px(176, 72, 65, 26, {}, QStringLiteral("Crucero"))},
-        {crea<&K::B_TAcora>, 0, Apoyo, px(176, 120, 65, 26, {}, QStringLiteral("Acorazado"))},
-        {crea<&K::B_Torpr>, 0, Apoyo, px(312, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita)},
-        {crea<&K::B_Torpo>, 0, Apoyo, px(24, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita)},
-        {crea<&K::B_seguimientos>, 0, Apoyo, px(360, 195, 25, 25)},
-        {crea<&K::B_izq>, 0, Apoyo, px(180, 195, 25, 25)},
-        {crea<&K::B_dch>, 0, Apoyo, px(216, 195, 25, 25)},
-        {crea<&K::B_sonar>, 0, Apoyo, px(384, 168, 25, 26)},
-    });
-    for (int i = 1; i <= 9; ++i)
-        t.push_back({crea_elemento<&K::B_bateria>, i, Apoyo, px(32 + 40 * (i - 1), 24, 33, 33)});
-    t.push_back({crea<&K::P_amperimetro>, 0, Apoyo, px(304, 136, 81, 65)});
-    t.push_back({crea<&K::B_prioridad>, 0, Apoyo, px(8, 8, 25, 25)});
-    // Each system's alarm label, captioned with the system's name, and its priority label.
-    struct Alarma {
-        int x, y, ancho, px, py;
-    };
-    static const Alarma alarmas[13] = {{0, 0, 0, 0, 0},
-                                       {128, 152, 89, 160, 128},
-                                       {304, 72, 41, 312, 88},
-                                       {192, 32, 49, 208, 48},
-                                       {168, 8, 153, 248, 24},
-                                       {344, 88, 65, 368, 104},
-                                       {232, 152, 49, 248, 128},
-                                       {296, 152, 49, 312, 128},
-                                       {96, 88, 65, 120, 104},
-                                       {0, 152, 49, 16, 128},
-                                       {192, 88, 49, 208, 104},
-                                       {256, 88, 49, 272, 104},
-                                       {0, 88, 65, 16, 104}};
-    for (int n = 1; n <= 12; ++n) {
-        const Alarma& al = alarmas[n];
-        t.push_back({crea_elemento<&K::L_alarma>, n, Apoyo,
-                     px(al.x, al.y, al.ancho, 17, QString::fromUtf8(simulador::Tabla_sistemas[n].Alarma), {},
-                        fuentes::Negrita)});
-        t.push_back({crea_elemento<&K::L_prioridad>, n, Apoyo, px(al.px, al.py, 17, 17, {}, {}, fuentes::Negrita)});
-    }
-    t.insert(t.end(), {
-        {crea<&K::B_bomba_agua>, 0, Apoyo, px(224, 72, 33, 25)},
-        {crea<&K::B_Bomba_M>, 0, Apoyo, px(296, 72, 33, 25)},
-        // The water pump's needle, a line placed by its ends.
-        {[](K& k, int, QWidget* a, const Diseño&) { k.L_bomba.crear(a, 273, 46, 304, 64); }, 0, Apoyo, {}},
-        {crea<&K::List1>, 0, Apoyo, px(0, 0, 423, 224, {}, {}, Negrita10)},
-        {crea<&K::Texto_impresora>, 0, Apoyo, px(0, 0, 422, 222, {}, {}, Pequeña675)},
-        {crea<&K::I_carga>, 0, Apoyo, px(56, 176, 23, 23)},
-    });
-    return t;
-}
-
-void F_K5193::crear_controles() {
-    using enum Fila_diseño::Dentro;
-    for (const Fila_diseño& f : diseño()) {
-        QWidget* padre = nullptr;
-        switch (f.dentro) {
-        case Cliente: padre = cliente(); break;
-        case Apoyo: padre = P_pantallas.get(); break;
-        case Brujula: padre = P_brujula.get(); break;
-        case Manometro: padre = P_manometro.get(); break;
-        case Marco_proa: padre = Frame_pr.get(); break;
-        case Marco_popa: padre = Frame_po.get(); break;
-        }
-        f.crear(*this, f.indice, padre, f.diseño);
-    }
-}
-
-void F_K5193::construir_panel() {
-    for (int k = 0; k <= 12; ++k) {
-        BotonComando* b = C_botones[k];
-        b->fijarImagen(img::icono_pantalla(k));
-        b->Click = [this, k] { C_botones_Click(k); };
-    }
-
-    L_mensajes->fijarBorde(true);
-    L_mensajes->fijarAlineacion(vbCenter);
-    L_mensajes->MouseDown = [this](int b, int s, double x, double y) { L_mensajes_MouseDown(b, s, x, y); };
-
-    for (Etiqueta* q : {E_rsub.get(), E_prsub.get()}) {
-        q->fijarBorde(true);
-        q->fijarAlineacion(vbCenter);
-        q->fijarColorFondo(RGB(0, 255, 0));
-        new EtiquetaFuentePequeña(q, Pequeña6.puntos, Pequeña6.negrita);
-    }
-    for (Etiqueta* q : {L_torpr.get(), L_torpo.get()}) {
-        q->fijarBorde(true);
-        q->fijarAlineacion(vbCenter);
-    }
-    P_mensajero->setVisible(false);
-
-    new EtiquetaFuentePequeña(Label_burbuja, Pequeña6.puntos, Pequeña6.negrita);
-    E_reloj->fijarBorde(true);
-    E_vsub->fijarAlineacion(vbCenter);
-    L_maquinas->fijarAlineacion(vbCenter);
-    L_retardo->fijarAlineacion(vbCenter);
-
-    BarraDesplazamiento* h = H_timon;
-    h->fijarMin(-3);
-    h->fijarMax(3);
-    h->Change = [this] {
-        if (!moviendo_barra_) Motor().H_timon_Movida(static_cast<int16_t>(H_timon->Value()));
-    };
-    h->Scroll = [this] { Motor().H_timon_Scroll(static_cast<int16_t>(H_timon->Value())); };
-    h = H_burbuja;
-    h->fijarMin(-5);
-    h->fijarMax(5);
-    h->Change = [this] {
-        if (!moviendo_barra_) Motor().H_burbuja_Movida(static_cast<int16_t>(H_burbuja->Value()));
-    };
-    h->Scroll = [this] { Motor().H_burbuja_Scroll(static_cast<int16_t>(H_burbuja->Value())); };
-
-    I_velo->setStretch(true);
+// The faces, pictures and needles the controls start with: the step changes them from then on.
+void F_K5193::estado_inicial() {
     Pon_imagen(simulador::Boton::B_disparo, simulador::Imagen_boton::M_disparo);
     Pon_imagen(simulador::Boton::B_retardar, simulador::Imagen_boton::M_retardo);
-
-    Figura* s = S_aviso;
-    s->fijarRelleno(true);
-    s->fijarColorRelleno(RGB(255, 0, 0));
-    s->fijarColorBorde(RGB(255, 0, 0));
-    s->setVisible(false);
-
-    // The boat's controls and instruments.
-    B_Bajar->Click = [this] { B_Bajar_Click(); };
-    B_subir->Click = [this] { B_subir_Click(); };
-    B_Perisco->fijarImagen(simulador::instrumentos::B_Perisco_cara());
-    B_Perisco->Click = [this] { B_Perisco_Click(); };
-    B_retardar->MouseDown = [this](int b, int sh, double x, double y) { B_retardar_MouseDown(b, sh, x, y); };
-    L_maquinas->fijarBorde(true);
-    L_maquinas->Click = [this] { L_maquinas_Click(); };
-    E_vsub->fijarColorTexto(RGB(0, 0, 0));
-    E_vsub->fijarColorFondo(RGB(255, 255, 0));
-    Label_burbuja->fijarTransparente(true);
-    Label_burbuja->fijarColorTexto(RGB(0, 0, 255));
+    Pon_imagen(simulador::Boton::B_sonar, simulador::Imagen_boton::M_sonar);
     I_velo->setPicture(simulador::instrumentos::M_velo(0));
     for (int instrumento : {1, 3, 4, 5, 6}) pinta_instrumento(instrumento);
-}
-
-void F_K5193::construir_apoyo() {
-    QWidget* a = P_pantallas.get();
-    Pon_imagen(simulador::Boton::B_sonar, simulador::Imagen_boton::M_sonar);
-    for (int i = 1; i <= 9; ++i) B_bateria[i]->Click = [this, i] { B_bateria_Click(i); };
-    for (int n = 1; n <= 12; ++n) {
-        Etiqueta* e = L_alarma[n];
-        e->fijarTransparente(true);
-        e->fijarAlineacion(vbCenter);
-        Etiqueta* pr = L_prioridad[n];
-        pr->fijarTransparente(true);
-        pr->fijarAlineacion(vbCenter);
-        pr->fijarBorde(true);
-    }
-    plataforma::fijarColorFondo(List1, RGB(128, 64, 64));
-    plataforma::fijarColorTexto(List1, RGB(255, 255, 0));
-    Texto_impresora->setItemDelegate(
-        new DelegadoFuentePequeña(Pequeña675.puntos, Pequeña675.negrita, Texto_impresora));
-    I_carga->setStretch(true);
-    conecta_danos();
+    // The scope's picture sits at the top left; the box's edge beyond it keeps the panel's grey.
+    P_radar->lienzo().setBackColor(img::ColorFueraRadar);
+    P_radar->lienzo().setPicture(img::I_radar());
+    pon_cara_blanco(0, simulador::sala_torpedos::Cara_blanco::M_dest);
+    pon_cara_blanco(1, simulador::sala_torpedos::Cara_blanco::M_cruce);
+    pon_cara_blanco(2, simulador::sala_torpedos::Cara_blanco::M_acor);
+    for (BotonComando* b : {B_TDest.get(), B_TCruce.get(), B_TAcora.get()}) b->setIconSize(QSize(60, 21));
 
     // The window opens on the picture screen: nothing of the support area shows.
-    for (QWidget* w : a->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->setVisible(false);
+    for (QWidget* w : P_pantallas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->setVisible(false);
 }
 
 // ---- Opening, menus and timers -------------------------------------------------------------------------------
@@ -403,18 +149,8 @@ void F_K5193::Inicializa_programa() {
     Motor().Inicializa_programa();
 }
 
-void F_K5193::Simulacion_Timer() { Motor().Simulacion_Timer(); }
-void F_K5193::Intermitencia_Timer() { Motor().Intermitencia_Timer(); }
-void F_K5193::Comenzar_Click() { Motor().Comenzar_Click(); }
-void F_K5193::M_pausar_Click() { Motor().M_pausar_Click(); }
-void F_K5193::VNormal_Click() { Motor().VNormal_Click(); }
-void F_K5193::Vrapido_Click() { Motor().Vrapido_Click(); }
-void F_K5193::VMrapido_Click() { Motor().VMrapido_Click(); }
-
-void F_K5193::L_mensajes_MouseDown(int Button, int Shift, double X, double Y) {
-    Motor().L_mensajes_MouseDown(static_cast<int16_t>(Button), static_cast<int16_t>(Shift), static_cast<float>(X),
-                                 static_cast<float>(Y));
-}
+void F_K5193::Enciende_temporizadores() { Motor().Enciende_temporizadores(); }
+void F_K5193::Apaga_temporizadores() { Motor().Apaga_temporizadores(); }
 
 void F_K5193::Form_QueryUnload() { Motor().Form_QueryUnload(); }
 void F_K5193::Form_Unload() {
@@ -489,8 +225,6 @@ void F_K5193::Pantalla_apoyo(uint8_t n) {
     refrescar_pantallas();
 }
 
-void F_K5193::C_botones_Click(int Index) { Motor().C_botones_Click(Index); }
-
 void F_K5193::Muestra_puente() {
     const simulador::Modulo_K5193& m = Modulo();
     Lienzo& lienzo = Lienzo_pantallas();
@@ -555,102 +289,6 @@ void F_K5193::Hundidos_anadido(const QString& linea) {
 void F_K5193::Hundidos_vaciado() {
     if (ListaSimple* l = List1.siCargada()) l->Clear();
 }
-
-// ---- Main panel ----------------------------------------------------------------------------------------------------
-
-namespace {
-
-// A named control: its name and its widget (element `indice` of a control array from `primero` to `ultimo`),
-// nullptr while the window is not loaded.
-struct Control_nombrado {
-    F_K5193::Nombre_control nombre;
-    QWidget* (*widget)(const F_K5193& k, int indice);
-    int primero = 0, ultimo = 0;
-};
-
-template <auto Miembro>
-QWidget* uno(const F_K5193& k, int) {
-    return (k.*Miembro).siCargada();
-}
-
-template <auto Miembro>
-QWidget* elemento(const F_K5193& k, int indice) {
-    return (k.*Miembro).siCargada(indice);
-}
-
-// The engine's buttons are command buttons and its labels are labels: boton() and etiqueta() count on it.
-const Control_nombrado Controles_nombrados[] = {
-    {simulador::Boton::B_retardar, uno<&F_K5193::B_retardar>},
-    {simulador::Boton::B_disparo, uno<&F_K5193::B_disparo>},
-    {simulador::Boton::B_sonar, uno<&F_K5193::B_sonar>},
-    {simulador::Boton::B_radar, uno<&F_K5193::B_radar>},
-    {simulador::Boton::B_Perisco, uno<&F_K5193::B_Perisco>},
-    {simulador::Boton::B_restos, uno<&F_K5193::B_restos>},
-    {simulador::Boton::B_abastece, uno<&F_K5193::B_abastece>},
-    {simulador::Boton::B_Bajar, uno<&F_K5193::B_Bajar>},
-    {simulador::Boton::B_subir, uno<&F_K5193::B_subir>},
-    {simulador::Boton::B_dch, uno<&F_K5193::B_dch>},
-    {simulador::Boton::B_izq, uno<&F_K5193::B_izq>},
-    {simulador::Boton::B_seguimientos, uno<&F_K5193::B_seguimientos>},
-    {simulador::Boton::B_bomba_agua, uno<&F_K5193::B_bomba_agua>},
-    {simulador::Boton::B_Bomba_M, uno<&F_K5193::B_Bomba_M>},
-    {simulador::Boton::B_prioridad, uno<&F_K5193::B_prioridad>},
-    {simulador::Etiqueta::E_reloj, uno<&F_K5193::E_reloj>},
-    {simulador::Etiqueta::L_retardo, uno<&F_K5193::L_retardo>},
-    {simulador::Etiqueta::L_maquinas, uno<&F_K5193::L_maquinas>},
-    {simulador::Etiqueta::Label_burbuja, uno<&F_K5193::Label_burbuja>},
-    {simulador::Etiqueta::E_vsub, uno<&F_K5193::E_vsub>},
-    {simulador::Etiqueta::E_cx, uno<&F_K5193::E_cx>},
-    {simulador::Etiqueta::E_cy, uno<&F_K5193::E_cy>},
-    {simulador::Etiqueta::E_rsub, uno<&F_K5193::E_rsub>},
-    {simulador::Etiqueta::E_prsub, uno<&F_K5193::E_prsub>},
-    {simulador::Etiqueta::L_torpr, uno<&F_K5193::L_torpr>},
-    {simulador::Etiqueta::L_torpo, uno<&F_K5193::L_torpo>},
-    {ap::B_TDest, uno<&F_K5193::B_TDest>},
-    {ap::B_TCruce, uno<&F_K5193::B_TCruce>},
-    {ap::B_TAcora, uno<&F_K5193::B_TAcora>},
-    {ap::B_Torpr, uno<&F_K5193::B_Torpr>},
-    {ap::B_Torpo, uno<&F_K5193::B_Torpo>},
-    {ap::B_seguimientos, uno<&F_K5193::B_seguimientos>},
-    {ap::B_izq, uno<&F_K5193::B_izq>},
-    {ap::B_dch, uno<&F_K5193::B_dch>},
-    {ap::B_sonar, uno<&F_K5193::B_sonar>},
-    {ap::B_bateria, elemento<&F_K5193::B_bateria>, 1, 9},
-    {ap::P_amperimetro, uno<&F_K5193::P_amperimetro>},
-    {ap::B_prioridad, uno<&F_K5193::B_prioridad>},
-    {ap::L_prioridad, elemento<&F_K5193::L_prioridad>, 1, 12},
-    {ap::L_alarma, elemento<&F_K5193::L_alarma>, 1, 12},
-    {ap::B_bomba_agua, uno<&F_K5193::B_bomba_agua>},
-    {ap::B_Bomba_M, uno<&F_K5193::B_Bomba_M>},
-    {ap::L_bomba, uno<&F_K5193::L_bomba>},
-    {ap::List1, uno<&F_K5193::List1>},
-    {ap::Texto_impresora, uno<&F_K5193::Texto_impresora>},
-};
-
-const Control_nombrado* nombrado(const F_K5193::Nombre_control& n) {
-    for (const Control_nombrado& c : Controles_nombrados)
-        if (c.nombre == n) return &c;
-    return nullptr;
-}
-
-}  // namespace
-
-std::vector<QWidget*> F_K5193::controles(Nombre_control n) const {
-    std::vector<QWidget*> r;
-    if (const Control_nombrado* c = nombrado(n))
-        for (int i = c->primero; i <= c->ultimo; ++i)
-            if (QWidget* w = c->widget(*this, i)) r.push_back(w);
-    return r;
-}
-
-QWidget* F_K5193::control(Nombre_control n) const {
-    const Control_nombrado* c = nombrado(n);
-    return c ? c->widget(*this, c->primero) : nullptr;
-}
-
-Etiqueta* F_K5193::etiqueta(simulador::Etiqueta e) const { return static_cast<Etiqueta*>(control(e)); }
-
-BotonComando* F_K5193::boton(simulador::Boton b) const { return static_cast<BotonComando*>(control(b)); }
 
 void F_K5193::Pon_texto(simulador::Etiqueta e, const QString& t) {
     if (Etiqueta* l = etiqueta(e)) l->fijarCaption(t);
@@ -779,7 +417,7 @@ void F_K5193::Dimensiona_y_centra() {
 }
 
 void F_K5193::Coloca_lista_hundidos() {
-    if (ListaSimple* l = List1.siCargada()) l->setGeometry(0, 0, ap::Ancho, ap::Alto);
+    if (ListaSimple* l = List1.siCargada()) l->setGeometry(0, 0, img::AnchoPantalla, img::AltoPantalla);
 }
 
 void F_K5193::Repinta_ventana() {
@@ -874,43 +512,6 @@ void F_K5193::Hundidos_quitada_ultima() {
 
 namespace st = simulador::sala_torpedos;
 
-void F_K5193::construir_torpedos() {
-    for (auto [lamparas, marco, tubos] : {std::tuple{&Sh_torpr, Frame_pr.get(), 6}, std::tuple{&Sh_torpo, Frame_po.get(), 4}}) {
-        for (int n = 1; n <= tubos; ++n) {
-            const QPoint lugar = tubos == 6 ? st::Lugar_lampara_proa(n) : st::Lugar_lampara_popa(n);
-            Figura* f = lamparas->crear(n, marco, lugar.x(), lugar.y(), st::Lado_lampara, st::Lado_lampara,
-                                        Figura::Circulo);
-            f->fijarRelleno(true);
-            f->fijarColorRelleno(st::Color_lampara(0));
-        }
-    }
-
-    // The fire button: a left click asks for a shot, the right button works the lock (also during a wait).
-    B_disparo->Click = [this] { Motor().B_disparo_Click(); };
-    B_disparo->MouseDown = [this](int b, int, double, double) {
-        Motor().B_disparo_MouseDown(static_cast<int16_t>(b));
-    };
-    B_Torpr->Click = [this] { Motor().B_Torpr_Click(); };
-    B_Torpo->Click = [this] { Motor().B_Torpo_Click(); };
-    B_TDest->Click = [this] { Motor().B_TDest_Click(); };
-    B_TCruce->Click = [this] { Motor().B_TCruce_Click(); };
-    B_TAcora->Click = [this] { Motor().B_TAcora_Click(); };
-    B_dch->MouseDown = [this](int b, int, double, double) { Motor().B_dch_MouseDown(static_cast<int16_t>(b)); };
-    B_izq->MouseDown = [this](int b, int, double, double) { Motor().B_izq_MouseDown(static_cast<int16_t>(b)); };
-    B_seguimientos->Click = [this] { Motor().B_seguimientos_Click(); };
-
-    B_dch->fijarImagen(img::Cara_dch());
-    B_izq->fijarImagen(img::Cara_izq());
-    B_seguimientos->fijarImagen(img::Cara_seguimientos());
-    B_seguimientos->setToolTip(QStringLiteral("Vista al rumbo"));
-    B_dch->setToolTip(QStringLiteral("Usa el botón Dch o Izq del ratón"));
-    B_izq->setToolTip(QStringLiteral("Usa el botón Dch o Izq del ratón"));
-    pon_cara_blanco(0, st::Cara_blanco::M_dest);
-    pon_cara_blanco(1, st::Cara_blanco::M_cruce);
-    pon_cara_blanco(2, st::Cara_blanco::M_acor);
-    for (BotonComando* b : {B_TDest.get(), B_TCruce.get(), B_TAcora.get()}) b->setIconSize(QSize(60, 21));
-}
-
 void F_K5193::Ver_torpedos_proa(int n) {
     if (n < 1 || n > 6) return;
     if (Figura* f = Sh_torpr.siCargada(n)) {
@@ -969,17 +570,6 @@ void F_K5193::Oculta_carga() {
 }
 
 // ---- The boat's controls and instruments ----------------------------------------------------------------------------
-
-void F_K5193::B_Bajar_Click() { Motor().B_Bajar_Click(); }
-void F_K5193::B_subir_Click() { Motor().B_subir_Click(); }
-void F_K5193::B_Perisco_Click() { Motor().B_Perisco_Click(); }
-void F_K5193::L_maquinas_Click() { Motor().L_maquinas_Click(); }
-void F_K5193::B_bateria_Click(int Index) { Motor().B_bateria_Click(static_cast<int16_t>(Index)); }
-
-void F_K5193::B_retardar_MouseDown(int Button, int Shift, double X, double Y) {
-    Motor().B_retardar_MouseDown(static_cast<int16_t>(Button), static_cast<int16_t>(Shift), static_cast<float>(X),
-                                 static_cast<float>(Y));
-}
 
 void F_K5193::pinta_instrumento(int instrumento) {
     namespace ins = simulador::instrumentos;

@@ -27,6 +27,7 @@ class Reloj;
 namespace simulador {
 struct Modulo_K5193;
 struct Ventana_K5193;
+struct Acceso_prueba;
 class Motor_K5193;
 namespace sala_torpedos {
 enum class Cara_blanco : uint8_t;
@@ -80,28 +81,22 @@ public:
     // loaded. The one map from these names to the controls, for the window and its tests.
     std::vector<QWidget*> controles(Nombre_control n) const;
 
-    // ---- Procedures and handlers
+    // ---- Opening
     // Prepares the window and marks a new game to begin at the next tick; the openers then switch the timers on
-    // and show it.
+    // and show it. The timers, menus and controls are wired to the engine's handlers.
     void Inicializa_programa();
-    void Simulacion_Timer();
-    void Intermitencia_Timer();
-    void Comenzar_Click();
-    void M_pausar_Click();
-    void VNormal_Click();
-    void Vrapido_Click();
-    void VMrapido_Click();
-    void Menu_crear_Click();
-    void C_botones_Click(int Index);
-    void L_mensajes_MouseDown(int Button, int Shift, double X, double Y);
 
     // The support area's drawing, kept for the whole run: it persists between ticks and while hidden.
     plataforma::Lienzo& Lienzo_pantallas() { return *lienzo_pantallas_; }
     const plataforma::Lienzo& Lienzo_mensajero() const { return *lienzo_mensajero_; }
 
-    // The engine and its game state (the module's lives for the program, the window's is zeroed when the window
-    // unloads); the window object owns it for the whole run and draws from the state, read-only.
-    simulador::Motor_K5193& Motor() { return *motor_; }
+    // The simulation's two timers, on while the simulator is open: the openers switch them on once the window
+    // is prepared, and the program's start switches them off in the hidden window.
+    void Enciende_temporizadores();
+    void Apaga_temporizadores();
+
+    // The game state (the module's lives for the program, the window's is zeroed when the window unloads), as
+    // the engine the window owns for the whole run keeps it; the window draws from it, read-only.
     const simulador::Modulo_K5193& Modulo() const;
     const simulador::Ventana_K5193& Estado() const;
 
@@ -169,13 +164,7 @@ public:
     void Barra_visible(bool visible) override;
     void Hundidos_quitada_ultima() override;
 
-    // ---- The boat's controls and instruments
-    void B_Bajar_Click();
-    void B_subir_Click();
-    void B_Perisco_Click();
-    void B_retardar_MouseDown(int Button, int Shift, double X, double Y);
-    void L_maquinas_Click();
-    void B_bateria_Click(int Index);
+    // ---- The boat's instruments
     void Ver_brujula() override;
     void Ver_manometro() override;
     void Pon_velocidad(int k) override;
@@ -200,15 +189,18 @@ protected:
     void Form_Unload() override;
 
 private:
-    // The panel's and the support area's controls, made and placed from their design rows; the construir_
-    // functions then set what the rows do not give.
+    // The tests' and the benchmarks' way into the engine, to set a situation up (tests/support).
+    friend simulador::Acceso_prueba Interno(F_K5193& k);
+    simulador::Motor_K5193& Motor() { return *motor_; }
+
+    // The panel's and the support area's controls, made, placed and dressed from their design rows, with the
+    // faces and pictures they start with, and wired to the engine.
     struct Fila_diseño;
     static std::vector<Fila_diseño> diseño();
     void crear_controles();
-    void construir_panel();
-    void construir_apoyo();
     void construir_menus();
-    void construir_torpedos();
+    void estado_inicial();
+    void conecta_motor();
     // Controls the engine names, or nullptr while the window is not loaded (the engine never loads it).
     QWidget* control(Nombre_control n) const;
     plataforma::BotonComando* boton(simulador::Boton b) const;
@@ -218,8 +210,6 @@ private:
     void Dibuja_baterias();
     void Dibuja_alarmas();
     void Dibuja_aguas();
-    // The handlers of the alarm and water screens' controls (f_k5193_danos.cpp).
-    void conecta_danos();
 
     std::shared_ptr<plataforma::Lienzo> lienzo_pantallas_;
     std::shared_ptr<plataforma::Lienzo> lienzo_mensajero_;
@@ -273,21 +263,12 @@ public:
 private:
     std::unique_ptr<plataforma::Lienzo> lienzo_sello_ = std::make_unique<plataforma::Lienzo>(160, 120);
 
-    // ---- Supplies, debris and the radio table (f_k5193_suministros.cpp, f_k5193_radio.cpp)
+    // ---- The radio table (f_k5193_radio.cpp)
 public:
-    void B_abastece_Click();
-    void B_restos_Click();
     void Dibuja_radio() override;
     void Ver_radio() override;
 
-private:
-    // The faces, tooltips and clicks of the supply and debris buttons.
-    void conecta_suministros();
-
-    // ---- Radar, hydrophones, the active sonar and the sonar screen (f_k5193_sensores.cpp)
-public:
-    void B_radar_Click();
-    void B_sonar_MouseDown(int Button, int Shift, double X, double Y);
+    // ---- Radar, hydrophones and the sonar screen (f_k5193_sensores.cpp)
     void Ver_sonar() override;
     void Limpia_radar() override;
     void Linea_radar(float x1, float y1, float x2, float y2, plataforma::Color c) override;
@@ -295,8 +276,6 @@ public:
     void Punto_radar(float x, float y, plataforma::Color c) override;
 
 private:
-    // The scope's picture and the handlers of B_radar and B_sonar.
-    void conecta_sensores();
     void Dibuja_sonar();
 
     // ---- The periscope view (f_k5193_periscopio.cpp)

@@ -60,22 +60,6 @@ void F_K5193::Tooltip_alarma(int n, const QString& t) {
     if (Etiqueta* l = L_alarma.siCargada(n)) l->setToolTip(t);
 }
 
-void F_K5193::conecta_danos() {
-    if (BotonComando* b = B_bomba_agua.siCargada()) b->fijarAyuda(QStringLiteral("Usa el botón Dch o Izq del ratón"));
-    if (BotonComando* b = B_Bomba_M.siCargada()) b->fijarAyuda(QStringLiteral("Manual/Electrica"));
-    if (BotonComando* b = B_prioridad.siCargada()) b->fijarAyuda(QStringLiteral("Cambiar prioridad"));
-    if (BotonComando* b = B_bomba_agua.siCargada())
-        b->MouseDown = [this](int boton, int shift, double x, double y) {
-            Motor().B_bomba_agua_MouseDown(static_cast<int16_t>(boton), static_cast<int16_t>(shift),
-                                           static_cast<float>(x), static_cast<float>(y));
-        };
-    if (BotonComando* b = B_Bomba_M.siCargada()) b->Click = [this] { Motor().B_Bomba_M_Click(); };
-    if (BotonComando* b = B_prioridad.siCargada()) b->Click = [this] { Motor().B_prioridad_Click(); };
-    for (int n = 1; n <= simulador::Num_sistemas; ++n)
-        if (Etiqueta* l = L_prioridad.siCargada(n))
-            l->Click = [this, n] { Motor().L_prioridad_Click(static_cast<int16_t>(n)); };
-}
-
 namespace {
 
 // One frame of an attack lasts a tick of the 15.625 ms clock grain the game was paced on, so an attack keeps

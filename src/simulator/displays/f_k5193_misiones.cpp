@@ -5,11 +5,8 @@
 #include "collections/entrega_codigo.h"
 #include "simulator/displays/f_k5193.h"
 #include "simulator/displays/informe.h"
-#include "simulator/engine/motor.h"
 
 // ---- The mission menu -----------------------------------------------------------------------------------------------
-
-void F_K5193::Menu_crear_Click() { Motor().Menu_crear_Click(); }
 
 std::optional<simulador::Mision_leida> F_K5193::Lee_mision(const QString& respuesta) {
     const mision::Codigo_leido leido = mision::Lee_codigo(respuesta, mision::Juego::Submarino);

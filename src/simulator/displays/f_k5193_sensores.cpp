@@ -1,37 +1,14 @@
-// The simulator window's sensors: the scope P_radar that the engine's sensor step draws on, the radar and sonar
-// buttons, and the sonar screen (its surface is drawn by vista_sonar).
+// The simulator window's sensors: the scope P_radar that the engine's sensor step draws on, and the sonar screen
+// (its surface is drawn by vista_sonar).
 #include "simulator/displays/f_k5193.h"
 
-#include "platform/controles.h"
 #include "platform/cuadro_imagen.h"
 #include "platform/lienzo.h"
-#include "resources/simulador_sensores.h"
 #include "simulator/displays/vista_sonar.h"
-#include "simulator/engine/motor.h"
 
-namespace img = recursos::simulador;
 namespace sn = simulador::sonar;
-using plataforma::BotonComando;
 using plataforma::CuadroImagen;
 using plataforma::Lienzo;
-
-void F_K5193::conecta_sensores() {
-    if (CuadroImagen* p = P_radar.siCargada()) {
-        // The scope's picture sits at the top left; the box's edge beyond it keeps the panel's grey.
-        p->lienzo().setBackColor(img::ColorFueraRadar);
-        p->lienzo().setPicture(img::I_radar());
-    }
-    if (BotonComando* b = B_radar.siCargada()) b->Click = [this] { B_radar_Click(); };
-    if (BotonComando* b = B_sonar.siCargada())
-        b->MouseDown = [this](int boton, int shift, double x, double y) { B_sonar_MouseDown(boton, shift, x, y); };
-}
-
-void F_K5193::B_radar_Click() { Motor().B_radar_Click(); }
-
-void F_K5193::B_sonar_MouseDown(int Button, int Shift, double X, double Y) {
-    Motor().B_sonar_MouseDown(static_cast<int16_t>(Button), static_cast<int16_t>(Shift), static_cast<float>(X),
-                              static_cast<float>(Y));
-}
 
 // ---- The scope --------------------------------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "simulator/displays/graficas.h"
 
+#include "simulator/displays/caja_llena.h"
 #include "simulator/engine/enemigos.h"
 #include "simulator/engine/estado.h"
 
@@ -33,14 +34,12 @@ double Carta_y(float y) {
 void Dibuja_recorrido(plataforma::Lienzo& l, const Modulo_K5193& m, const Ventana_K5193& v) {
     l.setBackColor(RGB(180, 163, 244));
     l.Cls();
-    l.setFillStyle(0);
 
     // The three islands, the only land of the map, a little inside their cells.
     const plataforma::Color tierra = RGB(50, 155, 50);
-    l.setFillColor(tierra);
     for (auto [x1, y1, x2, y2] : {std::array<float, 4>{170, 130, 237, 197}, std::array<float, 4>{538, 210, 605, 277},
                                   std::array<float, 4>{362, 418, 429, 485}})
-        l.Box(Carta_x(x1), Carta_y(y1), Carta_x(x2), Carta_y(y2), tierra);
+        Caja_llena(l, Carta_x(x1), Carta_y(y1), Carta_x(x2), Carta_y(y2), tierra);
 
     // Red where the boat was submerged, black where it sailed on the surface.
     for (int k = 1; k < Tam_recorrido; ++k) {
@@ -65,10 +64,7 @@ void Dibuja_recorrido(plataforma::Lienzo& l, const Modulo_K5193& m, const Ventan
 void Dibuja_profundidades(plataforma::Lienzo& l, const Modulo_K5193& m) {
     l.setBackColor(RGB(0, 0, 255));
     l.Cls();
-    l.setFillStyle(0);
-    const plataforma::Color cian = RGB(0, 255, 255);
-    l.setFillColor(cian);
-    l.Box(0, 0, 423, 24, cian);
+    Caja_llena(l, 0, 0, 423, 24, RGB(0, 255, 255));
     auto y = [&m](int k) { return 25.0 + m.Recorrido_profundidad[k] * 200.0 / 290.0; };
     for (int k = 1; k < Tam_recorrido; ++k)
         l.Line(4.7 * (k - 1), y(k), 4.7 * k, y(k + 1), RGB(255, 255, 0));

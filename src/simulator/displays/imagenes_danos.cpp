@@ -1,6 +1,7 @@
 #include "simulator/displays/imagenes_danos.h"
 
 #include "platform/lienzo.h"
+#include "resources/simulador_pantalla.h"
 #include "simulator/displays/pantallas_danos.h"
 #include "simulator/engine/motor.h"
 
@@ -17,8 +18,8 @@ using plataforma::RGB;
 
 namespace {
 
-constexpr int Ancho = 423;
-constexpr int Alto = 224;
+using recursos::simulador::AltoPantalla;
+using recursos::simulador::AnchoPantalla;
 
 // ---- The water screen ------------------------------------------------------------------------------------------
 
@@ -44,12 +45,12 @@ std::vector<Tramo> tramos_casco() {
 // The outline: every pixel outside the hull that touches it on a side.
 void dibuja_casco(Lienzo& l) {
     const std::vector<Tramo> tramos = tramos_casco();
-    std::vector<std::vector<bool>> dentro(Alto, std::vector<bool>(Ancho, false));
+    std::vector<std::vector<bool>> dentro(AltoPantalla, std::vector<bool>(AnchoPantalla, false));
     for (const Tramo& t : tramos)
         for (int x = t.izquierda; x <= t.derecha; ++x) dentro[t.y][x] = true;
-    auto en = [&](int x, int y) { return x >= 0 && x < Ancho && y >= 0 && y < Alto && dentro[y][x]; };
-    for (int y = 0; y < Alto; ++y)
-        for (int x = 0; x < Ancho; ++x)
+    auto en = [&](int x, int y) { return x >= 0 && x < AnchoPantalla && y >= 0 && y < AltoPantalla && dentro[y][x]; };
+    for (int y = 0; y < AltoPantalla; ++y)
+        for (int x = 0; x < AnchoPantalla; ++x)
             if (!dentro[y][x] && (en(x - 1, y) || en(x + 1, y) || en(x, y - 1) || en(x, y + 1)))
                 l.PSet(x, y, Color_casco);
 }
@@ -117,7 +118,7 @@ void dibuja_leyenda(Lienzo& l) {
 }
 
 QImage dibuja_aguas() {
-    Lienzo l(Ancho, Alto, Gris_aguas);
+    Lienzo l(AnchoPantalla, AltoPantalla, Gris_aguas);
     dibuja_ejes(l);
     dibuja_leyenda(l);
     dibuja_bomba(l);

@@ -96,90 +96,91 @@ Segmento Aguja_amperimetro(float valor) {
 
 namespace {
 
-// The dials as painted; each is painted once for the run (see the accessors below).
-QImage dibuja_brujula(bool rota) {
-    QImage i = lienzo_nuevo(33, 33, QColor(192, 192, 192));
+// A dial's picture, ancho x alto on `fondo`: the face `cara` paints, then the cracks of a broken instrument over
+// it. Each counts as one dial painted.
+template <typename Cara>
+QImage pinta_esfera(int ancho, int alto, const QColor& fondo, bool rota, Cara cara) {
+    QImage i = lienzo_nuevo(ancho, alto, fondo);
     QPainter p(&i);
     ++Hechos().pintor_dial;
-    esfera(p, 33, RojoBorde);
-    const QPointF c(16.5, 16.5);
-    texto_centrado(p, {c.x(), 7}, QStringLiteral("N"), 7);
-    texto_centrado(p, {c.x() + 10, c.y()}, QStringLiteral("E"), 7);
-    texto_centrado(p, {c.x(), 26}, QStringLiteral("S"), 7);
-    texto_centrado(p, {c.x() - 10, c.y()}, QStringLiteral("O"), 7);
-    if (rota) grietas(p, 33, 33);
+    cara(p);
+    if (rota) grietas(p, ancho, alto);
     p.end();
     return i;
+}
+
+const QColor Gris_esfera(192, 192, 192);
+
+// The dials as painted; each is painted once for the run (see the accessors below).
+
+QImage dibuja_brujula(bool rota) {
+    return pinta_esfera(33, 33, Gris_esfera, rota, [](QPainter& p) {
+        esfera(p, 33, RojoBorde);
+        const QPointF c(16.5, 16.5);
+        texto_centrado(p, {c.x(), 7}, QStringLiteral("N"), 7);
+        texto_centrado(p, {c.x() + 10, c.y()}, QStringLiteral("E"), 7);
+        texto_centrado(p, {c.x(), 26}, QStringLiteral("S"), 7);
+        texto_centrado(p, {c.x() - 10, c.y()}, QStringLiteral("O"), 7);
+    });
 }
 
 QImage dibuja_manometro(bool rota) {
-    QImage i = lienzo_nuevo(64, 64, QColor(192, 192, 192));
-    QPainter p(&i);
-    ++Hechos().pintor_dial;
-    esfera(p, 64, Blanco);
-    // Marks 10 to 130 metres by 20, each placed where the needle points at that depth (metres x 2); crisp,
-    // so that each falls on the pixels the needle reaches.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    for (int metros = 10; metros <= 130; metros += 20) {
-        const Segmento fuera = Aguja_manometro(static_cast<float>(metros * 2));
-        const float dx = fuera.x2 - fuera.x1, dy = fuera.y2 - fuera.y1;
-        const QPointF marca(fuera.x1 + dx * 0.95f, fuera.y1 + dy * 0.95f);
-        const QPointF cifra(fuera.x1 + dx * 0.7f, fuera.y1 + dy * 0.7f);
-        p.setPen(QPen(Blanco, 1));
-        p.drawLine(QPointF(fuera.x1 + dx * 1.1f, fuera.y1 + dy * 1.1f), marca);
-        texto_centrado(p, cifra, QString::number(metros), 7);
-    }
-    texto_centrado(p, {32, 22}, QStringLiteral("PRF"), 6);
-    texto_centrado(p, {32, 44}, QStringLiteral("M"), 6);
-    const Segmento p11 = Aguja_manometro(22.0f);
-    texto_centrado(p, {p11.x1 + (p11.x2 - p11.x1) * 0.45f, p11.y1 + (p11.y2 - p11.y1) * 0.45f}, QStringLiteral("P"), 6);
-    // The red mark near the end of the scale: the hull gives way just beyond.
-    const Segmento fin = Aguja_manometro(284.0f);
-    p.setPen(QPen(RojoBorde, 3));
-    p.drawLine(QPointF(fin.x1 + (fin.x2 - fin.x1) * 0.95f, fin.y1 + (fin.y2 - fin.y1) * 0.95f),
-               QPointF(fin.x1 + (fin.x2 - fin.x1) * 1.15f, fin.y1 + (fin.y2 - fin.y1) * 1.15f));
-    if (rota) grietas(p, 64, 64);
-    p.end();
-    return i;
+    return pinta_esfera(64, 64, Gris_esfera, rota, [](QPainter& p) {
+        esfera(p, 64, Blanco);
+        // Marks 10 to 130 metres by 20, each placed where the needle points at that depth (metres x 2); crisp,
+        // so that each falls on the pixels the needle reaches.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (int metros = 10; metros <= 130; metros += 20) {
+            const Segmento fuera = Aguja_manometro(static_cast<float>(metros * 2));
+            const float dx = fuera.x2 - fuera.x1, dy = fuera.y2 - fuera.y1;
+            const QPointF marca(fuera.x1 + dx * 0.95f, fuera.y1 + dy * 0.95f);
+            const QPointF cifra(fuera.x1 + dx * 0.7f, fuera.y1 + dy * 0.7f);
+            p.setPen(QPen(Blanco, 1));
+            p.drawLine(QPointF(fuera.x1 + dx * 1.1f, fuera.y1 + dy * 1.1f), marca);
+            texto_centrado(p, cifra, QString::number(metros), 7);
+        }
+        texto_centrado(p, {32, 22}, QStringLiteral("PRF"), 6);
+        texto_centrado(p, {32, 44}, QStringLiteral("M"), 6);
+        const Segmento p11 = Aguja_manometro(22.0f);
+        texto_centrado(p, {p11.x1 + (p11.x2 - p11.x1) * 0.45f, p11.y1 + (p11.y2 - p11.y1) * 0.45f},
+                       QStringLiteral("P"), 6);
+        // The red mark near the end of the scale: the hull gives way just beyond.
+        const Segmento fin = Aguja_manometro(284.0f);
+        p.setPen(QPen(RojoBorde, 3));
+        p.drawLine(QPointF(fin.x1 + (fin.x2 - fin.x1) * 0.95f, fin.y1 + (fin.y2 - fin.y1) * 0.95f),
+                   QPointF(fin.x1 + (fin.x2 - fin.x1) * 1.15f, fin.y1 + (fin.y2 - fin.y1) * 1.15f));
+    });
 }
 
 QImage dibuja_indicador(int instrumento, bool rota) {
-    QImage i = lienzo_nuevo(53, 53, QColor(192, 192, 192));
-    QPainter p(&i);
-    ++Hechos().pintor_dial;
-    esfera(p, 49, Blanco);
-    // The 270-degree scale: empty at lower left in red, full at lower right.
-    for (int k = 0; k <= 10; ++k) {
-        const Segmento s = Aguja_indicador(999.0f * static_cast<float>(k) / 10.0f);
-        const float dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-        p.setPen(QPen(k == 0 ? RojoBorde : Blanco, 1));
-        p.drawLine(QPointF(s.x1 + dx * 0.8f, s.y1 + dy * 0.8f), QPointF(s.x2, s.y2));
-    }
-    const QString letra = instrumento == 5 ? QStringLiteral("BAT") : instrumento == 4 ? QStringLiteral("O2")
-                                                                                    : QStringLiteral("FUEL");
-    texto_centrado(p, {24, 36}, letra, 7);
-    if (rota) grietas(p, 53, 53);
-    p.end();
-    return i;
+    return pinta_esfera(53, 53, Gris_esfera, rota, [instrumento](QPainter& p) {
+        esfera(p, 49, Blanco);
+        // The 270-degree scale: empty at lower left in red, full at lower right.
+        for (int k = 0; k <= 10; ++k) {
+            const Segmento s = Aguja_indicador(999.0f * static_cast<float>(k) / 10.0f);
+            const float dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+            p.setPen(QPen(k == 0 ? RojoBorde : Blanco, 1));
+            p.drawLine(QPointF(s.x1 + dx * 0.8f, s.y1 + dy * 0.8f), QPointF(s.x2, s.y2));
+        }
+        const QString letra = instrumento == 5 ? QStringLiteral("BAT") : instrumento == 4 ? QStringLiteral("O2")
+                                                                                        : QStringLiteral("FUEL");
+        texto_centrado(p, {24, 36}, letra, 7);
+    });
 }
 
 QImage dibuja_amperimetro(bool rota) {
-    QImage i = lienzo_nuevo(45, 35, QColor(230, 230, 210));
-    QPainter p(&i);
-    ++Hechos().pintor_dial;
-    p.setRenderHint(QPainter::Antialiasing, true);
-    // A half dial from left over the top to right, centred where the needles turn (38, 37 on the 77 x 59 face).
-    p.setPen(QPen(QColor(0, 0, 0), 1));
-    p.drawArc(QRectF(3, 3, 39, 40), 0, 180 * 16);
-    for (int k = 0; k <= 6; ++k) {
-        const double a = M_PI * k / 6.0;
-        p.drawLine(QPointF(22.5 - 19.5 * std::cos(a), 23 - 20 * std::sin(a)),
-                   QPointF(22.5 - 16 * std::cos(a), 23 - 16.5 * std::sin(a)));
-    }
-    texto_centrado(p, {22.5, 29}, QStringLiteral("A"), 7);
-    if (rota) grietas(p, 45, 35);
-    p.end();
-    return i;
+    return pinta_esfera(45, 35, QColor(230, 230, 210), rota, [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        // A half dial from left over the top to right, centred where the needles turn (38, 37 on the 77 x 59 face).
+        p.setPen(QPen(QColor(0, 0, 0), 1));
+        p.drawArc(QRectF(3, 3, 39, 40), 0, 180 * 16);
+        for (int k = 0; k <= 6; ++k) {
+            const double a = M_PI * k / 6.0;
+            p.drawLine(QPointF(22.5 - 19.5 * std::cos(a), 23 - 20 * std::sin(a)),
+                       QPointF(22.5 - 16 * std::cos(a), 23 - 16.5 * std::sin(a)));
+        }
+        texto_centrado(p, {22.5, 29}, QStringLiteral("A"), 7);
+    });
 }
 
 // A dial picture kept for the run: painted the first time it is asked for.

@@ -2,6 +2,7 @@
 
 #include "platform/lienzo.h"
 #include "platform/numeros.h"
+#include "simulator/displays/caja_llena.h"
 #include "simulator/engine/enemigos.h"
 #include "simulator/engine/estado.h"
 #include "simulator/engine/geometria.h"
@@ -59,11 +60,9 @@ bool Dibuja_mapa(Lienzo& p, const Modulo_K5193& m, const Ventana_K5193& v) {
     if (!Pantalla_utilizable(m, v, Pantalla_mapa)) return false;
 
     p.setBackColor(Color_mar);
-    p.setFillStyle(plataforma::rellenos::Solido);
     Plano plano(p, m);
 
-    p.setFillColor(Color_isla);
-    for (const Isla& c : Islas) p.Box(plano.x(c.x0), plano.y(c.y0), plano.x(c.x1), plano.y(c.y1), Color_isla);
+    for (const Isla& c : Islas) Caja_llena(p, plano.x(c.x0), plano.y(c.y0), plano.x(c.x1), plano.y(c.y1), Color_isla);
 
     p.setFillColor(Relleno_submarino);
     p.Circle(Centro_x, Centro_y, 2, Color_submarino);

@@ -1,11 +1,16 @@
 #include "simulator/displays/pantalla_apoyo.h"
 
 #include "platform/lienzo.h"
+#include "resources/simulador_pantalla.h"
+#include "simulator/displays/caja_llena.h"
 
 #include <array>
 #include <cmath>
 
 namespace simulador::pantallas {
+
+using recursos::simulador::AltoPantalla;
+using recursos::simulador::AnchoPantalla;
 
 bool Pantalla_definida(int n) { return (n >= 0 && n <= 13) || n == 50; }
 
@@ -71,22 +76,16 @@ std::optional<double> Fila_banda(int nivel, float profundidad) {
 void Dibuja_banda_fondo(plataforma::Lienzo& p, int nivel, float profundidad, plataforma::Color color) {
     const auto fila = Fila_banda(nivel, profundidad);
     if (!fila) return;
-    p.setFillStyle(plataforma::rellenos::Solido);
-    p.setFillColor(color);
-    p.Box(0, *fila, Ancho, Alto, color);
+    Caja_llena(p, 0, *fila, AnchoPantalla, AltoPantalla, color);
 }
 
 void Dibuja_puente(plataforma::Lienzo& p, plataforma::Color cielo, plataforma::Color mar) {
     p.setBackColor(mar);
-    p.setFillStyle(plataforma::rellenos::Solido);
-    p.setFillColor(cielo);
-    p.Box(0, 0, Ancho, 100, cielo);
+    Caja_llena(p, 0, 0, AnchoPantalla, 100, cielo);
 }
 
 void Dibuja_periscopio_alzandose(plataforma::Lienzo& p, plataforma::Color cielo) {
-    p.setFillStyle(plataforma::rellenos::Solido);
-    p.setFillColor(cielo);
-    p.Box(0, 0, Ancho, 23, cielo);
+    Caja_llena(p, 0, 0, AnchoPantalla, 23, cielo);
     p.Line(243, 42, 243, 23, Color_periscopio);
 }
 

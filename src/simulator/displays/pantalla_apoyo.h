@@ -16,9 +16,6 @@ class Lienzo;
 
 namespace simulador::pantallas {
 
-constexpr int Ancho = 423;   // P_pantallas, in pixels
-constexpr int Alto = 224;
-
 // The controls that live on the support area (I_carga apart: every switch hides it, no screen shows it).
 enum Control_apoyo : uint8_t {
     B_TDest,

@@ -4,6 +4,7 @@
 
 #include "platform/lienzo.h"
 #include "platform/numeros.h"
+#include "resources/simulador_pantalla.h"
 #include "simulator/displays/siluetas.h"
 #include "simulator/engine/enemigos.h"
 #include "simulator/engine/geometria.h"
@@ -19,10 +20,8 @@ using plataforma::Str;
 
 namespace {
 
-constexpr int Ancho_vista = 423;
+using recursos::simulador::AnchoPantalla;
 constexpr uint8_t Sistema_calculador = 10;
-
-int16_t redondea(float v) { return static_cast<int16_t>(plataforma::redondeoPar(v)); }
 
 // The nearest land step (1..6) along one ray, 0 when the ray meets none within 48 units.
 uint8_t Sondeo(const Modulo_K5193& m, float demora) {
@@ -40,7 +39,7 @@ void Estela(plataforma::Lienzo& p, const Tubo_torpedo& t, int h) {
     if (t.Estado_tubo != 3 || t.Tipo_torpedo != 0) return;
     const float w = t.Estela;
     const float x = t.Pantalla_x;
-    const float y = redondea(w * 5.5f + static_cast<float>(h));
+    const float y = static_cast<int16_t>(plataforma::redondeoPar(w * 5.5f + static_cast<float>(h)));
     p.Line(x, y - w, x + 0.2f * w, y + 0.2f * w, Color_estela);
     p.Line(x, y - w, x - 0.2f * w, y + 0.2f * w, Color_estela);
 }
@@ -157,7 +156,7 @@ bool Solucion_de_tiro(const Modulo_K5193& m, const Ventana_K5193& v, int i) {
     const float tx = (u.Pos_x - m.Sub_x) / vx;
     const float ty = (u.Pos_y - m.Sub_y) / vy;
     const bool encuentro = u.Distancia_sub < Alcance_blanco && std::fabs(tx - ty) < 0.5f / v.Paso_tiempo &&
-                           u.Pantalla_x > 0 && u.Pantalla_x < Ancho_vista;
+                           u.Pantalla_x > 0 && u.Pantalla_x < AnchoPantalla;
     const bool parado_al_centro = u.Distancia_sub < 40.0f && u.Nudos == 0 && u.Pantalla_x > 209 && u.Pantalla_x < 215;
     return encuentro || parado_al_centro;
 }
@@ -215,7 +214,7 @@ Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, const 
     r.horizonte = h;
     p.setFillStyle(plataforma::rellenos::Solido);
     p.setFillColor(m.Color_cielo);
-    if (m.Horizonte_periscopio > 0) p.Box(0, 0, Ancho_vista, h - 1, m.Color_cielo);
+    if (m.Horizonte_periscopio > 0) p.Box(0, 0, AnchoPantalla, h - 1, m.Color_cielo);
 
     const Costa costa = Sondea_costa(m, s);
 
@@ -254,7 +253,7 @@ Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, const 
         }
         const Unidad_enemiga& a = v.Aviones_enemigos[static_cast<size_t>(k)];
         if (a.Tamaño > 0.1f && a.Avion_activo && a.Estado_avion != 0) {
-            const int16_t y = redondea(static_cast<float>(h) - 2.5f * a.Altura_avion);
+            const auto y = static_cast<int16_t>(plataforma::redondeoPar(static_cast<float>(h) - 2.5f * a.Altura_avion));
             Dibuja_barco(p, g, a.Pantalla_x, y, a.Tamaño, a.Rumbo_actual, a.Demora, Clase_avion, Color_avion, 0.0f);
         }
     }

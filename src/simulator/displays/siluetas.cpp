@@ -134,8 +134,6 @@ constexpr uint8_t Vistas_por_sector[17][2] = {
     {6, 6}, {7, 2}, {8, 3}, {9, 4}, {10, 5}, {9, 4}, {8, 3}, {7, 2},
 };
 
-int redondea(float v) { return static_cast<int>(plataforma::redondeoPar(v)); }
-
 void Dibuja_vista(plataforma::Lienzo& p, std::span<const Primitiva_silueta> pasos, int16_t x, int16_t y0, float s,
                   Color color) {
     p.setFillStyle(plataforma::rellenos::Solido);
@@ -201,15 +199,15 @@ Chispas_fuego Chispas_de(uint8_t clase, float s) {
     default: return {};
     }
     Chispas_fuego f;
-    f.ancho = std::max(2, redondea(ancho));
-    f.alto = std::max(2, redondea(alto));
-    f.cuantas = std::max(20, redondea(10.0f * s));
+    f.ancho = std::max(2, static_cast<int>(plataforma::redondeoPar(ancho)));
+    f.alto = std::max(2, static_cast<int>(plataforma::redondeoPar(alto)));
+    f.cuantas = std::max(20, static_cast<int>(plataforma::redondeoPar(10.0f * s)));
     return f;
 }
 
 void Dibuja_barco(plataforma::Lienzo& p, plataforma::Generador& g, const int16_t& x, int16_t y, float s, float rumbo,
                   float demora, uint8_t clase, Color color, float daño) {
-    const auto y0 = static_cast<int16_t>(redondea(static_cast<float>(y) + 5.0f * s));
+    const auto y0 = static_cast<int16_t>(plataforma::redondeoPar(static_cast<float>(y) + 5.0f * s));
     const uint8_t vista = Vista_silueta(rumbo, demora);
     switch (clase) {
     case Clase_destructor: Dibuja_destructor(p, g, vista, x, y0, s, color, daño); break;

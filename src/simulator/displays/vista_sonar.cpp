@@ -3,6 +3,7 @@
 
 #include "platform/lienzo.h"
 #include "platform/numeros.h"
+#include "simulator/displays/caja_llena.h"
 
 #include <cmath>
 
@@ -19,20 +20,13 @@ constexpr int Linea_superficie = 25;
 constexpr int Instrumento_manometro = 1;
 constexpr int Sistema_sonar = 7;
 
-// An outlined box filled in the same colour, as the section paints everything.
-void Caja(plataforma::Lienzo& l, double x1, double y1, double x2, double y2, Color c) {
-    l.setFillColor(c);
-    l.Box(x1, y1, x2, y2, c);
-}
-
 }  // namespace
 
 void Dibuja_sonar(plataforma::Lienzo& lienzo) {
     lienzo.setBackColor(Agua);
     lienzo.Cls();
-    lienzo.setFillStyle(plataforma::rellenos::Solido);
-    Caja(lienzo, 0, 0, 423, 24, Cielo);
-    Caja(lienzo, 336, 0, 423, 224, Escala);
+    Caja_llena(lienzo, 0, 0, 423, 24, Cielo);
+    Caja_llena(lienzo, 336, 0, 423, 224, Escala);
 
     // Depth of the top of each bottom level, in metres, by a tick of the scale.
     lienzo.setForeColor(Agua);
@@ -65,15 +59,15 @@ int Fila_quilla(float profundidad) {
 
 void Pinta_sonar(plataforma::Lienzo& lienzo, const Modulo_K5193& m, const Ventana_K5193& v,
                  const Dibujo_barco& barco) {
-    lienzo.setFillStyle(plataforma::rellenos::Solido);
     // Painted over completely every time, so there is nothing to clear and the scale strip stays.
-    Caja(lienzo, 0, 0, 336, 24, Cielo);
-    Caja(lienzo, 0, Linea_superficie, 336, 224, Agua);
+    Caja_llena(lienzo, 0, 0, 336, 24, Cielo);
+    Caja_llena(lienzo, 0, Linea_superficie, 336, 224, Agua);
 
     for (int i = 0; i <= 7; ++i) {
         const int nivel = m.Sonar_fondo[i];
         // Level 0 (land) fills the column up to the surface line; level 8 lies below the picture.
-        Caja(lienzo, Ancho_columna * i, Linea_superficie + Alto_nivel * nivel, Ancho_columna * (i + 1), 224, Fondo);
+        Caja_llena(lienzo, Ancho_columna * i, Linea_superficie + Alto_nivel * nivel, Ancho_columna * (i + 1), 224,
+                   Fondo);
         if (m.Sonar_restos[i] != 0 && barco) {
             // Broadside, its base line on the top edge of the bottom column.
             barco(static_cast<int16_t>(Ancho_columna * i + 23), static_cast<int16_t>(Alto_nivel * nivel + 13), 2.3f,
@@ -85,8 +79,8 @@ void Pinta_sonar(plataforma::Lienzo& lienzo, const Modulo_K5193& m, const Ventan
 
     // The boat stands in the left part of column 1, its own position, and is drawn last, over any wreck there.
     const int y = Fila_quilla(m.Profundidad);
-    Caja(lienzo, 42, y, 58, y - 3, Casco);
-    Caja(lienzo, 48, y - 3, 50, y - 6, Casco);
+    Caja_llena(lienzo, 42, y, 58, y - 3, Casco);
+    Caja_llena(lienzo, 48, y - 3, 50, y - 6, Casco);
 }
 
 }  // namespace simulador::sonar

@@ -134,7 +134,7 @@ TEST_F(MisionSimulador, UnaMisionGanadaEnElTicEnQueSeHundeElSubmarinoNoDaNadaMas
     F_K5193& k = simulador();
     k.mostrar();
     mision_valida(k, codigo(QStringLiteral("ABC"), 5, 2));
-    k.Motor().Enciende_temporizadores();
+    k.Enciende_temporizadores();
     Interno(k).m.Hundidos_partida = 5;
     Interno(k).m.Agua_a_bordo = 95;   // the boat goes down at the end of this same tick
     GuionDialogos g;   // no box: the report hides the window and the tick ends there
@@ -184,7 +184,7 @@ TEST_F(MisionSimulador, UnaMisionGanadaPoneSuSelloEnElMatasellosUnaVez) {
     const QTime hora = k.Estado().Hora_inicio;
     reloj->avanzar((3600 + 2 * 60 + 3) * 1000);
     reloj->reloj().hora_ = hora.addSecs(3600 + 2 * 60 + 3);
-    k.Motor().Enciende_temporizadores();
+    k.Enciende_temporizadores();
     Interno(k).m.Hundidos_partida = 5;
     const bool destructor_antes = Ventanas::creada(QStringLiteral("F_Destructor"));
     generador().fijarFuentePrueba([] { return (16 + 0.5f) / 30; });   // tile 17
@@ -318,23 +318,23 @@ TEST_F(MisionSimulador, UnCodigoMaloDuranteUnaMisionHaceQueLuegoNoHayaInforme) {
 TEST_F(MisionSimulador, CadaCartaNecesitaSuPropioInstrumento) {
     F_K5193& k = simulador();
     Interno(k).v.Averias_instrumentos[3].Averiado = true;   // compass
-    k.C_botones_Click(6);
+    k.C_botones[6]->pulsar();
     EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_alarmas);
-    k.C_botones_Click(7);
+    k.C_botones[7]->pulsar();
     EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_profundidades);
     EXPECT_EQ(k.Lienzo_pantallas().Point(5, 5), RGB(0, 255, 255));
 
     Interno(k).v.Averias_instrumentos[3].Averiado = false;
     Interno(k).v.Averias_instrumentos[1].Averiado = true;   // depth gauge
-    k.C_botones_Click(7);
+    k.C_botones[7]->pulsar();
     EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_alarmas);
-    k.C_botones_Click(6);
+    k.C_botones[6]->pulsar();
     EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_recorrido);
     EXPECT_EQ(k.Lienzo_pantallas().Point(5, 5), RGB(180, 163, 244));
 
     // The statistics screen is drawn on the tick while it is up (a boat that the tick does not lose).
     aFlote(k, 0);
-    k.C_botones_Click(10);
+    k.C_botones[10]->pulsar();
     tick(k);
     EXPECT_EQ(k.Lienzo_pantallas().Point(420, 220), RGB(190, 209, 190));
 }
@@ -375,7 +375,7 @@ TEST_F(PremioSimulador, UnaColeccionDeCuñosSinElCuatroNiElNueveLosRecibeEnMemor
 
     F_K5193& k = abrir_para_codigos(2);
     ASSERT_EQ(k.Estado().Num_enemigos, 8);
-    k.Motor().Enciende_temporizadores();
+    k.Enciende_temporizadores();
     Interno(k).m.Hundidos_partida = 8;
     GuionDialogos g;
     g.msgBox(Enhorabuena, vbInformation, QStringLiteral("ENHORABUENA"));
@@ -403,7 +403,7 @@ TEST_F(PremioSimulador, ElPremioEnElTicEnQueSeHundeElSubmarinoAcabaEseTic) {
     cargar(Cuños, escribirCuños(QStringLiteral("Otoño.cpw"), c));
     Ventanas::F_Coleccion().mostrar();
     F_K5193& k = abrir_para_codigos(2);
-    k.Motor().Enciende_temporizadores();
+    k.Enciende_temporizadores();
     Interno(k).m.Hundidos_partida = 8;
     Interno(k).m.Num_averias = 8;   // more than 7: the boat would be lost at the end of this tick
     GuionDialogos g;

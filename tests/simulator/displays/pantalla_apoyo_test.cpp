@@ -253,9 +253,9 @@ TEST_F(PantallasSimulador, LosBotonesDePantallaDesactivadosOBloqueadosNoHacenNad
     EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
     Interno(k).m.Mandos_bloqueados = true;
     k.C_botones[4]->click();
-    k.C_botones_Click(4);
+    k.C_botones[4]->pulsar();
     EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
     Interno(k).m.Mandos_bloqueados = false;
-    k.C_botones_Click(13);   // no such button
+    Interno(k).k.C_botones_Click(13);   // no such button
     EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
 }

@@ -233,7 +233,7 @@ TEST_F(PantallasSimulador, UnaCargaCompletaEnciendeDiezLamparasRojasYUnFinDeCarr
 TEST_F(PantallasSimulador, PantallaDeLaSalaDeTorpedosYSusBotones) {
     F_K5193& k = simulador();
     Interno(k).Carga_completa_tubos(false);
-    k.C_botones_Click(11);
+    k.C_botones[11]->pulsar();
     EXPECT_EQ(k.Modulo().Pantalla_actual, 12);
     EXPECT_TRUE(k.B_TDest->isVisibleTo(k.P_pantallas.get()));
     Interno(k).m.Fase_parpadeo = true;

@@ -228,7 +228,7 @@ TEST_F(PantallasSimulador, PantallaRadioDibujaElMarcoYCadaTickLasFilas) {
     }
     v.Hora_radio = 545;
 
-    k.C_botones_Click(8);
+    k.C_botones[8]->pulsar();
     EXPECT_EQ(m.Pantalla_actual, simulador::Pantalla_radio);
     Lienzo& l = k.Lienzo_pantallas();
     auto hay = [&l](Color c, int x1, int y1, int x2, int y2) {

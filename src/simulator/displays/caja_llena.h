@@ -1,0 +1,14 @@
+#pragma once
+// How the support screens paint a plain area: a box outlined and filled in one colour. The surface's fill is left
+// solid in that colour, and what is drawn next with a fill (a dot, a circle) takes it unless it sets its own.
+#include "platform/lienzo.h"
+
+namespace simulador {
+
+inline void Caja_llena(plataforma::Lienzo& l, double x1, double y1, double x2, double y2, plataforma::Color c) {
+    l.setFillStyle(plataforma::rellenos::Solido);
+    l.setFillColor(c);
+    l.Box(x1, y1, x2, y2, c);
+}
+
+}  // namespace simulador
