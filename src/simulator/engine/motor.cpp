@@ -35,59 +35,6 @@ QString Dos_cifras(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// The leading number of a typed answer. Val gives 0 for a number too large or too small to hold: one too large
-// counts as infinitely large (or, with a minus sign, infinitely small) instead of failing, one too small is 0.
-// Which of the two it is follows from the place of its first significant digit and its exponent.
-double Valor_respuesta(const QString& texto) {
-    const double valor = plataforma::Val(texto);
-    if (valor != 0.0) return valor;
-    auto blanco = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
-    auto cifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    int i = 0;
-    const int n = texto.size();
-    while (i < n && blanco(texto[i])) ++i;
-    bool negativo = false;
-    if (i < n && (texto[i] == u'+' || texto[i] == u'-')) negativo = texto[i++] == u'-';
-    // The power of ten of the first significant digit: the digits before it in the whole part, or minus the
-    // places after the point down to it.
-    bool significativa = false, punto = false;
-    long long potencia = 0;
-    for (; i < n; ++i) {
-        const QChar c = texto[i];
-        if (blanco(c)) continue;
-        if (cifra(c)) {
-            if (significativa) {
-                if (!punto) ++potencia;
-            } else if (c != u'0') {
-                significativa = true;
-                if (punto) --potencia;   // the first place after the point is the power -1
-            } else if (punto) {
-                --potencia;
-            }
-        } else if (c == u'.' && !punto) {
-            punto = true;
-        } else {
-            break;
-        }
-    }
-    if (!significativa) return 0.0;
-    if (i < n && QStringLiteral("EeDd").contains(texto[i])) {
-        int j = i + 1;
-        while (j < n && blanco(texto[j])) ++j;
-        bool menos = false;
-        if (j < n && (texto[j] == u'+' || texto[j] == u'-')) menos = texto[j++] == u'-';
-        long long exponente = 0;
-        for (; j < n; ++j) {
-            if (blanco(texto[j])) continue;
-            if (!cifra(texto[j])) break;
-            exponente = std::min(exponente * 10 + (texto[j].unicode() - u'0'), 1000000000LL);
-        }
-        potencia += menos ? -exponente : exponente;
-    }
-    if (potencia < 0) return 0.0;
-    return negativo ? -HUGE_VAL : HUGE_VAL;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -338,7 +285,7 @@ void Motor_K5193::Pregunta_num_enemigos() {
         QStringLiteral("INTRODUCE EL NUMERO DE ENEMIGOS (3-8)\r\n        MAYOR DE 8 ... ALEATORIO");
     const QString titulo = QStringLiteral("INTRODUCCION DEL NUMERO DE BUQUES ENEMIGOS");
     for (;;) {
-        const double valor = Valor_respuesta(InputBox(prompt, titulo, QString::number(v.Num_enemigos)));
+        const double valor = plataforma::ValSinLimite(InputBox(prompt, titulo, QString::number(v.Num_enemigos)));
         // Anything above 8, however large, asks for a drawn count: it is never converted.
         if (valor > 8.0) {
             v.Numero_aleatorio = true;
