@@ -40,7 +40,7 @@ QString Nombre_clase(uint8_t clase) {
 
 QString Linea_hundido(const Unidad_enemiga& e, float reloj, int16_t dia) {
     // Hour and minute from the rounded minute, as the clock shows them: 899.6 is 15:00, never "14:-00".
-    const int minutos = static_cast<int>(plataforma::redondeoPar(reloj));
+    const int minutos = plataforma::CLng(reloj);
     const int h = minutos / 60;
     const int mi = minutos % 60;
     return e.Nombre.leftJustified(12, QLatin1Char(' ')) + Cifras(e.Toneladas, 5) + QStringLiteral(" T ") +

@@ -13,6 +13,7 @@
 
 namespace simulador {
 
+using plataforma::CLng;
 using plataforma::RGB;
 
 namespace {
@@ -25,11 +26,6 @@ struct Guardia {
     Guardia(const Guardia&) = delete;
     Guardia& operator=(const Guardia&) = delete;
 };
-
-// The whole number the game shows for a fraction: nearest, halves to even.
-int Cercano(double x) {
-    return static_cast<int>(plataforma::redondeoPar(x));
-}
 
 QString Dos_cifras(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -671,8 +667,8 @@ void Motor_K5193::Paso_reloj() {
         ++m.Dia;
     }
     // The hour comes from the rounded minutes, so 1439.6 reads 24 :00 until the clock wraps.
-    m.Horas = static_cast<int16_t>(Cercano(m.Reloj) / 60);
-    m.Minutos = static_cast<int16_t>(Cercano(m.Reloj - 60.0f * m.Horas));
+    m.Horas = static_cast<int16_t>(CLng(m.Reloj) / 60);
+    m.Minutos = static_cast<int16_t>(CLng(m.Reloj - 60.0f * m.Horas));
     m.Texto_hora = QString::number(m.Horas) + QStringLiteral(" :");
 
     if (m.Reloj != m.Reloj_dibujado) {
@@ -700,10 +696,10 @@ void Motor_K5193::Paso_luz() {
         // Dawn and dusk: u minutes from full night.
         // The factors are double precision, as the game computed them: 50 minutes give exactly 105 of light.
         const double u = reloj < 540.0f ? reloj - 420.0f : 1260.0f - reloj;
-        m.Color_cielo = RGB(0, Cercano(u * 2.075), Cercano(u * 2.1));
+        m.Color_cielo = RGB(0, CLng(u * 2.075), CLng(u * 2.1));
         m.Luz = static_cast<int16_t>(std::floor(u * 2.1));
-        m.Color_mar = RGB(0, 0, Cercano(u * 1.663 + 40.0));
-        m.Color_fondo_marino = RGB(Cercano(u * 0.258 + 54.0), Cercano(u * 0.566 + 60.0), 11);
+        m.Color_mar = RGB(0, 0, CLng(u * 1.663 + 40.0));
+        m.Color_fondo_marino = RGB(CLng(u * 0.258 + 54.0), CLng(u * 0.566 + 60.0), 11);
     }
 
     if (!dia) {
