@@ -92,9 +92,9 @@ void Motor_K5193::Mueve_avion(uint8_t k) {
                 avion.Sobre_objetivo = false;
                 if (avion.Distancia_sub < 3.0f && m.Num_averias < 8) {
                     if (Impacto_de_lleno(m.Profundidad))
-                        Ataque_enemigo(5, 1);
+                        Atacar_al_submarino(5, 1);
                     else
-                        Ataque_enemigo(5, 2);
+                        Atacar_al_submarino(5, 2);
                 }
                 Termina_ataque_avion(k);
                 avion.Bomba_lanzada = true;

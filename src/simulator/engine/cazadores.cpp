@@ -13,10 +13,6 @@
 
 namespace simulador {
 
-void Motor_K5193::Ataque_enemigo(uint8_t clase, uint8_t resultado) {
-    Atacar_al_submarino(clase, resultado);
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // The fix and the alerts.
 
@@ -150,7 +146,7 @@ void Motor_K5193::Persecucion(uint8_t k) {
         e.Objetivo_y = m.Sub_y;
         e.Radio_persecucion = 8.0f;
         visto = true;
-        if (d < 35.0f && Rnd() * Entero(d * 30.0f) < 3.0f) Ataque_enemigo(e.Clase, 1);
+        if (d < 35.0f && Rnd() * Entero(d * 30.0f) < 3.0f) Atacar_al_submarino(e.Clase, 1);
     }
 
     // Hunting tests 5 to 7: the boat's engines, a ping, a close pass or the pump refresh the fix.
@@ -208,9 +204,9 @@ void Motor_K5193::Persecucion(uint8_t k) {
         for (int c = 1; c <= cargas; ++c) {
             if (d >= 3.0f || m.Num_averias >= 8) continue;   // too far, or nothing left to break
             if (Impacto_de_lleno(prof))
-                Ataque_enemigo(e.Clase, 1);
+                Atacar_al_submarino(e.Clase, 1);
             else if (prof > 0.0f && Sorteo(20) < 9)
-                Ataque_enemigo(e.Clase, 2);
+                Atacar_al_submarino(e.Clase, 2);
         }
 
         // After a long hunt the captain guesses where the boat went.

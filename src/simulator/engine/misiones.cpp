@@ -11,14 +11,6 @@
 
 namespace simulador {
 
-void Motor_K5193::Dile_codigo_Cromos() {
-    Premio_codigos(false);
-}
-
-void Motor_K5193::Dile_codigo_Cuños() {
-    Premio_codigos(true);
-}
-
 void Motor_K5193::Premio_codigos(bool cuños) {
     std::array<bool, 17>* poseidos = cuños ? programa.Cuños_poseidos : programa.Cromos_poseidos;
     // Die stamp 13 does not exist in a die collection: it is never counted, drawn or typed.

@@ -763,10 +763,8 @@ void Motor_K5193::Paso_enemigos() {
     }
     if (programa.Modo_codigos && *programa.Modo_codigos && m.Hundidos_partida == v.Num_enemigos) {
         *programa.Modo_codigos = false;
-        if (programa.Tipo_codigos && *programa.Tipo_codigos == 1)
-            Dile_codigo_Cromos();
-        else
-            Dile_codigo_Cuños();
+        const bool cromos = programa.Tipo_codigos && *programa.Tipo_codigos == 1;
+        Premio_codigos(!cromos);
         Ganada_oculta = true;
     }
     if (!m.Torpedo_en_marcha) m.Impacto_torpedo = false;

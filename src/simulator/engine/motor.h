@@ -117,7 +117,6 @@ public:
     const Modulo_K5193& Modulo() const { return m; }
     const Ventana_K5193& Estado() const { return v; }
     bool En_espera() const { return Profundidad_espera > 0; }
-    bool En_paso() const { return Guardia_paso > 0; }
     bool Cerrando() const { return Cerrado; }
 
     // ---- Window life cycle ------------------------------------------------------------------------------
@@ -348,8 +347,6 @@ protected:
     void Lanzar_restos();
     void Pedidos();
     void Abastece_submarino();
-    virtual void Dile_codigo_Cromos();
-    virtual void Dile_codigo_Cuños();
 
     // ---- The enemy fleet (enemigos.cpp) -----------------------------------------------------------------
     // Set-up helpers, also used by the enemy step: a new manoeuvre timer and zig-zag side, a new preferred
@@ -400,9 +397,6 @@ protected:
     void Avisar2(const uint8_t& k);
     // Ship k takes the fix: the boat's place and course now, a random heading and the sign of the search.
     void Toma_fijacion(uint8_t k);
-    // Every charge, shell and bomb that reaches the boat passes here on its way to Atacar_al_submarino (the
-    // tests count the hunters' attacks through it).
-    virtual void Ataque_enemigo(uint8_t clase, uint8_t resultado);
     // The attack of aircraft k is over (bomb, flight time, end of its ship's hunt, deception): it no longer
     // counts as over its target point either, so its next attack does not drop at once.
     void Termina_ataque_avion(uint8_t k);

@@ -229,12 +229,14 @@ TEST(CazadoresAviones, LaBombaSoloAlcanzaAMenosDe3DelSubmarino) {
         a.Objetivo_y = a.Pos_y + 2.8f;
         // A surfaced boat within 30 is seen, but the aircraft already attacks.
         if (caso.d < 3.0f && caso.averias < 8) c.Sorteos({caso.sorteo});
+        if (caso.resultado == 1) c.Sorteos_impacto(1);
+        if (caso.resultado == 2) c.Sorteos_cercana();
         c.motor.Mueve_avion(1);
         if (caso.resultado == 0) {
-            EXPECT_TRUE(c.motor.ataques.empty()) << caso.d;
+            EXPECT_TRUE(c.vista.ataques.empty()) << caso.d;
         } else {
-            ASSERT_EQ(c.motor.ataques.size(), 1u) << caso.d;
-            EXPECT_EQ(c.motor.ataques[0], std::make_pair(5, caso.resultado));
+            ASSERT_EQ(c.vista.ataques.size(), 1u) << caso.d;
+            EXPECT_EQ(c.vista.ataques[0], std::make_pair(5, caso.resultado));
         }
         EXPECT_FALSE(a.Persiguiendo) << "the attack is over";
         EXPECT_TRUE(a.Bomba_lanzada);
@@ -292,7 +294,7 @@ TEST(CazadoresAviones, TrasAcabarseElVueloElSiguienteAtaqueNoBombardeaEnSeguida)
     ASSERT_EQ(a.Estado_avion, 1);
     EXPECT_TRUE(a.Persiguiendo);
     for (int paso = 0; paso < 3; ++paso) c.motor.Mueve_avion(1);
-    EXPECT_TRUE(c.motor.ataques.empty());
+    EXPECT_TRUE(c.vista.ataques.empty());
     EXPECT_FALSE(a.Bomba_lanzada);
     EXPECT_TRUE(a.Persiguiendo);
 }

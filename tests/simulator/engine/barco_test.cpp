@@ -46,7 +46,7 @@ struct Barco {
     plataforma::RelojManual reloj;
     bool modo_codigos = false;
     uint8_t tipo_codigos = 0;
-    MotorPrueba motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
+    MotorAbierto motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
     Modulo_K5193& m = motor.m;
     Ventana_K5193& v = motor.v;
 

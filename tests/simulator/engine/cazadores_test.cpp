@@ -355,13 +355,14 @@ TEST(CazadoresPersecucion, UnBarcoConUnaCargaLaLanzaYTerminaRearmado) {
         c.avion(1).Persiguiendo = true;
         c.avion(1).Sobre_objetivo = true;
         Sorteos_pasada(c);
-        c.Sorteos({0.0f,                           // the charge hits
-                   0.999f,                         // no guess
+        c.Sorteos({0.0f});                         // the charge hits
+        c.Sorteos_impacto(1);
+        c.Sorteos({0.999f,                         // no guess
                    Caza::Da(rearme, 9), 0.5f});    // rearmed, new run-out
         c.motor.Persecucion(1);
         EXPECT_EQ(c.sorteos.size(), 0u);
-        ASSERT_EQ(c.motor.ataques.size(), 1u);
-        EXPECT_EQ(c.motor.ataques[0], std::make_pair(1, 1));
+        ASSERT_EQ(c.vista.ataques.size(), 1u);
+        EXPECT_EQ(c.vista.ataques[0], std::make_pair(1, 1));
         const Unidad_enemiga& e = c.barco(1);
         EXPECT_FALSE(e.Persiguiendo);
         EXPECT_EQ(e.Cargas, 15 + rearme);
@@ -384,9 +385,13 @@ TEST(CazadoresPersecucion, LaPasadaLanzaDeUnaACuatroCargas) {
         Caza c;
         Prepara_pasada(c, 2.8f, caso.cargas);
         Sorteos_pasada(c);
-        c.Sorteos({caso.sorteo, 0.0f, 0.0f, 0.0f, 0.0f});
+        c.Sorteos({caso.sorteo});
+        for (int n = 1; n <= caso.lanzadas; ++n) {
+            c.Sorteos({0.0f});   // the charge hits
+            c.Sorteos_impacto(n);
+        }
         c.motor.Persecucion(1);
-        EXPECT_EQ(static_cast<int>(c.motor.ataques.size()), caso.lanzadas) << caso.cargas << " " << caso.sorteo;
+        EXPECT_EQ(static_cast<int>(c.vista.ataques.size()), caso.lanzadas) << caso.cargas << " " << caso.sorteo;
         if (caso.cargas > caso.lanzadas) {
             EXPECT_EQ(c.barco(1).Cargas, caso.cargas - caso.lanzadas);
             EXPECT_TRUE(c.barco(1).Persiguiendo);
@@ -420,10 +425,10 @@ TEST(CazadoresPersecucion, LaCargaAcertaSegunProfundidadYMaquinas) {
         c.Sorteos({Caza::Da(0, 2), caso.impacto, caso.cercana});
         c.motor.Persecucion(1);
         if (caso.resultado == 0) {
-            EXPECT_TRUE(c.motor.ataques.empty()) << caso.profundidad << " " << caso.impacto;
+            EXPECT_TRUE(c.vista.ataques.empty()) << caso.profundidad << " " << caso.impacto;
         } else {
-            ASSERT_EQ(c.motor.ataques.size(), 1u) << caso.profundidad << " " << caso.impacto;
-            EXPECT_EQ(c.motor.ataques[0].second, caso.resultado) << caso.profundidad << " " << caso.impacto;
+            ASSERT_EQ(c.vista.ataques.size(), 1u) << caso.profundidad << " " << caso.impacto;
+            EXPECT_EQ(c.vista.ataques[0].second, caso.resultado) << caso.profundidad << " " << caso.impacto;
         }
     }
 }
@@ -437,7 +442,7 @@ TEST(CazadoresPersecucion, LasCargasLejanasOConOchoAveriasNoHacenNada) {
         c.Sorteos({Caza::Da(3, 4)});
         c.despues = 0.0f;
         c.motor.Persecucion(1);
-        EXPECT_TRUE(c.motor.ataques.empty()) << d << " " << averias;
+        EXPECT_TRUE(c.vista.ataques.empty()) << d << " " << averias;
         EXPECT_EQ(c.barco(1).Cargas, 1) << "the four charges are gone all the same";
     }
 }
@@ -454,8 +459,8 @@ TEST(CazadoresPersecucion, EnSuperficieNoHayCargasCercanasSoloImpactos) {
             Sorteos_pasada(c);
             c.Sorteos({Caza::Da(0, 2), impacto});
             c.motor.Persecucion(1);
-            ASSERT_EQ(c.motor.ataques.size(), 1u) << impacto;
-            EXPECT_EQ(c.motor.ataques[0], std::make_pair(1, 1));
+            ASSERT_EQ(c.vista.ataques.size(), 1u) << impacto;
+            EXPECT_EQ(c.vista.ataques[0], std::make_pair(1, 1));
         }
     }
 }
@@ -467,12 +472,13 @@ TEST(CazadoresPersecucion, ConOchoAveriasElCanonSigueDisparando) {
     c.m.Num_averias = 8;
     Prepara_pasada(c, 2.8f, 5);
     c.Sorteos({0.0f});   // the gun hits
+    c.Sorteos_impacto(1);
     Sorteos_pasada(c);
     c.Sorteos({Caza::Da(3, 4)});
     c.despues = 0.0f;
     c.motor.Persecucion(1);
-    ASSERT_EQ(c.motor.ataques.size(), 1u);
-    EXPECT_EQ(c.motor.ataques[0], std::make_pair(2, 1)) << "the cruiser's gun";
+    ASSERT_EQ(c.vista.ataques.size(), 1u);
+    EXPECT_EQ(c.vista.ataques[0], std::make_pair(2, 1)) << "the cruiser's gun";
     EXPECT_EQ(c.barco(1).Cargas, 1);
 }
 
@@ -493,7 +499,7 @@ TEST(CazadoresPersecucion, ElCanonAciertaConProbabilidadTresEntreIntDPor30) {
         c.Sorteos({caso.sorteo});
         c.despues = 0.5f;
         c.motor.Persecucion(1);
-        EXPECT_EQ(c.motor.ataques.size(), caso.acierta ? 1u : 0u) << caso.d << " " << caso.sorteo;
+        EXPECT_EQ(c.vista.ataques.size(), caso.acierta ? 1u : 0u) << caso.d << " " << caso.sorteo;
         // Seen on the surface within 45: the target point is the boat and the radius 8.
         EXPECT_EQ(c.barco(1).Objetivo_x, 400.0f);
         EXPECT_EQ(c.barco(1).Radio_persecucion, 8.0f) << caso.d;
@@ -614,14 +620,13 @@ TEST(CazadoresPersecucion, TrasUnaCazaLargaAdivinaAdondeFueElSubmarino) {
 TEST(CazadoresPersecucion, CerrarLaVentanaDuranteUnAtaqueDetieneElPasoEnemigo) {
     Caza c(2);
     c.despues = 0.5f;
-    c.motor.ataque_real = true;
     Prepara_pasada(c, 2.8f, 10);
     c.pon_barco(2, 700.0f, 50.0f, 1);
     c.vista.en_lanzador = [&c] { c.motor.Form_QueryUnload(); };
     Sorteos_pasada(c);
     c.Sorteos({Caza::Da(3, 4), 0.0f, 0.0f, 0.0f, 0.0f});   // four charges, all hits
     EXPECT_THROW(c.motor.Motoriza_enemigos(), Abandono);
-    EXPECT_EQ(c.motor.ataques.size(), 1u) << "the first charge's attack ends the step";
+    EXPECT_EQ(c.vista.ataques.size(), 1u) << "the first charge's attack ends the step";
     EXPECT_EQ(c.barco(2).Tiempo_maniobra, 300.0f) << "the next ship never had its turn";
 }
 
@@ -708,14 +713,13 @@ TEST(CazadoresFinal, LosRestosCercaDeUnBarcoEngananALaFlotaConCara) {
 // shoot, drop their charges and send the aircraft.
 
 TEST(CazadoresPartida, UnSubmarinoEnSuperficieEsHalladoPerseguidoTiroteadoYBombardeado) {
-    VistaFalsa vista;
+    VistaCaza vista;
     plataforma::Generador gen;
     plataforma::RelojManual reloj;
     bool modo_codigos = false;
     uint8_t tipo_codigos = 0;
-    MotorCaza motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
+    MotorAbierto motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
     vista.motor = &motor;
-    motor.ataque_real = true;
     motor.Inicializa_programa();
     motor.v.Modo_mision = true;   // three ships of scenario 3, no count asked
     motor.v.Num_enemigos_mision = 3;
@@ -766,7 +770,7 @@ TEST(CazadoresPartida, UnSubmarinoEnSuperficieEsHalladoPerseguidoTiroteadoYBomba
     float menor = 1000.0f;
     for (int tick = 0; tick < 6000 && !(disparo && cargas && bomba) && !m.Submarino_perdido; ++tick) {
         const uint8_t cargas_antes = destructor.Cargas;
-        const size_t ataques_antes = motor.ataques.size();
+        const size_t ataques_antes = vista.ataques.size();
         m.Profundidad = 0.0f;   // stays on the surface, whatever the damage
         m.Orden_maquinas = 0;
         m.Num_averias = 0;      // and afloat, so that the attacks go on
@@ -775,8 +779,8 @@ TEST(CazadoresPartida, UnSubmarinoEnSuperficieEsHalladoPerseguidoTiroteadoYBomba
         motor.Simulacion_Timer();
         hallado = hallado || destructor.Persiguiendo;
         menor = std::min(menor, destructor.Distancia_sub);
-        for (size_t i = ataques_antes; i < motor.ataques.size(); ++i) {
-            const auto [clase, resultado] = motor.ataques[i];
+        for (size_t i = ataques_antes; i < vista.ataques.size(); ++i) {
+            const auto [clase, resultado] = vista.ataques[i];
             if (clase == 5) {
                 bomba = true;
                 EXPECT_TRUE(resultado == 1 || resultado == 2);

@@ -71,9 +71,9 @@ struct Flota {
     plataforma::RelojManual reloj;
     bool modo_codigos = false;
     uint8_t tipo_codigos = 0;
-    std::unique_ptr<MotorPrueba> motor_ptr =
-        std::make_unique<MotorPrueba>(vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos});
-    MotorPrueba& motor = *motor_ptr;
+    std::unique_ptr<MotorAbierto> motor_ptr =
+        std::make_unique<MotorAbierto>(vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos});
+    MotorAbierto& motor = *motor_ptr;
     Modulo_K5193& m = motor.m;
     Ventana_K5193& v = motor.v;
 
@@ -1142,7 +1142,7 @@ TEST(FlotaTravesia, ElUltimoHundimientoGanaElJuegoDeGanarCodigos) {
     b.motor.m.Hundidos_partida = 7;
     b.motor.Simulacion_Timer();
     EXPECT_EQ(b.motor.m.Hundidos_partida, 8);
-    EXPECT_EQ(b.motor.premios_cuños, 1);
+    EXPECT_EQ(b.vista.Codigos_entregados(true), 3) << "one award of die stamps";
     EXPECT_FALSE(b.modo_codigos);
     EXPECT_EQ(b.motor.v.List1.size(), 2);
 }

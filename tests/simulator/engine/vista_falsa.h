@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -45,8 +46,7 @@ public:
     using Motor_K5193::Paso_mensaje; using Motor_K5193::Paso_perdida; using Motor_K5193::Consumo_baterias;
     using Motor_K5193::Inicializa_enemigos; using Motor_K5193::Motoriza_enemigos; using Motor_K5193::Dispara_torpedos;
     using Motor_K5193::Mover_torpedos; using Motor_K5193::Reparar_alarmas; using Motor_K5193::Lanzar_restos;
-    using Motor_K5193::Pedidos; using Motor_K5193::Abastece_submarino; using Motor_K5193::Dile_codigo_Cromos;
-    using Motor_K5193::Dile_codigo_Cuños; using Motor_K5193::Pon_tiempo_enemigo;
+    using Motor_K5193::Pedidos; using Motor_K5193::Abastece_submarino; using Motor_K5193::Pon_tiempo_enemigo;
     using Motor_K5193::Pon_sentido_enemigo; using Motor_K5193::Pon_escolta_enemigo; using Motor_K5193::Buscar_rumbo;
     using Motor_K5193::Deriva_escolta; using Motor_K5193::Mueve_barco; using Motor_K5193::Busca_rodeo;
     using Motor_K5193::Maniobra_enemigo; using Motor_K5193::Mantiene_escolta; using Motor_K5193::Gira_enemigo;
@@ -56,7 +56,7 @@ public:
     using Motor_K5193::Moneda_restos; using Motor_K5193::Engano_restos; using Motor_K5193::Reagrupa_flota;
     using Motor_K5193::Caza_terminada; using Motor_K5193::Hasta_que_encaje; using Motor_K5193::Intentos_principal;
     using Motor_K5193::Intentos_escolta; using Motor_K5193::Deteccion; using Motor_K5193::Deteccion_avion;
-    using Motor_K5193::Avisar2; using Motor_K5193::Toma_fijacion; using Motor_K5193::Ataque_enemigo;
+    using Motor_K5193::Avisar2; using Motor_K5193::Toma_fijacion;
     using Motor_K5193::Termina_ataque_avion; using Motor_K5193::Demora_a; using Motor_K5193::Dispara_sala;
     using Motor_K5193::Carrera_torpedo; using Motor_K5193::Recarga_tubo; using Motor_K5193::Mueve_ventana_momento;
     using Motor_K5193::Retroceso; using Motor_K5193::Sale_por_tubo; using Motor_K5193::Atacar_al_submarino;
@@ -105,6 +105,8 @@ public:
     std::vector<QString> vistas;   // per-tick views, by name
     Color color_ventana = plataforma::RGB(212, 208, 200);
     int pitidos = 0;
+    // The codes an award hands to the collection windows, in order: (die stamps, item). Three an award.
+    std::vector<std::pair<bool, int>> entregas;
 
     // Answers and hooks.
     std::deque<QString> respuestas;                 // input boxes; an empty queue stops the test (below)
@@ -148,6 +150,11 @@ public:
     Color Color_ventana() const override { return color_ventana; }
     void Pon_color_ventana(Color c) override { color_ventana = c; }
     void Beep() override { ++pitidos; }
+    void Entrega_codigo_premio(bool cuños, int item) override { entregas.emplace_back(cuños, item); }
+    int Codigos_entregados(bool cuños) const {
+        return static_cast<int>(
+            std::count_if(entregas.begin(), entregas.end(), [&](const auto& e) { return e.first == cuños; }));
+    }
 
     bool Espera(int ms) override {
         esperas.push_back(ms);
@@ -199,15 +206,6 @@ public:
     }
 };
 
-// The same with its two code awards counted (they type codes into a collection window).
-class MotorPrueba : public MotorAbierto {
-public:
-    using MotorAbierto::MotorAbierto;
-    int premios_cromos = 0, premios_cuños = 0;
-    void Dile_codigo_Cromos() override { ++premios_cromos; }
-    void Dile_codigo_Cuños() override { ++premios_cuños; }
-};
-
 // An engine on a fake window, a generator in a known state and a manual clock.
 struct Banco {
     VistaFalsa vista;
@@ -215,7 +213,7 @@ struct Banco {
     plataforma::RelojManual reloj;
     bool modo_codigos = false;
     uint8_t tipo_codigos = 0;
-    MotorPrueba motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
+    MotorAbierto motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
 
     Banco() { vista.motor = &motor; }
 
@@ -237,7 +235,7 @@ struct Partida_iniciada {
     plataforma::RelojManual reloj;
     bool modo_codigos = false;
     uint8_t tipo_codigos = 0;
-    MotorPrueba motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
+    MotorAbierto motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
     std::deque<float> azar;
     int sorteos = 0;
     Modulo_K5193& m = motor.m;
