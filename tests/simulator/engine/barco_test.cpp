@@ -984,15 +984,19 @@ TEST(BarcoMandos, EtiquetaDeMaquinas) {
 
 TEST(BarcoMandos, LaImagenDelCambioDeMaquinasVuelveAlPeriscopio) {
     Barco b;
-    b.m.Pantalla_actual = Pantalla_periscopio;
-    b.m.Tipo_maquinas = 2;
+    // Dived to periscope depth on the diesel, where the periscope's view has to rise unless it was left up.
+    b.m.Profundidad = 10.0f;
+    b.m.En_inmersion = true;
+    b.m.En_superficie = false;
+    b.motor.Entra_pantalla(Pantalla_periscopio);
+    b.m.Tipo_maquinas = 1;
     b.motor.L_maquinas_Click();
     bool alzado_al_volver = false;
     b.vista.durante_espera = [&] { alzado_al_volver = b.m.Periscopio_alzado; };
     b.Tick();
     EXPECT_EQ(b.vista.imagenes, std::vector<Imagen>{Imagen::Imagen_Cambia});
     EXPECT_FALSE(alzado_al_volver);
-    EXPECT_TRUE(b.m.Periscopio_alzado) << "the view comes back without the raising picture";
+    EXPECT_EQ(b.m.Horizonte_periscopio, 101) << "the view comes back without the raising picture";
     EXPECT_EQ(b.vista.pantallas.back(), Pantalla_periscopio);
 }
 

@@ -434,11 +434,11 @@ TEST(SuministrosRestos, DivisasSuficientesSoloBajan13000) {
 
 TEST(SuministrosRestos, DesdeElPeriscopioQuedaAlzado) {
     Puerto p;
-    p.m.Pantalla_actual = Pantalla_periscopio;
-    p.m.Periscopio_alzado = false;
+    p.m.Profundidad = 10.0f;   // at periscope depth the view has to rise unless it was left up
+    p.motor.Entra_pantalla(Pantalla_periscopio);
     p.vista.respuestas_caja = {vbYes};
     p.motor.Lanzar_restos();
-    EXPECT_TRUE(p.m.Periscopio_alzado);
+    EXPECT_EQ(p.m.Horizonte_periscopio, 101);
     EXPECT_EQ(p.vista.lineas, (std::vector<std::array<int, 4>>{{243, 42, 243, 22}}));
     EXPECT_EQ(p.vista.pantallas.back(), Pantalla_periscopio);
 }

@@ -333,7 +333,7 @@ TEST(TorpedosLanzamiento, SinAnimacionAProfundidadDiezOMenos) {
 TEST(TorpedosLanzamiento, AnimacionDeProaConLaBandaDeCieloYElPeriscopioAlzado) {
     Sala s;
     s.m.Profundidad = 10.5f;
-    s.m.Pantalla_actual = Pantalla_periscopio;
+    s.motor.Entra_pantalla(Pantalla_periscopio);
     s.m.Color_cielo = RGB(0, 247, 250);
     s.m.Demora_vista = 20.0f;
     s.m.Rumbo = 0.0f;
@@ -349,7 +349,7 @@ TEST(TorpedosLanzamiento, AnimacionDeProaConLaBandaDeCieloYElPeriscopioAlzado) {
     EXPECT_EQ(s.vista.colores_relleno[0], RGB(0, 247, 250));
     ASSERT_EQ(s.vista.lineas.size(), 1u);
     EXPECT_EQ(s.vista.lineas[0], (std::array<int, 4>{243, 42, 243, 22}));
-    EXPECT_TRUE(s.m.Periscopio_alzado);
+    EXPECT_EQ(s.m.Horizonte_periscopio, 101) << "the periscope was up all along: its view is back at once";
     EXPECT_EQ(s.vista.cargas_mostradas, std::vector<bool>{false});
     std::vector<int> xs;
     for (int x = 350; x <= 420; x += 5) xs.push_back(x);
@@ -584,13 +584,14 @@ TEST(TorpedosImpactos, ImagenDeImpactoSoloEnElPeriscopioYTresDeCadaDiez) {
                                        std::tuple{Pantalla_periscopio, 0.3f, false},
                                        std::tuple{Pantalla_mapa, 0.0f, false}}) {
         Sala s;
-        s.m.Pantalla_actual = pantalla;
+        s.m.Profundidad = 10.0f;   // at periscope depth the view has to rise unless it was left up
+        s.motor.Entra_pantalla(pantalla);
         s.Barco(1, 1, 3, 401.0f, 300.0f, 0.0f, 16);
         s.azar = {0.5f, r};
         s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1);
         s.motor.Mover_torpedos();
         if (imagen) {
-            EXPECT_TRUE(s.m.Periscopio_alzado);
+            EXPECT_EQ(s.m.Horizonte_periscopio, 101);
             EXPECT_EQ(s.vista.pantallas, (std::vector<uint8_t>{Pantalla_imagen, Pantalla_periscopio}));
             EXPECT_EQ(s.vista.imagenes, std::vector<Imagen>{Imagen::Imagen_Acierto});
             EXPECT_EQ(s.Cuenta_esperas(1000), 1);

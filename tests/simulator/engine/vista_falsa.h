@@ -114,10 +114,10 @@ public:
     std::function<void()> durante_caja;            // run inside each box
     bool espera_completa = true;
 
+    // A defined screen is entered through the engine's own rule, as the window does.
     void Pantalla_apoyo(uint8_t n) override {
         pantallas.push_back(n);
-        const bool definida = n <= 13 || n == 50;
-        if (definida && motor) motor->m.Pantalla_actual = n;
+        if (motor && pantallas::Pantalla_definida(n)) motor->Entra_pantalla(n);
     }
     void Muestra_imagen(Imagen i) override { imagenes.push_back(i); }
     void Ver_mapa() override {
