@@ -1,7 +1,6 @@
 #pragma once
 // A hunting ground for the enemy hunters' tests: an engine on a fake window that records the attacks on the
-// boat, a sea of one level everywhere, a boat at (400, 300) and a tick of 0.08 game minutes. The draws are
-// scripted: the queued values first, then a fixed value (or a failure).
+// boat, a sea of one level everywhere, a boat at (400, 300), a tick of 0.08 game minutes and every draw scripted.
 #include "vista_falsa.h"
 
 #include "simulator/engine/enemigos.h"
@@ -9,9 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,22 +28,8 @@ public:
     void Sumergir_cargas(uint8_t /*clase*/, uint8_t resultado) override { ataques.back().second = resultado; }
 };
 
-struct Caza {
-    VistaCaza vista;
-    plataforma::Generador gen;
-    plataforma::RelojManual reloj;
-    bool modo_codigos = false;
-    uint8_t tipo_codigos = 0;
-    MotorAbierto motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
-    Modulo_K5193& m = motor.m;
-    Ventana_K5193& v = motor.v;
-
-    std::deque<float> sorteos;
-    std::optional<float> despues = 0.999f;   // nullopt: running out of draws fails the test
-    int sacados = 0;
-
+struct Caza : Banco_de<VistaCaza> {
     explicit Caza(int barcos = 1) {
-        vista.motor = &motor;
         motor.Inicializa_programa();
         m.Compresion_tiempo = 1;
         motor.Paso_reloj();
@@ -70,25 +53,9 @@ struct Caza {
         v.Tipo_escenario = 3;
         // Ships far apart on a row far from the boat, none hunting.
         for (int k = 1; k <= barcos; ++k) pon_barco(k, 100.0f + 300.0f * (k - 1), 50.0f, 1);
-        gen.fijarFuentePrueba([this] {
-            ++sacados;
-            if (!sorteos.empty()) {
-                const float r = sorteos.front();
-                sorteos.pop_front();
-                return r;
-            }
-            if (!despues) {
-                ADD_FAILURE() << "an unexpected draw";
-                return 0.5f;
-            }
-            return *despues;
-        });
+        Guion();
     }
-    ~Caza() { gen.fijarFuentePrueba({}); }
 
-    // The draw that makes Int(Rnd * n) give k.
-    static float Da(int k, int n) { return (static_cast<float>(k) + 0.5f) / static_cast<float>(n); }
-    void Sorteos(std::initializer_list<float> valores) { sorteos.insert(sorteos.end(), valores); }
     // The draws of an attack that reaches the boat, queued where the attack comes: a hit that breaks no
     // instrument but system `sistema` (sound until then), opens one leak and shows no picture; a near miss that
     // shows no picture.

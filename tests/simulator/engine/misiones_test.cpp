@@ -24,20 +24,15 @@ public:
     void Oculta_ventana() override { oculta = true; }
 };
 
-// The engine with its real awards, on the recording window, with the program-wide values of a test.
-struct BancoPremios {
-    VistaPremios vista;
-    plataforma::Generador gen;
-    plataforma::RelojManual reloj;
-    bool modo_codigos = false;
-    uint8_t tipo_codigos = 0;
+// The engine on the recording window, with the owned flags of both collections and a mission code printed.
+struct BancoPremios : Banco_de<VistaPremios> {
     std::array<bool, 17> cuños{}, cromos{};
     bool mision_submarino = true;
-    MotorAbierto motor{vista, gen, reloj,
-                       Valores_programa{&modo_codigos, &tipo_codigos, &cuños, &cromos, &mision_submarino}};
 
     explicit BancoPremios(uint32_t semilla = 0) {
-        vista.motor = &motor;
+        motor.programa.Cuños_poseidos = &cuños;
+        motor.programa.Cromos_poseidos = &cromos;
+        motor.programa.Mision_submarino = &mision_submarino;
         gen.Randomize(semilla);
     }
 };

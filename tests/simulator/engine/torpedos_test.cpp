@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <tuple>
 
 using namespace prueba_simulador;
@@ -71,9 +70,11 @@ public:
 };
 
 // A game after its first tick, the boat at (400, 300) on a deep bottom, firing unlocked, one tick 0.08 game
-// minutes, and a generator that gives what the test queues (0.5 once the queue is empty).
-struct Sala : Partida_iniciada<VistaTorpedos> {
-    Sala() : Partida_iniciada(QStringLiteral("5")) {
+// minutes, and the draws scripted from here on.
+struct Sala : Banco_de<VistaTorpedos> {
+    Sala() {
+        Abre_y_empieza();
+        Guion();
         for (auto& columna : m.Fondo_marino) columna.fill(8);
         m.Sub_x = 400.0f;
         m.Sub_y = 300.0f;
@@ -147,6 +148,7 @@ TEST(TorpedosLado, LaDemoraDeLaVistaEligeLaSala) {
     for (const Caso& c : casos) {
         EXPECT_EQ(Disparo_a_popa(c.vista, c.rumbo), c.popa) << c.rumbo << " / " << c.vista;
         Sala s;
+        s.Relleno(0.5f);
         s.m.Rumbo = c.rumbo;
         s.m.Demora_vista = c.vista;
         s.m.Orden_disparo = true;
@@ -159,6 +161,7 @@ TEST(TorpedosLado, LaDemoraDeLaVistaEligeLaSala) {
 
 TEST(TorpedosLado, PrimeroElTuboPreferidoLuegoAlrededorDeLaSala) {
     Sala s;
+    s.Relleno(0.5f);
     s.v.Tubo_preferente_proa = 5;
     s.v.Tubos_proa[5].Estado_tubo = 0;
     s.v.Tubos_proa[6].Estado_tubo = 1;
@@ -200,6 +203,7 @@ TEST(TorpedosLado, NadaCargadoOSalaAveriadaConsumeLaPeticionEnSilencio) {
     }
     {
         Sala s;
+        s.Relleno(0.5f);
         s.v.Averias[5].Averiado = true;
         s.v.Averias[5].Tiempo_reparacion = 1000.0f;   // not repaired (and announced) within the test
         s.m.Orden_disparo = true;
@@ -284,6 +288,7 @@ TEST(TorpedosMandos, LaVistaSigueElRumboYOcultaLosBotonesDeDemora) {
 
 TEST(TorpedosMandos, LaPeticionDeFuegoSeRetieneYElBloqueoConmutaInclusoDuranteUnaEspera) {
     Sala s;
+    s.Relleno(0.5f);
     s.m.Disparo_enclavado = true;
     s.motor.B_disparo_Click();
     EXPECT_FALSE(s.m.Orden_disparo) << "locked";
@@ -314,6 +319,7 @@ TEST(TorpedosMandos, LaPeticionDeFuegoSeRetieneYElBloqueoConmutaInclusoDuranteUn
 
 TEST(TorpedosLanzamiento, ElRetrocesoSacudeLaVentanaYLaDevuelveASuSitio) {
     Sala s;
+    s.Relleno(0.5f);
     s.motor.Dispara_torpedos();
     EXPECT_EQ(s.vista.posiciones_izquierda, (std::vector<int>{3050, 2950, 3050, 2950, 3050, 3000}));
     EXPECT_EQ(s.Cuenta_esperas(20), 5) << "each move stays on screen for a moment";
@@ -321,6 +327,7 @@ TEST(TorpedosLanzamiento, ElRetrocesoSacudeLaVentanaYLaDevuelveASuSitio) {
 
 TEST(TorpedosLanzamiento, SinAnimacionAProfundidadDiezOMenos) {
     Sala s;
+    s.Relleno(0.5f);
     s.m.Profundidad = 10.0f;
     s.motor.Dispara_torpedos();
     EXPECT_EQ(s.v.Tubos_proa[1].Estado_tubo, 3);
@@ -332,6 +339,7 @@ TEST(TorpedosLanzamiento, SinAnimacionAProfundidadDiezOMenos) {
 
 TEST(TorpedosLanzamiento, AnimacionDeProaConLaBandaDeCieloYElPeriscopioAlzado) {
     Sala s;
+    s.Relleno(0.5f);
     s.m.Profundidad = 10.5f;
     s.motor.Entra_pantalla(Pantalla_periscopio);
     s.m.Color_cielo = RGB(0, 247, 250);
@@ -374,6 +382,7 @@ TEST(TorpedosLanzamiento, AnimacionDeProaConLaBandaDeCieloYElPeriscopioAlzado) {
 
 TEST(TorpedosLanzamiento, AnimacionDePopaSeDeslizaALaIzquierdaSinCieloEnProfundidad) {
     Sala s;
+    s.Relleno(0.5f);
     s.m.Profundidad = 30.0f;
     s.m.Demora_vista = 180.0f;
     s.v.Tubos_popa[1].Tipo_torpedo = 1;
@@ -392,15 +401,15 @@ TEST(TorpedosLanzamiento, AnimacionDePopaSeDeslizaALaIzquierdaSinCieloEnProfundi
 TEST(TorpedosLanzamiento, DefectuosoSoloMientrasPersigueUnEnemigo) {
     for (float r : {0.0f, 0.3f, 0.59f, 0.6f, 0.99f}) {
         Sala s;
-        s.azar = {r};
+        s.sorteos = {r};
         s.motor.Dispara_torpedos();
         EXPECT_FALSE(s.v.Tubos_proa[1].Defectuoso) << r;
-        EXPECT_TRUE(s.azar.empty()) << "the defect draw is always made";
+        EXPECT_TRUE(s.sorteos.empty()) << "the defect draw is always made";
     }
     for (float r : {0.0f, 0.59f, 0.6f}) {
         Sala s;
         s.m.Enemigo_atacando = true;
-        s.azar = {r};
+        s.sorteos = {r};
         s.motor.Dispara_torpedos();
         EXPECT_EQ(s.v.Tubos_proa[1].Defectuoso, r < 0.6f) << r;
     }
@@ -445,7 +454,7 @@ TEST(TorpedosImpactos, UnImpactoEnUnCruceroInformaPagaYLanzaLasBengalas) {
     Unidad_enemiga& hundido = s.Barco(2, 3, 1, 50.0f, 50.0f, 0.0f, 0);
     s.v.Buque_principal = 3;
     s.m.Divisas = 1000;
-    s.azar = {0.5f, 0.9f};
+    s.sorteos = {0.5f, 0.9f};
     Tubo_torpedo& t = s.Corriendo(true, 2, 400.0f, 300.0f, 90.0f, 1);
     s.motor.Mover_torpedos();
 
@@ -476,6 +485,7 @@ TEST(TorpedosImpactos, UnImpactoEnUnCruceroInformaPagaYLanzaLasBengalas) {
 
 TEST(TorpedosImpactos, UnBuqueCorrientePaga6500) {
     Sala s;
+    s.Relleno(0.5f);
     s.Barco(2, 1, 1, 401.0f, 300.0f, 0.0f, 2);
     s.v.Buque_principal = 1;
     s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1);
@@ -487,7 +497,7 @@ TEST(TorpedosImpactos, UnDestructorSeHundeAlPrimerImpactoConAjusteUno) {
     for (auto [r, minutos] : {std::pair{0.0f, 60.0f}, std::pair{0.999f, 119.0f}}) {
         Sala s;
         Unidad_enemiga& d = s.Barco(1, 1, 1, 401.0f, 300.0f, 0.0f, 2);
-        s.azar = {0.5f, 0.5f, r};
+        s.sorteos = {0.5f, 0.5f, r};
         s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1);
         s.motor.Mover_torpedos();
         EXPECT_EQ(d.Puntos, 0);
@@ -500,6 +510,7 @@ TEST(TorpedosImpactos, UnDestructorSeHundeAlPrimerImpactoConAjusteUno) {
 TEST(TorpedosImpactos, UnAcorazadoAguantaCuatroImpactosConAjusteTresYOchoConUno) {
     for (auto [ajuste, golpes] : {std::pair{3, 4}, std::pair{1, 8}, std::pair{2, 6}}) {
         Sala s;
+        s.Relleno(0.5f);
         Unidad_enemiga& b = s.Barco(1, 1, 3, 401.0f, 300.0f, 0.0f, 16);
         int hechos = 0;
         while (b.Puntos > 0 && hechos < 20) {
@@ -519,6 +530,7 @@ TEST(TorpedosImpactos, UnAcorazadoAguantaCuatroImpactosConAjusteTresYOchoConUno)
 TEST(TorpedosImpactos, UnBuquePequeñoBajoElAjusteSePasaYSeAlcanzaOtroMasLejano) {
     for (uint8_t ajuste : {2, 3}) {
         Sala s;
+        s.Relleno(0.5f);
         Unidad_enemiga& destructor = s.Barco(1, 1, 1, 401.0f, 300.0f, 0.0f, 2);
         Unidad_enemiga& acorazado = s.Barco(2, 2, 3, 401.5f, 300.0f, 0.0f, 16);
         s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, ajuste);
@@ -532,6 +544,7 @@ TEST(TorpedosImpactos, UnBuquePequeñoBajoElAjusteSePasaYSeAlcanzaOtroMasLejano)
 
 TEST(TorpedosImpactos, UnImpactoPorTorpedoPeroDosTorpedosPuedenAlcanzarUnBuque) {
     Sala s;
+    s.Relleno(0.5f);
     Unidad_enemiga& a = s.Barco(1, 1, 3, 401.0f, 300.0f, 0.0f, 16);
     Unidad_enemiga& b = s.Barco(2, 2, 3, 401.2f, 300.0f, 0.0f, 16);
     s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1);
@@ -545,6 +558,7 @@ TEST(TorpedosImpactos, UnImpactoPorTorpedoPeroDosTorpedosPuedenAlcanzarUnBuque) 
 TEST(TorpedosImpactos, UnTorpedoDefectuosoParaleloAUnBuqueMasCercanoNoPuedeAlcanzarOtroMasLejano) {
     for (bool defectuoso : {true, false}) {
         Sala s;
+        s.Relleno(0.5f);
         s.Barco(1, 1, 1, 200.0f, 200.0f, 270.0f, 2);     // nearer, far from the torpedo, running opposite it
         Unidad_enemiga& lejano = s.Barco(2, 2, 2, 401.0f, 300.0f, 0.0f, 6);
         Tubo_torpedo& t = s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1);
@@ -554,6 +568,7 @@ TEST(TorpedosImpactos, UnTorpedoDefectuosoParaleloAUnBuqueMasCercanoNoPuedeAlcan
     }
     // Parallel to the farther ship only: the nearer square one is still hit.
     Sala s;
+    s.Relleno(0.5f);
     Unidad_enemiga& cercano = s.Barco(1, 1, 2, 401.0f, 300.0f, 0.0f, 6);
     s.Barco(2, 2, 2, 200.0f, 200.0f, 90.0f, 6);
     s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1).Defectuoso = true;
@@ -563,6 +578,7 @@ TEST(TorpedosImpactos, UnTorpedoDefectuosoParaleloAUnBuqueMasCercanoNoPuedeAlcan
 
 TEST(TorpedosImpactos, NadaRecibeImpactosEnElPrimerMinutoDeJuego) {
     Sala s;
+    s.Relleno(0.5f);
     Unidad_enemiga& b = s.Barco(1, 1, 3, 0.0f, 0.0f, 0.0f, 16);
     s.motor.Dispara_torpedos();   // east is 90; the view is 0: fire north
     const Tubo_torpedo& t = s.v.Tubos_proa[1];
@@ -587,7 +603,7 @@ TEST(TorpedosImpactos, ImagenDeImpactoSoloEnElPeriscopioYTresDeCadaDiez) {
         s.m.Profundidad = 10.0f;   // at periscope depth the view has to rise unless it was left up
         s.motor.Entra_pantalla(pantalla);
         s.Barco(1, 1, 3, 401.0f, 300.0f, 0.0f, 16);
-        s.azar = {0.5f, r};
+        s.sorteos = {0.5f, r};
         s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1);
         s.motor.Mover_torpedos();
         if (imagen) {
@@ -659,6 +675,7 @@ TEST(TorpedosCarrera, DetenidoEnElBordeDelMapaConLaDistanciaTomadaAntes) {
 
 TEST(TorpedosCarrera, LanzadoSobreUnBajoAcabaEnSuPasoDeLanzamientoComoFallo) {
     Sala s;
+    s.Relleno(0.5f);
     for (auto& columna : s.m.Fondo_marino) columna.fill(1);
     s.m.Profundidad = 60.0f;   // 60 - 5.8 = 54.2 deep: half of it is above 19, the bank of level 1
     s.m.Orden_disparo = true;
@@ -670,6 +687,7 @@ TEST(TorpedosCarrera, LanzadoSobreUnBajoAcabaEnSuPasoDeLanzamientoComoFallo) {
 
     // A shallow torpedo passes over the same bank.
     Sala h;
+    h.Relleno(0.5f);
     for (auto& columna : h.m.Fondo_marino) columna.fill(1);
     h.m.Profundidad = 10.0f;
     h.m.Orden_disparo = true;
@@ -726,7 +744,7 @@ TEST(TorpedosRecarga, UnaRecargaCuentaAtrasYLuegoCargaElTipoEnCola) {
     EXPECT_TRUE(s.m.Cola_mensajes[50].isEmpty());
     s.motor.Mover_torpedos();
     EXPECT_EQ(t.Estado_tubo, 1) << "0 or less is tested on the next tick";
-    s.azar = {0.999f};
+    s.sorteos = {0.999f};
     s.motor.Mover_torpedos();
     EXPECT_EQ(t.Estado_tubo, 2);
     EXPECT_EQ(t.Tipo_torpedo, 2);
@@ -744,7 +762,7 @@ TEST(TorpedosRecarga, UnaRecargaCuentaAtrasYLuegoCargaElTipoEnCola) {
     // The queued slot's kind feeds the next reload as well.
     t.Estado_tubo = 1;
     t.Tiempo_carga = 0.0f;
-    s.azar = {0.0f};
+    s.sorteos = {0.0f};
     s.motor.Mover_torpedos();
     EXPECT_EQ(t.Tipo_torpedo, 2);
     EXPECT_EQ(t.Tiempo_carga, 61.0f);
@@ -752,6 +770,7 @@ TEST(TorpedosRecarga, UnaRecargaCuentaAtrasYLuegoCargaElTipoEnCola) {
 
 TEST(TorpedosRecarga, UnDisparoCompletoDelLanzamientoALaRecarga) {
     Sala s;
+    s.Relleno(0.5f);
     s.m.Orden_disparo = true;
     s.motor.Paso_torpedos();
     Tubo_torpedo& t = s.v.Tubos_proa[1];

@@ -12,8 +12,10 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace prueba_simulador {
@@ -206,55 +208,74 @@ public:
     }
 };
 
-// An engine on a fake window, a generator in a known state and a manual clock.
-struct Banco {
-    VistaFalsa vista;
-    plataforma::Generador gen;
-    plataforma::RelojManual reloj;
-    bool modo_codigos = false;
-    uint8_t tipo_codigos = 0;
-    MotorAbierto motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
-
-    Banco() { vista.motor = &motor; }
-
-    // Opens the window as the games menu does and plays the first tick with the given answer.
-    void Abre_y_empieza(const QString& respuesta = QStringLiteral("5")) {
-        motor.Inicializa_programa();
-        motor.Enciende_temporizadores();
-        vista.respuestas.push_back(respuesta);
-        motor.Simulacion_Timer();
-    }
+// Thrown by a scripted generator asked for a draw it has not got: the test ends there, naming the draw.
+struct Sorteo_no_esperado : std::runtime_error {
+    explicit Sorteo_no_esperado(int n)
+        : std::runtime_error("draw " + std::to_string(n) + " was not scripted and no fill value was named") {}
 };
 
-// A game after its first tick (played with `respuesta` to the mission question) on the view V, and a generator
-// that gives what the test queues in `azar` (0.5 once the queue is empty), counting every draw in `sorteos`.
+// The test bench: an engine on the fake window V, a generator, a manual clock and the program-wide values.
+// The draws are the generator's until the test scripts them: from Guion (or the first Sorteos or Relleno) on,
+// each draw is the next value queued, and once the queue has run out the fill value the test named; with none
+// named, running out ends the test.
 template <class V>
-struct Partida_iniciada {
+struct Banco_de {
     V vista;
     plataforma::Generador gen;
     plataforma::RelojManual reloj;
     bool modo_codigos = false;
     uint8_t tipo_codigos = 0;
     MotorAbierto motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
-    std::deque<float> azar;
-    int sorteos = 0;
     Modulo_K5193& m = motor.m;
     Ventana_K5193& v = motor.v;
 
-    explicit Partida_iniciada(const QString& respuesta) {
-        vista.motor = &motor;
+    std::deque<float> sorteos;       // the scripted draws still to come
+    std::optional<float> relleno;    // what a draw gives once they have run out
+    int sacados = 0;                 // draws taken since the script started
+
+    Banco_de() { vista.motor = &motor; }
+    Banco_de(const Banco_de&) = delete;
+    Banco_de& operator=(const Banco_de&) = delete;
+
+    // Opens the window as the games menu does and plays the first tick with the given answer to the count box.
+    void Abre_y_empieza(const QString& respuesta = QStringLiteral("5")) {
         motor.Inicializa_programa();
         motor.Enciende_temporizadores();
         vista.respuestas.push_back(respuesta);
         motor.Simulacion_Timer();
+    }
+
+    // Every draw from now on is scripted.
+    void Guion() {
+        if (guion_) return;
+        guion_ = true;
         gen.fijarFuentePrueba([this] {
-            ++sorteos;
-            if (azar.empty()) return 0.5f;
-            const float r = azar.front();
-            azar.pop_front();
+            ++sacados;
+            if (sorteos.empty()) {
+                if (!relleno) throw Sorteo_no_esperado(sacados);
+                return *relleno;
+            }
+            const float r = sorteos.front();
+            sorteos.pop_front();
             return r;
         });
     }
+    void Sorteos(std::initializer_list<float> valores) { Sorteos(std::vector<float>(valores)); }
+    void Sorteos(const std::vector<float>& valores) {
+        Guion();
+        sorteos.insert(sorteos.end(), valores.begin(), valores.end());
+    }
+    void Relleno(float valor) {
+        Guion();
+        relleno = valor;
+    }
+    // The generator's own draws again.
+    void Sin_guion() {
+        gen.fijarFuentePrueba({});
+        guion_ = false;
+    }
+    // The draw that makes Int(Rnd * n) give k.
+    static float Da(int k, int n) { return (static_cast<float>(k) + 0.5f) / static_cast<float>(n); }
 
     // The crew's messages waiting to be shown, in order.
     QStringList Mensajes() const {
@@ -263,6 +284,10 @@ struct Partida_iniciada {
             if (!c.isEmpty()) l << c;
         return l;
     }
+
+private:
+    bool guion_ = false;
 };
+using Banco = Banco_de<VistaFalsa>;
 
 }  // namespace prueba_simulador
