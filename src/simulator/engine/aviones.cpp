@@ -10,13 +10,13 @@
 
 namespace simulador {
 
-void Motor_K5193::Termina_ataque_avion(uint8_t k) {
+void Nucleo_K5193::Termina_ataque_avion(uint8_t k) {
     Unidad_enemiga& avion = v.Aviones_enemigos[k];
     avion.Persiguiendo = false;
     avion.Sobre_objetivo = false;
 }
 
-void Motor_K5193::Mueve_avion(uint8_t k) {
+void Nucleo_K5193::Mueve_avion(uint8_t k) {
     Unidad_enemiga& avion = v.Aviones_enemigos[k];
     if (!avion.Avion_activo) return;
     const Unidad_enemiga& barco = v.Enemigos[k];

@@ -39,12 +39,12 @@ Imagen_boton Imagen_de_cara(uint8_t cara) {
 
 }  // namespace
 
-void Motor_K5193::Cara_radar(uint8_t cara) {
+void Nucleo_K5193::Cara_radar(uint8_t cara) {
     v.Cara_B_radar = cara;
     vista.Pon_imagen(Boton::B_radar, Imagen_de_cara(cara));
 }
 
-void Motor_K5193::Marca_radar(float distancia, float demora_relativa, float k, bool circulo) {
+void Nucleo_K5193::Marca_radar(float distancia, float demora_relativa, float k, bool circulo) {
     const float x = Centro_radar + Seno_grados(demora_relativa) * distancia * k;
     const float y = Centro_radar - Coseno_grados(demora_relativa) * distancia * k;
     if (circulo)
@@ -53,7 +53,7 @@ void Motor_K5193::Marca_radar(float distancia, float demora_relativa, float k, b
         vista.Punto_radar(x, y, Blanco);
 }
 
-void Motor_K5193::Anuncia_contacto(bool radar) {
+void Nucleo_K5193::Anuncia_contacto(bool radar) {
     bool& contacto = radar ? m.Contacto_radar : m.Contacto_hidrofono;
     bool& sin_contacto = radar ? m.Sin_contacto_radar : m.Sin_contacto_hidrofono;
     (radar ? m.Contacto_radar_ahora : m.Contacto_hidrofono_ahora) = true;
@@ -80,7 +80,7 @@ void Motor_K5193::Anuncia_contacto(bool radar) {
 // ---------------------------------------------------------------------------------------------------------
 // The scope, redrawn completely every tick.
 
-void Motor_K5193::Paso_sensores() {
+void Nucleo_K5193::Paso_sensores() {
     vista.Limpia_radar();
 
     if (m.Radar_activo) {
@@ -187,7 +187,7 @@ void Motor_K5193::Paso_sensores() {
     for (int n = 1; n <= 4; ++n) torpedo(v.Tubos_popa[n]);
 }
 
-void Motor_K5193::B_radar_Click() {
+void Nucleo_K5193::B_radar_Click() {
     if (m.Mandos_bloqueados) return;
     m.Radar_activo = !m.Radar_activo;
     if (m.Radar_activo)
@@ -199,7 +199,7 @@ void Motor_K5193::B_radar_Click() {
 // ---------------------------------------------------------------------------------------------------------
 // The active sonar.
 
-void Motor_K5193::Sonar_sonar() {
+void Nucleo_K5193::Sonar_sonar() {
     const float s = Seno_grados(m.Rumbo);
     const float c = Coseno_grados(m.Rumbo);
     // A wreck cell that two samples in a row fall into is reported at the first of them only.
@@ -222,7 +222,7 @@ void Motor_K5193::Sonar_sonar() {
     }
 }
 
-void Motor_K5193::B_sonar_MouseDown(int16_t Button, int16_t /*Shift*/, float /*X*/, float /*Y*/) {
+void Nucleo_K5193::B_sonar_MouseDown(int16_t Button, int16_t /*Shift*/, float /*X*/, float /*Y*/) {
     if (m.Mandos_bloqueados) return;
     if (Button == 2) {
         m.Sonar_fijo = !m.Sonar_fijo;

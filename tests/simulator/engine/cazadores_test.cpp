@@ -712,7 +712,7 @@ TEST(CazadoresFinal, LosRestosCercaDeUnBarcoEngananALaFlotaConCara) {
 TEST(CazadoresPartida, UnSubmarinoEnSuperficieEsHalladoPerseguidoTiroteadoYBombardeado) {
     Banco_de<VistaCaza> b;
     VistaCaza& vista = b.vista;
-    MotorAbierto& motor = b.motor;
+    Nucleo_K5193& motor = b.motor;
     motor.Inicializa_programa();
     motor.v.Modo_mision = true;   // three ships of scenario 3, no count asked
     motor.v.Num_enemigos_mision = 3;

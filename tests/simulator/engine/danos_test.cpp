@@ -59,7 +59,7 @@ public:
 private:
     void Anima(const QString& que) {
         animaciones.push_back(que);
-        bloqueado_en_animacion = bloqueado_en_animacion && motor && motor->m.Mandos_bloqueados;
+        bloqueado_en_animacion = bloqueado_en_animacion && motor && motor->Modulo().Mandos_bloqueados;
     }
 };
 

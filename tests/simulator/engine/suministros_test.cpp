@@ -241,7 +241,7 @@ TEST(SuministrosSitua, SinNivel8TomaLaCeldaMasHondaMasLejana) {
     EXPECT_FLOAT_EQ(p.m.Abastecedor_x, 796.0f);
     EXPECT_FLOAT_EQ(p.m.Abastecedor_y, 604.0f);
     // Every bounded draw was made, then the course.
-    EXPECT_EQ(sorteos, 2 * MotorAbierto::Intentos_abastecimiento + 1);
+    EXPECT_EQ(sorteos, 2 * Nucleo_K5193::Intentos_abastecimiento + 1);
 }
 
 // ---- The resupply --------------------------------------------------------------------------------------------------

@@ -409,7 +409,7 @@ TEST(MotorEsperas, ElMenuDeMisionesMantieneLaGuardaDelPaso) {
 TEST(MotorEsperas, ElBloqueDeUnaAnimacionSeAnidaConLasEsperasDeSusFotogramas) {
     Partida p;
     p.motor.Ejecuta_mando([&] {
-        MotorAbierto::Bloqueo_mandos bloqueo(p.motor);
+        Nucleo_K5193::Bloqueo_mandos bloqueo(p.motor);
         EXPECT_TRUE(p.motor.m.Mandos_bloqueados);
         EXPECT_FALSE(p.vista.intermitencia);
         p.motor.EsperaTicks(16);

@@ -32,8 +32,12 @@ public:
     std::map<Boton, bool> visibles;
     int izquierda = 3000;
 
-    void Ver_torpedos_proa(int n) override { lamparas.push_back({false, n, motor->v.Tubos_proa[n].Estado_tubo}); }
-    void Ver_torpedos_popa(int n) override { lamparas.push_back({true, n, motor->v.Tubos_popa[n].Estado_tubo}); }
+    void Ver_torpedos_proa(int n) override {
+        lamparas.push_back({false, n, motor->Estado().Tubos_proa[n].Estado_tubo});
+    }
+    void Ver_torpedos_popa(int n) override {
+        lamparas.push_back({true, n, motor->Estado().Tubos_popa[n].Estado_tubo});
+    }
     void Rellena_pantallas(int x1, int y1, int x2, int y2, Color c) override {
         rellenos.push_back({x1, y1, x2, y2});
         colores_relleno.push_back(c);

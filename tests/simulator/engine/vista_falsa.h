@@ -22,52 +22,6 @@ namespace prueba_simulador {
 
 using namespace simulador;
 
-// The engine with its state, inner steps and helpers open, so that a test can set a situation up and run one
-// part of the step at a time.
-class MotorAbierto : public Motor_K5193 {
-public:
-    using Motor_K5193::Motor_K5193;
-    using Motor_K5193::m; using Motor_K5193::v;
-    using Motor_K5193::Bloqueo_mandos; using Motor_K5193::Muestra_imagen_momento; using Motor_K5193::MsgBox;
-    using Motor_K5193::InputBox; using Motor_K5193::vista; using Motor_K5193::gen; using Motor_K5193::reloj;
-    using Motor_K5193::programa; using Motor_K5193::Rnd; using Motor_K5193::Sorteo;
-    using Motor_K5193::Randomize_reloj; using Motor_K5193::Empieza_juego; using Motor_K5193::Pregunta_num_enemigos;
-    using Motor_K5193::Carga_completa_tubos; using Motor_K5193::Introduce_mensaje; using Motor_K5193::Ver_mensaje;
-    using Motor_K5193::Zoom_aviso; using Motor_K5193::Linea_libro; using Motor_K5193::Añade_libro;
-    using Motor_K5193::Añade_hundido; using Motor_K5193::Calcula_demora; using Motor_K5193::Genera_fondo_marino;
-    using Motor_K5193::Pon_H_burbuja; using Motor_K5193::Pon_H_timon; using Motor_K5193::H_burbuja_Change;
-    using Motor_K5193::H_timon_Change; using Motor_K5193::Paso_libro; using Motor_K5193::Paso_inicio;
-    using Motor_K5193::Paso_botones; using Motor_K5193::Paso_reloj; using Motor_K5193::Paso_luz;
-    using Motor_K5193::Paso_historias; using Motor_K5193::Paso_baterias; using Motor_K5193::Paso_rumbo;
-    using Motor_K5193::Paso_orden_periscopio; using Motor_K5193::Paso_profundidad; using Motor_K5193::Paso_superficie;
-    using Motor_K5193::Paso_inmersion; using Motor_K5193::Paso_cambio_maquinas; using Motor_K5193::Paso_combustible;
-    using Motor_K5193::Paso_agujas; using Motor_K5193::Paso_posicion; using Motor_K5193::Paso_indicadores;
-    using Motor_K5193::Paso_enemigos; using Motor_K5193::Paso_vista; using Motor_K5193::Paso_torpedos;
-    using Motor_K5193::Paso_sensores; using Motor_K5193::Paso_restos; using Motor_K5193::Paso_radio;
-    using Motor_K5193::Paso_sin_torpedos; using Motor_K5193::Paso_abastecimiento; using Motor_K5193::Paso_peligros;
-    using Motor_K5193::Paso_mensaje; using Motor_K5193::Paso_perdida; using Motor_K5193::Consumo_baterias;
-    using Motor_K5193::Inicializa_enemigos; using Motor_K5193::Motoriza_enemigos; using Motor_K5193::Dispara_torpedos;
-    using Motor_K5193::Mover_torpedos; using Motor_K5193::Reparar_alarmas; using Motor_K5193::Lanzar_restos;
-    using Motor_K5193::Pedidos; using Motor_K5193::Abastece_submarino; using Motor_K5193::Pon_tiempo_enemigo;
-    using Motor_K5193::Pon_sentido_enemigo; using Motor_K5193::Pon_escolta_enemigo; using Motor_K5193::Buscar_rumbo;
-    using Motor_K5193::Deriva_escolta; using Motor_K5193::Mueve_barco; using Motor_K5193::Busca_rodeo;
-    using Motor_K5193::Maniobra_enemigo; using Motor_K5193::Mantiene_escolta; using Motor_K5193::Gira_enemigo;
-    using Motor_K5193::Bengala_nocturna; using Motor_K5193::Sigue_barco; using Motor_K5193::Hunde_barco;
-    using Motor_K5193::Ordena_flota; using Motor_K5193::Avisos_enemigos; using Motor_K5193::Pruebas_deteccion;
-    using Motor_K5193::Persecucion; using Motor_K5193::Prueba_hundiendose; using Motor_K5193::Mueve_avion;
-    using Motor_K5193::Moneda_restos; using Motor_K5193::Engano_restos; using Motor_K5193::Reagrupa_flota;
-    using Motor_K5193::Caza_terminada; using Motor_K5193::Hasta_que_encaje; using Motor_K5193::Intentos_principal;
-    using Motor_K5193::Intentos_escolta; using Motor_K5193::Deteccion; using Motor_K5193::Deteccion_avion;
-    using Motor_K5193::Avisar2; using Motor_K5193::Toma_fijacion;
-    using Motor_K5193::Termina_ataque_avion; using Motor_K5193::Demora_a; using Motor_K5193::Dispara_sala;
-    using Motor_K5193::Carrera_torpedo; using Motor_K5193::Recarga_tubo; using Motor_K5193::Mueve_ventana_momento;
-    using Motor_K5193::Retroceso; using Motor_K5193::Sale_por_tubo; using Motor_K5193::Atacar_al_submarino;
-    using Motor_K5193::Habilita_boton_sonar; using Motor_K5193::Abre_via_agua; using Motor_K5193::Informe_mision;
-    using Motor_K5193::Premio_codigos; using Motor_K5193::Empieza_mision; using Motor_K5193::Rechaza_mision;
-    using Motor_K5193::Situa_abastecimiento; using Motor_K5193::Intentos_abastecimiento;
-    using Motor_K5193::Anuncia_contacto; using Motor_K5193::Marca_radar; using Motor_K5193::Cara_radar;
-};
-
 struct Caja {
     QString texto;
     int estilo = 0;
@@ -85,7 +39,7 @@ struct Caja_no_esperada : std::runtime_error {
 
 class VistaFalsa : public Vista_K5193 {
 public:
-    MotorAbierto* motor = nullptr;
+    Motor_K5193* motor = nullptr;
 
     // Recorded.
     std::vector<uint8_t> pantallas;
@@ -214,7 +168,8 @@ struct Sorteo_no_esperado : std::runtime_error {
         : std::runtime_error("draw " + std::to_string(n) + " was not scripted and no fill value was named") {}
 };
 
-// The test bench: an engine on the fake window V, a generator, a manual clock and the program-wide values.
+// The test bench: an engine on the fake window V, a generator, a manual clock and the program-wide values. The
+// tests drive the engine's core (motor), with its state, inner steps and helpers.
 // The draws are the generator's until the test scripts them: from Guion (or the first Sorteos or Relleno) on,
 // each draw is the next value queued, and once the queue has run out the fill value the test named; with none
 // named, running out ends the test.
@@ -225,7 +180,8 @@ struct Banco_de {
     plataforma::RelojManual reloj;
     bool modo_codigos = false;
     uint8_t tipo_codigos = 0;
-    MotorAbierto motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
+    Motor_K5193 motor_ventana{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
+    Nucleo_K5193& motor = Interno(motor_ventana);
     Modulo_K5193& m = motor.m;
     Ventana_K5193& v = motor.v;
 
@@ -233,7 +189,7 @@ struct Banco_de {
     std::optional<float> relleno;    // what a draw gives once they have run out
     int sacados = 0;                 // draws taken since the script started
 
-    Banco_de() { vista.motor = &motor; }
+    Banco_de() { vista.motor = &motor_ventana; }
     Banco_de(const Banco_de&) = delete;
     Banco_de& operator=(const Banco_de&) = delete;
 
