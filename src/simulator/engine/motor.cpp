@@ -9,7 +9,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 
 namespace simulador {
 
@@ -23,27 +22,6 @@ QString Dos_cifras(int n) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------------------
-// Frames and the closing rule.
-
-Nucleo_K5193::Marco::Marco(Nucleo_K5193& mt) : motor(mt) {
-    ++motor.Marcos;
-}
-
-Nucleo_K5193::Marco::~Marco() {
-    motor.Fin_marco();
-}
-
-void Nucleo_K5193::Fin_marco() {
-    if (--Marcos > 0) return;
-    // Nothing of the engine is on the stack any more: a closing that came inside a wait is complete now.
-    Cerrado = false;
-    if (Descarga_pendiente) {
-        Descarga_pendiente = false;
-        Limpia_ventana();
-    }
-}
 
 Nucleo_K5193::Nucleo_K5193(Vista_K5193& vista_, plataforma::Generador& generador, plataforma::Reloj& reloj_,
                            Valores_programa programa_)
@@ -74,10 +52,6 @@ int Nucleo_K5193::Sorteo(int n, int k) {
 bool Nucleo_K5193::Impacto_de_lleno(float profundidad) {
     const float fondo = Entero(profundidad / 2.0f) + 5.0f;
     return Entero(Rnd() * fondo) < static_cast<float>(std::abs(m.Orden_maquinas) + 8);
-}
-
-void Nucleo_K5193::Comprueba_cierre() const {
-    if (Cerrado) throw Abandono{};
 }
 
 void Nucleo_K5193::Limpia_ventana() {
@@ -137,54 +111,9 @@ void Nucleo_K5193::Apaga_temporizadores() {
     vista.Simulacion_activa(false);
 }
 
-void Nucleo_K5193::Form_QueryUnload() {
-    Apaga_temporizadores();
-    // A wait or box of the engine is open: it must return at once and its step give up the rest.
-    if (Marcos > 0) Cerrado = true;
-}
-
-void Nucleo_K5193::Form_Unload() {
-    if (Marcos > 0)
-        Descarga_pendiente = true;
-    else
-        Limpia_ventana();
-}
 
 // ---------------------------------------------------------------------------------------------------------
-// Waits and boxes.
-
-void Nucleo_K5193::Entra_bloqueo() {
-    if (Profundidad_espera++ > 0) return;
-    m.Mandos_bloqueados = true;
-    v.Intermitencia_activa = false;
-    vista.Intermitencia_activa(false);
-}
-
-void Nucleo_K5193::Sale_bloqueo() {
-    if (--Profundidad_espera > 0) return;
-    // Only the outermost wait unblocks; after a closing the blink timer stays off with the window.
-    if (!Cerrado) {
-        v.Intermitencia_activa = true;
-        vista.Intermitencia_activa(true);
-    }
-    m.Mandos_bloqueados = false;
-}
-
-Nucleo_K5193::Bloqueo_mandos::Bloqueo_mandos(Nucleo_K5193& mt) : motor(mt), marco(mt) {
-    motor.Entra_bloqueo();
-}
-
-Nucleo_K5193::Bloqueo_mandos::~Bloqueo_mandos() {
-    motor.Sale_bloqueo();
-}
-
-void Nucleo_K5193::EsperaTicks(int32_t ms) {
-    Comprueba_cierre();
-    Bloqueo_mandos bloqueo(*this);
-    // A wait that ends early does so because the window is closing or the program quitting.
-    if (!vista.Espera(ms)) Cerrado = true;
-    Comprueba_cierre();
-}
+// Screens of the support area.
 
 void Nucleo_K5193::Muestra_imagen_momento(Imagen imagen) {
     m.Pantalla_previa = m.Pantalla_actual;
@@ -193,9 +122,6 @@ void Nucleo_K5193::Muestra_imagen_momento(Imagen imagen) {
     EsperaTicks(1000);
     vista.Pantalla_apoyo(m.Pantalla_previa);
 }
-
-// ---------------------------------------------------------------------------------------------------------
-// Screens of the support area.
 
 void Nucleo_K5193::C_botones_Click(int Index) {
     if (m.Mandos_bloqueados || Index < 0 || Index > 12) return;
@@ -237,35 +163,6 @@ bool Nucleo_K5193::Da_paso_a_alarmas(uint8_t n) {
     if (n == Pantalla_periscopio) vista.Habilita_pantalla(Pantalla_periscopio - 1, false);
     vista.Pantalla_apoyo(Pantalla_alarmas);
     return true;
-}
-
-bool Nucleo_K5193::Ejecuta_mando(const std::function<void()>& mando, Pasos pasos) {
-    Marco marco(*this);
-    // The guard, when held, is let go before the frame ends, so the frame's end sees no step running.
-    std::optional<Guardia> guardia;
-    if (pasos == Pasos::Detenidos) guardia.emplace(Guardia_paso);
-    try {
-        mando();
-    } catch (const Abandono&) {
-        return false;
-    }
-    return true;
-}
-
-int Nucleo_K5193::MsgBox(const QString& texto, int estilo, const QString& titulo) {
-    Comprueba_cierre();
-    Marco marco(*this);
-    const int respuesta = vista.MsgBox(texto, estilo, titulo);
-    Comprueba_cierre();
-    return respuesta;
-}
-
-QString Nucleo_K5193::InputBox(const QString& prompt, const QString& titulo, const QString& defecto) {
-    Comprueba_cierre();
-    Marco marco(*this);
-    QString respuesta = vista.InputBox(prompt, titulo, defecto);
-    Comprueba_cierre();
-    return respuesta;
 }
 
 // ---------------------------------------------------------------------------------------------------------
