@@ -348,6 +348,9 @@ public:
     // A mark on the scope for something at a distance and a bearing relative to the course (k pixels a map
     // pixel): an outlined circle of radius 1 for a ship or a torpedo, a dot for an aircraft or the supplier.
     void Marca_radar(float distancia, float demora_relativa, float k, bool circulo);
+    // One sensor's sweep of this tick: every ship it picks up, every aircraft in the air within its range and the
+    // supplier within 20, each marked at the sensor's scale and announced as its contact.
+    void Marca_contactos(bool radar);
     void Cara_radar(uint8_t cara);
 
     // ---- The stack and the closing rule --------------------------------------------------------------------
