@@ -1,9 +1,11 @@
 #pragma once
 // A window for the engine with no widget: it records what the engine shows and answers its boxes from
-// queues, and its wait can run code "during" the wait (a timer tick, a click, the window closing).
+// queues, and its wait can run code "during" the wait (a timer tick, a click, the window closing). Below it, the
+// engine's test bench, which puts an engine on such a window.
 #include "platform/aleatorio.h"
 #include "platform/reloj.h"
 #include "simulator/engine/motor.h"
+#include "simulator/engine/motor_p.h"
 
 #include <gtest/gtest.h>
 
