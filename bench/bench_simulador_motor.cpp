@@ -4,7 +4,7 @@
 #include "platform/lienzo.h"
 #include "platform/reloj.h"
 #include "simulator/displays/mapa_tactico.h"
-#include "simulator/engine/motor.h"
+#include "simulator/engine/motor_interno.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,18 +17,6 @@ public:
     QString InputBox(const QString&, const QString&, const QString&) override { return QStringLiteral("8"); }
 };
 
-// The engine with its state and the inner steps the benchmarks time or use to set a game up.
-class MotorBanco : public simulador::Motor_K5193 {
-public:
-    using Motor_K5193::Motor_K5193;
-    using Motor_K5193::m;
-    using Motor_K5193::v;
-    using Motor_K5193::Añade_libro;
-    using Motor_K5193::Introduce_mensaje;
-    using Motor_K5193::Motoriza_enemigos;
-    using Motor_K5193::Paso_reloj;
-};
-
 }  // namespace
 
 static void BM_Simulador_paso_8_barcos(benchmark::State& state) {
@@ -37,7 +25,8 @@ static void BM_Simulador_paso_8_barcos(benchmark::State& state) {
     plataforma::RelojManual reloj;
     bool modo_codigos = true;   // eight ships, no question
     uint8_t tipo_codigos = 2;
-    MotorBanco motor(vista, gen, reloj, {&modo_codigos, &tipo_codigos});
+    simulador::Motor_K5193 motor_ventana(vista, gen, reloj, {&modo_codigos, &tipo_codigos});
+    simulador::Nucleo_K5193& motor = Interno(motor_ventana);   // its state and inner steps
     motor.Inicializa_programa();
     motor.Enciende_temporizadores();
     motor.Simulacion_Timer();   // the game start
@@ -62,7 +51,8 @@ static void BM_Simulador_enemigos_8_barcos(benchmark::State& state) {
     plataforma::RelojManual reloj;
     bool modo_codigos = true;
     uint8_t tipo_codigos = 2;
-    MotorBanco motor(vista, gen, reloj, {&modo_codigos, &tipo_codigos});
+    simulador::Motor_K5193 motor_ventana(vista, gen, reloj, {&modo_codigos, &tipo_codigos});
+    simulador::Nucleo_K5193& motor = Interno(motor_ventana);
     motor.Inicializa_programa();
     motor.Enciende_temporizadores();
     motor.Simulacion_Timer();   // the game start

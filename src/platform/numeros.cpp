@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -96,6 +97,56 @@ double Val(const QString& texto) {
 
 QString CStr(double x) { return formatear(x, 15); }
 QString CStr(int x) { return QString::number(x); }
+
+double ValSinLimite(const QString& texto) {
+    const double valor = Val(texto);
+    if (valor != 0.0) return valor;
+    auto blanco = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
+    auto cifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    int i = 0;
+    const int n = texto.size();
+    while (i < n && blanco(texto[i])) ++i;
+    bool negativo = false;
+    if (i < n && (texto[i] == u'+' || texto[i] == u'-')) negativo = texto[i++] == u'-';
+    // The power of ten of the first significant digit: the digits before it in the whole part, or minus the
+    // places after the point down to it.
+    bool significativa = false, punto = false;
+    long long potencia = 0;
+    for (; i < n; ++i) {
+        const QChar c = texto[i];
+        if (blanco(c)) continue;
+        if (cifra(c)) {
+            if (significativa) {
+                if (!punto) ++potencia;
+            } else if (c != u'0') {
+                significativa = true;
+                if (punto) --potencia;   // the first place after the point is the power -1
+            } else if (punto) {
+                --potencia;
+            }
+        } else if (c == u'.' && !punto) {
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    if (!significativa) return 0.0;
+    if (i < n && QStringLiteral("EeDd").contains(texto[i])) {
+        int j = i + 1;
+        while (j < n && blanco(texto[j])) ++j;
+        bool menos = false;
+        if (j < n && (texto[j] == u'+' || texto[j] == u'-')) menos = texto[j++] == u'-';
+        long long exponente = 0;
+        for (; j < n; ++j) {
+            if (blanco(texto[j])) continue;
+            if (!cifra(texto[j])) break;
+            exponente = std::min(exponente * 10 + (texto[j].unicode() - u'0'), 1000000000LL);
+        }
+        potencia += menos ? -exponente : exponente;
+    }
+    if (potencia < 0) return 0.0;
+    return negativo ? -HUGE_VAL : HUGE_VAL;
+}
 
 QString Str(double x) {
     const QString s = formatear(x, 15);

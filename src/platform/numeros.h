@@ -16,6 +16,10 @@ double redondeoPar(double x);    // nearest whole number, halves to the even one
 // a decimal point and an exponent (E or D); reading stops at the first character that cannot continue
 // the number. A text without a number gives 0.
 double Val(const QString& texto);
+// The same number read from a typed answer, where Val's 0 for a number too large or too small to hold would
+// take a huge answer for no answer: one too large is infinitely large (with a minus sign, infinitely small),
+// one too small is 0. Which of the two follows from the place of its first significant digit and its exponent.
+double ValSinLimite(const QString& texto);
 
 // Decimal form with a leading blank for a non-negative number and no leading zero before the point
 // (" 12", "-3", " .5"). Single precision shows up to 7 significant digits, double up to 15.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace plataforma;
 
 TEST(Conversiones, RedondeoDeLaMitadAlPar) {
@@ -45,6 +47,25 @@ TEST(Conversiones, ValLeeElNumeroInicial) {
                    Caso{"+4a", 4}, Caso{"1.2.3", 1.2}, Caso{"-", 0}}) {
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.texto)), c.esperado) << c.texto;
     }
+}
+
+TEST(Conversiones, ValSinLimiteLeeUnNumeroDemasiadoGrandeComoInfinito) {
+    const double infinito = std::numeric_limits<double>::infinity();
+    const QString nueves = QString(400, QLatin1Char('9'));
+    const QString ceros = QString(400, QLatin1Char('0'));
+    struct Caso {
+        QString texto;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {"7 barcos", 7},      {"", 0},          {"abc", 0},          {"-0.0", 0},
+        {nueves, infinito},   {"-" + nueves, -infinito},
+        {"1e999", infinito},  {"1D999", infinito}, {"-1e999", -infinito}, {" 1 e 9 9 9", infinito},
+        {"1e-999", 0},        {"-1e-999", 0},
+        // The place of the first significant digit decides: 10^-401 is too small, 10^-401 x 10^800 too large.
+        {"0." + ceros + "1", 0}, {"0." + ceros + "1e800", infinito},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(ValSinLimite(c.texto), c.esperado) << c.texto.left(12).toStdString();
 }
 
 TEST(Conversiones, StrPoneUnBlancoDelanteDeLosNumerosNoNegativos) {

@@ -27,7 +27,7 @@ class Reloj;
 namespace simulador {
 struct Modulo_K5193;
 struct Ventana_K5193;
-struct Acceso_prueba;
+class Nucleo_K5193;
 class Motor_K5193;
 namespace sala_torpedos {
 enum class Cara_blanco : uint8_t;
@@ -189,8 +189,9 @@ protected:
     void Form_Unload() override;
 
 private:
-    // The tests' and the benchmarks' way into the engine, to set a situation up (tests/support).
-    friend simulador::Acceso_prueba Interno(F_K5193& k);
+    // The tests' and the benchmarks' way into the core of the window's engine, to set a situation up (defined in
+    // tests/support with the engine's private accessor; the window itself has no definition of it).
+    friend simulador::Nucleo_K5193& Interno(F_K5193& k);
     simulador::Motor_K5193& Motor() { return *motor_; }
 
     // The panel's and the support area's controls, made, placed and dressed from their design rows, with the

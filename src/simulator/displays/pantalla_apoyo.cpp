@@ -12,8 +12,6 @@ namespace simulador::pantallas {
 using recursos::simulador::AltoPantalla;
 using recursos::simulador::AnchoPantalla;
 
-bool Pantalla_definida(int n) { return (n >= 0 && n <= 13) || n == 50; }
-
 Controles_visibles Controles_de_pantalla(int n, bool vista_al_rumbo) {
     Controles_visibles v;
     switch (n) {

@@ -3,7 +3,7 @@
 // is its background, the side view's seabed band and where the periscope's horizon starts. The window applies
 // them to its controls; the tests read them directly.
 #include "platform/color.h"
-#include "simulator/engine/estado.h"   // Horizonte_inicial: the engine sets the horizon on entry
+#include "simulator/engine/estado.h"   // Pantalla_definida, Horizonte_inicial: the engine applies them on entry
 
 #include <QString>
 #include <bitset>
@@ -44,8 +44,6 @@ using Controles_visibles = std::bitset<Num_controles_apoyo>;
 // The background picture of a screen.
 enum class Fondo_pantalla { Ninguno, M_submarino, M_aguas };
 
-// Screens 0 to 13 and 50.
-bool Pantalla_definida(int n);
 // The controls screen n shows (none for an undefined screen). On the periscope screen the bearing buttons
 // show only while the view does not follow the course.
 Controles_visibles Controles_de_pantalla(int n, bool vista_al_rumbo);

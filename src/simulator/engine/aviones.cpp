@@ -10,13 +10,13 @@
 
 namespace simulador {
 
-void Motor_K5193::Termina_ataque_avion(uint8_t k) {
+void Nucleo_K5193::Termina_ataque_avion(uint8_t k) {
     Unidad_enemiga& avion = v.Aviones_enemigos[k];
     avion.Persiguiendo = false;
     avion.Sobre_objetivo = false;
 }
 
-void Motor_K5193::Mueve_avion(uint8_t k) {
+void Nucleo_K5193::Mueve_avion(uint8_t k) {
     Unidad_enemiga& avion = v.Aviones_enemigos[k];
     if (!avion.Avion_activo) return;
     const Unidad_enemiga& barco = v.Enemigos[k];
@@ -92,9 +92,9 @@ void Motor_K5193::Mueve_avion(uint8_t k) {
                 avion.Sobre_objetivo = false;
                 if (avion.Distancia_sub < 3.0f && m.Num_averias < 8) {
                     if (Impacto_de_lleno(m.Profundidad))
-                        Ataque_enemigo(5, 1);
+                        Atacar_al_submarino(5, 1);
                     else
-                        Ataque_enemigo(5, 2);
+                        Atacar_al_submarino(5, 2);
                 }
                 Termina_ataque_avion(k);
                 avion.Bomba_lanzada = true;

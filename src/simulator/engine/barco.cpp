@@ -15,7 +15,7 @@ namespace simulador {
 // ---------------------------------------------------------------------------------------------------------
 // The batteries are recounted, the energy capped by them and the electric pump fed.
 
-void Motor_K5193::Paso_baterias() {
+void Nucleo_K5193::Paso_baterias() {
     Consumo_baterias();
     if (m.Carga_disponible > v.Carga_total) m.Carga_disponible = v.Carga_total;
     if (!m.Bomba_manual) {
@@ -26,7 +26,7 @@ void Motor_K5193::Paso_baterias() {
 }
 
 // Speed from the engine order, and the rudder.
-void Motor_K5193::Paso_rumbo() {
+void Nucleo_K5193::Paso_rumbo() {
     // Before any game the engine type is still 0: no speed rather than a division by zero.
     m.Velocidad = static_cast<float>(m.Orden_maquinas) * v.Paso_base / 5.0f /
                   static_cast<float>(std::max<int>(1, m.Tipo_maquinas));
@@ -45,7 +45,7 @@ void Motor_K5193::Paso_rumbo() {
 }
 
 // Steering the planes to periscope depth (22) and levelling off there.
-void Motor_K5193::Paso_orden_periscopio() {
+void Nucleo_K5193::Paso_orden_periscopio() {
     if (!m.Orden_periscopio) return;
     if (m.Profundidad > 22.0f) Pon_H_burbuja(-5);
     if (m.Profundidad < 22.0f) Pon_H_burbuja(5);
@@ -67,14 +67,14 @@ void Motor_K5193::Paso_orden_periscopio() {
 }
 
 // The planes bite harder with speed, act at a standstill too, and water always pulls down.
-void Motor_K5193::Paso_profundidad() {
+void Nucleo_K5193::Paso_profundidad() {
     const float p = static_cast<float>(v.Valor_H_burbuja);
     m.Profundidad +=
         std::fabs(m.Velocidad) * p / 3.0f + p / 2.0f * v.Paso_tiempo + m.Agua_a_bordo / 30.0f * v.Paso_tiempo;
 }
 
 // On the surface.
-void Motor_K5193::Paso_superficie() {
+void Nucleo_K5193::Paso_superficie() {
     if (m.Profundidad > 0.0f) return;
     vista.Pon_tooltip(Boton::B_radar, QStringLiteral("Radar/Serviolas"));
     if (!m.En_superficie) {
@@ -96,7 +96,7 @@ void Motor_K5193::Paso_superficie() {
 }
 
 // Submerged: the dive's announcement, air, crushing and the switch to the electric motors.
-void Motor_K5193::Paso_inmersion() {
+void Nucleo_K5193::Paso_inmersion() {
     if (m.Profundidad <= 0.0f) return;
     m.Tiempo_sumergido += v.Paso_tiempo;
     m.Distancia_sumergida += std::fabs(m.Velocidad);
@@ -136,7 +136,7 @@ void Motor_K5193::Paso_inmersion() {
 }
 
 // The engine-change picture.
-void Motor_K5193::Paso_cambio_maquinas() {
+void Nucleo_K5193::Paso_cambio_maquinas() {
     if (!m.Cambio_maquinas) return;
     m.Cambio_maquinas = false;
     m.Pantalla_previa = m.Pantalla_actual;
@@ -149,7 +149,7 @@ void Motor_K5193::Paso_cambio_maquinas() {
 }
 
 // Fuel and battery energy.
-void Motor_K5193::Paso_combustible() {
+void Nucleo_K5193::Paso_combustible() {
     const float orden = static_cast<float>(m.Orden_maquinas);
     if (m.Tipo_maquinas == 1) {
         if (m.Orden_maquinas != 0) {
@@ -184,7 +184,7 @@ void Motor_K5193::Paso_combustible() {
 }
 
 // The needles of fuel, energy and oxygen, each when a whole unit changed and its meter works.
-void Motor_K5193::Paso_agujas() {
+void Nucleo_K5193::Paso_agujas() {
     auto aguja = [this](float valor, float& dibujado, int instrumento) {
         if (Entero(valor) == Entero(dibujado) || v.Averias_instrumentos[instrumento].Averiado) return;
         vista.Pon_aguja(instrumento, valor);
@@ -196,7 +196,7 @@ void Motor_K5193::Paso_agujas() {
 }
 
 // The move on the map, and the bottom or a coast stopping it.
-void Motor_K5193::Paso_posicion() {
+void Nucleo_K5193::Paso_posicion() {
     m.Sub_x += m.Velocidad * Seno_grados(m.Rumbo);
     m.Sub_y -= m.Velocidad * Coseno_grados(m.Rumbo);
     m.Sub_x = std::clamp(m.Sub_x, 2.0f, 797.0f);
@@ -212,7 +212,7 @@ void Motor_K5193::Paso_posicion() {
 }
 
 // The readouts of the main panel.
-void Motor_K5193::Paso_indicadores() {
+void Nucleo_K5193::Paso_indicadores() {
     if (m.Orden_maquinas != m.Orden_dibujada) {
         vista.Pon_velocidad(m.Orden_maquinas >= 0 ? m.Orden_maquinas : 5 - m.Orden_maquinas);
         m.Orden_dibujada = m.Orden_maquinas;
@@ -235,7 +235,7 @@ void Motor_K5193::Paso_indicadores() {
 // ---------------------------------------------------------------------------------------------------------
 // Batteries.
 
-void Motor_K5193::Consumo_baterias() {
+void Nucleo_K5193::Consumo_baterias() {
     v.Carga_total = 0.0f;
     for (int n = 1; n <= Num_baterias; ++n) {
         Bateria& b = v.Baterias[n];
@@ -265,7 +265,7 @@ void Motor_K5193::Consumo_baterias() {
         vista.Agujas_amperimetro(v.Carga_total, m.Carga_disponible);
 }
 
-void Motor_K5193::B_bateria_Click(int16_t Index) {
+void Nucleo_K5193::B_bateria_Click(int16_t Index) {
     if (m.Mandos_bloqueados || Index < 1 || Index > Num_baterias) return;
     Bateria& b = v.Baterias[Index];
     if (m.Agua_a_bordo < 78.0f && b.Estado == 2) b.Estado = 3;
@@ -274,12 +274,12 @@ void Motor_K5193::B_bateria_Click(int16_t Index) {
 // ---------------------------------------------------------------------------------------------------------
 // No torpedo aboard and too little credit to order more.
 
-void Motor_K5193::Paso_sin_torpedos() {
+void Nucleo_K5193::Paso_sin_torpedos() {
     if (v.Torpedos_a_bordo == 0 && m.Divisas < 26000) m.Submarino_perdido = true;
 }
 
 // The four dangers, the magenta flashing and the hourly re-arming of the warnings.
-void Motor_K5193::Paso_peligros() {
+void Nucleo_K5193::Paso_peligros() {
     m.Peligro = false;
     auto peligro = [this](bool condicion, bool& aviso, uint8_t frase, int16_t hablante, const char* texto) {
         if (!condicion) {
@@ -316,20 +316,20 @@ void Motor_K5193::Paso_peligros() {
 // ---------------------------------------------------------------------------------------------------------
 // Controls of the lower panel.
 
-void Motor_K5193::B_Bajar_Click() {
+void Nucleo_K5193::B_Bajar_Click() {
     if (m.Mandos_bloqueados || v.Averias[8].Averiado) return;
     if (m.Orden_maquinas > -2) --m.Orden_maquinas;
     // The line is written at the limit too, with the unchanged order.
     Añade_libro(QStringLiteral(" Se ordena el paso a ") + QString::number(m.Orden_maquinas));
 }
 
-void Motor_K5193::B_subir_Click() {
+void Nucleo_K5193::B_subir_Click() {
     if (m.Mandos_bloqueados || v.Averias[8].Averiado) return;
     if (m.Orden_maquinas < 5) ++m.Orden_maquinas;
     Añade_libro(QStringLiteral(" Se ordena el paso a ") + QString::number(m.Orden_maquinas));
 }
 
-void Motor_K5193::B_Perisco_Click() {
+void Nucleo_K5193::B_Perisco_Click() {
     if (m.Mandos_bloqueados) return;
     Añade_libro(QStringLiteral(" Se ordena profundidad de periscopio"));
     m.Orden_periscopio = !m.Orden_periscopio;
@@ -340,7 +340,7 @@ void Motor_K5193::B_Perisco_Click() {
     }
 }
 
-void Motor_K5193::B_retardar_MouseDown(int16_t Button, int16_t /*Shift*/, float /*X*/, float /*Y*/) {
+void Nucleo_K5193::B_retardar_MouseDown(int16_t Button, int16_t /*Shift*/, float /*X*/, float /*Y*/) {
     if (m.Mandos_bloqueados) return;
     if (Button == 1) {
         m.Compresion_tiempo = 1;
@@ -351,7 +351,7 @@ void Motor_K5193::B_retardar_MouseDown(int16_t Button, int16_t /*Shift*/, float 
     vista.Pon_texto(Etiqueta::L_retardo, QString::number(m.Compresion_tiempo));
 }
 
-void Motor_K5193::H_burbuja_Change() {
+void Nucleo_K5193::H_burbuja_Change() {
     const int16_t valor = v.Valor_H_burbuja;
     if (valor == 0) {
         vista.Pon_texto(Etiqueta::Label_burbuja, QStringLiteral("NIVELADO"));
@@ -367,14 +367,14 @@ void Motor_K5193::H_burbuja_Change() {
     }
 }
 
-void Motor_K5193::H_timon_Change() {
+void Nucleo_K5193::H_timon_Change() {
     // The log keeps the course the boat was steadied on, not the moment the rudder went over.
     if (v.Valor_H_timon == 0)
         Añade_libro(QStringLiteral(" Se ordena cambiar el rumbo a ") +
                     QString::number(static_cast<int>(Entero(m.Rumbo))));
 }
 
-void Motor_K5193::L_maquinas_Click() {
+void Nucleo_K5193::L_maquinas_Click() {
     if (m.Tipo_maquinas == 1) {
         m.Cambio_maquinas = true;
         m.Tipo_maquinas = 2;

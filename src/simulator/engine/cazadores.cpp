@@ -13,14 +13,10 @@
 
 namespace simulador {
 
-void Motor_K5193::Ataque_enemigo(uint8_t clase, uint8_t resultado) {
-    Atacar_al_submarino(clase, resultado);
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // The fix and the alerts.
 
-void Motor_K5193::Toma_fijacion(uint8_t k) {
+void Nucleo_K5193::Toma_fijacion(uint8_t k) {
     Unidad_enemiga& e = v.Enemigos[k];
     e.Objetivo_x = m.Sub_x;
     e.Objetivo_y = m.Sub_y;
@@ -30,7 +26,7 @@ void Motor_K5193::Toma_fijacion(uint8_t k) {
     e.Sentido_fijado = Sorteo(3) == 0 ? int16_t{-1} : int16_t{1};
 }
 
-void Motor_K5193::Deteccion(const uint8_t& k) {
+void Nucleo_K5193::Deteccion(const uint8_t& k) {
     const int n = Barcos_en_juego(v);
     Unidad_enemiga& e = v.Enemigos[k];
     e.Persiguiendo = true;
@@ -49,7 +45,7 @@ void Motor_K5193::Deteccion(const uint8_t& k) {
     e.Pasada_hecha = false;
 }
 
-void Motor_K5193::Deteccion_avion(const uint8_t& k) {
+void Nucleo_K5193::Deteccion_avion(const uint8_t& k) {
     Unidad_enemiga& avion = v.Aviones_enemigos[k];
     if (avion.Persiguiendo || avion.Bomba_lanzada) return;
     avion.Persiguiendo = true;
@@ -68,7 +64,7 @@ void Motor_K5193::Deteccion_avion(const uint8_t& k) {
     }
 }
 
-void Motor_K5193::Avisar2(const uint8_t& k) {
+void Nucleo_K5193::Avisar2(const uint8_t& k) {
     Toma_fijacion(k);
     const int n = Barcos_en_juego(v);
     const Unidad_enemiga& e = v.Enemigos[k];
@@ -83,7 +79,7 @@ void Motor_K5193::Avisar2(const uint8_t& k) {
 // ---------------------------------------------------------------------------------------------------------
 // Detection tests.
 
-void Motor_K5193::Pruebas_deteccion(uint8_t k) {
+void Nucleo_K5193::Pruebas_deteccion(uint8_t k) {
     // Every test runs, even after an earlier one has found the boat: each find takes the fix again.
     const float d = v.Enemigos[k].Distancia_sub;
     const bool periscopio = m.Pantalla_actual == Pantalla_periscopio;
@@ -114,7 +110,7 @@ void Motor_K5193::Pruebas_deteccion(uint8_t k) {
     if (m.Nivel_bomba > 2 && d < m.Nivel_bomba * 3.0f && Rnd() * Entero(prof * 20.0f) < 5.0f) Deteccion(k);
 }
 
-void Motor_K5193::Prueba_hundiendose(uint8_t k) {
+void Nucleo_K5193::Prueba_hundiendose(uint8_t k) {
     // A torpedoed ship gives the alarm as it goes down.
     if (v.Enemigos[k].Distancia_sub < 45.0f && !m.Torpedo_en_marcha && m.Impacto_torpedo) Deteccion(k);
 }
@@ -122,7 +118,7 @@ void Motor_K5193::Prueba_hundiendose(uint8_t k) {
 // ---------------------------------------------------------------------------------------------------------
 // The hunt.
 
-void Motor_K5193::Persecucion(uint8_t k) {
+void Nucleo_K5193::Persecucion(uint8_t k) {
     Unidad_enemiga& e = v.Enemigos[k];
     const float d = e.Distancia_sub;
     const bool periscopio = m.Pantalla_actual == Pantalla_periscopio;
@@ -150,7 +146,7 @@ void Motor_K5193::Persecucion(uint8_t k) {
         e.Objetivo_y = m.Sub_y;
         e.Radio_persecucion = 8.0f;
         visto = true;
-        if (d < 35.0f && Rnd() * Entero(d * 30.0f) < 3.0f) Ataque_enemigo(e.Clase, 1);
+        if (d < 35.0f && Rnd() * Entero(d * 30.0f) < 3.0f) Atacar_al_submarino(e.Clase, 1);
     }
 
     // Hunting tests 5 to 7: the boat's engines, a ping, a close pass or the pump refresh the fix.
@@ -208,9 +204,9 @@ void Motor_K5193::Persecucion(uint8_t k) {
         for (int c = 1; c <= cargas; ++c) {
             if (d >= 3.0f || m.Num_averias >= 8) continue;   // too far, or nothing left to break
             if (Impacto_de_lleno(prof))
-                Ataque_enemigo(e.Clase, 1);
+                Atacar_al_submarino(e.Clase, 1);
             else if (prof > 0.0f && Sorteo(20) < 9)
-                Ataque_enemigo(e.Clase, 2);
+                Atacar_al_submarino(e.Clase, 2);
         }
 
         // After a long hunt the captain guesses where the boat went.
@@ -239,11 +235,11 @@ void Motor_K5193::Persecucion(uint8_t k) {
 // ---------------------------------------------------------------------------------------------------------
 // Debris and regrouping.
 
-bool Motor_K5193::Moneda_restos() {
+bool Nucleo_K5193::Moneda_restos() {
     return Rnd() * 10.0f < 5.0f;
 }
 
-void Motor_K5193::Engano_restos(uint8_t j, bool moneda) {
+void Nucleo_K5193::Engano_restos(uint8_t j, bool moneda) {
     if (!(v.Enemigos[j].Distancia_sub < 15.0f && m.Restos_lanzados != m.Restos_lanzados_previos && moneda)) return;
     // The fleet takes the debris for a sunk boat: every hunt ends and every ship is rearmed.
     m.Enemigo_atacando = false;
@@ -259,7 +255,7 @@ void Motor_K5193::Engano_restos(uint8_t j, bool moneda) {
     }
 }
 
-void Motor_K5193::Reagrupa_flota() {
+void Nucleo_K5193::Reagrupa_flota() {
     if (m.Enemigo_atacando || !Caza_terminada) return;
     // The first hunt over: the fleet sails on as a convoy, each ship with a new station.
     v.Tipo_escenario = 3;
@@ -267,7 +263,7 @@ void Motor_K5193::Reagrupa_flota() {
     for (int i = 1; i <= n; ++i) Pon_escolta_enemigo(static_cast<uint8_t>(i));
 }
 
-float Motor_K5193::Demora_a(float ox, float oy, float tx, float ty) const {
+float Nucleo_K5193::Demora_a(float ox, float oy, float tx, float ty) const {
     int16_t pantalla_x = 0;
     float demora = 0.0f, relativa = 0.0f;
     Calcula_demora(212, tx, ty, ox, oy, m.Demora_vista, pantalla_x, demora, relativa);

@@ -14,7 +14,7 @@ using plataforma::RGB;
 // ---------------------------------------------------------------------------------------------------------
 // Attacks.
 
-void Motor_K5193::Abre_via_agua() {
+void Nucleo_K5193::Abre_via_agua() {
     ++m.Num_vias_agua;
     // The new count names the slot: a slot whose leak is still open only gets a new time.
     Via_agua& via = v.Vias_agua[m.Num_vias_agua];
@@ -22,7 +22,7 @@ void Motor_K5193::Abre_via_agua() {
     via.Tiempo_restante = static_cast<float>(Sorteo(90, 1) + 120);
 }
 
-void Motor_K5193::Atacar_al_submarino(uint8_t clase, uint8_t resultado) {
+void Nucleo_K5193::Atacar_al_submarino(uint8_t clase, uint8_t resultado) {
     const bool impacto = resultado == 1;
 
     // What the hit breaks is drawn before anything is shown.
@@ -139,12 +139,12 @@ void Motor_K5193::Atacar_al_submarino(uint8_t clase, uint8_t resultado) {
 // ---------------------------------------------------------------------------------------------------------
 // Repair, leaks, flooding and pumping: one step of each, every tick of a running game.
 
-void Motor_K5193::Habilita_boton_sonar() {
+void Nucleo_K5193::Habilita_boton_sonar() {
     if (!v.Averias[7].Averiado && !m.Compartimento_inundado[1] && !v.Averias_instrumentos[1].Averiado)
         vista.Habilita_pantalla(1, true);
 }
 
-void Motor_K5193::Reparar_alarmas() {
+void Nucleo_K5193::Reparar_alarmas() {
     const float paso = v.Paso_tiempo;
 
     // Broken instruments are all mended together, submerged or not.
@@ -272,7 +272,7 @@ void Motor_K5193::Reparar_alarmas() {
 // ---------------------------------------------------------------------------------------------------------
 // Controls of the water and alarm screens.
 
-void Motor_K5193::B_bomba_agua_MouseDown(int16_t boton, int16_t /*shift*/, float /*x*/, float /*y*/) {
+void Nucleo_K5193::B_bomba_agua_MouseDown(int16_t boton, int16_t /*shift*/, float /*x*/, float /*y*/) {
     if (m.Mandos_bloqueados) return;
     if (boton == 1 && m.Nivel_bomba > 0) --m.Nivel_bomba;
     if (boton == 2 && m.Nivel_bomba < 7) ++m.Nivel_bomba;
@@ -280,7 +280,7 @@ void Motor_K5193::B_bomba_agua_MouseDown(int16_t boton, int16_t /*shift*/, float
     if (m.Carga_disponible == 0.0f) m.Nivel_bomba = 0;
 }
 
-void Motor_K5193::B_Bomba_M_Click() {
+void Nucleo_K5193::B_Bomba_M_Click() {
     if (m.Mandos_bloqueados) return;
     m.Bomba_manual = !m.Bomba_manual;
     // Pumping by hand only makes sense with water aboard.
@@ -288,7 +288,7 @@ void Motor_K5193::B_Bomba_M_Click() {
     m.Nivel_bomba = 0;
 }
 
-void Motor_K5193::B_prioridad_Click() {
+void Nucleo_K5193::B_prioridad_Click() {
     if (m.Mandos_bloqueados) return;
     v.Cambiando_prioridad = !v.Cambiando_prioridad;
     if (v.Cambiando_prioridad) {
@@ -302,7 +302,7 @@ void Motor_K5193::B_prioridad_Click() {
     }
 }
 
-void Motor_K5193::L_prioridad_Click(int16_t indice) {
+void Nucleo_K5193::L_prioridad_Click(int16_t indice) {
     if (indice < 1 || indice > Num_sistemas) return;
     if (!v.Cambiando_prioridad || v.Averias[indice].Prioridad_nueva != 0) return;
     ++v.Prioridades_asignadas;
@@ -318,7 +318,7 @@ void Motor_K5193::L_prioridad_Click(int16_t indice) {
     v.Cambiando_prioridad = false;
 }
 
-void Motor_K5193::Termina_cambio_prioridad() {
+void Nucleo_K5193::Termina_cambio_prioridad() {
     v.Cambiando_prioridad = false;
     v.Prioridades_asignadas = 0;
     for (int n = 1; n <= Num_sistemas; ++n) vista.Texto_prioridad(n, QString::number(v.Averias[n].Prioridad));

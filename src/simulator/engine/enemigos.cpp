@@ -40,7 +40,7 @@ QString Nombre_clase(uint8_t clase) {
 
 QString Linea_hundido(const Unidad_enemiga& e, float reloj, int16_t dia) {
     // Hour and minute from the rounded minute, as the clock shows them: 899.6 is 15:00, never "14:-00".
-    const int minutos = static_cast<int>(plataforma::redondeoPar(reloj));
+    const int minutos = plataforma::CLng(reloj);
     const int h = minutos / 60;
     const int mi = minutos % 60;
     return e.Nombre.leftJustified(12, QLatin1Char(' ')) + Cifras(e.Toneladas, 5) + QStringLiteral(" T ") +
@@ -56,17 +56,17 @@ QString Linea_total_hundidos(int32_t toneladas) {
 // ---------------------------------------------------------------------------------------------------------
 // Set-up helpers.
 
-void Motor_K5193::Pon_tiempo_enemigo(const uint8_t& k) {
+void Nucleo_K5193::Pon_tiempo_enemigo(const uint8_t& k) {
     Unidad_enemiga& e = v.Enemigos[k];
     e.Tiempo_maniobra = static_cast<float>(Sorteo(300) + 100);
     e.Lado_maniobra = Sorteo(2) == 0 ? 1 : -1;
 }
 
-void Motor_K5193::Pon_sentido_enemigo(const uint8_t& k) {
+void Nucleo_K5193::Pon_sentido_enemigo(const uint8_t& k) {
     v.Enemigos[k].Lado_rodeo = Sorteo(2) == 0 ? 1 : -1;
 }
 
-void Motor_K5193::Pon_escolta_enemigo(const uint8_t& k) {
+void Nucleo_K5193::Pon_escolta_enemigo(const uint8_t& k) {
     const int n = v.Num_enemigos;
     const int principal = Indice_principal(v);
     const float H = v.Enemigos[principal].Rumbo_actual;
@@ -113,7 +113,7 @@ void Motor_K5193::Pon_escolta_enemigo(const uint8_t& k) {
     v.Puntos_escolta[k] = Punto_f{rx, ry};
 }
 
-void Motor_K5193::Buscar_rumbo(const int16_t& velocidad, const float& deseado, float& rumbo) const {
+void Nucleo_K5193::Buscar_rumbo(const int16_t& velocidad, const float& deseado, float& rumbo) const {
     const float s = static_cast<float>(velocidad) * v.Paso_tiempo * 3.0f;
     float nuevo;
     if (rumbo < deseado && deseado - rumbo > 180.0f) {
@@ -140,7 +140,7 @@ void Motor_K5193::Buscar_rumbo(const int16_t& velocidad, const float& deseado, f
 // ---------------------------------------------------------------------------------------------------------
 // The fleet set-up.
 
-void Motor_K5193::Inicializa_enemigos() {
+void Nucleo_K5193::Inicializa_enemigos() {
 
     m.Hundidos_partida = 0;
     if (programa.Modo_codigos && *programa.Modo_codigos) {
@@ -305,7 +305,7 @@ void Motor_K5193::Inicializa_enemigos() {
 // ---------------------------------------------------------------------------------------------------------
 // The enemy step.
 
-void Motor_K5193::Motoriza_enemigos() {
+void Nucleo_K5193::Motoriza_enemigos() {
     m.Enemigo_atacando = false;
     m.Enemigo_cerca = false;
     Caza_terminada = false;
@@ -340,7 +340,7 @@ void Motor_K5193::Motoriza_enemigos() {
     Avisos_enemigos();
 }
 
-void Motor_K5193::Deriva_escolta(uint8_t k) {
+void Nucleo_K5193::Deriva_escolta(uint8_t k) {
     const int principal = Indice_principal(v);
     if (k == principal) return;
     const Unidad_enemiga& jefe = v.Enemigos[principal];
@@ -351,7 +351,7 @@ void Motor_K5193::Deriva_escolta(uint8_t k) {
     if (!Dentro_del_mapa(p.x, p.y) || Nivel_fondo(p.x, p.y) == 0) Pon_escolta_enemigo(k);
 }
 
-void Motor_K5193::Mueve_barco(uint8_t k) {
+void Nucleo_K5193::Mueve_barco(uint8_t k) {
     Unidad_enemiga& e = v.Enemigos[k];
     const float x0 = e.Pos_x, y0 = e.Pos_y;
     if (e.Nudos > 0) {
@@ -399,7 +399,7 @@ void Motor_K5193::Mueve_barco(uint8_t k) {
     }
 }
 
-void Motor_K5193::Busca_rodeo(uint8_t k) {
+void Nucleo_K5193::Busca_rodeo(uint8_t k) {
     Unidad_enemiga& e = v.Enemigos[k];
     enum Lado { Ninguno, Estribor, Babor };
     float a = 0.0f;
@@ -447,7 +447,7 @@ void Motor_K5193::Busca_rodeo(uint8_t k) {
     Normaliza_angulo(e.Rumbo_rodeo);
 }
 
-void Motor_K5193::Maniobra_enemigo(uint8_t k) {
+void Nucleo_K5193::Maniobra_enemigo(uint8_t k) {
     Unidad_enemiga& e = v.Enemigos[k];
     if (e.Parado_costa) return;
     e.Tiempo_maniobra -= v.Paso_tiempo;
@@ -470,7 +470,7 @@ void Motor_K5193::Maniobra_enemigo(uint8_t k) {
     }
 }
 
-void Motor_K5193::Mantiene_escolta(uint8_t k) {
+void Nucleo_K5193::Mantiene_escolta(uint8_t k) {
     Unidad_enemiga& e = v.Enemigos[k];
     const Punto_f& p = v.Puntos_escolta[k];
     e.Distancia_escolta = Distancia(e.Pos_x, e.Pos_y, p.x, p.y);
@@ -503,7 +503,7 @@ void Motor_K5193::Mantiene_escolta(uint8_t k) {
     }
 }
 
-void Motor_K5193::Gira_enemigo(uint8_t k) {
+void Nucleo_K5193::Gira_enemigo(uint8_t k) {
     Unidad_enemiga& e = v.Enemigos[k];
     if (!e.Parado_costa) {
         if (e.Rumbo_actual != e.Rumbo_deseado) Buscar_rumbo(e.Persiguiendo ? 10 : 5, e.Rumbo_deseado, e.Rumbo_actual);
@@ -527,7 +527,7 @@ void Motor_K5193::Gira_enemigo(uint8_t k) {
     }
 }
 
-void Motor_K5193::Bengala_nocturna(uint8_t k) {
+void Nucleo_K5193::Bengala_nocturna(uint8_t k) {
     Unidad_enemiga& e = v.Enemigos[k];
     const bool noche = m.Reloj < 420.0f || m.Reloj > 1260.0f;
     if (e.Distancia_sub >= 60.0f || !noche || e.Bengala_en_aire) return;
@@ -539,7 +539,7 @@ void Motor_K5193::Bengala_nocturna(uint8_t k) {
     }
 }
 
-void Motor_K5193::Sigue_barco(uint8_t k) {
+void Nucleo_K5193::Sigue_barco(uint8_t k) {
     Unidad_enemiga& e = v.Enemigos[k];
     e.Distancia_sub = Distancia(e.Pos_x, e.Pos_y, m.Sub_x, m.Sub_y);
     e.Tamaño = std::max(0.0f, 15.0f - e.Distancia_sub / 3.0f);
@@ -560,7 +560,7 @@ void Motor_K5193::Sigue_barco(uint8_t k) {
     }
 }
 
-void Motor_K5193::Hunde_barco(uint8_t k) {
+void Nucleo_K5193::Hunde_barco(uint8_t k) {
     const Unidad_enemiga& e = v.Enemigos[k];
     const int columna = std::clamp(static_cast<int>(std::floor(e.Pos_x / 8.0f)), 0, Columnas_fondo);
     const int fila = std::clamp(static_cast<int>(std::floor(e.Pos_y / 8.0f)), 0, Filas_fondo);
@@ -586,7 +586,7 @@ void Motor_K5193::Hunde_barco(uint8_t k) {
     }
 }
 
-void Motor_K5193::Ordena_flota() {
+void Nucleo_K5193::Ordena_flota() {
     const int n = Barcos_en_juego(v);
     v.Distancia_minima = 1000.0f;
     const bool moneda = Moneda_restos();
@@ -639,7 +639,7 @@ void Motor_K5193::Ordena_flota() {
     }
 }
 
-void Motor_K5193::Avisos_enemigos() {
+void Nucleo_K5193::Avisos_enemigos() {
     const float d = v.Distancia_minima;
     if (!m.Enemigo_atacando) {
         // Someone close while the boat runs quiet: the lamp tells how close, in steps of 10 pixels.

@@ -72,6 +72,11 @@ enum Pantalla : uint8_t {
 };
 
 namespace pantallas {
+// The screens the support area has, 0 to 13 and the picture screen 50. Asked for any other number, it switches
+// to nothing and is only refreshed.
+constexpr bool Pantalla_definida(int n) {
+    return (n >= Pantalla_lateral && n <= Pantalla_libro) || n == Pantalla_imagen;
+}
 // The periscope screen's horizon on entry: -40 (the step raises it), or 101 at once when the boat is at 6 depth
 // units or less or a picture has just left the periscope up.
 constexpr int16_t Horizonte_inicial(float profundidad, bool periscopio_alzado) {

@@ -11,15 +11,7 @@
 
 namespace simulador {
 
-void Motor_K5193::Dile_codigo_Cromos() {
-    Premio_codigos(false);
-}
-
-void Motor_K5193::Dile_codigo_Cuños() {
-    Premio_codigos(true);
-}
-
-void Motor_K5193::Premio_codigos(bool cuños) {
+void Nucleo_K5193::Premio_codigos(bool cuños) {
     std::array<bool, 17>* poseidos = cuños ? programa.Cuños_poseidos : programa.Cromos_poseidos;
     // Die stamp 13 does not exist in a die collection: it is never counted, drawn or typed.
     auto se_puede = [cuños](int n) { return !(cuños && n == 13); };
@@ -58,7 +50,7 @@ void Motor_K5193::Premio_codigos(bool cuños) {
     vista.Oculta_ventana();
 }
 
-void Motor_K5193::Empieza_mision(int16_t enemigos, int16_t escenario, const QString& palabra) {
+void Nucleo_K5193::Empieza_mision(int16_t enemigos, int16_t escenario, const QString& palabra) {
     v.Num_enemigos_mision = enemigos;
     v.Escenario_mision = escenario;
     v.Palabra_secreta = palabra;
@@ -66,12 +58,12 @@ void Motor_K5193::Empieza_mision(int16_t enemigos, int16_t escenario, const QStr
     Empieza_juego();
 }
 
-void Motor_K5193::Rechaza_mision() {
+void Nucleo_K5193::Rechaza_mision() {
     v.Modo_mision = false;
     v.Palabra_secreta.clear();
 }
 
-void Motor_K5193::Menu_crear_Click() {
+void Nucleo_K5193::Menu_crear_Click() {
     if (programa.Modo_codigos) *programa.Modo_codigos = false;
     if (m.Mandos_bloqueados) return;
     // No step runs while the code box, the bad-code message or the game start it calls are open.
@@ -91,7 +83,7 @@ void Motor_K5193::Menu_crear_Click() {
     });
 }
 
-void Motor_K5193::Informe_mision() {
+void Nucleo_K5193::Informe_mision() {
     const int cuadro = informe::Cuadro_de(Rnd());
     v.Hora_fin = reloj.hora();
     vista.Ver_informe(cuadro, reloj.ticks() - v.Ticks_inicio);

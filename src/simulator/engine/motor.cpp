@@ -9,115 +9,27 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 
 namespace simulador {
 
+using plataforma::CLng;
 using plataforma::RGB;
 
 namespace {
-
-// Holds the step guard raised for as long as it lives: no tick runs a step meanwhile.
-struct Guardia {
-    int& n;
-    explicit Guardia(int& c) : n(c) { ++n; }
-    ~Guardia() { --n; }
-    Guardia(const Guardia&) = delete;
-    Guardia& operator=(const Guardia&) = delete;
-};
-
-// The whole number the game shows for a fraction: nearest, halves to even.
-int Cercano(double x) {
-    return static_cast<int>(plataforma::redondeoPar(x));
-}
 
 QString Dos_cifras(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// The leading number of a typed answer. Val gives 0 for a number too large or too small to hold: one too large
-// counts as infinitely large (or, with a minus sign, infinitely small) instead of failing, one too small is 0.
-// Which of the two it is follows from the place of its first significant digit and its exponent.
-double Valor_respuesta(const QString& texto) {
-    const double valor = plataforma::Val(texto);
-    if (valor != 0.0) return valor;
-    auto blanco = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
-    auto cifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    int i = 0;
-    const int n = texto.size();
-    while (i < n && blanco(texto[i])) ++i;
-    bool negativo = false;
-    if (i < n && (texto[i] == u'+' || texto[i] == u'-')) negativo = texto[i++] == u'-';
-    // The power of ten of the first significant digit: the digits before it in the whole part, or minus the
-    // places after the point down to it.
-    bool significativa = false, punto = false;
-    long long potencia = 0;
-    for (; i < n; ++i) {
-        const QChar c = texto[i];
-        if (blanco(c)) continue;
-        if (cifra(c)) {
-            if (significativa) {
-                if (!punto) ++potencia;
-            } else if (c != u'0') {
-                significativa = true;
-                if (punto) --potencia;   // the first place after the point is the power -1
-            } else if (punto) {
-                --potencia;
-            }
-        } else if (c == u'.' && !punto) {
-            punto = true;
-        } else {
-            break;
-        }
-    }
-    if (!significativa) return 0.0;
-    if (i < n && QStringLiteral("EeDd").contains(texto[i])) {
-        int j = i + 1;
-        while (j < n && blanco(texto[j])) ++j;
-        bool menos = false;
-        if (j < n && (texto[j] == u'+' || texto[j] == u'-')) menos = texto[j++] == u'-';
-        long long exponente = 0;
-        for (; j < n; ++j) {
-            if (blanco(texto[j])) continue;
-            if (!cifra(texto[j])) break;
-            exponente = std::min(exponente * 10 + (texto[j].unicode() - u'0'), 1000000000LL);
-        }
-        potencia += menos ? -exponente : exponente;
-    }
-    if (potencia < 0) return 0.0;
-    return negativo ? -HUGE_VAL : HUGE_VAL;
-}
-
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------------------
-// Frames and the closing rule.
-
-Motor_K5193::Marco::Marco(Motor_K5193& mt) : motor(mt) {
-    ++motor.Marcos;
-}
-
-Motor_K5193::Marco::~Marco() {
-    motor.Fin_marco();
-}
-
-void Motor_K5193::Fin_marco() {
-    if (--Marcos > 0) return;
-    // Nothing of the engine is on the stack any more: a closing that came inside a wait is complete now.
-    Cerrado = false;
-    if (Descarga_pendiente) {
-        Descarga_pendiente = false;
-        Limpia_ventana();
-    }
-}
-
-Motor_K5193::Motor_K5193(Vista_K5193& vista_, plataforma::Generador& generador, plataforma::Reloj& reloj_,
-                         Valores_programa programa_)
+Nucleo_K5193::Nucleo_K5193(Vista_K5193& vista_, plataforma::Generador& generador, plataforma::Reloj& reloj_,
+                           Valores_programa programa_)
     : vista(vista_), gen(generador), reloj(reloj_), programa(programa_) {
     Limpia_ventana();
 }
 
-void Motor_K5193::Randomize_reloj() {
+void Nucleo_K5193::Randomize_reloj() {
     // Randomize with no argument reseeds from the single-precision seconds since midnight; the caller's clock
     // gives them, and the platform's reseed by a number takes the same 32 bits from the high half of a double.
     const float segundos = static_cast<float>(reloj.segundosDesdeMedianoche());
@@ -125,24 +37,20 @@ void Motor_K5193::Randomize_reloj() {
     gen.Randomize(std::bit_cast<double>(alto));
 }
 
-float Motor_K5193::Rnd() {
+float Nucleo_K5193::Rnd() {
     return gen.Rnd();
 }
 
-int Motor_K5193::Sorteo(int n, int k) {
+int Nucleo_K5193::Sorteo(int n, int k) {
     return plataforma::Sorteo(gen, n, k);
 }
 
-bool Motor_K5193::Impacto_de_lleno(float profundidad) {
+bool Nucleo_K5193::Impacto_de_lleno(float profundidad) {
     const float fondo = Entero(profundidad / 2.0f) + 5.0f;
     return Entero(Rnd() * fondo) < static_cast<float>(std::abs(m.Orden_maquinas) + 8);
 }
 
-void Motor_K5193::Comprueba_cierre() const {
-    if (Cerrado) throw Abandono{};
-}
-
-void Motor_K5193::Limpia_ventana() {
+void Nucleo_K5193::Limpia_ventana() {
     v = Ventana_K5193{};
     // The design values of the window's timers: both enabled (the step's 200 ms interval is the timer's own).
     v.Simulacion_activa = true;
@@ -153,7 +61,7 @@ void Motor_K5193::Limpia_ventana() {
 // ---------------------------------------------------------------------------------------------------------
 // Window life cycle.
 
-void Motor_K5193::Inicializa_programa() {
+void Nucleo_K5193::Inicializa_programa() {
     // Opened again while a step of the closed window still unwinds: that window's state goes now, before this
     // one is prepared, and not over the new one once the old step has ended.
     if (Descarga_pendiente) {
@@ -185,70 +93,25 @@ void Motor_K5193::Inicializa_programa() {
     vista.Repinta_ventana();
 }
 
-void Motor_K5193::Enciende_temporizadores() {
+void Nucleo_K5193::Enciende_temporizadores() {
     v.Intermitencia_activa = true;
     vista.Intermitencia_activa(true);
     v.Simulacion_activa = true;
     vista.Simulacion_activa(true);
 }
 
-void Motor_K5193::Apaga_temporizadores() {
+void Nucleo_K5193::Apaga_temporizadores() {
     v.Intermitencia_activa = false;
     vista.Intermitencia_activa(false);
     v.Simulacion_activa = false;
     vista.Simulacion_activa(false);
 }
 
-void Motor_K5193::Form_QueryUnload() {
-    Apaga_temporizadores();
-    // A wait or box of the engine is open: it must return at once and its step give up the rest.
-    if (Marcos > 0) Cerrado = true;
-}
-
-void Motor_K5193::Form_Unload() {
-    if (Marcos > 0)
-        Descarga_pendiente = true;
-    else
-        Limpia_ventana();
-}
 
 // ---------------------------------------------------------------------------------------------------------
-// Waits and boxes.
+// Screens of the support area.
 
-void Motor_K5193::Entra_bloqueo() {
-    if (Profundidad_espera++ > 0) return;
-    m.Mandos_bloqueados = true;
-    v.Intermitencia_activa = false;
-    vista.Intermitencia_activa(false);
-}
-
-void Motor_K5193::Sale_bloqueo() {
-    if (--Profundidad_espera > 0) return;
-    // Only the outermost wait unblocks; after a closing the blink timer stays off with the window.
-    if (!Cerrado) {
-        v.Intermitencia_activa = true;
-        vista.Intermitencia_activa(true);
-    }
-    m.Mandos_bloqueados = false;
-}
-
-Motor_K5193::Bloqueo_mandos::Bloqueo_mandos(Motor_K5193& mt) : motor(mt), marco(mt) {
-    motor.Entra_bloqueo();
-}
-
-Motor_K5193::Bloqueo_mandos::~Bloqueo_mandos() {
-    motor.Sale_bloqueo();
-}
-
-void Motor_K5193::EsperaTicks(int32_t ms) {
-    Comprueba_cierre();
-    Bloqueo_mandos bloqueo(*this);
-    // A wait that ends early does so because the window is closing or the program quitting.
-    if (!vista.Espera(ms)) Cerrado = true;
-    Comprueba_cierre();
-}
-
-void Motor_K5193::Muestra_imagen_momento(Imagen imagen) {
+void Nucleo_K5193::Muestra_imagen_momento(Imagen imagen) {
     m.Pantalla_previa = m.Pantalla_actual;
     vista.Pantalla_apoyo(Pantalla_imagen);
     vista.Muestra_imagen(imagen);
@@ -256,10 +119,7 @@ void Motor_K5193::Muestra_imagen_momento(Imagen imagen) {
     vista.Pantalla_apoyo(m.Pantalla_previa);
 }
 
-// ---------------------------------------------------------------------------------------------------------
-// Screens of the support area.
-
-void Motor_K5193::C_botones_Click(int Index) {
+void Nucleo_K5193::C_botones_Click(int Index) {
     if (m.Mandos_bloqueados || Index < 0 || Index > 12) return;
     if (Index != 2) {
         vista.Pantalla_apoyo(static_cast<uint8_t>(Index + 1));
@@ -269,7 +129,7 @@ void Motor_K5193::C_botones_Click(int Index) {
     Ejecuta_mando([this] { Transicion_periscopio(); });
 }
 
-void Motor_K5193::Transicion_periscopio() {
+void Nucleo_K5193::Transicion_periscopio() {
     if (m.Profundidad <= 0) {
         vista.Pantalla_apoyo(Pantalla_imagen);
         vista.Muestra_puente();
@@ -284,7 +144,7 @@ void Motor_K5193::Transicion_periscopio() {
     vista.Pantalla_apoyo(Pantalla_periscopio);
 }
 
-void Motor_K5193::Entra_pantalla(uint8_t n) {
+void Nucleo_K5193::Entra_pantalla(uint8_t n) {
     m.Pantalla_actual = n;
     if (n == Pantalla_sonar) {
         m.Sonar_fijo = false;
@@ -294,51 +154,22 @@ void Motor_K5193::Entra_pantalla(uint8_t n) {
     }
 }
 
-bool Motor_K5193::Da_paso_a_alarmas(uint8_t n) {
+bool Nucleo_K5193::Da_paso_a_alarmas(uint8_t n) {
     if (Pantalla_utilizable(m, v, n)) return false;
     if (n == Pantalla_periscopio) vista.Habilita_pantalla(Pantalla_periscopio - 1, false);
     vista.Pantalla_apoyo(Pantalla_alarmas);
     return true;
 }
 
-bool Motor_K5193::Ejecuta_mando(const std::function<void()>& mando, Pasos pasos) {
-    Marco marco(*this);
-    // The guard, when held, is let go before the frame ends, so the frame's end sees no step running.
-    std::optional<Guardia> guardia;
-    if (pasos == Pasos::Detenidos) guardia.emplace(Guardia_paso);
-    try {
-        mando();
-    } catch (const Abandono&) {
-        return false;
-    }
-    return true;
-}
-
-int Motor_K5193::MsgBox(const QString& texto, int estilo, const QString& titulo) {
-    Comprueba_cierre();
-    Marco marco(*this);
-    const int respuesta = vista.MsgBox(texto, estilo, titulo);
-    Comprueba_cierre();
-    return respuesta;
-}
-
-QString Motor_K5193::InputBox(const QString& prompt, const QString& titulo, const QString& defecto) {
-    Comprueba_cierre();
-    Marco marco(*this);
-    QString respuesta = vista.InputBox(prompt, titulo, defecto);
-    Comprueba_cierre();
-    return respuesta;
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Game start.
 
-void Motor_K5193::Pregunta_num_enemigos() {
+void Nucleo_K5193::Pregunta_num_enemigos() {
     const QString prompt =
         QStringLiteral("INTRODUCE EL NUMERO DE ENEMIGOS (3-8)\r\n        MAYOR DE 8 ... ALEATORIO");
     const QString titulo = QStringLiteral("INTRODUCCION DEL NUMERO DE BUQUES ENEMIGOS");
     for (;;) {
-        const double valor = Valor_respuesta(InputBox(prompt, titulo, QString::number(v.Num_enemigos)));
+        const double valor = plataforma::ValSinLimite(InputBox(prompt, titulo, QString::number(v.Num_enemigos)));
         // Anything above 8, however large, asks for a drawn count: it is never converted.
         if (valor > 8.0) {
             v.Numero_aleatorio = true;
@@ -352,7 +183,7 @@ void Motor_K5193::Pregunta_num_enemigos() {
     }
 }
 
-void Motor_K5193::Carga_completa_tubos(bool reabastecimiento) {
+void Nucleo_K5193::Carga_completa_tubos(bool reabastecimiento) {
     v.Reserva_proa = 6;
     v.Reserva_popa = 4;
     v.Torpedos_a_bordo = 20;
@@ -382,7 +213,7 @@ void Motor_K5193::Carga_completa_tubos(bool reabastecimiento) {
     v.Ajuste_blanco = 1;
 }
 
-void Motor_K5193::Empieza_juego() {
+void Nucleo_K5193::Empieza_juego() {
     MsgBox(QStringLiteral("PREPARATE QUE COMIENZA EL JUEGO"), Caja_pregunta | Caja_solo_aceptar,
            QStringLiteral("COMENZANDO A JUGAR"));
     v.Fecha_inicio = reloj.fecha();
@@ -539,14 +370,14 @@ void Motor_K5193::Empieza_juego() {
     vista.Pantalla_apoyo(Pantalla_mapa);
 }
 
-void Motor_K5193::Genera_fondo_marino() {
+void Nucleo_K5193::Genera_fondo_marino() {
     simulador::Genera_fondo_marino(m, gen);
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Menus.
 
-void Motor_K5193::Comenzar_Click() {
+void Nucleo_K5193::Comenzar_Click() {
     m.Inicio_pendiente = true;
     v.Simulacion_activa = true;
     vista.Simulacion_activa(true);
@@ -559,25 +390,25 @@ void Motor_K5193::Comenzar_Click() {
     }
 }
 
-void Motor_K5193::M_pausar_Click() {
+void Nucleo_K5193::M_pausar_Click() {
     v.Simulacion_activa = !v.Simulacion_activa;
     vista.Simulacion_activa(v.Simulacion_activa);
     vista.Texto_pausa(v.Simulacion_activa ? QStringLiteral("Pausa") : QStringLiteral("Continua"));
 }
 
-void Motor_K5193::VNormal_Click() {
+void Nucleo_K5193::VNormal_Click() {
     if (m.Mandos_bloqueados) return;
     vista.Intervalo_simulacion(200);
     vista.Marca_velocidad(Velocidad_menu::VNormal);
 }
 
-void Motor_K5193::Vrapido_Click() {
+void Nucleo_K5193::Vrapido_Click() {
     if (m.Mandos_bloqueados) return;
     vista.Intervalo_simulacion(75);
     vista.Marca_velocidad(Velocidad_menu::Vrapido);
 }
 
-void Motor_K5193::VMrapido_Click() {
+void Nucleo_K5193::VMrapido_Click() {
     if (m.Mandos_bloqueados) return;
     vista.Intervalo_simulacion(37);
     vista.Marca_velocidad(Velocidad_menu::VMrapido);
@@ -586,34 +417,34 @@ void Motor_K5193::VMrapido_Click() {
 // ---------------------------------------------------------------------------------------------------------
 // Scroll bars.
 
-void Motor_K5193::Pon_H_burbuja(int16_t valor) {
+void Nucleo_K5193::Pon_H_burbuja(int16_t valor) {
     if (valor == v.Valor_H_burbuja) return;
     v.Valor_H_burbuja = valor;
     vista.Pon_H_burbuja(valor);
     H_burbuja_Change();
 }
 
-void Motor_K5193::Pon_H_timon(int16_t valor) {
+void Nucleo_K5193::Pon_H_timon(int16_t valor) {
     if (valor == v.Valor_H_timon) return;
     v.Valor_H_timon = valor;
     vista.Pon_H_timon(valor);
     H_timon_Change();
 }
 
-void Motor_K5193::H_burbuja_Scroll(int16_t valor) {
+void Nucleo_K5193::H_burbuja_Scroll(int16_t valor) {
     v.Valor_H_burbuja = valor;
 }
 
-void Motor_K5193::H_timon_Scroll(int16_t valor) {
+void Nucleo_K5193::H_timon_Scroll(int16_t valor) {
     v.Valor_H_timon = valor;
 }
 
-void Motor_K5193::H_burbuja_Movida(int16_t valor) {
+void Nucleo_K5193::H_burbuja_Movida(int16_t valor) {
     v.Valor_H_burbuja = valor;
     H_burbuja_Change();
 }
 
-void Motor_K5193::H_timon_Movida(int16_t valor) {
+void Nucleo_K5193::H_timon_Movida(int16_t valor) {
     v.Valor_H_timon = valor;
     H_timon_Change();
 }
@@ -621,7 +452,7 @@ void Motor_K5193::H_timon_Movida(int16_t valor) {
 // ---------------------------------------------------------------------------------------------------------
 // The simulation step.
 
-void Motor_K5193::Simulacion_Timer() {
+void Nucleo_K5193::Simulacion_Timer() {
     // A tick due while a step (or its wait or box) runs is dropped: the game stands still meanwhile.
     if (Guardia_paso > 0 || Cerrado) return;
     Marco marco(*this);
@@ -664,18 +495,18 @@ void Motor_K5193::Simulacion_Timer() {
     }
 }
 
-void Motor_K5193::Paso_libro() {
+void Nucleo_K5193::Paso_libro() {
     if (v.Texto_impresora.size() > 500) {
         v.Texto_impresora.removeFirst();
         vista.Libro_quitada_primera();
     }
 }
 
-void Motor_K5193::Paso_inicio() {
+void Nucleo_K5193::Paso_inicio() {
     if (m.Inicio_pendiente) Empieza_juego();
 }
 
-void Motor_K5193::Paso_botones() {
+void Nucleo_K5193::Paso_botones() {
     if (m.Compresion_tiempo == 1)
         vista.Pon_imagen(Boton::B_retardar, Imagen_boton::M_retardo);
     else
@@ -711,7 +542,7 @@ void Motor_K5193::Paso_botones() {
     vista.Pon_tooltip(Boton::B_sonar, QStringLiteral("SONAR FIJO"));
 }
 
-void Motor_K5193::Paso_reloj() {
+void Nucleo_K5193::Paso_reloj() {
     v.Paso_tiempo = static_cast<float>(m.Compresion_tiempo) * 0.08f;
     v.Paso_base = 2.0f * v.Paso_tiempo;
     v.Paso_torpedos = v.Paso_base * 1.3f;
@@ -724,8 +555,8 @@ void Motor_K5193::Paso_reloj() {
         ++m.Dia;
     }
     // The hour comes from the rounded minutes, so 1439.6 reads 24 :00 until the clock wraps.
-    m.Horas = static_cast<int16_t>(Cercano(m.Reloj) / 60);
-    m.Minutos = static_cast<int16_t>(Cercano(m.Reloj - 60.0f * m.Horas));
+    m.Horas = static_cast<int16_t>(CLng(m.Reloj) / 60);
+    m.Minutos = static_cast<int16_t>(CLng(m.Reloj - 60.0f * m.Horas));
     m.Texto_hora = QString::number(m.Horas) + QStringLiteral(" :");
 
     if (m.Reloj != m.Reloj_dibujado) {
@@ -736,7 +567,7 @@ void Motor_K5193::Paso_reloj() {
     }
 }
 
-void Motor_K5193::Paso_luz() {
+void Nucleo_K5193::Paso_luz() {
     const float reloj = m.Reloj;
     const bool dia = reloj >= 540.0f && reloj < 1140.0f;
     if (dia) {
@@ -753,10 +584,10 @@ void Motor_K5193::Paso_luz() {
         // Dawn and dusk: u minutes from full night.
         // The factors are double precision, as the game computed them: 50 minutes give exactly 105 of light.
         const double u = reloj < 540.0f ? reloj - 420.0f : 1260.0f - reloj;
-        m.Color_cielo = RGB(0, Cercano(u * 2.075), Cercano(u * 2.1));
+        m.Color_cielo = RGB(0, CLng(u * 2.075), CLng(u * 2.1));
         m.Luz = static_cast<int16_t>(std::floor(u * 2.1));
-        m.Color_mar = RGB(0, 0, Cercano(u * 1.663 + 40.0));
-        m.Color_fondo_marino = RGB(Cercano(u * 0.258 + 54.0), Cercano(u * 0.566 + 60.0), 11);
+        m.Color_mar = RGB(0, 0, CLng(u * 1.663 + 40.0));
+        m.Color_fondo_marino = RGB(CLng(u * 0.258 + 54.0), CLng(u * 0.566 + 60.0), 11);
     }
 
     if (!dia) {
@@ -790,7 +621,7 @@ void Desliza_historia(Serie& serie, int tamaño, float nuevo) {
 }
 }  // namespace
 
-void Motor_K5193::Paso_historias() {
+void Nucleo_K5193::Paso_historias() {
     m.Reloj_historia += v.Paso_tiempo;
     if (m.Reloj_historia >= 0.25f) {
         m.Reloj_historia = 0.0f;
@@ -810,7 +641,7 @@ void Motor_K5193::Paso_historias() {
 
 // The boat's steps, Paso_baterias to Paso_indicadores, are in barco.cpp.
 
-void Motor_K5193::Paso_enemigos() {
+void Nucleo_K5193::Paso_enemigos() {
     Motoriza_enemigos();
     m.Restos_lanzados_previos = m.Restos_lanzados;
     if (v.Modo_mision && m.Hundidos_partida == v.Num_enemigos) {
@@ -820,17 +651,15 @@ void Motor_K5193::Paso_enemigos() {
     }
     if (programa.Modo_codigos && *programa.Modo_codigos && m.Hundidos_partida == v.Num_enemigos) {
         *programa.Modo_codigos = false;
-        if (programa.Tipo_codigos && *programa.Tipo_codigos == 1)
-            Dile_codigo_Cromos();
-        else
-            Dile_codigo_Cuños();
+        const bool cromos = programa.Tipo_codigos && *programa.Tipo_codigos == 1;
+        Premio_codigos(!cromos);
         Ganada_oculta = true;
     }
     if (!m.Torpedo_en_marcha) m.Impacto_torpedo = false;
     m.Ping_sonar = false;
 }
 
-void Motor_K5193::Paso_vista() {
+void Nucleo_K5193::Paso_vista() {
     switch (m.Pantalla_actual) {
     case Pantalla_mapa: vista.Ver_mapa(); break;
     case Pantalla_sonar: vista.Ver_sonar(); break;
@@ -848,7 +677,7 @@ void Motor_K5193::Paso_vista() {
     }
 }
 
-void Motor_K5193::Paso_torpedos() {
+void Nucleo_K5193::Paso_torpedos() {
     if (m.Orden_disparo) Dispara_torpedos();
     Mover_torpedos();
     Reparar_alarmas();
@@ -856,16 +685,16 @@ void Motor_K5193::Paso_torpedos() {
 
 // Paso_sensores to Paso_peligros: sensors (sensores.cpp), debris (here), radio (radio.cpp), the no-torpedo loss
 // and the dangers (barco.cpp), supplies (suministros.cpp).
-void Motor_K5193::Paso_restos() {
+void Nucleo_K5193::Paso_restos() {
     if (m.Orden_restos) Lanzar_restos();
 }
 
-void Motor_K5193::Paso_mensaje() {
+void Nucleo_K5193::Paso_mensaje() {
     Ver_mensaje();
     Zoom_aviso();
 }
 
-void Motor_K5193::Paso_perdida() {
+void Nucleo_K5193::Paso_perdida() {
     if (m.Agua_a_bordo > 88.0f || m.Num_averias > 7) m.Submarino_perdido = true;
     if (!m.Submarino_perdido) return;
     Muestra_imagen_momento(Imagen::Imagen_Socorro);
@@ -877,7 +706,7 @@ void Motor_K5193::Paso_perdida() {
 // ---------------------------------------------------------------------------------------------------------
 // Crew messages and logbook.
 
-void Motor_K5193::Introduce_mensaje(const QString& texto, uint8_t n, int16_t codigo) {
+void Nucleo_K5193::Introduce_mensaje(const QString& texto, uint8_t n, int16_t codigo) {
     int puntos = 0;
     QString frase;
     for (QChar c : texto) {
@@ -905,7 +734,7 @@ void Motor_K5193::Introduce_mensaje(const QString& texto, uint8_t n, int16_t cod
     }
 }
 
-void Motor_K5193::Ver_mensaje() {
+void Nucleo_K5193::Ver_mensaje() {
     if (m.Mensaje_visible) return;
     for (int i = 1; i <= Tam_cola; ++i) {
         if (m.Cola_mensajes[i].isEmpty()) continue;
@@ -926,7 +755,7 @@ void Motor_K5193::Ver_mensaje() {
     }
 }
 
-void Motor_K5193::Zoom_aviso() {
+void Nucleo_K5193::Zoom_aviso() {
     if (!v.Mensajero_visible) return;
     m.Crecimiento_aviso = std::min(4.0f, m.Crecimiento_aviso + 0.5f);
     const float z = m.Crecimiento_aviso;
@@ -934,7 +763,7 @@ void Motor_K5193::Zoom_aviso() {
                       110.0f - 20.0f * z, 129.0f - 23.0f * z);
 }
 
-void Motor_K5193::Intermitencia_Timer() {
+void Nucleo_K5193::Intermitencia_Timer() {
     m.Fase_parpadeo = !m.Fase_parpadeo;
     if (++m.Ticks_mensaje > 3) {
         m.Ticks_mensaje = 0;
@@ -945,7 +774,7 @@ void Motor_K5193::Intermitencia_Timer() {
     }
 }
 
-void Motor_K5193::L_mensajes_MouseDown(int16_t boton, int16_t /*shift*/, float /*x*/, float /*y*/) {
+void Nucleo_K5193::L_mensajes_MouseDown(int16_t boton, int16_t /*shift*/, float /*x*/, float /*y*/) {
     if (boton == 1)
         m.Indice_historial = Tam_cola;
     else if (boton == 2 && m.Indice_historial > 1)
@@ -954,16 +783,16 @@ void Motor_K5193::L_mensajes_MouseDown(int16_t boton, int16_t /*shift*/, float /
     m.Ticks_mensaje = 0;
 }
 
-void Motor_K5193::Añade_hundido(const QString& linea) {
+void Nucleo_K5193::Añade_hundido(const QString& linea) {
     v.List1.append(linea);
     vista.Hundidos_anadido(linea);
 }
 
-QString Motor_K5193::Linea_libro(const QString& texto) const {
+QString Nucleo_K5193::Linea_libro(const QString& texto) const {
     return QLatin1Char('<') + m.Texto_hora + Dos_cifras(m.Minutos) + QLatin1Char('>') + texto;
 }
 
-void Motor_K5193::Añade_libro(const QString& texto) {
+void Nucleo_K5193::Añade_libro(const QString& texto) {
     const QString linea = Linea_libro(texto);
     v.Texto_impresora.append(linea);
     vista.Libro_anadido(linea);

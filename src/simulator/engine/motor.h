@@ -12,37 +12,15 @@
 //  - Closing the window inside a wait or box ends the wait at once; the engine then throws Abandono, which
 //    unwinds the step (or handler) to its entry point, where it is caught: the rest of the step is not run,
 //    the timers stay off, and the window state is zeroed only once nothing of the engine is on the stack.
-#include "simulator/engine/enemigos.h"
-#include "simulator/engine/estado.h"
-#include "simulator/engine/fachada.h"
-#include "simulator/engine/geometria.h"
+//
+// The engine's inside (its state, the steps and the re-entry bookkeeping) is the core Nucleo_K5193 of motor_p.h,
+// a private base: the window reaches only the calls named below, and the state through the read-only accessors.
+// Abandono and Valores_programa, which the core needs as well, are declared there.
+#include "simulator/engine/motor_p.h"
 
-#include <array>
 #include <cstdint>
-#include <functional>
-
-namespace plataforma {
-class Generador;
-class Reloj;
-}  // namespace plataforma
 
 namespace simulador {
-
-// Thrown by a wait or a box that ended because the window closed; caught by the entry points.
-struct Abandono {};
-
-// The program-wide values the simulator reads and writes (kept by the main window's record).
-struct Valores_programa {
-    bool* Modo_codigos = nullptr;       // opened from an earn-codes button
-    uint8_t* Tipo_codigos = nullptr;    // 1 trading cards, 2 die stamps
-
-    // ---- Missions and code awards
-    // The owned flags of the loaded collections (items 1..16), marked at once as the award draws its prizes.
-    std::array<bool, 17>* Cuños_poseidos = nullptr;
-    std::array<bool, 17>* Cromos_poseidos = nullptr;
-    // The main window prints a simulator mission code of its own while set; a win clears it.
-    bool* Mision_submarino = nullptr;
-};
 
 // Message tables: sentences ended by ".", numbered from 1.
 extern const QString Frases_generales;
@@ -102,381 +80,127 @@ struct Datos_compartimento {
 };
 extern const Datos_compartimento Tabla_compartimentos[6];
 
-class Motor_K5193 {
-    // The tests' and the benchmarks' way into the engine a window owns: its state and inner steps, to set a
-    // situation up (defined with the tests' support).
-    friend struct Acceso_prueba;
+class Motor_K5193 : private Nucleo_K5193 {
+    // The tests' and the benchmarks' way into the core (motor_interno.h, which no window includes).
+    friend struct Puerta_nucleo;
 
 public:
     Motor_K5193(Vista_K5193& vista, plataforma::Generador& generador, plataforma::Reloj& reloj,
-                Valores_programa programa);
-    virtual ~Motor_K5193() = default;
+                Valores_programa programa)
+        : Nucleo_K5193(vista, generador, reloj, programa) {}
 
     // ---- The state, read-only -----------------------------------------------------------------------------
     // The program-long and the window-long halves, as the views draw from them; only the engine writes them.
-    const Modulo_K5193& Modulo() const { return m; }
-    const Ventana_K5193& Estado() const { return v; }
-    bool En_espera() const { return Profundidad_espera > 0; }
-    bool En_paso() const { return Guardia_paso > 0; }
-    bool Cerrando() const { return Cerrado; }
+    using Nucleo_K5193::Modulo;
+    using Nucleo_K5193::Estado;
+    using Nucleo_K5193::En_espera;
+    using Nucleo_K5193::Cerrando;
 
     // ---- Window life cycle ------------------------------------------------------------------------------
     // Prepares the window and marks a new game for the next tick. The openers then switch the timers on
     // through Enciende_temporizadores (or the window's own timers and then Simulacion_activa/Intermitencia_activa).
-    void Inicializa_programa();
+    using Nucleo_K5193::Inicializa_programa;
     // The openers' "switch Intermitencia and Simulacion on".
-    void Enciende_temporizadores();
+    using Nucleo_K5193::Enciende_temporizadores;
     // Program start: the hidden window's two timers off.
-    void Apaga_temporizadores();
+    using Nucleo_K5193::Apaga_temporizadores;
     // The window is closing: both timers off, never refused. Inside a wait or box the running step is
     // abandoned as soon as control comes back to it.
-    void Form_QueryUnload();
+    using Nucleo_K5193::Form_QueryUnload;
     // The window has unloaded: the window state goes back to zero (at once, or once the engine's stack has
     // unwound when it closed inside a wait).
-    void Form_Unload();
+    using Nucleo_K5193::Form_Unload;
 
     // ---- Menus ------------------------------------------------------------------------------------------
-    void Comenzar_Click();
-    void M_pausar_Click();
-    void VNormal_Click();
-    void Vrapido_Click();
-    void VMrapido_Click();
+    using Nucleo_K5193::Comenzar_Click;
+    using Nucleo_K5193::M_pausar_Click;
+    using Nucleo_K5193::VNormal_Click;
+    using Nucleo_K5193::Vrapido_Click;
+    using Nucleo_K5193::VMrapido_Click;
     // The mission menu. Reading a mission code gives up a game for item codes at once, whatever is typed next,
     // even while the controls are blocked; then, with no step running meanwhile, the code box: an accepted code
     // starts its mission, a refused one ends a mission in play.
-    void Menu_crear_Click();
+    using Nucleo_K5193::Menu_crear_Click;
 
     // ---- Timers -----------------------------------------------------------------------------------------
-    void Simulacion_Timer();
-    void Intermitencia_Timer();
+    using Nucleo_K5193::Simulacion_Timer;
+    using Nucleo_K5193::Intermitencia_Timer;
 
     // ---- Screens of the support area ----------------------------------------------------------------------
     // The screen buttons C_botones(0..12), button k for screen k + 1; ignored while the controls are blocked.
     // The periscope's button first runs its transition, whose waits let the ticks go on.
-    void C_botones_Click(int Index);
+    using Nucleo_K5193::C_botones_Click;
     // The support area has switched to the defined screen n (the window calls it for every switch, whoever
     // asked for it): the screen in force, and what entering the sonar or the periscope screen resets.
-    void Entra_pantalla(uint8_t n);
+    using Nucleo_K5193::Entra_pantalla;
     // Screen n is about to be drawn: when the boat cannot show it (Pantalla_utilizable) the alarms screen comes
     // up instead, and a lost periscope view also switches its screen button off. True when it gave way.
-    bool Da_paso_a_alarmas(uint8_t n);
+    using Nucleo_K5193::Da_paso_a_alarmas;
 
     // ---- Controls of the window (each in its rule's file) --------------------------------------------------
-    void L_mensajes_MouseDown(int16_t boton, int16_t shift, float x, float y);
+    using Nucleo_K5193::L_mensajes_MouseDown;
     // The scroll bars moved by the captain. While a thumb is dragged (Scroll) its value already is the planes'
     // or the rudder's, so a tick during the drag steers by it, and no change rule runs; a finished move
     // (Change) runs the rule.
-    void H_burbuja_Scroll(int16_t valor);
-    void H_timon_Scroll(int16_t valor);
-    void H_burbuja_Movida(int16_t valor);
-    void H_timon_Movida(int16_t valor);
+    using Nucleo_K5193::H_burbuja_Scroll;
+    using Nucleo_K5193::H_timon_Scroll;
+    using Nucleo_K5193::H_burbuja_Movida;
+    using Nucleo_K5193::H_timon_Movida;
     // Left click on the fire button: the request waits, latched, for the next step.
-    void B_disparo_Click();
+    using Nucleo_K5193::B_disparo_Click;
     // Any button pressed on the fire button (1 left, 2 right, 4 middle): the right one toggles the lock, even
     // while the controls are blocked by a wait.
-    void B_disparo_MouseDown(int16_t boton);
-    void B_Torpr_Click();
-    void B_Torpo_Click();
-    void B_TDest_Click();
-    void B_TCruce_Click();
-    void B_TAcora_Click();
+    using Nucleo_K5193::B_disparo_MouseDown;
+    using Nucleo_K5193::B_Torpr_Click;
+    using Nucleo_K5193::B_Torpo_Click;
+    using Nucleo_K5193::B_TDest_Click;
+    using Nucleo_K5193::B_TCruce_Click;
+    using Nucleo_K5193::B_TAcora_Click;
     // View bearing buttons: button 1 turns 1 degree, 2 turns 10, 4 turns 5.
-    void B_dch_MouseDown(int16_t boton);
-    void B_izq_MouseDown(int16_t boton);
-    void B_seguimientos_Click();
+    using Nucleo_K5193::B_dch_MouseDown;
+    using Nucleo_K5193::B_izq_MouseDown;
+    using Nucleo_K5193::B_seguimientos_Click;
     // A click on the button of battery Index (1..9): a low battery goes on charge.
-    void B_bateria_Click(int16_t Index);
+    using Nucleo_K5193::B_bateria_Click;
     // Engine order one step down / up; periscope-depth order on and off; time compression by mouse button
     // (1 left back to 1, 2 right one more, 4 middle leaves it); diesel / electric switch.
-    void B_Bajar_Click();
-    void B_subir_Click();
-    void B_Perisco_Click();
-    void B_retardar_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
-    void L_maquinas_Click();
+    using Nucleo_K5193::B_Bajar_Click;
+    using Nucleo_K5193::B_subir_Click;
+    using Nucleo_K5193::B_Perisco_Click;
+    using Nucleo_K5193::B_retardar_MouseDown;
+    using Nucleo_K5193::L_maquinas_Click;
     // Control handlers of the water and alarm screens.
-    void B_bomba_agua_MouseDown(int16_t boton, int16_t shift, float x, float y);
-    void B_Bomba_M_Click();
-    void B_prioridad_Click();
-    void L_prioridad_Click(int16_t indice);
+    using Nucleo_K5193::B_bomba_agua_MouseDown;
+    using Nucleo_K5193::B_Bomba_M_Click;
+    using Nucleo_K5193::B_prioridad_Click;
+    using Nucleo_K5193::L_prioridad_Click;
     // Entering the alarm screen ends a renumbering and shows the ranks in force (its drawing calls it).
-    void Termina_cambio_prioridad();
+    using Nucleo_K5193::Termina_cambio_prioridad;
     // The request buttons only raise their flag; the step serves the request.
-    void B_abastece_Click();
-    void B_restos_Click();
+    using Nucleo_K5193::B_abastece_Click;
+    using Nucleo_K5193::B_restos_Click;
     // The radar switched on or off; the button's picture follows at once, the scope at the next tick.
-    void B_radar_Click();
+    using Nucleo_K5193::B_radar_Click;
     // Left button (1): one ping by hand, which also ends the automatic sonar. Right button (2): the automatic
     // sonar on or off, without a ping. Ignored while the controls are blocked.
-    void B_sonar_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    using Nucleo_K5193::B_sonar_MouseDown;
 
     // ---- What the window's drawings call back --------------------------------------------------------------
     // The simulator's busy wait: blocks the controls and stops the blink timer until the outermost wait
     // ends. Throws Abandono when the window closed meanwhile, so it is called only from inside the step or a
     // handler run through Ejecuta_mando / Ejecuta_con_guardia, which catch it.
-    void EsperaTicks(int32_t ms);
+    using Nucleo_K5193::EsperaTicks;
     // Runs a control handler that may wait (the periscope transition): an Abandono from inside ends it
     // quietly. Returns false when it was abandoned. Steps go on during its waits, unless pasos is Detenidos:
     // then it holds the step guard and no tick runs until it ends (the mission menu, whose boxes and game
     // start must not meet a step).
-    enum class Pasos { Siguen, Detenidos };
-    bool Ejecuta_mando(const std::function<void()>& mando, Pasos pasos = Pasos::Siguen);
-    bool Ejecuta_con_guardia(const std::function<void()>& accion) {
-        return Ejecuta_mando(accion, Pasos::Detenidos);
-    }
+    using Nucleo_K5193::Pasos;
+    using Nucleo_K5193::Ejecuta_mando;
+    using Nucleo_K5193::Ejecuta_con_guardia;
     // The depth of the sea bottom under a point (the side view's band).
-    uint8_t Nivel_fondo(float x, float y) const { return simulador::Nivel_fondo(m, x, y); }
+    using Nucleo_K5193::Nivel_fondo;
     // The ping of the depth charges' animation.
-    void Sonar_sonar();
-
-protected:
-    // ---- The state -----------------------------------------------------------------------------------------
-    Modulo_K5193 m;     // lives for the program
-    Ventana_K5193 v;    // lives with the window
-
-    // ---- Frames, waits and boxes ---------------------------------------------------------------------------
-    // Everything of the engine that is on the stack (steps, waits, blocks and handlers run through
-    // Ejecuta_mando): counted while it lives, the closing rule runs when the last one ends.
-    struct Marco {
-        explicit Marco(Motor_K5193& mt);
-        ~Marco();
-        Marco(const Marco&) = delete;
-        Marco& operator=(const Marco&) = delete;
-        Motor_K5193& motor;
-    };
-    // Blocks the controls and stops the blink timer for its lifetime without waiting (attack animations,
-    // whose frames wait inside it); nests with the waits.
-    class Bloqueo_mandos {
-    public:
-        explicit Bloqueo_mandos(Motor_K5193& motor);
-        ~Bloqueo_mandos();
-        Bloqueo_mandos(const Bloqueo_mandos&) = delete;
-        Bloqueo_mandos& operator=(const Bloqueo_mandos&) = delete;
-
-    private:
-        Motor_K5193& motor;
-        Marco marco;   // the block counts as engine on the stack: a closing inside it waits for its end
-    };
-    // Shows a stored picture on the support area for a second and goes back to the screen that was up.
-    void Muestra_imagen_momento(Imagen imagen);
-    // Boxes that run from the engine; they throw Abandono when the window closed while they were open.
-    int MsgBox(const QString& texto, int estilo, const QString& titulo);
-    QString InputBox(const QString& prompt, const QString& titulo, const QString& defecto);
-
-    // ---- What the engine is given --------------------------------------------------------------------------
-    Vista_K5193& vista;
-    plataforma::Generador& gen;
-    plataforma::Reloj& reloj;
-    Valores_programa programa;
-    float Rnd();
-    // Int(Rnd * n + k) over the engine's generator, in single precision: one draw, k..n-1+k.
-    int Sorteo(int n, int k = 0);
-    // A charge or a bomb that reaches the boat hits it squarely with a chance that falls with depth and rises
-    // with the engines' noise: Int(Rnd * (Int(profundidad / 2) + 5)) below |engine order| + 8. One draw.
-    bool Impacto_de_lleno(float profundidad);
-    // The generator reseeded from the caller's clock, as the platform's Randomize does from the system's.
-    void Randomize_reloj();
-
-    // ---- Game start -------------------------------------------------------------------------------------
-    void Empieza_juego();
-    // The enemy-count box, asked until a usable answer comes (also used by the tests).
-    void Pregunta_num_enemigos();
-    // Full load of both torpedo rooms; the homing draw for the bow queued torpedo is 6 in 10 at a game start
-    // and 5 in 10 at a resupply.
-    void Carga_completa_tubos(bool reabastecimiento);
-
-    // ---- Crew messages and logbook ----------------------------------------------------------------------
-    void Introduce_mensaje(const QString& texto, uint8_t n, int16_t codigo);
-    void Ver_mensaje();
-    void Zoom_aviso();    // Paso_mensaje's call-out growth
-    // Builds "<h :mm>" + texto from the game clock (texto starts with a blank) and adds it to the logbook.
-    QString Linea_libro(const QString& texto) const;
-    void Añade_libro(const QString& texto);
-    // Adds a line to the sunk-ships list List1.
-    void Añade_hundido(const QString& linea);
-
-    // ---- Geometry over this game's state ----------------------------------------------------------------
-    void Calcula_demora(int16_t centro, float tx, float ty, float ox, float oy, float demora_vista,
-                        int16_t& pantalla_x, float& demora, float& demora_relativa) const {
-        simulador::Calcula_demora(m, centro, tx, ty, ox, oy, demora_vista, pantalla_x, demora, demora_relativa);
-    }
-    void Genera_fondo_marino();
-
-    // ---- Control values held by the engine ----------------------------------------------------------------
-    // Sets a scroll bar; a real change runs its change rule (as the control's Change event would).
-    void Pon_H_burbuja(int16_t valor);
-    void Pon_H_timon(int16_t valor);
-    void H_burbuja_Change();
-    void H_timon_Change();
-
-    // ---- Steps of the simulation tick, in order -----------------------------------------------------------
-    void Paso_libro();              // 1
-    void Paso_inicio();             // 2
-    void Paso_botones();            // 3
-    void Paso_reloj();              // 4
-    void Paso_luz();                // 5
-    void Paso_historias();          // 6
-    void Paso_baterias();           // 7
-    void Paso_rumbo();              // 8
-    void Paso_orden_periscopio();   // 9
-    void Paso_profundidad();        // 10
-    void Paso_superficie();         // 11
-    void Paso_inmersion();          // 12
-    void Paso_cambio_maquinas();    // 13
-    void Paso_combustible();        // 14
-    void Paso_agujas();             // 15
-    void Paso_posicion();           // 16
-    void Paso_indicadores();        // 17
-    void Paso_enemigos();           // 18
-    void Paso_vista();              // 19
-    void Paso_torpedos();           // 20
-    void Paso_sensores();           // 21
-    void Paso_restos();             // 22
-    void Paso_radio();              // 23
-    void Paso_sin_torpedos();       // 24
-    void Paso_abastecimiento();     // 25
-    void Paso_peligros();           // 26
-    void Paso_mensaje();            // 27
-    void Paso_perdida();            // 28
-
-    // ---- Procedures of other rules, called by the step (each in its rule's own file) ---------------------
-    void Consumo_baterias();
-    void Inicializa_enemigos();
-    void Motoriza_enemigos();
-    void Dispara_torpedos();
-    void Mover_torpedos();
-    void Reparar_alarmas();
-    void Lanzar_restos();
-    void Pedidos();
-    void Abastece_submarino();
-    virtual void Dile_codigo_Cromos();
-    virtual void Dile_codigo_Cuños();
-
-    // ---- The enemy fleet (enemigos.cpp) -----------------------------------------------------------------
-    // Set-up helpers, also used by the enemy step: a new manoeuvre timer and zig-zag side, a new preferred
-    // detour side, a new formation station (on water and on the map) for ship k.
-    void Pon_tiempo_enemigo(const uint8_t& k);
-    void Pon_sentido_enemigo(const uint8_t& k);
-    void Pon_escolta_enemigo(const uint8_t& k);
-    // Turns `rumbo` towards `deseado` by velocidad * Paso_tiempo * 3 degrees, the short way round.
-    void Buscar_rumbo(const int16_t& velocidad, const float& deseado, float& rumbo) const;
-    // Parts of the enemy step, in the order the step runs them.
-    void Deriva_escolta(uint8_t k);       // the station follows the main ship
-    void Mueve_barco(uint8_t k);          // move, map edges, coast stop
-    void Busca_rodeo(uint8_t k);          // the detour search of a coast stop
-    void Maniobra_enemigo(uint8_t k);     // zig-zag legs and convoy speeds of a ship not hunting
-    void Mantiene_escolta(uint8_t k);     // station keeping of a ship not hunting
-    void Gira_enemigo(uint8_t k);         // turning and the detour's progress
-    void Bengala_nocturna(uint8_t k);     // a ship's own flare at night
-    void Sigue_barco(uint8_t k);          // distance, bearings, damage time, flare and sinking of any ship
-    void Hunde_barco(uint8_t k);          // what a completed sinking records
-    void Ordena_flota();                  // ranking, colours and the main ship
-    void Avisos_enemigos();               // the lamp S_aviso and the bar La_barra
-    // The hunters' part of the step: detection, hunt, aircraft, debris deception and regrouping (cazadores.cpp,
-    // aviones.cpp); the step calls them in their places.
-    void Pruebas_deteccion(uint8_t k);
-    void Persecucion(uint8_t k);
-    void Prueba_hundiendose(uint8_t k);
-    void Mueve_avion(uint8_t k);
-    bool Moneda_restos();
-    void Engano_restos(uint8_t j, bool moneda);
-    void Reagrupa_flota();
-    bool Caza_terminada = false;          // a hunt ended in this enemy step
-    // Runs a placement attempt (its draws and its test) up to `veces` times and stops at the first that fits;
-    // false when none did, and the caller's own fallback places the piece.
-    template <class Intento>
-    static bool Hasta_que_encaje(int veces, Intento&& intento) {
-        for (int i = 0; i < veces; ++i)
-            if (intento()) return true;
-        return false;
-    }
-    // Bounds of the placement loops, so that a sea bottom with no fitting cell still ends the set-up.
-    static constexpr int Intentos_principal = 20000;
-    static constexpr int Intentos_escolta = 2000;
-    // ---- The hunters: detection, alerting, the hunt and the carrier aircraft (cazadores.cpp, aviones.cpp) --
-    // Ship k has found the boat; the aircraft of ship k has found it; hunting ship k renews its fix and those
-    // of the hunters within 45 of it.
-    void Deteccion(const uint8_t& k);
-    void Deteccion_avion(const uint8_t& k);
-    void Avisar2(const uint8_t& k);
-    // Ship k takes the fix: the boat's place and course now, a random heading and the sign of the search.
-    void Toma_fijacion(uint8_t k);
-    // Every charge, shell and bomb that reaches the boat passes here on its way to Atacar_al_submarino (the
-    // tests count the hunters' attacks through it).
-    virtual void Ataque_enemigo(uint8_t clase, uint8_t resultado);
-    // The attack of aircraft k is over (bomb, flight time, end of its ship's hunt, deception): it no longer
-    // counts as over its target point either, so its next attack does not drop at once.
-    void Termina_ataque_avion(uint8_t k);
-    // True bearing, 0..360, from an observer at (ox, oy) to the point (tx, ty).
-    float Demora_a(float ox, float oy, float tx, float ty) const;
-
-    // ---- Torpedoes: the launch, the run and the reloads (torpedos.cpp) ---------------------------------------
-    // One room's shot (Dispara_torpedos picks the room), one tube's run step and one tube's reload step.
-    void Dispara_sala(bool popa);
-    void Carrera_torpedo(bool popa, int n);
-    void Recarga_tubo(bool popa, int n);
-    // The window is put at (izquierda, arriba) twips, repainted, and left there for 20 ms of the simulator's
-    // wait (the recoil of a shot and the shaking of a hit move it this way).
-    void Mueve_ventana_momento(int izquierda, int arriba);
-    // The recoil of a shot: five moves 50 twips right and left of its place, then back.
-    void Retroceso();
-    // A load leaving a tube, seen on the side view (a torpedo, or the debris through a bow tube): the side view
-    // comes up (its sky repainted when `cielo`), a raised periscope gets its line, the load moves out of the bow
-    // or the stern, then `imagen` shows for a second and the screen that was up comes back.
-    void Sale_por_tubo(bool popa, bool cielo, Imagen imagen);
-
-    // ---- Attacks on the boat, damage, repair, leaks, flooding and pumping (danos.cpp) ---------------------
-    // An attack that reaches the boat: clase 1..3 a ship (depth charges or gunfire), 5 an aircraft's bomb;
-    // resultado 1 a hit, 2 a near miss.
-    void Atacar_al_submarino(uint8_t clase, uint8_t resultado);
-    // The sonar screen button comes back only while the sonar is sound, its compartment dry and the depth
-    // gauge working.
-    void Habilita_boton_sonar();
-    void Abre_via_agua();
-
-    // ---- Missions and code awards -------------------------------------------------------------------------
-    // A won mission's report: the stamp's tile drawn, the end time kept, the stamp printed and handed over, and
-    // the finished game left as it is, unseen, with its timers off.
-    void Informe_mision();
-    // The award of three item codes after a won earn-codes game: die stamps (13 never counted, drawn or typed)
-    // or trading cards. Ends with the simulator hidden and both timers off, so the finished game sends no box
-    // from a hidden window.
-    void Premio_codigos(bool cuños);
-    // A mission code was accepted (the window's reader decoded it): the mission's fleet, scenario and word,
-    // then a new game at once. Called inside Ejecuta_con_guardia.
-    void Empieza_mision(int16_t enemigos, int16_t escenario, const QString& palabra);
-    // A bad code ends a mission in play: no report comes when its ships are sunk.
-    void Rechaza_mision();
-
-    // ---- Supplies and debris (suministros.cpp) -------------------------------------------------------------
-    // Places the waiting supply submarine on a deepest cell at least 250 pixels from the boat.
-    void Situa_abastecimiento();
-    // Places drawn before Situa_abastecimiento stops drawing and takes the best cell of the grid, so that a
-    // sea with no fitting spot still ends the order.
-    static constexpr int Intentos_abastecimiento = 10000;
-
-    // ---- Radar, hydrophones and the active sonar (sensores.cpp) -------------------------------------------
-    // A contact of this tick for the radar or for the hydrophones (lookouts on the surface): the first one is
-    // announced and brings the time compression back to 1.
-    void Anuncia_contacto(bool radar);
-    // A mark on the scope for something at a distance and a bearing relative to the course (k pixels a map
-    // pixel): an outlined circle of radius 1 for a ship or a torpedo, a dot for an aircraft or the supplier.
-    void Marca_radar(float distancia, float demora_relativa, float k, bool circulo);
-    void Cara_radar(uint8_t cara);
-
-    // ---- The stack and the closing rule --------------------------------------------------------------------
-    void Comprueba_cierre() const;
-    void Transicion_periscopio();
-    void Entra_bloqueo();
-    void Sale_bloqueo();
-    void Fin_marco();
-    void Limpia_ventana();
-
-    int Guardia_paso = 0;          // steps (and the mission menu) running
-    int Profundidad_espera = 0;    // nested waits running
-    int Marcos = 0;                // engine frames on the stack
-    bool Cerrado = false;          // the window closed while something was on the stack
-    bool Ganada_oculta = false;    // this tick's win hid the window: the rest of the tick is not run
-    bool Descarga_pendiente = false;
+    using Nucleo_K5193::Sonar_sonar;
 };
 
 }  // namespace simulador

@@ -12,7 +12,7 @@
 
 namespace simulador {
 
-void Motor_K5193::Paso_radio() {
+void Nucleo_K5193::Paso_radio() {
     v.Tiempo_radio -= v.Paso_tiempo;
     if (v.Tiempo_radio >= 0.0f) return;
     // The next report is due whether or not this one is heard: a report missed deep is not repeated.

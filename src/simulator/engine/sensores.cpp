@@ -39,12 +39,12 @@ Imagen_boton Imagen_de_cara(uint8_t cara) {
 
 }  // namespace
 
-void Motor_K5193::Cara_radar(uint8_t cara) {
+void Nucleo_K5193::Cara_radar(uint8_t cara) {
     v.Cara_B_radar = cara;
     vista.Pon_imagen(Boton::B_radar, Imagen_de_cara(cara));
 }
 
-void Motor_K5193::Marca_radar(float distancia, float demora_relativa, float k, bool circulo) {
+void Nucleo_K5193::Marca_radar(float distancia, float demora_relativa, float k, bool circulo) {
     const float x = Centro_radar + Seno_grados(demora_relativa) * distancia * k;
     const float y = Centro_radar - Coseno_grados(demora_relativa) * distancia * k;
     if (circulo)
@@ -53,7 +53,7 @@ void Motor_K5193::Marca_radar(float distancia, float demora_relativa, float k, b
         vista.Punto_radar(x, y, Blanco);
 }
 
-void Motor_K5193::Anuncia_contacto(bool radar) {
+void Nucleo_K5193::Anuncia_contacto(bool radar) {
     bool& contacto = radar ? m.Contacto_radar : m.Contacto_hidrofono;
     bool& sin_contacto = radar ? m.Sin_contacto_radar : m.Sin_contacto_hidrofono;
     (radar ? m.Contacto_radar_ahora : m.Contacto_hidrofono_ahora) = true;
@@ -77,10 +77,34 @@ void Motor_K5193::Anuncia_contacto(bool radar) {
     }
 }
 
+void Nucleo_K5193::Marca_contactos(bool radar) {
+    const float alcance = radar ? Alcance_radar : Alcance_hidrofono;
+    const float escala = radar ? Escala_radar : Escala_hidrofono;
+    for (int i = 1; i <= Barcos_en_juego(v); ++i) {
+        const Unidad_enemiga& barco = v.Enemigos[i];
+        // The radar still shows a sinking ship, never a sunk one; the hydrophones hear no stopped ship
+        // (anchored, sinking or sunk), which makes no noise and no wake.
+        const bool captado = radar ? !Hundido(barco) : barco.Nudos > 0;
+        if (barco.Distancia_sub < alcance && captado) {
+            Marca_radar(barco.Distancia_sub, barco.Demora_relativa, escala, true);
+            Anuncia_contacto(radar);
+        }
+        const Unidad_enemiga& avion = v.Aviones_enemigos[i];
+        if (avion.Avion_activo && avion.Estado_avion != 0 && avion.Distancia_sub < alcance) {
+            Marca_radar(avion.Distancia_sub, avion.Demora_relativa, escala, false);
+            Anuncia_contacto(radar);
+        }
+    }
+    if (m.Abastecedor_presente && m.Abastecedor_distancia < Alcance_abastecedor) {
+        Marca_radar(m.Abastecedor_distancia, m.Abastecedor_marcacion, escala, false);
+        Anuncia_contacto(radar);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The scope, redrawn completely every tick.
 
-void Motor_K5193::Paso_sensores() {
+void Nucleo_K5193::Paso_sensores() {
     vista.Limpia_radar();
 
     if (m.Radar_activo) {
@@ -96,23 +120,7 @@ void Motor_K5193::Paso_sensores() {
             // The red ring flashes while the sweep passes the bow sector, 0 to 50 degrees.
             if (std::fabs(m.Barrido_radar - 360.0f) > 310.0f)
                 vista.Circulo_radar(Centro_radar, Centro_radar, 19.0f, Rojo);
-            for (int i = 1; i <= Barcos_en_juego(v); ++i) {
-                const Unidad_enemiga& barco = v.Enemigos[i];
-                // A sinking ship still shows; a sunk one is gone.
-                if (barco.Distancia_sub < Alcance_radar && !Hundido(barco)) {
-                    Marca_radar(barco.Distancia_sub, barco.Demora_relativa, Escala_radar, true);
-                    Anuncia_contacto(true);
-                }
-                const Unidad_enemiga& avion = v.Aviones_enemigos[i];
-                if (avion.Avion_activo && avion.Estado_avion != 0 && avion.Distancia_sub < Alcance_radar) {
-                    Marca_radar(avion.Distancia_sub, avion.Demora_relativa, Escala_radar, false);
-                    Anuncia_contacto(true);
-                }
-            }
-            if (m.Abastecedor_presente && m.Abastecedor_distancia < Alcance_abastecedor) {
-                Marca_radar(m.Abastecedor_distancia, m.Abastecedor_marcacion, Escala_radar, false);
-                Anuncia_contacto(true);
-            }
+            Marca_contactos(true);
             if (!m.Contacto_radar_ahora && !m.Sin_contacto_radar) {
                 m.Sin_contacto_radar = true;
                 m.Contacto_radar = false;
@@ -148,24 +156,7 @@ void Motor_K5193::Paso_sensores() {
     m.Radio_hidrofono -= v.Paso_tiempo * 100.0f;
     if (m.Radio_hidrofono <= 0.0f) m.Radio_hidrofono = Radio_radar;
     vista.Circulo_radar(Centro_radar, Centro_radar, m.Radio_hidrofono, Blanco);
-
-    for (int i = 1; i <= Barcos_en_juego(v); ++i) {
-        const Unidad_enemiga& barco = v.Enemigos[i];
-        // A stopped ship (anchored, sinking or sunk) makes no noise and no wake.
-        if (barco.Distancia_sub < Alcance_hidrofono && barco.Nudos > 0) {
-            Marca_radar(barco.Distancia_sub, barco.Demora_relativa, Escala_hidrofono, true);
-            Anuncia_contacto(false);
-        }
-        const Unidad_enemiga& avion = v.Aviones_enemigos[i];
-        if (avion.Avion_activo && avion.Estado_avion != 0 && avion.Distancia_sub < Alcance_hidrofono) {
-            Marca_radar(avion.Distancia_sub, avion.Demora_relativa, Escala_hidrofono, false);
-            Anuncia_contacto(false);
-        }
-    }
-    if (m.Abastecedor_presente && m.Abastecedor_distancia < Alcance_abastecedor) {
-        Marca_radar(m.Abastecedor_distancia, m.Abastecedor_marcacion, Escala_hidrofono, false);
-        Anuncia_contacto(false);
-    }
+    Marca_contactos(false);
     if (!m.Contacto_hidrofono_ahora && !m.Sin_contacto_hidrofono) {
         m.Sin_contacto_hidrofono = true;
         m.Contacto_hidrofono = false;
@@ -187,7 +178,7 @@ void Motor_K5193::Paso_sensores() {
     for (int n = 1; n <= 4; ++n) torpedo(v.Tubos_popa[n]);
 }
 
-void Motor_K5193::B_radar_Click() {
+void Nucleo_K5193::B_radar_Click() {
     if (m.Mandos_bloqueados) return;
     m.Radar_activo = !m.Radar_activo;
     if (m.Radar_activo)
@@ -199,7 +190,7 @@ void Motor_K5193::B_radar_Click() {
 // ---------------------------------------------------------------------------------------------------------
 // The active sonar.
 
-void Motor_K5193::Sonar_sonar() {
+void Nucleo_K5193::Sonar_sonar() {
     const float s = Seno_grados(m.Rumbo);
     const float c = Coseno_grados(m.Rumbo);
     // A wreck cell that two samples in a row fall into is reported at the first of them only.
@@ -222,7 +213,7 @@ void Motor_K5193::Sonar_sonar() {
     }
 }
 
-void Motor_K5193::B_sonar_MouseDown(int16_t Button, int16_t /*Shift*/, float /*X*/, float /*Y*/) {
+void Nucleo_K5193::B_sonar_MouseDown(int16_t Button, int16_t /*Shift*/, float /*X*/, float /*Y*/) {
     if (m.Mandos_bloqueados) return;
     if (Button == 2) {
         m.Sonar_fijo = !m.Sonar_fijo;

@@ -27,18 +27,18 @@ constexpr uint8_t Max_restos_lanzados = 3;
 // ---------------------------------------------------------------------------------------------------------
 // The buttons.
 
-void Motor_K5193::B_abastece_Click() {
+void Nucleo_K5193::B_abastece_Click() {
     if (!m.Mandos_bloqueados) m.Orden_pedido = true;
 }
 
-void Motor_K5193::B_restos_Click() {
+void Nucleo_K5193::B_restos_Click() {
     if (!m.Mandos_bloqueados) m.Orden_restos = true;
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Supplies.
 
-void Motor_K5193::Paso_abastecimiento() {
+void Nucleo_K5193::Paso_abastecimiento() {
     if (m.Orden_pedido) Pedidos();
     vista.Habilita(Boton::B_abastece, m.Profundidad < 30.0f && !m.Abastecedor_presente);
     if (!m.Abastecedor_presente) return;
@@ -50,7 +50,7 @@ void Motor_K5193::Paso_abastecimiento() {
     if (m.Abastecedor_distancia < 4.0f && m.Profundidad == 0.0f) Abastece_submarino();
 }
 
-void Motor_K5193::Pedidos() {
+void Nucleo_K5193::Pedidos() {
     m.Orden_pedido = false;
     QString texto;
     // The credit is looked at first: a boat short of it hears about the credit even with torpedoes left.
@@ -67,7 +67,7 @@ void Motor_K5193::Pedidos() {
     MsgBox(texto, Caja_informacion | Caja_solo_aceptar, Titulo_pedidos);
 }
 
-void Motor_K5193::Situa_abastecimiento() {
+void Nucleo_K5193::Situa_abastecimiento() {
     auto valido = [this](float x, float y) {
         return Nivel_fondo(x, y) == 8 && Distancia(x, y, m.Sub_x, m.Sub_y) >= 250.0f;
     };
@@ -99,7 +99,7 @@ void Motor_K5193::Situa_abastecimiento() {
     m.Abastecedor_rumbo = static_cast<float>(Sorteo(360));
 }
 
-void Motor_K5193::Abastece_submarino() {
+void Nucleo_K5193::Abastece_submarino() {
     Introduce_mensaje(Frases_generales, 5, 2);
     Añade_libro(QStringLiteral(" Se ha aprovisionado"));
     // The engines stop before the picture: the boat lies alongside while the crews hand the load over.
@@ -114,7 +114,7 @@ void Motor_K5193::Abastece_submarino() {
 // ---------------------------------------------------------------------------------------------------------
 // Debris.
 
-void Motor_K5193::Lanzar_restos() {
+void Nucleo_K5193::Lanzar_restos() {
     m.Orden_restos = false;
     if (m.Restos_lanzados >= Max_restos_lanzados) return;
     const int respuesta = MsgBox(QStringLiteral("CAPITAN...¿ESTA SEGURO DE QUE QUIERE LANZAR RESTOS?"),

@@ -113,35 +113,35 @@ int Dano_impacto(uint8_t clase, uint8_t ajuste) {
 // ---------------------------------------------------------------------------------------------------------
 // The player's controls.
 
-void Motor_K5193::B_disparo_Click() {
+void Nucleo_K5193::B_disparo_Click() {
     if (m.Mandos_bloqueados || m.Disparo_enclavado) return;
     m.Orden_disparo = true;
 }
 
-void Motor_K5193::B_disparo_MouseDown(int16_t boton) {
+void Nucleo_K5193::B_disparo_MouseDown(int16_t boton) {
     // The lock answers even during an animation: it is the player's safety catch.
     if (boton == 2) m.Disparo_enclavado = !m.Disparo_enclavado;
 }
 
-void Motor_K5193::B_Torpr_Click() {
+void Nucleo_K5193::B_Torpr_Click() {
     if (m.Mandos_bloqueados) return;
     if (++v.Tubo_preferente_proa > 6) v.Tubo_preferente_proa = 1;
 }
 
-void Motor_K5193::B_Torpo_Click() {
+void Nucleo_K5193::B_Torpo_Click() {
     if (m.Mandos_bloqueados) return;
     if (++v.Tubo_preferente_popa > 4) v.Tubo_preferente_popa = 1;
 }
 
-void Motor_K5193::B_TDest_Click() {
+void Nucleo_K5193::B_TDest_Click() {
     if (!m.Mandos_bloqueados) v.Ajuste_blanco = 1;
 }
 
-void Motor_K5193::B_TCruce_Click() {
+void Nucleo_K5193::B_TCruce_Click() {
     if (!m.Mandos_bloqueados) v.Ajuste_blanco = 2;
 }
 
-void Motor_K5193::B_TAcora_Click() {
+void Nucleo_K5193::B_TAcora_Click() {
     if (!m.Mandos_bloqueados) v.Ajuste_blanco = 3;
 }
 
@@ -156,19 +156,19 @@ float Giro_boton(int16_t boton) {
 }
 }  // namespace
 
-void Motor_K5193::B_dch_MouseDown(int16_t boton) {
+void Nucleo_K5193::B_dch_MouseDown(int16_t boton) {
     if (m.Mandos_bloqueados) return;
     m.Demora_vista += Giro_boton(boton);
     Normaliza_angulo(m.Demora_vista);
 }
 
-void Motor_K5193::B_izq_MouseDown(int16_t boton) {
+void Nucleo_K5193::B_izq_MouseDown(int16_t boton) {
     if (m.Mandos_bloqueados) return;
     m.Demora_vista -= Giro_boton(boton);
     Normaliza_angulo(m.Demora_vista);
 }
 
-void Motor_K5193::B_seguimientos_Click() {
+void Nucleo_K5193::B_seguimientos_Click() {
     if (m.Mandos_bloqueados) return;
     m.Vista_al_rumbo = !m.Vista_al_rumbo;
     vista.Visible(Boton::B_dch, !m.Vista_al_rumbo);
@@ -179,14 +179,14 @@ void Motor_K5193::B_seguimientos_Click() {
 // ---------------------------------------------------------------------------------------------------------
 // The window's recoil.
 
-void Motor_K5193::Mueve_ventana_momento(int izquierda, int arriba) {
+void Nucleo_K5193::Mueve_ventana_momento(int izquierda, int arriba) {
     vista.Mueve_ventana(izquierda, arriba);
     vista.Repinta_ventana();
     // Without a pause the move would never reach the screen; the wait also keeps the controls blocked.
     EsperaTicks(20);
 }
 
-void Motor_K5193::Retroceso() {
+void Nucleo_K5193::Retroceso() {
     const int izquierda = vista.Izquierda();
     const int arriba = vista.Arriba();
     for (int desvio : {50, -50, 50, -50, 50}) Mueve_ventana_momento(izquierda + desvio, arriba);
@@ -194,7 +194,7 @@ void Motor_K5193::Retroceso() {
     vista.Repinta_ventana();
 }
 
-void Motor_K5193::Sale_por_tubo(bool popa, bool cielo, Imagen imagen) {
+void Nucleo_K5193::Sale_por_tubo(bool popa, bool cielo, Imagen imagen) {
     m.Pantalla_previa = m.Pantalla_actual;
     vista.Pantalla_apoyo(Pantalla_lateral);
     if (cielo) vista.Rellena_pantallas(0, 0, 423, 23, m.Color_cielo);
@@ -223,12 +223,12 @@ void Motor_K5193::Sale_por_tubo(bool popa, bool cielo, Imagen imagen) {
 // ---------------------------------------------------------------------------------------------------------
 // The launch.
 
-void Motor_K5193::Dispara_torpedos() {
+void Nucleo_K5193::Dispara_torpedos() {
     m.Orden_disparo = false;
     Dispara_sala(Disparo_a_popa(m.Demora_vista, m.Rumbo));
 }
 
-void Motor_K5193::Dispara_sala(bool popa) {
+void Nucleo_K5193::Dispara_sala(bool popa) {
     const Sala sala = Sala_de(v, popa);
     // A damaged room, or one with nothing loaded, just drops the request: the other room is not tried.
     if (v.Averias[sala.sistema].Averiado) return;
@@ -274,7 +274,7 @@ void Motor_K5193::Dispara_sala(bool popa) {
 // ---------------------------------------------------------------------------------------------------------
 // The run and the reloads.
 
-void Motor_K5193::Mover_torpedos() {
+void Nucleo_K5193::Mover_torpedos() {
     m.Torpedo_en_marcha = false;
     for (bool popa : {false, true}) {
         const int tubos = popa ? 4 : 6;
@@ -286,7 +286,7 @@ void Motor_K5193::Mover_torpedos() {
     }
 }
 
-void Motor_K5193::Carrera_torpedo(bool popa, int n) {
+void Nucleo_K5193::Carrera_torpedo(bool popa, int n) {
     const Sala sala = Sala_de(v, popa);
     Tubo_torpedo& t = sala.tubo(n);
     const int numero = sala.primer_numero + n;
@@ -395,7 +395,7 @@ void Motor_K5193::Carrera_torpedo(bool popa, int n) {
         vista.Ver_torpedos_proa(n);
 }
 
-void Motor_K5193::Recarga_tubo(bool popa, int n) {
+void Nucleo_K5193::Recarga_tubo(bool popa, int n) {
     const Sala sala = Sala_de(v, popa);
     Tubo_torpedo& t = sala.tubo(n);
     if (t.Estado_tubo != 1) return;

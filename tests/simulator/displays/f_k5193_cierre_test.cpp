@@ -136,7 +136,7 @@ TEST_F(SimuladorCierre, CerrarDuranteCadaParteDeUnAtaqueLoAcabaSinMasYReabreLimp
             return r;
         });
         GuionDialogos g;   // no box comes
-        const bool acabado = Interno(k).k.Ejecuta_con_guardia([&] { Interno(k).Atacar_al_submarino(1, 1); });
+        const bool acabado = Interno(k).Ejecuta_con_guardia([&] { Interno(k).Atacar_al_submarino(1, 1); });
         plataforma::generador().fijarFuentePrueba({});
         EXPECT_TRUE(cerrada) << "the attack went through that part";
         EXPECT_FALSE(acabado) << "the rest of the attack is given up";

@@ -83,7 +83,7 @@ TEST_F(SimuladorJugador, CadaSacudidaDeUnImpactoSePintaYSeVeEnAmarilloORojo) {
         });
     // A destroyer's hit; every draw after the damage choice is the lowest.
     sorteos({0.5f / 6, 7.5f / 8, 2.5f / 12});
-    Interno(k).k.Ejecuta_con_guardia([&] { Interno(k).Atacar_al_submarino(1, 1); });
+    Interno(k).Ejecuta_con_guardia([&] { Interno(k).Atacar_al_submarino(1, 1); });
 
     // Twenty shakes, alternating yellow and red, each painted and on the screen for its moment.
     EXPECT_GE(pintadasAmarillo, 10);

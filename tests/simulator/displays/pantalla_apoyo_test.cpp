@@ -256,6 +256,6 @@ TEST_F(PantallasSimulador, LosBotonesDePantallaDesactivadosOBloqueadosNoHacenNad
     k.C_botones[4]->pulsar();
     EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
     Interno(k).m.Mandos_bloqueados = false;
-    Interno(k).k.C_botones_Click(13);   // no such button
+    Interno(k).C_botones_Click(13);   // no such button
     EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
 }

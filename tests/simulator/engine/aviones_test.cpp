@@ -30,7 +30,6 @@ void En_vuelo(Caza& c, float x, float y, float rumbo, uint8_t estado = 1) {
 
 TEST(CazadoresAviones, UnDestructorNoLlevaAvion) {
     Caza c;
-    c.despues.reset();
     c.pon_barco(1, 100.0f, 100.0f, 1);
     EXPECT_FALSE(c.avion(1).Avion_activo);
     c.avion(1).Tiempo_maniobra = -5.0f;
@@ -43,7 +42,6 @@ TEST(CazadoresAviones, UnDestructorNoLlevaAvion) {
 TEST(CazadoresAviones, DespegaDeSuBarcoCuandoAcabaSuEspera) {
     for (bool caza : {false, true}) {
         Caza c;
-        c.despues.reset();
         c.pon_barco(1, 100.0f, 100.0f, 3);
         if (caza) c.cazando(1);
         Unidad_enemiga& a = c.avion(1);
@@ -64,7 +62,6 @@ TEST(CazadoresAviones, DespegaDeSuBarcoCuandoAcabaSuEspera) {
     }
     // Still waiting: nothing but the time.
     Caza c;
-    c.despues.reset();
     c.pon_barco(1, 100.0f, 100.0f, 2);
     c.avion(1).Tiempo_maniobra = 0.09f;
     c.motor.Mueve_avion(1);
@@ -96,7 +93,6 @@ TEST(CazadoresAviones, EnElBordeDelMapaSeQuedaYTomaOtroRumbo) {
     } casos[] = {{799.0f, 300.0f, 90.0f}, {0.1f, 300.0f, 270.0f}, {400.0f, 0.1f, 0.0f}, {400.0f, 607.0f, 180.0f}};
     for (const auto& caso : casos) {
         Caza c;
-        c.despues.reset();
         En_vuelo(c, caso.x, caso.y, caso.rumbo);
         c.Sorteos({Caza::Da(200, 360),           // the new course
                    Caza::Da(1, 5), 0.0f});       // the wander: 3 degrees a minute to its side
@@ -109,7 +105,6 @@ TEST(CazadoresAviones, EnElBordeDelMapaSeQuedaYTomaOtroRumbo) {
 
 TEST(CazadoresAviones, PatrullaSubiendoYDandoVueltasSinNormalizarElRumbo) {
     Caza c;
-    c.despues.reset();
     En_vuelo(c, 300.0f, 100.0f, 359.9f);
     c.avion(1).Altura_avion = 10.0f;
     c.Sorteos({Caza::Da(1, 5), 0.999f});   // 8 degrees a minute to its side
@@ -131,7 +126,6 @@ TEST(CazadoresAviones, AlVolverPorEncimaDe12MantieneElRumbo) {
     } casos[] = {{20.0f, 0.0f}, {12.5f, 0.0f}, {11.5f, 356.4f}};
     for (const auto& caso : casos) {
         Caza c;
-        c.despues.reset();
         En_vuelo(c, 300.0f, 100.0f, 0.0f, 2);   // its ship lies due west
         c.avion(1).Altura_avion = caso.altura;
         c.motor.Mueve_avion(1);
@@ -143,7 +137,6 @@ TEST(CazadoresAviones, AlVolverPorEncimaDe12MantieneElRumbo) {
 
 TEST(CazadoresAviones, AterrizaJuntoASuBarcoYEsperaParaElProximoVuelo) {
     Caza c;
-    c.despues.reset();
     En_vuelo(c, 101.0f, 100.0f, 270.0f, 2);
     c.avion(1).Bomba_lanzada = true;
     c.avion(1).Altura_avion = 11.0f;
@@ -157,7 +150,6 @@ TEST(CazadoresAviones, AterrizaJuntoASuBarcoYEsperaParaElProximoVuelo) {
 TEST(CazadoresAviones, ElAvionDeUnBarcoHundidoSePierdeMasAllaDe110) {
     for (float x : {109.0f, 109.8f}) {
         Caza c;
-        c.despues.reset();
         En_vuelo(c, 400.0f + x, 300.0f, 90.0f, 2);
         c.barco(1).Puntos = 0;
         c.Sorteos({Caza::Da(5, 60)});
@@ -190,6 +182,7 @@ TEST(CazadoresAviones, VeUnSubmarinoPocoProfundoA10DeNocheYA30DeDia) {
     };
     for (const auto& caso : casos) {
         Caza c;
+        c.Relleno(0.999f);
         c.m.Luz = caso.luz;
         c.m.Profundidad = caso.profundidad;
         En_vuelo(c, 400.0f + caso.d, 300.0f, 90.0f);
@@ -216,7 +209,6 @@ TEST(CazadoresAviones, LaBombaSoloAlcanzaAMenosDe3DelSubmarino) {
     };
     for (const auto& caso : casos) {
         Caza c;
-        c.despues.reset();
         c.m.Profundidad = caso.profundidad;
         c.m.Num_averias = caso.averias;
         // Attacking, already over its point and now 2.8 past it.
@@ -229,12 +221,14 @@ TEST(CazadoresAviones, LaBombaSoloAlcanzaAMenosDe3DelSubmarino) {
         a.Objetivo_y = a.Pos_y + 2.8f;
         // A surfaced boat within 30 is seen, but the aircraft already attacks.
         if (caso.d < 3.0f && caso.averias < 8) c.Sorteos({caso.sorteo});
+        if (caso.resultado == 1) c.Sorteos_impacto(1);
+        if (caso.resultado == 2) c.Sorteos_cercana();
         c.motor.Mueve_avion(1);
         if (caso.resultado == 0) {
-            EXPECT_TRUE(c.motor.ataques.empty()) << caso.d;
+            EXPECT_TRUE(c.vista.ataques.empty()) << caso.d;
         } else {
-            ASSERT_EQ(c.motor.ataques.size(), 1u) << caso.d;
-            EXPECT_EQ(c.motor.ataques[0], std::make_pair(5, caso.resultado));
+            ASSERT_EQ(c.vista.ataques.size(), 1u) << caso.d;
+            EXPECT_EQ(c.vista.ataques[0], std::make_pair(5, caso.resultado));
         }
         EXPECT_FALSE(a.Persiguiendo) << "the attack is over";
         EXPECT_TRUE(a.Bomba_lanzada);
@@ -245,7 +239,6 @@ TEST(CazadoresAviones, LaBombaSoloAlcanzaAMenosDe3DelSubmarino) {
 
 TEST(CazadoresAviones, ElAvionQueAtacaVuelaASuObjetivoYLoMarcaAlPasar) {
     Caza c;
-    c.despues.reset();
     En_vuelo(c, 300.0f, 300.0f, 0.0f);   // heading north, target due east
     Unidad_enemiga& a = c.avion(1);
     a.Persiguiendo = true;
@@ -265,7 +258,7 @@ TEST(CazadoresAviones, ElAvionQueAtacaVuelaASuObjetivoYLoMarcaAlPasar) {
 
 TEST(CazadoresAviones, TrasAcabarseElVueloElSiguienteAtaqueNoBombardeaEnSeguida) {
     Caza c;
-    c.despues = 0.5f;
+    c.Relleno(0.5f);
     En_vuelo(c, 300.0f, 300.0f, 90.0f);
     Unidad_enemiga& a = c.avion(1);
     a.Nudos = 0;
@@ -292,14 +285,14 @@ TEST(CazadoresAviones, TrasAcabarseElVueloElSiguienteAtaqueNoBombardeaEnSeguida)
     ASSERT_EQ(a.Estado_avion, 1);
     EXPECT_TRUE(a.Persiguiendo);
     for (int paso = 0; paso < 3; ++paso) c.motor.Mueve_avion(1);
-    EXPECT_TRUE(c.motor.ataques.empty());
+    EXPECT_TRUE(c.vista.ataques.empty());
     EXPECT_FALSE(a.Bomba_lanzada);
     EXPECT_TRUE(a.Persiguiendo);
 }
 
 TEST(CazadoresAviones, ElAvionSigueElObjetivoDeSuBarcoCazador) {
     Caza c;
-    c.despues = 0.5f;
+    c.Relleno(0.5f);
     En_vuelo(c, 300.0f, 300.0f, 90.0f);
     c.cazando(1);
     c.barco(1).Objetivo_x = 250.0f;
@@ -311,7 +304,7 @@ TEST(CazadoresAviones, ElAvionSigueElObjetivoDeSuBarcoCazador) {
 
 TEST(CazadoresAviones, LaDemoraDelPeriscopioSeTomaDesdeElSubmarino) {
     Caza c;
-    c.despues = 0.5f;
+    c.Relleno(0.5f);
     c.m.Rumbo = 45.0f;
     c.m.Demora_vista = 90.0f;
     En_vuelo(c, 450.0f, 300.0f, 0.0f);

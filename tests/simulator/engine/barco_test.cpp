@@ -40,22 +40,9 @@ public:
 };
 
 // A game in progress after its first tick, on an open sea of level 8 everywhere (no coast, bottom at 304).
-struct Barco {
-    VistaBarco vista;
-    plataforma::Generador gen;
-    plataforma::RelojManual reloj;
-    bool modo_codigos = false;
-    uint8_t tipo_codigos = 0;
-    MotorPrueba motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
-    Modulo_K5193& m = motor.m;
-    Ventana_K5193& v = motor.v;
-
+struct Barco : Banco_de<VistaBarco> {
     Barco() {
-        vista.motor = &motor;
-        motor.Inicializa_programa();
-        motor.Enciende_temporizadores();
-        vista.respuestas.push_back("5");
-        motor.Simulacion_Timer();
+        Abre_y_empieza();
         for (auto& columna : m.Fondo_marino) columna.fill(8);
         vista.cajas.clear();
         vista.esperas.clear();
@@ -249,7 +236,7 @@ TEST(BarcoProfundidad, ImagenDeEmergerSegunElSorteo) {
         b.m.En_superficie = false;
         b.m.Tipo_maquinas = 2;
         b.motor.Pon_H_burbuja(-5);
-        b.gen.fijarFuentePrueba([s = sorteo] { return s; });
+        b.Relleno(sorteo);
         b.motor.Paso_reloj();
         b.motor.Paso_profundidad();
         b.motor.Paso_superficie();
@@ -660,7 +647,7 @@ TEST(BarcoBaterias, ArrancarElDieselDesgastaUnaVezCadaBateriaEnServicio) {
     b.motor.L_maquinas_Click();
     EXPECT_EQ(b.m.Tipo_maquinas, 1);
     for (int n = 1; n <= 9; ++n) EXPECT_EQ(b.v.Baterias[n].Desgaste_aplicado, n == 5) << n;
-    b.gen.fijarFuentePrueba([] { return 0.99f; });   // the largest wear, 11
+    b.Relleno(0.99f);   // the largest wear, 11
     b.Pasos();
     b.m.Carga_permitida = true;
     b.motor.Consumo_baterias();
@@ -680,7 +667,7 @@ TEST(BarcoBaterias, DesgasteDeCuatroAOnce) {
         Barco b;
         b.v.Baterias[1].Desgaste_aplicado = false;
         b.m.Carga_permitida = true;
-        b.gen.fijarFuentePrueba([s = sorteo] { return s; });
+        b.Relleno(sorteo);
         b.motor.Consumo_baterias();
         EXPECT_EQ(b.v.Baterias[1].Carga, 111.0f - desgaste);
     }
@@ -984,15 +971,19 @@ TEST(BarcoMandos, EtiquetaDeMaquinas) {
 
 TEST(BarcoMandos, LaImagenDelCambioDeMaquinasVuelveAlPeriscopio) {
     Barco b;
-    b.m.Pantalla_actual = Pantalla_periscopio;
-    b.m.Tipo_maquinas = 2;
+    // Dived to periscope depth on the diesel, where the periscope's view has to rise unless it was left up.
+    b.m.Profundidad = 10.0f;
+    b.m.En_inmersion = true;
+    b.m.En_superficie = false;
+    b.motor.Entra_pantalla(Pantalla_periscopio);
+    b.m.Tipo_maquinas = 1;
     b.motor.L_maquinas_Click();
     bool alzado_al_volver = false;
     b.vista.durante_espera = [&] { alzado_al_volver = b.m.Periscopio_alzado; };
     b.Tick();
     EXPECT_EQ(b.vista.imagenes, std::vector<Imagen>{Imagen::Imagen_Cambia});
     EXPECT_FALSE(alzado_al_volver);
-    EXPECT_TRUE(b.m.Periscopio_alzado) << "the view comes back without the raising picture";
+    EXPECT_EQ(b.m.Horizonte_periscopio, 101) << "the view comes back without the raising picture";
     EXPECT_EQ(b.vista.pantallas.back(), Pantalla_periscopio);
 }
 

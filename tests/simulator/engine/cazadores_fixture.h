@@ -1,7 +1,6 @@
 #pragma once
-// A hunting ground for the enemy hunters' tests: an engine on a fake window whose hunters' attacks are recorded
-// (and, when asked, played for real), a sea of one level everywhere, a boat at (400, 300) and a tick of 0.08
-// game minutes. The draws are scripted: the queued values first, then a fixed value (or a failure).
+// A hunting ground for the enemy hunters' tests: an engine on a fake window that records the attacks on the
+// boat, a sea of one level everywhere, a boat at (400, 300), a tick of 0.08 game minutes and every draw scripted.
 #include "vista_falsa.h"
 
 #include "simulator/engine/enemigos.h"
@@ -9,51 +8,28 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
 namespace prueba_simulador {
 
-// The engine with the hunters' attacks recorded as (class, outcome).
-class MotorCaza : public MotorPrueba {
-public:
-    using MotorPrueba::MotorPrueba;
-    std::vector<std::pair<int, int>> ataques;
-    bool ataque_real = false;   // also play Atacar_al_submarino
-    void Ataque_enemigo(uint8_t clase, uint8_t resultado) override {
-        ataques.emplace_back(clase, resultado);
-        if (ataque_real) Motor_K5193::Ataque_enemigo(clase, resultado);
-    }
-};
-
-// The fake window, with a hook run as the attack animation starts (to close the window in the middle of it).
+// The fake window, recording the attacks on the boat as (class, outcome): the attacker shows its class as its
+// animation starts, the outcome as its charges sink (0 when the window closed before). A hook runs as the
+// animation starts (to close the window in the middle of it).
 class VistaCaza : public VistaFalsa {
 public:
+    std::vector<std::pair<int, int>> ataques;
     std::function<void()> en_lanzador;
-    void Ver_lanzador(uint8_t) override {
+    void Ver_lanzador(uint8_t clase) override {
+        ataques.emplace_back(clase, 0);
         if (en_lanzador) en_lanzador();
     }
+    void Sumergir_cargas(uint8_t /*clase*/, uint8_t resultado) override { ataques.back().second = resultado; }
 };
 
-struct Caza {
-    VistaCaza vista;
-    plataforma::Generador gen;
-    plataforma::RelojManual reloj;
-    bool modo_codigos = false;
-    uint8_t tipo_codigos = 0;
-    MotorCaza motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
-    Modulo_K5193& m = motor.m;
-    Ventana_K5193& v = motor.v;
-
-    std::deque<float> sorteos;
-    std::optional<float> despues = 0.999f;   // nullopt: running out of draws fails the test
-    int sacados = 0;
-
+struct Caza : Banco_de<VistaCaza> {
     explicit Caza(int barcos = 1) {
-        vista.motor = &motor;
         motor.Inicializa_programa();
         m.Compresion_tiempo = 1;
         motor.Paso_reloj();
@@ -77,25 +53,14 @@ struct Caza {
         v.Tipo_escenario = 3;
         // Ships far apart on a row far from the boat, none hunting.
         for (int k = 1; k <= barcos; ++k) pon_barco(k, 100.0f + 300.0f * (k - 1), 50.0f, 1);
-        gen.fijarFuentePrueba([this] {
-            ++sacados;
-            if (!sorteos.empty()) {
-                const float r = sorteos.front();
-                sorteos.pop_front();
-                return r;
-            }
-            if (!despues) {
-                ADD_FAILURE() << "an unexpected draw";
-                return 0.5f;
-            }
-            return *despues;
-        });
+        Guion();
     }
-    ~Caza() { gen.fijarFuentePrueba({}); }
 
-    // The draw that makes Int(Rnd * n) give k.
-    static float Da(int k, int n) { return (static_cast<float>(k) + 0.5f) / static_cast<float>(n); }
-    void Sorteos(std::initializer_list<float> valores) { sorteos.insert(sorteos.end(), valores); }
+    // The draws of an attack that reaches the boat, queued where the attack comes: a hit that breaks no
+    // instrument but system `sistema` (sound until then), opens one leak and shows no picture; a near miss that
+    // shows no picture.
+    void Sorteos_impacto(int sistema) { Sorteos({0.0f, 0.999f, Da(sistema - 1, 12), 0.0f, 0.0f, 0.0f, 0.0f}); }
+    void Sorteos_cercana() { Sorteos({0.0f}); }
 
     Unidad_enemiga& barco(int k) { return v.Enemigos[k]; }
     Unidad_enemiga& avion(int k) { return v.Aviones_enemigos[k]; }

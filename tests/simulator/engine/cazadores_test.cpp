@@ -48,6 +48,7 @@ TEST(CazadoresDeteccion, UnSubmarinoEnSuperficieSeVeSegunLaLuz) {
     };
     for (const auto& caso : casos) {
         Caza c;
+        c.Relleno(0.999f);
         c.m.Profundidad = 0.0f;
         c.m.Luz = caso.luz;
         c.a_distancia(1, caso.d);
@@ -61,7 +62,7 @@ TEST(CazadoresDeteccion, UnSubmarinoProfundoYCalladoSoloSeHallaEncimaDeEl) {
     for (float profundidad : {6.0f, 40.0f, 280.0f}) {
         for (float d : {0.0f, 0.5f, 0.99f, 1.0f, 3.0f, 9.0f, 24.0f, 39.0f, 44.0f}) {
             Caza c;
-            c.despues = 0.0f;
+            c.Relleno(0.0f);
             c.m.Profundidad = profundidad;
             c.a_distancia(1, d);
             c.motor.Pruebas_deteccion(1);
@@ -81,6 +82,7 @@ TEST(CazadoresDeteccion, CuantoMasRapidoElSubmarinoDeMasLejosSeLeOye) {
     };
     for (const auto& caso : casos) {
         Caza c;
+        c.Relleno(0.999f);
         c.m.Velocidad = c.v.Paso_base * caso.velocidad;
         c.a_distancia(1, caso.d);
         c.motor.Pruebas_deteccion(1);
@@ -90,7 +92,6 @@ TEST(CazadoresDeteccion, CuantoMasRapidoElSubmarinoDeMasLejosSeLeOye) {
 
 TEST(CazadoresDeteccion, UnHallazgoNoDetieneLasPruebasSiguientes) {
     Caza c;
-    c.despues.reset();
     c.m.Profundidad = 0.0f;
     c.m.Rumbo = 77.0f;
     c.m.Ping_sonar = true;
@@ -126,7 +127,7 @@ TEST(CazadoresDeteccion, LaBombaDeAchiqueSeOyeCercaYPocoProfunda) {
         c.m.Nivel_bomba = 4;
         c.m.Profundidad = caso.profundidad;
         c.a_distancia(1, caso.d);
-        c.despues = caso.sorteo;
+        c.Relleno(caso.sorteo);
         c.motor.Pruebas_deteccion(1);
         EXPECT_EQ(c.barco(1).Persiguiendo, caso.hallado) << caso.d << " " << caso.profundidad;
     }
@@ -134,7 +135,6 @@ TEST(CazadoresDeteccion, LaBombaDeAchiqueSeOyeCercaYPocoProfunda) {
 
 TEST(CazadoresDeteccion, UnaEstelaVistaNoDaLaAlarmaHastaQueParanLosTorpedos) {
     Caza c;
-    c.despues.reset();
     c.m.Torpedo_en_marcha = true;
     c.a_distancia(1, 15.0f);
     c.Sorteos({0.0005f});   // the wake is seen
@@ -156,6 +156,7 @@ TEST(CazadoresDeteccion, UnaEstelaVistaNoDaLaAlarmaHastaQueParanLosTorpedos) {
 
 TEST(CazadoresDeteccion, UnBarcoHundiendoseDaLaAlarma) {
     Caza c;
+    c.Relleno(0.999f);
     c.barco(1).Puntos = 0;
     c.barco(1).Tiempo_hundimiento = 30.0f;
     c.m.Impacto_torpedo = true;
@@ -176,7 +177,6 @@ TEST(CazadoresDeteccion, UnBarcoHundiendoseDaLaAlarma) {
 
 TEST(CazadoresAlerta, LaDeteccionLlamaATodoBarcoAMenosDe250ConSuPropioSorteo) {
     Caza c(4);
-    c.despues.reset();
     c.m.Rumbo = 77.0f;
     c.pon_barco(1, 100.0f, 100.0f, 1);
     c.pon_barco(2, 300.0f, 100.0f, 2);     // 200 away, a cruiser
@@ -217,7 +217,6 @@ TEST(CazadoresAlerta, LaDeteccionLlamaATodoBarcoAMenosDe250ConSuPropioSorteo) {
 TEST(CazadoresAlerta, ElAvionQueYaBombardeoOAtacaNoCambiaNada) {
     for (bool bomba : {true, false}) {
         Caza c(2);
-        c.despues.reset();
         c.pon_barco(1, 100.0f, 100.0f, 2);
         c.pon_barco(2, 200.0f, 100.0f, 1);
         c.avion(1).Bomba_lanzada = bomba;
@@ -232,6 +231,7 @@ TEST(CazadoresAlerta, ElAvionQueYaBombardeoOAtacaNoCambiaNada) {
 
 TEST(CazadoresAlerta, LaAlertaDeSuBarcoVuelveAEnviarAlAvionQueYaBombardeo) {
     Caza c;
+    c.Relleno(0.999f);
     c.pon_barco(1, 100.0f, 100.0f, 2);
     c.avion(1).Bomba_lanzada = true;
     c.motor.Deteccion(1);
@@ -240,7 +240,6 @@ TEST(CazadoresAlerta, LaAlertaDeSuBarcoVuelveAEnviarAlAvionQueYaBombardeo) {
 
 TEST(CazadoresAlerta, ElAvionDeUnBarcoHundidoAtacaSolo) {
     Caza c(2);
-    c.despues.reset();
     c.pon_barco(1, 100.0f, 100.0f, 2);
     c.barco(1).Puntos = 0;
     c.pon_barco(2, 200.0f, 100.0f, 1);
@@ -254,7 +253,6 @@ TEST(CazadoresAlerta, ElAvionDeUnBarcoHundidoAtacaSolo) {
 
 TEST(CazadoresAlerta, ElAvionQueHallaElSubmarinoLlamaASuBarcoYALosVecinos) {
     Caza c(3);
-    c.despues.reset();
     c.pon_barco(1, 100.0f, 100.0f, 2);
     c.pon_barco(2, 200.0f, 100.0f, 2);
     c.pon_barco(3, 600.0f, 100.0f, 1);   // 500 away
@@ -268,7 +266,6 @@ TEST(CazadoresAlerta, ElAvionQueHallaElSubmarinoLlamaASuBarcoYALosVecinos) {
 
     // A ship already hunting keeps its fix; its aircraft, back from a flight, is sent by the ship's alert.
     Caza d(1);
-    d.despues.reset();
     d.pon_barco(1, 100.0f, 100.0f, 2);
     d.cazando(1);
     d.barco(1).Objetivo_x = 123.0f;
@@ -279,7 +276,6 @@ TEST(CazadoresAlerta, ElAvionQueHallaElSubmarinoLlamaASuBarcoYALosVecinos) {
 
 TEST(CazadoresAlerta, Avisar2RenuevaLaFijacionDeLosCazadoresCercanos) {
     Caza c(4);
-    c.despues.reset();
     c.pon_barco(1, 100.0f, 100.0f, 1);
     c.pon_barco(2, 140.0f, 100.0f, 1);   // hunting, 40 away
     c.pon_barco(3, 110.0f, 100.0f, 1);   // close but not hunting
@@ -319,7 +315,7 @@ TEST(CazadoresPersecucion, LasPruebasDelCazadorRenuevanSuFijacion) {
     };
     for (const auto& caso : casos) {
         Caza c;
-        c.despues = 0.5f;
+        c.Relleno(0.5f);
         c.a_distancia(1, caso.d);
         c.cazando(1);
         c.barco(1).Objetivo_y = 310.0f;
@@ -350,18 +346,18 @@ TEST(CazadoresPersecucion, LasPruebasDelCazadorRenuevanSuFijacion) {
 TEST(CazadoresPersecucion, UnBarcoConUnaCargaLaLanzaYTerminaRearmado) {
     for (int rearme : {0, 8}) {
         Caza c;
-        c.despues.reset();
         Prepara_pasada(c, 2.8f, 1);
         c.avion(1).Persiguiendo = true;
         c.avion(1).Sobre_objetivo = true;
         Sorteos_pasada(c);
-        c.Sorteos({0.0f,                           // the charge hits
-                   0.999f,                         // no guess
+        c.Sorteos({0.0f});                         // the charge hits
+        c.Sorteos_impacto(1);
+        c.Sorteos({0.999f,                         // no guess
                    Caza::Da(rearme, 9), 0.5f});    // rearmed, new run-out
         c.motor.Persecucion(1);
         EXPECT_EQ(c.sorteos.size(), 0u);
-        ASSERT_EQ(c.motor.ataques.size(), 1u);
-        EXPECT_EQ(c.motor.ataques[0], std::make_pair(1, 1));
+        ASSERT_EQ(c.vista.ataques.size(), 1u);
+        EXPECT_EQ(c.vista.ataques[0], std::make_pair(1, 1));
         const Unidad_enemiga& e = c.barco(1);
         EXPECT_FALSE(e.Persiguiendo);
         EXPECT_EQ(e.Cargas, 15 + rearme);
@@ -382,11 +378,16 @@ TEST(CazadoresPersecucion, LaPasadaLanzaDeUnaACuatroCargas) {
     } casos[] = {{10, Caza::Da(0, 4), 1}, {10, Caza::Da(3, 4), 4}, {3, Caza::Da(2, 3), 3}, {2, Caza::Da(1, 2), 2}};
     for (const auto& caso : casos) {
         Caza c;
+        c.Relleno(0.999f);
         Prepara_pasada(c, 2.8f, caso.cargas);
         Sorteos_pasada(c);
-        c.Sorteos({caso.sorteo, 0.0f, 0.0f, 0.0f, 0.0f});
+        c.Sorteos({caso.sorteo});
+        for (int n = 1; n <= caso.lanzadas; ++n) {
+            c.Sorteos({0.0f});   // the charge hits
+            c.Sorteos_impacto(n);
+        }
         c.motor.Persecucion(1);
-        EXPECT_EQ(static_cast<int>(c.motor.ataques.size()), caso.lanzadas) << caso.cargas << " " << caso.sorteo;
+        EXPECT_EQ(static_cast<int>(c.vista.ataques.size()), caso.lanzadas) << caso.cargas << " " << caso.sorteo;
         if (caso.cargas > caso.lanzadas) {
             EXPECT_EQ(c.barco(1).Cargas, caso.cargas - caso.lanzadas);
             EXPECT_TRUE(c.barco(1).Persiguiendo);
@@ -411,6 +412,7 @@ TEST(CazadoresPersecucion, LaCargaAcertaSegunProfundidadYMaquinas) {
     };
     for (const auto& caso : casos) {
         Caza c;
+        c.Relleno(0.999f);
         c.m.Profundidad = caso.profundidad;
         c.m.Orden_maquinas = caso.orden;
         Prepara_pasada(c, 2.8f, 2);
@@ -420,10 +422,10 @@ TEST(CazadoresPersecucion, LaCargaAcertaSegunProfundidadYMaquinas) {
         c.Sorteos({Caza::Da(0, 2), caso.impacto, caso.cercana});
         c.motor.Persecucion(1);
         if (caso.resultado == 0) {
-            EXPECT_TRUE(c.motor.ataques.empty()) << caso.profundidad << " " << caso.impacto;
+            EXPECT_TRUE(c.vista.ataques.empty()) << caso.profundidad << " " << caso.impacto;
         } else {
-            ASSERT_EQ(c.motor.ataques.size(), 1u) << caso.profundidad << " " << caso.impacto;
-            EXPECT_EQ(c.motor.ataques[0].second, caso.resultado) << caso.profundidad << " " << caso.impacto;
+            ASSERT_EQ(c.vista.ataques.size(), 1u) << caso.profundidad << " " << caso.impacto;
+            EXPECT_EQ(c.vista.ataques[0].second, caso.resultado) << caso.profundidad << " " << caso.impacto;
         }
     }
 }
@@ -435,9 +437,9 @@ TEST(CazadoresPersecucion, LasCargasLejanasOConOchoAveriasNoHacenNada) {
         Prepara_pasada(c, d, 5);
         Sorteos_pasada(c);
         c.Sorteos({Caza::Da(3, 4)});
-        c.despues = 0.0f;
+        c.Relleno(0.0f);
         c.motor.Persecucion(1);
-        EXPECT_TRUE(c.motor.ataques.empty()) << d << " " << averias;
+        EXPECT_TRUE(c.vista.ataques.empty()) << d << " " << averias;
         EXPECT_EQ(c.barco(1).Cargas, 1) << "the four charges are gone all the same";
     }
 }
@@ -446,6 +448,7 @@ TEST(CazadoresPersecucion, EnSuperficieNoHayCargasCercanasSoloImpactos) {
     for (float impacto : {0.0f, 0.5f, 0.999f}) {
         for (int16_t orden : {0, 5}) {
             Caza c;
+            c.Relleno(0.999f);
             c.m.Profundidad = 0.0f;
             c.m.Orden_maquinas = orden;
             Prepara_pasada(c, 2.8f, 2);
@@ -454,8 +457,8 @@ TEST(CazadoresPersecucion, EnSuperficieNoHayCargasCercanasSoloImpactos) {
             Sorteos_pasada(c);
             c.Sorteos({Caza::Da(0, 2), impacto});
             c.motor.Persecucion(1);
-            ASSERT_EQ(c.motor.ataques.size(), 1u) << impacto;
-            EXPECT_EQ(c.motor.ataques[0], std::make_pair(1, 1));
+            ASSERT_EQ(c.vista.ataques.size(), 1u) << impacto;
+            EXPECT_EQ(c.vista.ataques[0], std::make_pair(1, 1));
         }
     }
 }
@@ -467,12 +470,13 @@ TEST(CazadoresPersecucion, ConOchoAveriasElCanonSigueDisparando) {
     c.m.Num_averias = 8;
     Prepara_pasada(c, 2.8f, 5);
     c.Sorteos({0.0f});   // the gun hits
+    c.Sorteos_impacto(1);
     Sorteos_pasada(c);
     c.Sorteos({Caza::Da(3, 4)});
-    c.despues = 0.0f;
+    c.Relleno(0.0f);
     c.motor.Persecucion(1);
-    ASSERT_EQ(c.motor.ataques.size(), 1u);
-    EXPECT_EQ(c.motor.ataques[0], std::make_pair(2, 1)) << "the cruiser's gun";
+    ASSERT_EQ(c.vista.ataques.size(), 1u);
+    EXPECT_EQ(c.vista.ataques[0], std::make_pair(2, 1)) << "the cruiser's gun";
     EXPECT_EQ(c.barco(1).Cargas, 1);
 }
 
@@ -491,9 +495,9 @@ TEST(CazadoresPersecucion, ElCanonAciertaConProbabilidadTresEntreIntDPor30) {
         c.a_distancia(1, caso.d);
         c.cazando(1);
         c.Sorteos({caso.sorteo});
-        c.despues = 0.5f;
+        c.Relleno(0.5f);
         c.motor.Persecucion(1);
-        EXPECT_EQ(c.motor.ataques.size(), caso.acierta ? 1u : 0u) << caso.d << " " << caso.sorteo;
+        EXPECT_EQ(c.vista.ataques.size(), caso.acierta ? 1u : 0u) << caso.d << " " << caso.sorteo;
         // Seen on the surface within 45: the target point is the boat and the radius 8.
         EXPECT_EQ(c.barco(1).Objetivo_x, 400.0f);
         EXPECT_EQ(c.barco(1).Radio_persecucion, 8.0f) << caso.d;
@@ -512,7 +516,7 @@ TEST(CazadoresPersecucion, UnAtacanteCercaDevuelveElTiempoAUno) {
         c.m.Compresion_tiempo = caso.compresion;
         c.a_distancia(1, caso.d);
         c.cazando(1);
-        c.despues = 0.5f;
+        c.Relleno(0.5f);
         c.motor.Persecucion(1);
         EXPECT_TRUE(c.m.Enemigo_atacando);
         EXPECT_EQ(c.m.Enemigo_cerca, caso.cerca) << caso.d;
@@ -544,7 +548,6 @@ TEST(CazadoresPersecucion, LaVelocidadDependeDeLaDistanciaAlObjetivo) {
 
 TEST(CazadoresPersecucion, ReapuntaCuandoElObjetivoQuedaFueraDelRadio) {
     Caza c;
-    c.despues.reset();
     c.cazando(1);
     Unidad_enemiga& e = c.barco(1);
     e.Rumbo_deseado = 0.0f;
@@ -566,6 +569,7 @@ TEST(CazadoresPersecucion, ReapuntaCuandoElObjetivoQuedaFueraDelRadio) {
 
 TEST(CazadoresPersecucion, LosPuntosDeBusquedaSiguenElRumboFijadoYElAzar) {
     Caza c;
+    c.Relleno(0.999f);
     c.cazando(1);
     Unidad_enemiga& e = c.barco(1);
     e.Rumbo_fijado = 90.0f;
@@ -592,7 +596,6 @@ TEST(CazadoresPersecucion, TrasUnaCazaLargaAdivinaAdondeFueElSubmarino) {
     };
     for (const auto& caso : casos) {
         Caza c;
-        c.despues.reset();
         Prepara_pasada(c, 20.0f, 5);
         Unidad_enemiga& e = c.barco(1);
         e.Rumbo_fijado = 0.0f;
@@ -613,15 +616,14 @@ TEST(CazadoresPersecucion, TrasUnaCazaLargaAdivinaAdondeFueElSubmarino) {
 
 TEST(CazadoresPersecucion, CerrarLaVentanaDuranteUnAtaqueDetieneElPasoEnemigo) {
     Caza c(2);
-    c.despues = 0.5f;
-    c.motor.ataque_real = true;
+    c.Relleno(0.5f);
     Prepara_pasada(c, 2.8f, 10);
     c.pon_barco(2, 700.0f, 50.0f, 1);
     c.vista.en_lanzador = [&c] { c.motor.Form_QueryUnload(); };
     Sorteos_pasada(c);
     c.Sorteos({Caza::Da(3, 4), 0.0f, 0.0f, 0.0f, 0.0f});   // four charges, all hits
     EXPECT_THROW(c.motor.Motoriza_enemigos(), Abandono);
-    EXPECT_EQ(c.motor.ataques.size(), 1u) << "the first charge's attack ends the step";
+    EXPECT_EQ(c.vista.ataques.size(), 1u) << "the first charge's attack ends the step";
     EXPECT_EQ(c.barco(2).Tiempo_maniobra, 300.0f) << "the next ship never had its turn";
 }
 
@@ -636,7 +638,7 @@ TEST(CazadoresFinal, LaPrimeraCazaTerminadaConvierteElFondeoEnConvoy) {
     } casos[] = {{1, 0, true}, {1, 2, false}, {2, 1, true}};
     for (const auto& caso : casos) {
         Caza c(3);
-        c.despues = 0.5f;
+        c.Relleno(0.5f);
         c.v.Tipo_escenario = 2;
         c.pon_barco(1, 100.0f, 50.0f, 1);
         c.pon_barco(2, 200.0f, 50.0f, 1);
@@ -669,7 +671,7 @@ TEST(CazadoresFinal, LosRestosCercaDeUnBarcoEngananALaFlotaConCara) {
     };
     for (const auto& caso : casos) {
         Caza c(3);
-        c.despues = 0.0f;
+        c.Relleno(0.0f);
         c.pon_barco(1, 100.0f, 50.0f, 2);
         c.pon_barco(2, 700.0f, 50.0f, 1);
         c.a_distancia(3, caso.d);
@@ -708,21 +710,16 @@ TEST(CazadoresFinal, LosRestosCercaDeUnBarcoEngananALaFlotaConCara) {
 // shoot, drop their charges and send the aircraft.
 
 TEST(CazadoresPartida, UnSubmarinoEnSuperficieEsHalladoPerseguidoTiroteadoYBombardeado) {
-    VistaFalsa vista;
-    plataforma::Generador gen;
-    plataforma::RelojManual reloj;
-    bool modo_codigos = false;
-    uint8_t tipo_codigos = 0;
-    MotorCaza motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
-    vista.motor = &motor;
-    motor.ataque_real = true;
+    Banco_de<VistaCaza> b;
+    VistaCaza& vista = b.vista;
+    Nucleo_K5193& motor = b.motor;
     motor.Inicializa_programa();
     motor.v.Modo_mision = true;   // three ships of scenario 3, no count asked
     motor.v.Num_enemigos_mision = 3;
     motor.v.Escenario_mision = 3;
     motor.Enciende_temporizadores();
     motor.Simulacion_Timer();
-    gen.fijarEstado(0x123456);
+    b.gen.fijarEstado(0x123456);
 
     Modulo_K5193& m = motor.m;
     Ventana_K5193& v = motor.v;
@@ -766,7 +763,7 @@ TEST(CazadoresPartida, UnSubmarinoEnSuperficieEsHalladoPerseguidoTiroteadoYBomba
     float menor = 1000.0f;
     for (int tick = 0; tick < 6000 && !(disparo && cargas && bomba) && !m.Submarino_perdido; ++tick) {
         const uint8_t cargas_antes = destructor.Cargas;
-        const size_t ataques_antes = motor.ataques.size();
+        const size_t ataques_antes = vista.ataques.size();
         m.Profundidad = 0.0f;   // stays on the surface, whatever the damage
         m.Orden_maquinas = 0;
         m.Num_averias = 0;      // and afloat, so that the attacks go on
@@ -775,8 +772,8 @@ TEST(CazadoresPartida, UnSubmarinoEnSuperficieEsHalladoPerseguidoTiroteadoYBomba
         motor.Simulacion_Timer();
         hallado = hallado || destructor.Persiguiendo;
         menor = std::min(menor, destructor.Distancia_sub);
-        for (size_t i = ataques_antes; i < motor.ataques.size(); ++i) {
-            const auto [clase, resultado] = motor.ataques[i];
+        for (size_t i = ataques_antes; i < vista.ataques.size(); ++i) {
+            const auto [clase, resultado] = vista.ataques[i];
             if (clase == 5) {
                 bomba = true;
                 EXPECT_TRUE(resultado == 1 || resultado == 2);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <tuple>
 
 using namespace prueba_simulador;
@@ -60,26 +59,14 @@ public:
 private:
     void Anima(const QString& que) {
         animaciones.push_back(que);
-        bloqueado_en_animacion = bloqueado_en_animacion && motor && motor->m.Mandos_bloqueados;
+        bloqueado_en_animacion = bloqueado_en_animacion && motor && motor->Modulo().Mandos_bloqueados;
     }
 };
 
 // A game in progress with its draws scripted: each value is the next Rnd, and running out fails the test.
-struct Partida {
-    VistaDanos vista;
-    plataforma::Generador gen;
-    plataforma::RelojManual reloj;
-    bool modo_codigos = false;
-    uint8_t tipo_codigos = 0;
-    MotorPrueba motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
-    std::deque<float> sorteos;
-
+struct Partida : Banco_de<VistaDanos> {
     Partida() {
-        vista.motor = &motor;
-        motor.Inicializa_programa();
-        motor.Enciende_temporizadores();
-        vista.respuestas.push_back(QStringLiteral("5"));
-        motor.Simulacion_Timer();
+        Abre_y_empieza();
         motor.m.Color_formulario = RGB(212, 208, 200);
         motor.v.Paso_tiempo = 0.08f;
         for (auto& t : motor.m.Cola_mensajes) t.clear();
@@ -96,29 +83,12 @@ struct Partida {
         vista.prioridades.clear();
         vista.animaciones.clear();
         vista.sucesos.clear();
-        gen.fijarFuentePrueba([this] {
-            if (sorteos.empty()) {
-                ADD_FAILURE() << "an unexpected draw";
-                return 0.5f;
-            }
-            const float r = sorteos.front();
-            sorteos.pop_front();
-            return r;
-        });
+        Guion();
     }
-    // The draw that makes Int(Rnd * n) give k.
-    static float Da(int k, int n) { return (static_cast<float>(k) + 0.5f) / static_cast<float>(n); }
-    void Sorteos(std::initializer_list<float> valores) { sorteos.insert(sorteos.end(), valores); }
     int Abiertas() const {
         int n = 0;
         for (int k = 1; k <= Max_vias_agua; ++k) n += motor.v.Vias_agua[k].Abierta ? 1 : 0;
         return n;
-    }
-    QStringList Mensajes() const {
-        QStringList r;
-        for (int i = 1; i <= Tam_cola; ++i)
-            if (!motor.m.Cola_mensajes[i].isEmpty()) r << motor.m.Cola_mensajes[i];
-        return r;
     }
     QStringList Libro() const {
         QStringList r;

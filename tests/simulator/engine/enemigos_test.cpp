@@ -7,9 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
-#include <memory>
-#include <optional>
 #include <vector>
 
 using namespace prueba_simulador;
@@ -35,50 +32,9 @@ public:
     void Hundidos_quitada_ultima() override { ++hundidos_quitados; }
 };
 
-// Draws given one by one; once they run out, a fixed value, or else a real generator carrying on from the
-// state the script started at.
-class Guion {
-public:
-    explicit Guion(plataforma::Generador& g) : g_(g) {}
-    ~Guion() { g_.fijarFuentePrueba({}); }
-    void pon(std::vector<float> valores, std::optional<float> despues = std::nullopt) {
-        cola_.assign(valores.begin(), valores.end());
-        despues_ = despues;
-        real_.fijarEstado(g_.estado());
-        g_.fijarFuentePrueba([this] {
-            ++sacados;
-            if (!cola_.empty()) {
-                const float r = cola_.front();
-                cola_.pop_front();
-                return r;
-            }
-            return despues_ ? *despues_ : real_.Rnd();
-        });
-    }
-    int sacados = 0;
-
-private:
-    plataforma::Generador& g_;
-    plataforma::Generador real_;
-    std::deque<float> cola_;
-    std::optional<float> despues_;
-};
-
 // An engine with its ship names loaded, a tick of 0.08 game minutes, the boat at its start and a sea bottom.
-struct Flota {
-    VistaFlota vista;
-    plataforma::Generador gen;
-    plataforma::RelojManual reloj;
-    bool modo_codigos = false;
-    uint8_t tipo_codigos = 0;
-    std::unique_ptr<MotorPrueba> motor_ptr =
-        std::make_unique<MotorPrueba>(vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos});
-    MotorPrueba& motor = *motor_ptr;
-    Modulo_K5193& m = motor.m;
-    Ventana_K5193& v = motor.v;
-
+struct Flota : Banco_de<VistaFlota> {
     explicit Flota(uint32_t semilla = plataforma::Generador::EstadoInicial) {
-        vista.motor = &motor;
         motor.Inicializa_programa();   // names; it reseeds from the clock, so the seed is set afterwards
         gen.fijarEstado(semilla);
         m.Compresion_tiempo = 1;
@@ -270,11 +226,11 @@ TEST(FlotaInicio, LosCodigosDeTipoSiguenLaTabla) {
     for (const auto& c : casos) {
         Flota f;
         f.mision(c.n, 2);
-        Guion guion(f.gen);
-        // The flare waits of every ship come first; then the type codes; then the real generator.
+        // The flare waits of every ship come first; then the type codes; then the placements, all 0.5.
         std::vector<float> sorteos(c.n, 0.5f);
         sorteos.insert(sorteos.end(), c.sorteos.begin(), c.sorteos.end());
-        guion.pon(sorteos);
+        f.Sorteos(sorteos);
+        f.Relleno(0.5f);
         f.motor.Inicializa_enemigos();
         for (int k = 1; k <= c.n; ++k) {
             const Unidad_enemiga& e = f.barco(k);
@@ -310,8 +266,8 @@ TEST(FlotaInicio, UnNumeroYUnEscenarioSacadosAlAzar) {
     Flota f;
     f.v.Numero_aleatorio = true;
     f.v.Num_enemigos = 5;
-    Guion guion(f.gen);
-    guion.pon({0.99f, 0.1f});   // R(6) = 5: eight ships; R(2) = 0: scenario 2
+    f.Sorteos({0.99f, 0.1f});   // R(6) = 5: eight ships; R(2) = 0: scenario 2
+    f.Relleno(0.5f);
     f.motor.Inicializa_enemigos();
     EXPECT_EQ(f.v.Num_enemigos, 8);
     EXPECT_EQ(f.v.Tipo_escenario, 2);
@@ -339,8 +295,7 @@ TEST(FlotaInicio, SinCasillaQueSirvaAcabaPorLasAlternativas) {
         f.fondo_uniforme(0);
         f.celdas(1, 1, 1, 1, 1);
         f.mision(6, 2);
-        Guion guion(f.gen);
-        guion.pon({}, 0.5f);
+        f.Relleno(0.5f);
         f.motor.Inicializa_enemigos();
         EXPECT_EQ(f.barco(6).Pos_x, 4.0f);
         EXPECT_EQ(f.barco(6).Pos_y, 4.0f);
@@ -559,8 +514,7 @@ TEST(FlotaMovimiento, UnRezagadoSeApuraYFrenaUnConvoyRapido) {
         e.Nudos = 2;
         e.Tiempo_averia = 0;
         e.Parado_costa = false;
-        Guion guion(f.gen);
-        guion.pon({c.sorteo});
+        f.Sorteos({c.sorteo});
         f.motor.Mantiene_escolta(1);
         EXPECT_EQ(e.Nudos, c.nudos);
         EXPECT_EQ(f.barco(3).Nudos, c.jefe_despues);
@@ -594,9 +548,9 @@ TEST(FlotaMovimiento, TramoEnZigZagDeUnaEscoltaEnElEscenarioDos) {
     e.Parado_costa = false;
     e.Tiempo_maniobra = 0.05f;
     e.Rumbo_actual = 100;
-    Guion guion(f.gen);
     // Pon_tiempo_enemigo (timer, side +1), the station's first try, then speed and leg.
-    guion.pon({0.0f, 0.1f, 0.5f, 0.35f, 0.5f}, 0.5f);
+    f.Sorteos({0.0f, 0.1f, 0.5f, 0.35f, 0.5f});
+    f.Relleno(0.5f);
     f.motor.Maniobra_enemigo(1);
     EXPECT_EQ(e.Tiempo_maniobra, 100.0f);
     EXPECT_EQ(e.Lado_maniobra, 1);
@@ -699,10 +653,9 @@ TEST(FlotaCosta, TierraAlrededorDetieneLaBusquedaEn360YReintentaEnElPasoSiguient
     Unidad_enemiga& e = c.barco(1);
     e.Pos_x = 400;
     e.Pos_y = 300;
-    Guion guion(c.gen);
-    guion.pon({}, 0.0f);   // every widening by 5 degrees
+    c.Relleno(0.0f);   // every widening by 5 degrees
     c.motor.Mueve_barco(1);
-    EXPECT_EQ(guion.sacados, 72) << "attempts at 5, 10, ... 360 and no further";
+    EXPECT_EQ(c.sacados, 72) << "attempts at 5, 10, ... 360 and no further";
     EXPECT_TRUE(e.Parado_costa);
     EXPECT_TRUE(e.Sin_rodeo);
     EXPECT_EQ(e.Nudos, 0);
@@ -712,9 +665,9 @@ TEST(FlotaCosta, TierraAlrededorDetieneLaBusquedaEn360YReintentaEnElPasoSiguient
     const float rumbo = e.Rumbo_actual;
     c.motor.Gira_enemigo(1);
     EXPECT_EQ(e.Rumbo_actual, rumbo);
-    guion.sacados = 0;
+    c.sacados = 0;
     c.motor.Mueve_barco(1);
-    EXPECT_EQ(guion.sacados, 72);
+    EXPECT_EQ(c.sacados, 72);
     EXPECT_EQ(e.Pos_x, 400.0f);
     EXPECT_EQ(e.Nudos_previos, 10);
 
@@ -1010,8 +963,7 @@ TEST(FlotaClasificacion, ElBuquePrincipalEsElPrimeroAFloteYUnoQueSeHundeParpadea
     c.barco(5).Tiempo_hundimiento = 30;
     c.barco(4).Puntos = -1;   // sunk
     c.barco(4).Color_unidad = RGB(1, 2, 3);
-    Guion guion(c.gen);
-    guion.pon({}, 0.5f);
+    c.Relleno(0.5f);
     c.motor.Ordena_flota();
     EXPECT_EQ(c.v.Buque_principal, 3);
     EXPECT_EQ(c.barco(5).Color_unidad, RGB(127, 15, 0));
@@ -1142,7 +1094,7 @@ TEST(FlotaTravesia, ElUltimoHundimientoGanaElJuegoDeGanarCodigos) {
     b.motor.m.Hundidos_partida = 7;
     b.motor.Simulacion_Timer();
     EXPECT_EQ(b.motor.m.Hundidos_partida, 8);
-    EXPECT_EQ(b.motor.premios_cuños, 1);
+    EXPECT_EQ(b.vista.Codigos_entregados(true), 3) << "one award of die stamps";
     EXPECT_FALSE(b.modo_codigos);
     EXPECT_EQ(b.motor.v.List1.size(), 2);
 }

@@ -10,35 +10,29 @@ namespace {
 
 const QString Enhorabuena = QStringLiteral("MUY BIEN, ACABASTE EL JUEGO, PREPARATE PARA EL REGALO");
 
-// A window that records the codes handed to the collection window and whether it was hidden.
+// A window that records, besides the codes handed to the collection window, whether it was hidden.
 class VistaPremios : public VistaFalsa {
 public:
-    std::vector<std::pair<bool, int>> entregas;
     bool oculta = false;
     // The owned flags as they stood when the first code was handed over.
     std::array<bool, 17> poseidos_al_entregar{};
     std::array<bool, 17>* poseidos = nullptr;
     void Entrega_codigo_premio(bool cuños, int item) override {
         if (entregas.empty() && poseidos) poseidos_al_entregar = *poseidos;
-        entregas.emplace_back(cuños, item);
+        VistaFalsa::Entrega_codigo_premio(cuños, item);
     }
     void Oculta_ventana() override { oculta = true; }
 };
 
-// The engine with its real awards, on the recording window, with the program-wide values of a test.
-struct BancoPremios {
-    VistaPremios vista;
-    plataforma::Generador gen;
-    plataforma::RelojManual reloj;
-    bool modo_codigos = false;
-    uint8_t tipo_codigos = 0;
+// The engine on the recording window, with the owned flags of both collections and a mission code printed.
+struct BancoPremios : Banco_de<VistaPremios> {
     std::array<bool, 17> cuños{}, cromos{};
     bool mision_submarino = true;
-    MotorAbierto motor{vista, gen, reloj,
-                       Valores_programa{&modo_codigos, &tipo_codigos, &cuños, &cromos, &mision_submarino}};
 
     explicit BancoPremios(uint32_t semilla = 0) {
-        vista.motor = &motor;
+        motor.programa.Cuños_poseidos = &cuños;
+        motor.programa.Cromos_poseidos = &cromos;
+        motor.programa.Mision_submarino = &mision_submarino;
         gen.Randomize(semilla);
     }
 };
@@ -59,7 +53,7 @@ TEST(PremioCodigos, ColeccionDeCuñosSinElCuatroNiElNueveDaAmbosYUnTerceroQueNoE
         b.cuños[4] = b.cuños[9] = false;
         b.vista.poseidos = &b.cuños;
         b.motor.Enciende_temporizadores();
-        b.motor.Dile_codigo_Cuños();
+        b.motor.Premio_codigos(true);
 
         ASSERT_EQ(b.vista.entregas.size(), 3u);
         const std::vector<int> p = Premios(b.vista);
@@ -81,7 +75,7 @@ TEST(PremioCodigos, ColeccionDeCuñosSinElCuatroNiElNueveDaAmbosYUnTerceroQueNoE
 TEST(PremioCodigos, DespuesLaVentanaQuedaOcultaSinTemporizadoresYSinCodigoDeMision) {
     BancoPremios b;
     b.motor.Enciende_temporizadores();
-    b.motor.Dile_codigo_Cromos();
+    b.motor.Premio_codigos(false);
     EXPECT_TRUE(b.vista.oculta);
     EXPECT_FALSE(b.vista.simulacion);
     EXPECT_FALSE(b.vista.intermitencia);
@@ -96,7 +90,7 @@ TEST(PremioCodigos, UnaColeccionCompletaAunTecleaTresCodigosYElCuñoTreceNuncaSa
         SCOPED_TRACE(semilla);
         BancoPremios b(semilla);
         b.cuños.fill(true);
-        b.motor.Dile_codigo_Cuños();
+        b.motor.Premio_codigos(true);
         const std::vector<int> p = Premios(b.vista);
         ASSERT_EQ(p.size(), 3u);
         for (int n : p) {
@@ -114,7 +108,7 @@ TEST(PremioCodigos, ElCuñoTreceNuncaSeCuentaNiSeSorteaAunqueNoSePosea) {
         BancoPremios b(semilla);
         b.cuños.fill(true);
         b.cuños[13] = false;   // not an item of a die collection: nothing is left to win
-        b.motor.Dile_codigo_Cuños();
+        b.motor.Premio_codigos(true);
         for (int n : Premios(b.vista)) EXPECT_NE(n, 13);
         EXPECT_FALSE(b.cuños[13]);
     }
@@ -124,7 +118,7 @@ TEST(PremioCodigos, ElCromoTrecePuedeSalir) {
     BancoPremios b(7);
     b.cromos.fill(true);
     b.cromos[13] = false;
-    b.motor.Dile_codigo_Cromos();
+    b.motor.Premio_codigos(false);
     ASSERT_EQ(b.vista.entregas.size(), 3u);
     EXPECT_EQ(b.vista.entregas[0].second, 13);
     EXPECT_TRUE(b.cromos[13]);
@@ -134,7 +128,7 @@ TEST(PremioCodigos, UnaColeccionVaciaDaTresItemsNuevosDistintos) {
     for (uint32_t semilla = 1; semilla <= 30; ++semilla) {
         SCOPED_TRACE(semilla);
         BancoPremios b(semilla);
-        b.motor.Dile_codigo_Cromos();
+        b.motor.Premio_codigos(false);
         const std::vector<int> p = Premios(b.vista);
         ASSERT_EQ(p.size(), 3u);
         EXPECT_EQ(std::set<int>(p.begin(), p.end()).size(), 3u);

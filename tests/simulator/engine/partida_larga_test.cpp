@@ -32,16 +32,8 @@ private:
     bool pregunta_hecha = false;
 };
 
-struct Larga {
-    VistaPaciente vista;
-    plataforma::Generador gen;
-    plataforma::RelojManual reloj;
-    bool modo_codigos = false;
-    uint8_t tipo_codigos = 0;
-    MotorPrueba motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
-
+struct Larga : Banco_de<VistaPaciente> {
     explicit Larga(uint32_t semilla) {
-        vista.motor = &motor;
         reloj.segundos_ = semilla;   // the game start reseeds the generator from the clock
         motor.Inicializa_programa();
         motor.Enciende_temporizadores();

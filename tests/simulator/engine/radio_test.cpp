@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 
 using namespace prueba_simulador;
 
@@ -19,10 +18,12 @@ public:
 const QString Frase_radio = QStringLiteral("CAPITAN RECIBIMOS INFORMACION POR RADIO");
 const QString Frase_buque = QStringLiteral("CAPITAN,TIENE QUE DESTRUIR AL BUQUE");
 
-// A game after its first tick, three ships, the boat on the surface, and a generator that gives what the test
-// queues (0.5 once the queue is empty). The next report is due at the next call of the radio step.
-struct Radio : Partida_iniciada<VistaRadio> {
-    Radio() : Partida_iniciada(QStringLiteral("3")) {
+// A game after its first tick, three ships, the boat on the surface and the draws scripted from here on. The
+// next report is due at the next call of the radio step.
+struct Radio : Banco_de<VistaRadio> {
+    Radio() {
+        Abre_y_empieza(QStringLiteral("3"));
+        Guion();
         m.Profundidad = 0.0f;
         m.Pantalla_actual = Pantalla_mapa;
         m.Reloj = 545.7f;
@@ -102,7 +103,7 @@ TEST(RadioInformes, ProfundoSePierdeYSeRearmaUnIntervaloEntero) {
     r.m.Profundidad = 30.0f;
     r.v.Enemigos[1].Radio_x = 11;
     r.v.Enemigos[1].Pos_x = 321.0f;
-    r.azar = {0.75f};
+    r.sorteos = {0.75f};
     r.motor.Paso_radio();
     EXPECT_FLOAT_EQ(r.v.Tiempo_radio, 270.0f);
     EXPECT_EQ(r.v.Enemigos[1].Radio_x, 11);
@@ -119,7 +120,7 @@ TEST(RadioInformes, ProfundoSePierdeYSeRearmaUnIntervaloEntero) {
 TEST(RadioInformes, A29Con9SeRecibe) {
     Radio r;
     r.m.Profundidad = 29.9f;
-    r.azar = {0.0f};
+    r.sorteos = {0.0f};
     r.motor.Paso_radio();
     EXPECT_FLOAT_EQ(r.v.Tiempo_radio, 180.0f);
     EXPECT_EQ(r.v.Hora_radio, 545);
@@ -133,6 +134,7 @@ TEST(RadioInformes, CongelaPosicionVelocidadRumboYDistancia) {
     for (const Caso& c : {Caso{13, 15}, Caso{10, 12}, Caso{0, 0}, Caso{1, 1}, Caso{20, 24}}) {
         SCOPED_TRACE(c.nudos);
         Radio r;
+        r.Relleno(0.5f);
         Unidad_enemiga& e = r.v.Enemigos[3];
         e.Nudos = c.nudos;
         e.Pos_x = 123.9f;
@@ -150,6 +152,7 @@ TEST(RadioInformes, CongelaPosicionVelocidadRumboYDistancia) {
 
 TEST(RadioInformes, LosValoresNoSiguenAlBarcoEntreInformes) {
     Radio r;
+    r.Relleno(0.5f);
     Unidad_enemiga& e = r.v.Enemigos[1];
     e.Pos_x = 100.5f;
     r.motor.Paso_radio();
@@ -160,6 +163,7 @@ TEST(RadioInformes, LosValoresNoSiguenAlBarcoEntreInformes) {
 
 TEST(RadioInformes, BuquePrincipalHundidoYaNoSeNombraPeroSeSigueInformando) {
     Radio r;
+    r.Relleno(0.5f);
     Unidad_enemiga& principal = r.v.Enemigos[2];
     principal.Puntos = 0;
     principal.Tiempo_hundimiento = 0.0f;
@@ -175,6 +179,7 @@ TEST(RadioInformes, BuquePrincipalHundidoYaNoSeNombraPeroSeSigueInformando) {
 
     // While it is still sinking it is no longer named either.
     Radio s;
+    s.Relleno(0.5f);
     s.v.Enemigos[2].Puntos = -2;
     s.v.Enemigos[2].Tiempo_hundimiento = 3.0f;
     s.motor.Paso_radio();
@@ -183,6 +188,7 @@ TEST(RadioInformes, BuquePrincipalHundidoYaNoSeNombraPeroSeSigueInformando) {
 
 TEST(RadioInformes, BuquePrincipalAFloteSeNombra) {
     Radio r;
+    r.Relleno(0.5f);
     r.motor.Paso_radio();
     EXPECT_EQ(r.Mensajes(), (QStringList{Frase_radio, Frase_buque + QStringLiteral(" ORION")}));
     EXPECT_EQ(r.Libro(), (QStringList{" Se reciben informes por radio", " Hay que destruir al buque ORION"}));
@@ -191,12 +197,14 @@ TEST(RadioInformes, BuquePrincipalAFloteSeNombra) {
 
 TEST(RadioInformes, LaCompresionVuelveA1) {
     Radio r;
+    r.Relleno(0.5f);
     r.m.Compresion_tiempo = 6;
     r.motor.Paso_radio();
     EXPECT_EQ(r.m.Compresion_tiempo, 1);
     EXPECT_EQ(r.vista.textos.at(Etiqueta::L_retardo), "1");
 
     Radio s;
+    s.Relleno(0.5f);
     s.m.Compresion_tiempo = 1;
     s.motor.Paso_radio();
     EXPECT_EQ(s.m.Compresion_tiempo, 1);
@@ -205,16 +213,19 @@ TEST(RadioInformes, LaCompresionVuelveA1) {
 
 TEST(RadioInformes, LaTablaALaVistaRecibeUnMarcoLimpio) {
     Radio r;
+    r.Relleno(0.5f);
     r.m.Pantalla_actual = Pantalla_radio;
     r.motor.Paso_radio();
     EXPECT_EQ(r.vista.marcos_radio, 1);
 
     Radio s;
+    s.Relleno(0.5f);
     s.motor.Paso_radio();
     EXPECT_EQ(s.vista.marcos_radio, 0);
 
     // A report lost deep does not touch the table.
     Radio t;
+    t.Relleno(0.5f);
     t.m.Pantalla_actual = Pantalla_radio;
     t.m.Profundidad = 40.0f;
     t.motor.Paso_radio();

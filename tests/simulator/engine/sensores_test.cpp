@@ -313,23 +313,23 @@ TEST(SensoresHidrofonos, SordosSumergidosPeroLasServiolasSiempreVen) {
     struct Caso {
         const char* nombre;
         float profundidad;
-        std::function<void(MotorAbierto&)> prepara;
+        std::function<void(Nucleo_K5193&)> prepara;
         bool sordo;
     };
     const std::vector<Caso> casos = {
-        {"hydrophones damaged", 30.0f, [](MotorAbierto& k) { k.v.Averias[11].Averiado = true; }, true},
-        {"damaged, surfaced", 0.0f, [](MotorAbierto& k) { k.v.Averias[11].Averiado = true; }, false},
-        {"water 60", 30.0f, [](MotorAbierto& k) { k.m.Agua_a_bordo = 60.0f; }, true},
-        {"water 59.9", 30.0f, [](MotorAbierto& k) { k.m.Agua_a_bordo = 59.9f; }, false},
+        {"hydrophones damaged", 30.0f, [](Nucleo_K5193& k) { k.v.Averias[11].Averiado = true; }, true},
+        {"damaged, surfaced", 0.0f, [](Nucleo_K5193& k) { k.v.Averias[11].Averiado = true; }, false},
+        {"water 60", 30.0f, [](Nucleo_K5193& k) { k.m.Agua_a_bordo = 60.0f; }, true},
+        {"water 59.9", 30.0f, [](Nucleo_K5193& k) { k.m.Agua_a_bordo = 59.9f; }, false},
         {"hunter at 20", 30.0f,
-         [](MotorAbierto& k) {
+         [](Nucleo_K5193& k) {
              k.v.Distancia_minima = 20.0f;
              k.m.Enemigo_atacando = true;
          },
          true},
-        {"ship at 20 not hunting", 30.0f, [](MotorAbierto& k) { k.v.Distancia_minima = 20.0f; }, false},
+        {"ship at 20 not hunting", 30.0f, [](Nucleo_K5193& k) { k.v.Distancia_minima = 20.0f; }, false},
         {"hunter at 20, surfaced", 0.0f,
-         [](MotorAbierto& k) {
+         [](Nucleo_K5193& k) {
              k.v.Distancia_minima = 20.0f;
              k.m.Enemigo_atacando = true;
          },

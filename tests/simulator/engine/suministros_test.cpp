@@ -54,10 +54,12 @@ public:
 
 constexpr int vbYes = 6, vbNo = 7;
 
-// A game after its first tick, the boat at (400, 300) on the surface over a sea of the deepest level, and a
-// generator that gives what the test queues (0.5 once the queue is empty).
-struct Puerto : Partida_iniciada<VistaSuministros> {
-    Puerto() : Partida_iniciada(QStringLiteral("5")) {
+// A game after its first tick, the boat at (400, 300) on the surface over a sea of the deepest level, and the
+// draws scripted from here on.
+struct Puerto : Banco_de<VistaSuministros> {
+    Puerto() {
+        Abre_y_empieza();
+        Guion();
         Fondo(8);
         m.Sub_x = 400.0f;
         m.Sub_y = 300.0f;
@@ -126,7 +128,7 @@ TEST(SuministrosPedido, RechazosPorDivisasAntesQuePorTorpedos) {
         p.m.Divisas = c.divisas;
         p.v.Torpedos_a_bordo = c.torpedos;
         p.m.Orden_pedido = true;
-        const int sorteos = p.sorteos;
+        const int sorteos = p.sacados;
         p.motor.Paso_abastecimiento();
 
         ASSERT_EQ(p.vista.cajas.size(), 1u);
@@ -136,13 +138,14 @@ TEST(SuministrosPedido, RechazosPorDivisasAntesQuePorTorpedos) {
         EXPECT_FALSE(p.m.Orden_pedido);
         EXPECT_FALSE(p.m.Abastecedor_presente);
         EXPECT_EQ(p.m.Divisas, c.divisas);
-        EXPECT_EQ(p.sorteos, sorteos);
+        EXPECT_EQ(p.sacados, sorteos);
         EXPECT_TRUE(p.vista.habilitados.at(Boton::B_abastece));
     }
 }
 
 TEST(SuministrosPedido, AceptadoSituaElSubmarinoYDeshabilitaElBoton) {
     Puerto p;
+    p.Relleno(0.5f);
     p.Sin_torpedos();
     p.m.Divisas = 26000;
     p.m.Orden_pedido = true;
@@ -190,10 +193,10 @@ TEST(SuministrosSitua, RepiteHastaUnaCeldaDeNivel8AlMenos250Lejos) {
     p.Celda(1, 1, 8);
     p.Celda(51, 38, 8);
     // Draws: (400, 300) too near; (0, 600) far but level 7; (0, 0) fits; then the course.
-    p.azar = {400.0f / 800.0f, 300.0f / 608.0f, 0.0f, 600.0f / 608.0f, 0.0f, 0.0f, 0.25f};
-    const int antes = p.sorteos;
+    p.sorteos = {400.0f / 800.0f, 300.0f / 608.0f, 0.0f, 600.0f / 608.0f, 0.0f, 0.0f, 0.25f};
+    const int antes = p.sacados;
     p.motor.Situa_abastecimiento();
-    EXPECT_EQ(p.sorteos - antes, 7);
+    EXPECT_EQ(p.sacados - antes, 7);
     EXPECT_FLOAT_EQ(p.m.Abastecedor_x, 0.0f);
     EXPECT_FLOAT_EQ(p.m.Abastecedor_y, 0.0f);
     EXPECT_FLOAT_EQ(p.m.Abastecedor_rumbo, 90.0f);
@@ -205,7 +208,7 @@ TEST(SuministrosSitua, CeldaJustoA250Vale) {
     p.m.Sub_x = 0.0f;
     p.m.Sub_y = 2.0f;
     p.Celda(26, 20, 8);   // x 200..207, y 152..159: (200, 152) lies 250 from the boat
-    p.azar = {0.25f, 0.25f, 0.999f};
+    p.sorteos = {0.25f, 0.25f, 0.999f};
     p.motor.Situa_abastecimiento();
     EXPECT_FLOAT_EQ(p.m.Abastecedor_x, 200.0f);
     EXPECT_FLOAT_EQ(p.m.Abastecedor_y, 152.0f);
@@ -218,7 +221,7 @@ TEST(SuministrosSitua, SinSitioQueCumplaTomaLaCeldaDeNivel8MasLejana) {
     // Two level-8 cells, both nearer than 250: the farther one is taken, at its centre.
     p.Celda(51, 38, 8);   // under the boat
     p.Celda(60, 38, 8);   // x 472..479, about 76 away
-    p.gen.fijarFuentePrueba([] { return 0.5f; });   // always (400, 304): under the boat
+    p.Relleno(0.5f);   // always (400, 304): under the boat
     p.motor.Situa_abastecimiento();
     EXPECT_FLOAT_EQ(p.m.Abastecedor_x, 476.0f);
     EXPECT_FLOAT_EQ(p.m.Abastecedor_y, 300.0f);
@@ -232,16 +235,13 @@ TEST(SuministrosSitua, SinNivel8TomaLaCeldaMasHondaMasLejana) {
     p.Celda(2, 2, 6);        // about 480 away
     p.Celda(100, 76, 6);     // the far corner, about 500 away
     p.Celda(90, 70, 5);
-    int sorteos = 0;
-    p.gen.fijarFuentePrueba([&] {
-        ++sorteos;
-        return 0.1f;
-    });
+    p.Relleno(0.1f);
+    const int& sorteos = p.sacados;
     p.motor.Situa_abastecimiento();
     EXPECT_FLOAT_EQ(p.m.Abastecedor_x, 796.0f);
     EXPECT_FLOAT_EQ(p.m.Abastecedor_y, 604.0f);
     // Every bounded draw was made, then the course.
-    EXPECT_EQ(sorteos, 2 * MotorPrueba::Intentos_abastecimiento + 1);
+    EXPECT_EQ(sorteos, 2 * Nucleo_K5193::Intentos_abastecimiento + 1);
 }
 
 // ---- The resupply --------------------------------------------------------------------------------------------------
@@ -279,6 +279,7 @@ TEST(SuministrosEncuentro, SoloEnSuperficieYAMenosDe4) {
                           Caso{1.0f, 0.5f, false}, Caso{1.0f, 22.0f, false}}) {
         SCOPED_TRACE(testing::Message() << c.dx << " " << c.profundidad);
         Puerto p;
+        p.Relleno(0.5f);
         p.m.Abastecedor_presente = true;
         p.m.Abastecedor_x = p.m.Sub_x + c.dx;
         p.m.Abastecedor_y = p.m.Sub_y;
@@ -292,6 +293,7 @@ TEST(SuministrosEncuentro, SoloEnSuperficieYAMenosDe4) {
 
 TEST(SuministrosEncuentro, AbasteceCombustibleYTorpedosParaLasMaquinasYGastaLasDivisas) {
     Puerto p;
+    p.Relleno(0.5f);
     p.Sin_torpedos();
     p.m.Abastecedor_presente = true;
     p.m.Abastecedor_x = 402.0f;
@@ -345,9 +347,9 @@ TEST(SuministrosEncuentro, TorpedoGuiadoDeProaConProbabilidad5De10) {
         p.m.Abastecedor_presente = true;
         p.m.Abastecedor_x = p.m.Sub_x;
         p.m.Abastecedor_y = p.m.Sub_y;
-        p.azar = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, c.sorteo_proa};
-        if (c.sorteo_proa < 0.5f) p.azar.push_back(c.sorteo_clase);
-        p.azar.insert(p.azar.end(), {0.5f, 0.5f, 0.5f, 0.5f, 0.9f});   // stern: no homing torpedo
+        p.sorteos = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, c.sorteo_proa};
+        if (c.sorteo_proa < 0.5f) p.sorteos.push_back(c.sorteo_clase);
+        p.sorteos.insert(p.sorteos.end(), {0.5f, 0.5f, 0.5f, 0.5f, 0.9f});   // stern: no homing torpedo
         p.motor.Paso_abastecimiento();
         EXPECT_EQ(p.v.Tubos_proa[12].Tipo_torpedo, c.tipo);
         EXPECT_EQ(p.v.Tubos_popa[8].Tipo_torpedo, 1);
@@ -357,7 +359,7 @@ TEST(SuministrosEncuentro, TorpedoGuiadoDeProaConProbabilidad5De10) {
 
 TEST(SuministrosEncuentro, PedidoServidoPorElPasoDeSimulacion) {
     Puerto p;
-    p.gen.fijarFuentePrueba({});
+    p.Sin_guion();
     p.Sin_torpedos();
     p.m.Divisas = 30000;
     p.motor.B_abastece_Click();
@@ -434,11 +436,11 @@ TEST(SuministrosRestos, DivisasSuficientesSoloBajan13000) {
 
 TEST(SuministrosRestos, DesdeElPeriscopioQuedaAlzado) {
     Puerto p;
-    p.m.Pantalla_actual = Pantalla_periscopio;
-    p.m.Periscopio_alzado = false;
+    p.m.Profundidad = 10.0f;   // at periscope depth the view has to rise unless it was left up
+    p.motor.Entra_pantalla(Pantalla_periscopio);
     p.vista.respuestas_caja = {vbYes};
     p.motor.Lanzar_restos();
-    EXPECT_TRUE(p.m.Periscopio_alzado);
+    EXPECT_EQ(p.m.Horizonte_periscopio, 101);
     EXPECT_EQ(p.vista.lineas, (std::vector<std::array<int, 4>>{{243, 42, 243, 22}}));
     EXPECT_EQ(p.vista.pantallas.back(), Pantalla_periscopio);
 }
@@ -492,7 +494,7 @@ TEST(SuministrosRestos, ElTerceroFuncionaYApagaElBoton) {
 
 TEST(SuministrosRestos, PedidoServidoPorElPasoYVistoPorLaFlotaUnaVez) {
     Puerto p;
-    p.gen.fijarFuentePrueba({});
+    p.Sin_guion();
     p.vista.respuestas_caja = {vbYes};
     p.motor.B_restos_Click();
     p.motor.Simulacion_Timer();
@@ -507,7 +509,7 @@ TEST(SuministrosRestos, UnaNuevaPartidaVuelveAHabilitarElBoton) {
     Puerto p;
     p.m.Restos_lanzados = 3;
     p.m.Inicio_pendiente = true;
-    p.gen.fijarFuentePrueba({});
+    p.Sin_guion();
     p.vista.respuestas.push_back("5");
     p.motor.Simulacion_Timer();
     EXPECT_EQ(p.m.Restos_lanzados, 0);
@@ -516,7 +518,7 @@ TEST(SuministrosRestos, UnaNuevaPartidaVuelveAHabilitarElBoton) {
 
 TEST(SuministrosRestos, CerrarLaVentanaEnLaPreguntaNoLanzaNada) {
     Puerto p;
-    p.gen.fijarFuentePrueba({});
+    p.Sin_guion();
     p.m.Combustible = 500.0f;
     p.m.Divisas = 20000;
     p.vista.respuestas_caja = {vbYes};

@@ -208,14 +208,6 @@ TEST(MotorNumeroEnemigos, GanarCodigosYMisionesNoPreguntanNada) {
     EXPECT_TRUE(c.motor.v.Modo_mision);
 }
 
-namespace {
-// Draws from a list, then 0.
-std::function<float()> Guion(std::vector<float> valores) {
-    auto pos = std::make_shared<size_t>(0);
-    return [valores, pos] { return *pos < valores.size() ? valores[(*pos)++] : 0.0f; };
-}
-}  // namespace
-
 TEST(MotorCargaCompletaTubos, TiemposDeRecargaYProbabilidadDeAutoguiado) {
     struct Caso {
         bool reabastecimiento;
@@ -236,7 +228,7 @@ TEST(MotorCargaCompletaTubos, TiemposDeRecargaYProbabilidadDeAutoguiado) {
         std::vector<float> sorteos = {0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.999f, c.sorteo_proa};
         if (c.tipo_proa != 1) sorteos.push_back(c.clase_proa);   // the kind is drawn only for a homing one
         for (float r : {0.1f, 0.1f, 0.1f, 0.1f, 0.9f}) sorteos.push_back(r);
-        b.gen.fijarFuentePrueba(Guion(sorteos));
+        b.Sorteos(sorteos);
         b.motor.Carga_completa_tubos(c.reabastecimiento);
         const auto& v = b.motor.v;
         EXPECT_EQ(v.Tubos_proa[12].Tipo_torpedo, c.tipo_proa);

@@ -215,13 +215,13 @@ TEST(MotorPasoEnemigos, ElInformeDeMisionYLaEntregaDelCodigoOcurrenUnaVez) {
     p.motor.Simulacion_Timer();
     p.motor.Simulacion_Timer();
     EXPECT_FALSE(p.modo_codigos);
-    EXPECT_EQ(p.motor.premios_cromos, 1);
-    EXPECT_EQ(p.motor.premios_cuños, 0);
+    EXPECT_EQ(p.vista.Codigos_entregados(false), 3) << "one award of trading cards";
+    EXPECT_EQ(p.vista.Codigos_entregados(true), 0);
 
     p.modo_codigos = true;
     p.tipo_codigos = 2;
     p.motor.Simulacion_Timer();
-    EXPECT_EQ(p.motor.premios_cuños, 1);
+    EXPECT_EQ(p.vista.Codigos_entregados(true), 3) << "one award of die stamps";
 }
 
 TEST(MotorPasoVista, SoloSeRedibujaLaPantallaVisible) {
@@ -409,7 +409,7 @@ TEST(MotorEsperas, ElMenuDeMisionesMantieneLaGuardaDelPaso) {
 TEST(MotorEsperas, ElBloqueDeUnaAnimacionSeAnidaConLasEsperasDeSusFotogramas) {
     Partida p;
     p.motor.Ejecuta_mando([&] {
-        MotorPrueba::Bloqueo_mandos bloqueo(p.motor);
+        Nucleo_K5193::Bloqueo_mandos bloqueo(p.motor);
         EXPECT_TRUE(p.motor.m.Mandos_bloqueados);
         EXPECT_FALSE(p.vista.intermitencia);
         p.motor.EsperaTicks(16);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <tuple>
 
 using namespace prueba_simulador;
@@ -33,8 +32,12 @@ public:
     std::map<Boton, bool> visibles;
     int izquierda = 3000;
 
-    void Ver_torpedos_proa(int n) override { lamparas.push_back({false, n, motor->v.Tubos_proa[n].Estado_tubo}); }
-    void Ver_torpedos_popa(int n) override { lamparas.push_back({true, n, motor->v.Tubos_popa[n].Estado_tubo}); }
+    void Ver_torpedos_proa(int n) override {
+        lamparas.push_back({false, n, motor->Estado().Tubos_proa[n].Estado_tubo});
+    }
+    void Ver_torpedos_popa(int n) override {
+        lamparas.push_back({true, n, motor->Estado().Tubos_popa[n].Estado_tubo});
+    }
     void Rellena_pantallas(int x1, int y1, int x2, int y2, Color c) override {
         rellenos.push_back({x1, y1, x2, y2});
         colores_relleno.push_back(c);
@@ -71,9 +74,11 @@ public:
 };
 
 // A game after its first tick, the boat at (400, 300) on a deep bottom, firing unlocked, one tick 0.08 game
-// minutes, and a generator that gives what the test queues (0.5 once the queue is empty).
-struct Sala : Partida_iniciada<VistaTorpedos> {
-    Sala() : Partida_iniciada(QStringLiteral("5")) {
+// minutes, and the draws scripted from here on.
+struct Sala : Banco_de<VistaTorpedos> {
+    Sala() {
+        Abre_y_empieza();
+        Guion();
         for (auto& columna : m.Fondo_marino) columna.fill(8);
         m.Sub_x = 400.0f;
         m.Sub_y = 300.0f;
@@ -147,6 +152,7 @@ TEST(TorpedosLado, LaDemoraDeLaVistaEligeLaSala) {
     for (const Caso& c : casos) {
         EXPECT_EQ(Disparo_a_popa(c.vista, c.rumbo), c.popa) << c.rumbo << " / " << c.vista;
         Sala s;
+        s.Relleno(0.5f);
         s.m.Rumbo = c.rumbo;
         s.m.Demora_vista = c.vista;
         s.m.Orden_disparo = true;
@@ -159,6 +165,7 @@ TEST(TorpedosLado, LaDemoraDeLaVistaEligeLaSala) {
 
 TEST(TorpedosLado, PrimeroElTuboPreferidoLuegoAlrededorDeLaSala) {
     Sala s;
+    s.Relleno(0.5f);
     s.v.Tubo_preferente_proa = 5;
     s.v.Tubos_proa[5].Estado_tubo = 0;
     s.v.Tubos_proa[6].Estado_tubo = 1;
@@ -200,6 +207,7 @@ TEST(TorpedosLado, NadaCargadoOSalaAveriadaConsumeLaPeticionEnSilencio) {
     }
     {
         Sala s;
+        s.Relleno(0.5f);
         s.v.Averias[5].Averiado = true;
         s.v.Averias[5].Tiempo_reparacion = 1000.0f;   // not repaired (and announced) within the test
         s.m.Orden_disparo = true;
@@ -284,6 +292,7 @@ TEST(TorpedosMandos, LaVistaSigueElRumboYOcultaLosBotonesDeDemora) {
 
 TEST(TorpedosMandos, LaPeticionDeFuegoSeRetieneYElBloqueoConmutaInclusoDuranteUnaEspera) {
     Sala s;
+    s.Relleno(0.5f);
     s.m.Disparo_enclavado = true;
     s.motor.B_disparo_Click();
     EXPECT_FALSE(s.m.Orden_disparo) << "locked";
@@ -314,6 +323,7 @@ TEST(TorpedosMandos, LaPeticionDeFuegoSeRetieneYElBloqueoConmutaInclusoDuranteUn
 
 TEST(TorpedosLanzamiento, ElRetrocesoSacudeLaVentanaYLaDevuelveASuSitio) {
     Sala s;
+    s.Relleno(0.5f);
     s.motor.Dispara_torpedos();
     EXPECT_EQ(s.vista.posiciones_izquierda, (std::vector<int>{3050, 2950, 3050, 2950, 3050, 3000}));
     EXPECT_EQ(s.Cuenta_esperas(20), 5) << "each move stays on screen for a moment";
@@ -321,6 +331,7 @@ TEST(TorpedosLanzamiento, ElRetrocesoSacudeLaVentanaYLaDevuelveASuSitio) {
 
 TEST(TorpedosLanzamiento, SinAnimacionAProfundidadDiezOMenos) {
     Sala s;
+    s.Relleno(0.5f);
     s.m.Profundidad = 10.0f;
     s.motor.Dispara_torpedos();
     EXPECT_EQ(s.v.Tubos_proa[1].Estado_tubo, 3);
@@ -332,8 +343,9 @@ TEST(TorpedosLanzamiento, SinAnimacionAProfundidadDiezOMenos) {
 
 TEST(TorpedosLanzamiento, AnimacionDeProaConLaBandaDeCieloYElPeriscopioAlzado) {
     Sala s;
+    s.Relleno(0.5f);
     s.m.Profundidad = 10.5f;
-    s.m.Pantalla_actual = Pantalla_periscopio;
+    s.motor.Entra_pantalla(Pantalla_periscopio);
     s.m.Color_cielo = RGB(0, 247, 250);
     s.m.Demora_vista = 20.0f;
     s.m.Rumbo = 0.0f;
@@ -349,7 +361,7 @@ TEST(TorpedosLanzamiento, AnimacionDeProaConLaBandaDeCieloYElPeriscopioAlzado) {
     EXPECT_EQ(s.vista.colores_relleno[0], RGB(0, 247, 250));
     ASSERT_EQ(s.vista.lineas.size(), 1u);
     EXPECT_EQ(s.vista.lineas[0], (std::array<int, 4>{243, 42, 243, 22}));
-    EXPECT_TRUE(s.m.Periscopio_alzado);
+    EXPECT_EQ(s.m.Horizonte_periscopio, 101) << "the periscope was up all along: its view is back at once";
     EXPECT_EQ(s.vista.cargas_mostradas, std::vector<bool>{false});
     std::vector<int> xs;
     for (int x = 350; x <= 420; x += 5) xs.push_back(x);
@@ -374,6 +386,7 @@ TEST(TorpedosLanzamiento, AnimacionDeProaConLaBandaDeCieloYElPeriscopioAlzado) {
 
 TEST(TorpedosLanzamiento, AnimacionDePopaSeDeslizaALaIzquierdaSinCieloEnProfundidad) {
     Sala s;
+    s.Relleno(0.5f);
     s.m.Profundidad = 30.0f;
     s.m.Demora_vista = 180.0f;
     s.v.Tubos_popa[1].Tipo_torpedo = 1;
@@ -392,15 +405,15 @@ TEST(TorpedosLanzamiento, AnimacionDePopaSeDeslizaALaIzquierdaSinCieloEnProfundi
 TEST(TorpedosLanzamiento, DefectuosoSoloMientrasPersigueUnEnemigo) {
     for (float r : {0.0f, 0.3f, 0.59f, 0.6f, 0.99f}) {
         Sala s;
-        s.azar = {r};
+        s.sorteos = {r};
         s.motor.Dispara_torpedos();
         EXPECT_FALSE(s.v.Tubos_proa[1].Defectuoso) << r;
-        EXPECT_TRUE(s.azar.empty()) << "the defect draw is always made";
+        EXPECT_TRUE(s.sorteos.empty()) << "the defect draw is always made";
     }
     for (float r : {0.0f, 0.59f, 0.6f}) {
         Sala s;
         s.m.Enemigo_atacando = true;
-        s.azar = {r};
+        s.sorteos = {r};
         s.motor.Dispara_torpedos();
         EXPECT_EQ(s.v.Tubos_proa[1].Defectuoso, r < 0.6f) << r;
     }
@@ -445,7 +458,7 @@ TEST(TorpedosImpactos, UnImpactoEnUnCruceroInformaPagaYLanzaLasBengalas) {
     Unidad_enemiga& hundido = s.Barco(2, 3, 1, 50.0f, 50.0f, 0.0f, 0);
     s.v.Buque_principal = 3;
     s.m.Divisas = 1000;
-    s.azar = {0.5f, 0.9f};
+    s.sorteos = {0.5f, 0.9f};
     Tubo_torpedo& t = s.Corriendo(true, 2, 400.0f, 300.0f, 90.0f, 1);
     s.motor.Mover_torpedos();
 
@@ -476,6 +489,7 @@ TEST(TorpedosImpactos, UnImpactoEnUnCruceroInformaPagaYLanzaLasBengalas) {
 
 TEST(TorpedosImpactos, UnBuqueCorrientePaga6500) {
     Sala s;
+    s.Relleno(0.5f);
     s.Barco(2, 1, 1, 401.0f, 300.0f, 0.0f, 2);
     s.v.Buque_principal = 1;
     s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1);
@@ -487,7 +501,7 @@ TEST(TorpedosImpactos, UnDestructorSeHundeAlPrimerImpactoConAjusteUno) {
     for (auto [r, minutos] : {std::pair{0.0f, 60.0f}, std::pair{0.999f, 119.0f}}) {
         Sala s;
         Unidad_enemiga& d = s.Barco(1, 1, 1, 401.0f, 300.0f, 0.0f, 2);
-        s.azar = {0.5f, 0.5f, r};
+        s.sorteos = {0.5f, 0.5f, r};
         s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1);
         s.motor.Mover_torpedos();
         EXPECT_EQ(d.Puntos, 0);
@@ -500,6 +514,7 @@ TEST(TorpedosImpactos, UnDestructorSeHundeAlPrimerImpactoConAjusteUno) {
 TEST(TorpedosImpactos, UnAcorazadoAguantaCuatroImpactosConAjusteTresYOchoConUno) {
     for (auto [ajuste, golpes] : {std::pair{3, 4}, std::pair{1, 8}, std::pair{2, 6}}) {
         Sala s;
+        s.Relleno(0.5f);
         Unidad_enemiga& b = s.Barco(1, 1, 3, 401.0f, 300.0f, 0.0f, 16);
         int hechos = 0;
         while (b.Puntos > 0 && hechos < 20) {
@@ -519,6 +534,7 @@ TEST(TorpedosImpactos, UnAcorazadoAguantaCuatroImpactosConAjusteTresYOchoConUno)
 TEST(TorpedosImpactos, UnBuquePequeñoBajoElAjusteSePasaYSeAlcanzaOtroMasLejano) {
     for (uint8_t ajuste : {2, 3}) {
         Sala s;
+        s.Relleno(0.5f);
         Unidad_enemiga& destructor = s.Barco(1, 1, 1, 401.0f, 300.0f, 0.0f, 2);
         Unidad_enemiga& acorazado = s.Barco(2, 2, 3, 401.5f, 300.0f, 0.0f, 16);
         s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, ajuste);
@@ -532,6 +548,7 @@ TEST(TorpedosImpactos, UnBuquePequeñoBajoElAjusteSePasaYSeAlcanzaOtroMasLejano)
 
 TEST(TorpedosImpactos, UnImpactoPorTorpedoPeroDosTorpedosPuedenAlcanzarUnBuque) {
     Sala s;
+    s.Relleno(0.5f);
     Unidad_enemiga& a = s.Barco(1, 1, 3, 401.0f, 300.0f, 0.0f, 16);
     Unidad_enemiga& b = s.Barco(2, 2, 3, 401.2f, 300.0f, 0.0f, 16);
     s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1);
@@ -545,6 +562,7 @@ TEST(TorpedosImpactos, UnImpactoPorTorpedoPeroDosTorpedosPuedenAlcanzarUnBuque) 
 TEST(TorpedosImpactos, UnTorpedoDefectuosoParaleloAUnBuqueMasCercanoNoPuedeAlcanzarOtroMasLejano) {
     for (bool defectuoso : {true, false}) {
         Sala s;
+        s.Relleno(0.5f);
         s.Barco(1, 1, 1, 200.0f, 200.0f, 270.0f, 2);     // nearer, far from the torpedo, running opposite it
         Unidad_enemiga& lejano = s.Barco(2, 2, 2, 401.0f, 300.0f, 0.0f, 6);
         Tubo_torpedo& t = s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1);
@@ -554,6 +572,7 @@ TEST(TorpedosImpactos, UnTorpedoDefectuosoParaleloAUnBuqueMasCercanoNoPuedeAlcan
     }
     // Parallel to the farther ship only: the nearer square one is still hit.
     Sala s;
+    s.Relleno(0.5f);
     Unidad_enemiga& cercano = s.Barco(1, 1, 2, 401.0f, 300.0f, 0.0f, 6);
     s.Barco(2, 2, 2, 200.0f, 200.0f, 90.0f, 6);
     s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1).Defectuoso = true;
@@ -563,6 +582,7 @@ TEST(TorpedosImpactos, UnTorpedoDefectuosoParaleloAUnBuqueMasCercanoNoPuedeAlcan
 
 TEST(TorpedosImpactos, NadaRecibeImpactosEnElPrimerMinutoDeJuego) {
     Sala s;
+    s.Relleno(0.5f);
     Unidad_enemiga& b = s.Barco(1, 1, 3, 0.0f, 0.0f, 0.0f, 16);
     s.motor.Dispara_torpedos();   // east is 90; the view is 0: fire north
     const Tubo_torpedo& t = s.v.Tubos_proa[1];
@@ -584,13 +604,14 @@ TEST(TorpedosImpactos, ImagenDeImpactoSoloEnElPeriscopioYTresDeCadaDiez) {
                                        std::tuple{Pantalla_periscopio, 0.3f, false},
                                        std::tuple{Pantalla_mapa, 0.0f, false}}) {
         Sala s;
-        s.m.Pantalla_actual = pantalla;
+        s.m.Profundidad = 10.0f;   // at periscope depth the view has to rise unless it was left up
+        s.motor.Entra_pantalla(pantalla);
         s.Barco(1, 1, 3, 401.0f, 300.0f, 0.0f, 16);
-        s.azar = {0.5f, r};
+        s.sorteos = {0.5f, r};
         s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1);
         s.motor.Mover_torpedos();
         if (imagen) {
-            EXPECT_TRUE(s.m.Periscopio_alzado);
+            EXPECT_EQ(s.m.Horizonte_periscopio, 101);
             EXPECT_EQ(s.vista.pantallas, (std::vector<uint8_t>{Pantalla_imagen, Pantalla_periscopio}));
             EXPECT_EQ(s.vista.imagenes, std::vector<Imagen>{Imagen::Imagen_Acierto});
             EXPECT_EQ(s.Cuenta_esperas(1000), 1);
@@ -658,6 +679,7 @@ TEST(TorpedosCarrera, DetenidoEnElBordeDelMapaConLaDistanciaTomadaAntes) {
 
 TEST(TorpedosCarrera, LanzadoSobreUnBajoAcabaEnSuPasoDeLanzamientoComoFallo) {
     Sala s;
+    s.Relleno(0.5f);
     for (auto& columna : s.m.Fondo_marino) columna.fill(1);
     s.m.Profundidad = 60.0f;   // 60 - 5.8 = 54.2 deep: half of it is above 19, the bank of level 1
     s.m.Orden_disparo = true;
@@ -669,6 +691,7 @@ TEST(TorpedosCarrera, LanzadoSobreUnBajoAcabaEnSuPasoDeLanzamientoComoFallo) {
 
     // A shallow torpedo passes over the same bank.
     Sala h;
+    h.Relleno(0.5f);
     for (auto& columna : h.m.Fondo_marino) columna.fill(1);
     h.m.Profundidad = 10.0f;
     h.m.Orden_disparo = true;
@@ -725,7 +748,7 @@ TEST(TorpedosRecarga, UnaRecargaCuentaAtrasYLuegoCargaElTipoEnCola) {
     EXPECT_TRUE(s.m.Cola_mensajes[50].isEmpty());
     s.motor.Mover_torpedos();
     EXPECT_EQ(t.Estado_tubo, 1) << "0 or less is tested on the next tick";
-    s.azar = {0.999f};
+    s.sorteos = {0.999f};
     s.motor.Mover_torpedos();
     EXPECT_EQ(t.Estado_tubo, 2);
     EXPECT_EQ(t.Tipo_torpedo, 2);
@@ -743,7 +766,7 @@ TEST(TorpedosRecarga, UnaRecargaCuentaAtrasYLuegoCargaElTipoEnCola) {
     // The queued slot's kind feeds the next reload as well.
     t.Estado_tubo = 1;
     t.Tiempo_carga = 0.0f;
-    s.azar = {0.0f};
+    s.sorteos = {0.0f};
     s.motor.Mover_torpedos();
     EXPECT_EQ(t.Tipo_torpedo, 2);
     EXPECT_EQ(t.Tiempo_carga, 61.0f);
@@ -751,6 +774,7 @@ TEST(TorpedosRecarga, UnaRecargaCuentaAtrasYLuegoCargaElTipoEnCola) {
 
 TEST(TorpedosRecarga, UnDisparoCompletoDelLanzamientoALaRecarga) {
     Sala s;
+    s.Relleno(0.5f);
     s.m.Orden_disparo = true;
     s.motor.Paso_torpedos();
     Tubo_torpedo& t = s.v.Tubos_proa[1];

@@ -1,70 +1,28 @@
 #pragma once
 // A window for the engine with no widget: it records what the engine shows and answers its boxes from
-// queues, and its wait can run code "during" the wait (a timer tick, a click, the window closing).
+// queues, and its wait can run code "during" the wait (a timer tick, a click, the window closing). Below it, the
+// engine's test bench, which puts an engine on such a window.
 #include "platform/aleatorio.h"
 #include "platform/reloj.h"
 #include "simulator/engine/motor.h"
+#include "simulator/engine/motor_interno.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace prueba_simulador {
 
 using namespace simulador;
-
-// The engine with its state, inner steps and helpers open, so that a test can set a situation up and run one
-// part of the step at a time.
-class MotorAbierto : public Motor_K5193 {
-public:
-    using Motor_K5193::Motor_K5193;
-    using Motor_K5193::m; using Motor_K5193::v;
-    using Motor_K5193::Bloqueo_mandos; using Motor_K5193::Muestra_imagen_momento; using Motor_K5193::MsgBox;
-    using Motor_K5193::InputBox; using Motor_K5193::vista; using Motor_K5193::gen; using Motor_K5193::reloj;
-    using Motor_K5193::programa; using Motor_K5193::Rnd; using Motor_K5193::Sorteo;
-    using Motor_K5193::Randomize_reloj; using Motor_K5193::Empieza_juego; using Motor_K5193::Pregunta_num_enemigos;
-    using Motor_K5193::Carga_completa_tubos; using Motor_K5193::Introduce_mensaje; using Motor_K5193::Ver_mensaje;
-    using Motor_K5193::Zoom_aviso; using Motor_K5193::Linea_libro; using Motor_K5193::Añade_libro;
-    using Motor_K5193::Añade_hundido; using Motor_K5193::Calcula_demora; using Motor_K5193::Genera_fondo_marino;
-    using Motor_K5193::Pon_H_burbuja; using Motor_K5193::Pon_H_timon; using Motor_K5193::H_burbuja_Change;
-    using Motor_K5193::H_timon_Change; using Motor_K5193::Paso_libro; using Motor_K5193::Paso_inicio;
-    using Motor_K5193::Paso_botones; using Motor_K5193::Paso_reloj; using Motor_K5193::Paso_luz;
-    using Motor_K5193::Paso_historias; using Motor_K5193::Paso_baterias; using Motor_K5193::Paso_rumbo;
-    using Motor_K5193::Paso_orden_periscopio; using Motor_K5193::Paso_profundidad; using Motor_K5193::Paso_superficie;
-    using Motor_K5193::Paso_inmersion; using Motor_K5193::Paso_cambio_maquinas; using Motor_K5193::Paso_combustible;
-    using Motor_K5193::Paso_agujas; using Motor_K5193::Paso_posicion; using Motor_K5193::Paso_indicadores;
-    using Motor_K5193::Paso_enemigos; using Motor_K5193::Paso_vista; using Motor_K5193::Paso_torpedos;
-    using Motor_K5193::Paso_sensores; using Motor_K5193::Paso_restos; using Motor_K5193::Paso_radio;
-    using Motor_K5193::Paso_sin_torpedos; using Motor_K5193::Paso_abastecimiento; using Motor_K5193::Paso_peligros;
-    using Motor_K5193::Paso_mensaje; using Motor_K5193::Paso_perdida; using Motor_K5193::Consumo_baterias;
-    using Motor_K5193::Inicializa_enemigos; using Motor_K5193::Motoriza_enemigos; using Motor_K5193::Dispara_torpedos;
-    using Motor_K5193::Mover_torpedos; using Motor_K5193::Reparar_alarmas; using Motor_K5193::Lanzar_restos;
-    using Motor_K5193::Pedidos; using Motor_K5193::Abastece_submarino; using Motor_K5193::Dile_codigo_Cromos;
-    using Motor_K5193::Dile_codigo_Cuños; using Motor_K5193::Pon_tiempo_enemigo;
-    using Motor_K5193::Pon_sentido_enemigo; using Motor_K5193::Pon_escolta_enemigo; using Motor_K5193::Buscar_rumbo;
-    using Motor_K5193::Deriva_escolta; using Motor_K5193::Mueve_barco; using Motor_K5193::Busca_rodeo;
-    using Motor_K5193::Maniobra_enemigo; using Motor_K5193::Mantiene_escolta; using Motor_K5193::Gira_enemigo;
-    using Motor_K5193::Bengala_nocturna; using Motor_K5193::Sigue_barco; using Motor_K5193::Hunde_barco;
-    using Motor_K5193::Ordena_flota; using Motor_K5193::Avisos_enemigos; using Motor_K5193::Pruebas_deteccion;
-    using Motor_K5193::Persecucion; using Motor_K5193::Prueba_hundiendose; using Motor_K5193::Mueve_avion;
-    using Motor_K5193::Moneda_restos; using Motor_K5193::Engano_restos; using Motor_K5193::Reagrupa_flota;
-    using Motor_K5193::Caza_terminada; using Motor_K5193::Hasta_que_encaje; using Motor_K5193::Intentos_principal;
-    using Motor_K5193::Intentos_escolta; using Motor_K5193::Deteccion; using Motor_K5193::Deteccion_avion;
-    using Motor_K5193::Avisar2; using Motor_K5193::Toma_fijacion; using Motor_K5193::Ataque_enemigo;
-    using Motor_K5193::Termina_ataque_avion; using Motor_K5193::Demora_a; using Motor_K5193::Dispara_sala;
-    using Motor_K5193::Carrera_torpedo; using Motor_K5193::Recarga_tubo; using Motor_K5193::Mueve_ventana_momento;
-    using Motor_K5193::Retroceso; using Motor_K5193::Sale_por_tubo; using Motor_K5193::Atacar_al_submarino;
-    using Motor_K5193::Habilita_boton_sonar; using Motor_K5193::Abre_via_agua; using Motor_K5193::Informe_mision;
-    using Motor_K5193::Premio_codigos; using Motor_K5193::Empieza_mision; using Motor_K5193::Rechaza_mision;
-    using Motor_K5193::Situa_abastecimiento; using Motor_K5193::Intentos_abastecimiento;
-    using Motor_K5193::Anuncia_contacto; using Motor_K5193::Marca_radar; using Motor_K5193::Cara_radar;
-};
 
 struct Caja {
     QString texto;
@@ -83,7 +41,7 @@ struct Caja_no_esperada : std::runtime_error {
 
 class VistaFalsa : public Vista_K5193 {
 public:
-    MotorAbierto* motor = nullptr;
+    Motor_K5193* motor = nullptr;
 
     // Recorded.
     std::vector<uint8_t> pantallas;
@@ -105,6 +63,8 @@ public:
     std::vector<QString> vistas;   // per-tick views, by name
     Color color_ventana = plataforma::RGB(212, 208, 200);
     int pitidos = 0;
+    // The codes an award hands to the collection windows, in order: (die stamps, item). Three an award.
+    std::vector<std::pair<bool, int>> entregas;
 
     // Answers and hooks.
     std::deque<QString> respuestas;                 // input boxes; an empty queue stops the test (below)
@@ -112,10 +72,10 @@ public:
     std::function<void()> durante_caja;            // run inside each box
     bool espera_completa = true;
 
+    // A defined screen is entered through the engine's own rule, as the window does.
     void Pantalla_apoyo(uint8_t n) override {
         pantallas.push_back(n);
-        const bool definida = n <= 13 || n == 50;
-        if (definida && motor) motor->m.Pantalla_actual = n;
+        if (motor && pantallas::Pantalla_definida(n)) motor->Entra_pantalla(n);
     }
     void Muestra_imagen(Imagen i) override { imagenes.push_back(i); }
     void Ver_mapa() override {
@@ -148,6 +108,11 @@ public:
     Color Color_ventana() const override { return color_ventana; }
     void Pon_color_ventana(Color c) override { color_ventana = c; }
     void Beep() override { ++pitidos; }
+    void Entrega_codigo_premio(bool cuños, int item) override { entregas.emplace_back(cuños, item); }
+    int Codigos_entregados(bool cuños) const {
+        return static_cast<int>(
+            std::count_if(entregas.begin(), entregas.end(), [&](const auto& e) { return e.first == cuños; }));
+    }
 
     bool Espera(int ms) override {
         esperas.push_back(ms);
@@ -199,64 +164,76 @@ public:
     }
 };
 
-// The same with its two code awards counted (they type codes into a collection window).
-class MotorPrueba : public MotorAbierto {
-public:
-    using MotorAbierto::MotorAbierto;
-    int premios_cromos = 0, premios_cuños = 0;
-    void Dile_codigo_Cromos() override { ++premios_cromos; }
-    void Dile_codigo_Cuños() override { ++premios_cuños; }
+// Thrown by a scripted generator asked for a draw it has not got: the test ends there, naming the draw.
+struct Sorteo_no_esperado : std::runtime_error {
+    explicit Sorteo_no_esperado(int n)
+        : std::runtime_error("draw " + std::to_string(n) + " was not scripted and no fill value was named") {}
 };
 
-// An engine on a fake window, a generator in a known state and a manual clock.
-struct Banco {
-    VistaFalsa vista;
+// The test bench: an engine on the fake window V, a generator, a manual clock and the program-wide values. The
+// tests drive the engine's core (motor), with its state, inner steps and helpers.
+// The draws are the generator's until the test scripts them: from Guion (or the first Sorteos or Relleno) on,
+// each draw is the next value queued, and once the queue has run out the fill value the test named; with none
+// named, running out ends the test.
+template <class V>
+struct Banco_de {
+    V vista;
     plataforma::Generador gen;
     plataforma::RelojManual reloj;
     bool modo_codigos = false;
     uint8_t tipo_codigos = 0;
-    MotorPrueba motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
+    Motor_K5193 motor_ventana{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
+    Nucleo_K5193& motor = Interno(motor_ventana);
+    Modulo_K5193& m = motor.m;
+    Ventana_K5193& v = motor.v;
 
-    Banco() { vista.motor = &motor; }
+    std::deque<float> sorteos;       // the scripted draws still to come
+    std::optional<float> relleno;    // what a draw gives once they have run out
+    int sacados = 0;                 // draws taken since the script started
 
-    // Opens the window as the games menu does and plays the first tick with the given answer.
+    Banco_de() { vista.motor = &motor_ventana; }
+    Banco_de(const Banco_de&) = delete;
+    Banco_de& operator=(const Banco_de&) = delete;
+
+    // Opens the window as the games menu does and plays the first tick with the given answer to the count box.
     void Abre_y_empieza(const QString& respuesta = QStringLiteral("5")) {
         motor.Inicializa_programa();
         motor.Enciende_temporizadores();
         vista.respuestas.push_back(respuesta);
         motor.Simulacion_Timer();
     }
-};
 
-// A game after its first tick (played with `respuesta` to the mission question) on the view V, and a generator
-// that gives what the test queues in `azar` (0.5 once the queue is empty), counting every draw in `sorteos`.
-template <class V>
-struct Partida_iniciada {
-    V vista;
-    plataforma::Generador gen;
-    plataforma::RelojManual reloj;
-    bool modo_codigos = false;
-    uint8_t tipo_codigos = 0;
-    MotorPrueba motor{vista, gen, reloj, Valores_programa{&modo_codigos, &tipo_codigos}};
-    std::deque<float> azar;
-    int sorteos = 0;
-    Modulo_K5193& m = motor.m;
-    Ventana_K5193& v = motor.v;
-
-    explicit Partida_iniciada(const QString& respuesta) {
-        vista.motor = &motor;
-        motor.Inicializa_programa();
-        motor.Enciende_temporizadores();
-        vista.respuestas.push_back(respuesta);
-        motor.Simulacion_Timer();
+    // Every draw from now on is scripted.
+    void Guion() {
+        if (guion_) return;
+        guion_ = true;
         gen.fijarFuentePrueba([this] {
-            ++sorteos;
-            if (azar.empty()) return 0.5f;
-            const float r = azar.front();
-            azar.pop_front();
+            ++sacados;
+            if (sorteos.empty()) {
+                if (!relleno) throw Sorteo_no_esperado(sacados);
+                return *relleno;
+            }
+            const float r = sorteos.front();
+            sorteos.pop_front();
             return r;
         });
     }
+    void Sorteos(std::initializer_list<float> valores) { Sorteos(std::vector<float>(valores)); }
+    void Sorteos(const std::vector<float>& valores) {
+        Guion();
+        sorteos.insert(sorteos.end(), valores.begin(), valores.end());
+    }
+    void Relleno(float valor) {
+        Guion();
+        relleno = valor;
+    }
+    // The generator's own draws again.
+    void Sin_guion() {
+        gen.fijarFuentePrueba({});
+        guion_ = false;
+    }
+    // The draw that makes Int(Rnd * n) give k.
+    static float Da(int k, int n) { return (static_cast<float>(k) + 0.5f) / static_cast<float>(n); }
 
     // The crew's messages waiting to be shown, in order.
     QStringList Mensajes() const {
@@ -265,6 +242,10 @@ struct Partida_iniciada {
             if (!c.isEmpty()) l << c;
         return l;
     }
+
+private:
+    bool guion_ = false;
 };
+using Banco = Banco_de<VistaFalsa>;
 
 }  // namespace prueba_simulador
