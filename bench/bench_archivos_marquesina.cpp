@@ -1,9 +1,9 @@
 // Start-up builds the marquee from the 41 stored texts (one keyed stream per text); a save cuts the composite
 // and encodes it as a JPEG, then decodes it again for the preview.
-#include "app/archivos_imagen.h"
-#include "app/marquesina.h"
-#include "app/matasellos.h"
 #include "app/module1.h"
+#include "logic/app/archivos_imagen.h"
+#include "logic/app/marquesina.h"
+#include "logic/app/matasellos.h"
 #include "platform/imagenes.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // Loading a collection from disk, as the collection windows do after the open dialog: read the file, undo the
 // head (and the tail for cards), check the picture, decode it, read marks and seeds, make the codes.
-#include "collections/archivo_coleccion.h"
+#include "logic/collections/archivo_coleccion.h"
 #include "platform/imagenes.h"
 
 #include <QImage>

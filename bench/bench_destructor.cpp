@@ -1,8 +1,8 @@
 // The destroyer game at level 5 with 12 submarines: the end of a turn (every submarine moves and may fire) as the
 // window runs it, its redraws gathered into one at the end, and the full redraw of the four views. Each should stay
 // under 1 ms.
-#include "games/destructor/juego_destructor.h"
-#include "games/destructor/vistas_destructor.h"
+#include "logic/games/destructor/juego_destructor.h"
+#include "logic/games/destructor/vistas_destructor.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The postmark redraw: every designer action and every mouse move while the postmark is dragged pays it.
-#include "app/matasellos.h"
 #include "app/module1.h"
+#include "logic/app/matasellos.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,7 +76,7 @@ BENCHMARK(BM_Solapar)->Unit(benchmark::kMicrosecond);
 
 // The same redraw with the two canvases shown on screen in their picture boxes, as on the main window: every
 // change of a canvas asks its box to repaint.
-#include "platform/cuadro_imagen.h"
+#include "platform/widgets/cuadro_imagen.h"
 
 #include <QCoreApplication>
 

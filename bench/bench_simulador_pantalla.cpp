@@ -1,10 +1,10 @@
 // The simulator's support area: switching to a screen redraws its background, its controls and its frame, and
 // the step's redraw must stay well inside one tick of the fastest speed (37 ms).
 #include "app/ventanas.h"
-#include "simulator/displays/f_k5193.h"
-#include "simulator/engine/motor.h"
-#include "support/acceso_motor.h"
 #include "simulator/engine/geometria.h"
+#include "simulator/engine/motor.h"
+#include "simulator/window/f_k5193.h"
+#include "support/acceso_motor.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // The simulator's tick with the battery screen shown and needles moving: the faces of the blinking buttons, the
 // dials and the ammeter are made once for the run, so the tick itself makes no pixmap, icon or dial picture.
 #include "app/ventanas.h"
-#include "simulator/displays/f_k5193.h"
 #include "simulator/displays/hechos_ventana.h"
 #include "simulator/engine/motor.h"
+#include "simulator/window/f_k5193.h"
 #include "support/acceso_motor.h"
 
 #include <QCoreApplication>

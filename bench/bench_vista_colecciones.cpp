@@ -1,6 +1,6 @@
 // The checklist view of a collection window: every item cut from the collection picture and marked, the boxes,
 // crosses, numbers and the name. It runs at every load, every validated code and every activation.
-#include "collections/vista_poseidos.h"
+#include "logic/collections/vista_poseidos.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

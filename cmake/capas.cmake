@@ -1,12 +1,14 @@
-# The program's libraries are layered and linked one way only:
+# The program's libraries are layered and linked one way only, a folder each (a file's path says its library):
 #
-#   tarvelin_base      src/platform services with no widget            -> QtCore, QtGui
-#   tarvelin_recursos  the pictures the program draws for itself       -> base, QtGui
-#   tarvelin_logic     rules, file formats, codes, the postmark drawing -> base, recursos
-#   tarvelin_engine    the simulator's state and step                  -> base
-#   tarvelin_widgets   src/platform windows, controls and dialogs      -> base, QtWidgets
-#   tarvelin_windows   every window of the program                     -> logic, engine, widgets
-#   tarvelin           the program                                     -> windows
+#   tarvelin_base       src/platform: services with no widget              -> QtCore, QtGui
+#   tarvelin_recursos   src/resources: the pictures the program draws      -> base, QtGui
+#   tarvelin_logic      src/logic: rules, file formats, codes, the postmark drawing -> base, recursos
+#   tarvelin_engine     src/simulator/engine: the simulator's state and step -> base
+#   tarvelin_pantallas  src/simulator/displays: the simulator's screen painters -> logic, engine, recursos
+#   tarvelin_widgets    src/platform/widgets: windows, controls and dialogs -> base, QtWidgets
+#   tarvelin_windows    src/app, src/collections, src/games, src/simulator/window: every window of the program
+#                                                                           -> logic, engine, pantallas, widgets
+#   tarvelin            src/main.cpp: the program                          -> windows
 #
 # tarvelin_sin_widgets() marks a library that must never see a widget: a Qt Widgets include in it fails to
 # build, and tarvelin_comprobar_sin_widgets() (called once every library exists) fails the configuration when

@@ -3,10 +3,10 @@
 // rest is taken: 0 as the file itself; 1 and 2 as the file's clear content, which the harness scrambles with the
 // personal or the new-collection key (and the tail pass for cards) so that the fuzzer reaches the picture
 // decoding and the marks instead of stopping at the head check.
-#include "collections/archivo_coleccion.h"
-#include "collections/codigos.h"
-#include "collections/flujo_clave.h"
 #include "fuzz_comun.h"
+#include "logic/collections/archivo_coleccion.h"
+#include "logic/collections/codigos.h"
+#include "logic/collections/flujo_clave.h"
 #include "platform/error.h"
 #include "platform/imagenes.h"
 

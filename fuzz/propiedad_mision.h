@@ -3,8 +3,8 @@
 // letters and blanks a sender can type must come out of the writer the same: writing its word and fields again
 // gives a code that reads back to them. (Other characters are shifted without wrapping, so they need not.) The
 // round trip compares what the code carries: the simulator's third field is a filler letter (F3_es_dato).
-#include "app/mision/codigo_mision.h"
 #include "fuzz_comun.h"
+#include "logic/app/mision/codigo_mision.h"
 #include "platform/error.h"
 #include "platform/texto.h"
 

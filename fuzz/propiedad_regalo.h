@@ -4,7 +4,7 @@
 // the kind; bit 1 set: the rest is the clear picture, which the harness scrambles first, so that the fuzzer
 // works on what the picture decoder sees.
 #include "fuzz_comun.h"
-#include "games/regalos/regalos.h"
+#include "logic/games/regalos/regalos.h"
 #include "platform/error.h"
 #include "platform/imagenes.h"
 

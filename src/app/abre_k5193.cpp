@@ -2,7 +2,7 @@
 
 #include "app/module1.h"
 #include "app/ventanas.h"
-#include "simulator/displays/f_k5193.h"
+#include "simulator/window/f_k5193.h"
 
 namespace Ventanas {
 

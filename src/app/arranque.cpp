@@ -2,8 +2,8 @@
 
 #include "app/form1.h"
 #include "app/ventanas.h"
-#include "platform/aplicacion.h"
-#include "platform/dialogos.h"
+#include "platform/widgets/aplicacion.h"
+#include "platform/widgets/dialogos.h"
 #include "resources/iconos_app.h"
 
 #include <QApplication>

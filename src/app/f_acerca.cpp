@@ -1,6 +1,6 @@
 #include "app/f_acerca.h"
 
-#include "platform/diseno.h"
+#include "platform/widgets/diseno.h"
 #include "resources/iconos_app.h"
 
 #include <QMainWindow>

@@ -1,9 +1,9 @@
 #pragma once
 // The about box: the program's name and version beside a picture. Shown modally from the ACERCA menu; the user
 // closes it with its close box.
-#include "platform/caja_imagen.h"
-#include "platform/controles.h"
-#include "platform/ventana.h"
+#include "platform/widgets/caja_imagen.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/ventana.h"
 
 class F_acerca : public plataforma::Ventana {
 public:

@@ -1,6 +1,5 @@
 #include "app/form1.h"
 
-#include "app/archivos_imagen.h"
 #include "app/abre_k5193.h"
 #include "app/f_acerca.h"
 #include "app/f_vista_p.h"
@@ -17,10 +16,11 @@
 #include "games/parejas/f_parejas.h"
 #include "games/puzzle/f_muestra.h"
 #include "games/puzzle/f_puzzle.h"
+#include "logic/app/archivos_imagen.h"
 #include "platform/aleatorio.h"
 #include "platform/servicios.h"
 #include "resources/iconos_app.h"
-#include "simulator/displays/f_k5193.h"
+#include "simulator/window/f_k5193.h"
 
 #include <QMainWindow>
 

@@ -11,14 +11,14 @@
 //   marquee and web button ........... form1_marquesina.cpp
 // construir() builds the window and then calls each section's own construir_* for its controls.
 #include "app/entrada_form1.h"
-#include "app/matasellos.h"
 #include "app/module1.h"
-#include "platform/caja_imagen.h"
+#include "logic/app/matasellos.h"
 #include "platform/color.h"
-#include "platform/controles.h"
-#include "platform/cuadro_imagen.h"
-#include "platform/dialogo_comun.h"
-#include "platform/ventana.h"
+#include "platform/widgets/caja_imagen.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/cuadro_imagen.h"
+#include "platform/widgets/dialogo_comun.h"
+#include "platform/widgets/ventana.h"
 
 #include <QImage>
 #include <QString>

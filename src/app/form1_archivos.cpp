@@ -2,18 +2,18 @@
 // checklist pictures as JPEG (a BMP when the JPEG cannot be written), and the preview of what was saved.
 #include "app/form1.h"
 
-#include "app/archivos_imagen.h"
 #include "app/f_vista_p.h"
 #include "app/module1.h"
 #include "app/ventanas.h"
 #include "collections/f_coleccion.h"
 #include "collections/f_cromos.h"
+#include "logic/app/archivos_imagen.h"
 #include "platform/archivos.h"
-#include "platform/dialogo_comun.h"
-#include "platform/dialogos.h"
-#include "platform/diseno.h"
 #include "platform/error.h"
 #include "platform/imagenes.h"
+#include "platform/widgets/dialogo_comun.h"
+#include "platform/widgets/dialogos.h"
+#include "platform/widgets/diseno.h"
 
 #include <exception>
 

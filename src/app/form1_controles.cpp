@@ -8,9 +8,9 @@
 #include "app/ventanas.h"
 #include "collections/f_coleccion.h"
 #include "collections/f_cromos.h"
-#include "platform/diseno.h"
 #include "platform/error.h"
 #include "platform/numeros.h"
+#include "platform/widgets/diseno.h"
 #include "resources/iconos_diseno.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // the window's Matasellos (app/matasellos.h).
 #include "app/form1.h"
 
-#include "platform/diseno.h"
 #include "platform/numeros.h"
+#include "platform/widgets/diseno.h"
 
 #include <QCursor>
 

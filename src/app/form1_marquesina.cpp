@@ -2,9 +2,9 @@
 // from the stored texts, moving on by one character every 100 ms; the web button opens the program's page.
 #include "app/form1.h"
 
-#include "app/marquesina.h"
-#include "platform/diseno.h"
+#include "logic/app/marquesina.h"
 #include "platform/servicios.h"
+#include "platform/widgets/diseno.h"
 #include "resources/iconos_diseno.h"
 
 using namespace plataforma;

@@ -2,15 +2,15 @@
 // code on the composite and the choice of printing it above or below the stamp.
 #include "app/form1.h"
 
-#include "app/matasellos.h"
-#include "app/mision/codigo_impreso.h"
-#include "app/mision/mision_k5193.h"
 #include "app/module1.h"
 #include "app/ventanas.h"
 #include "games/destructor/f_mision_destruc.h"
 #include "games/detective/f_mision_detec.h"
-#include "platform/dialogos.h"
-#include "platform/diseno.h"
+#include "logic/app/matasellos.h"
+#include "logic/app/mision/codigo_impreso.h"
+#include "logic/app/mision/mision_k5193.h"
+#include "platform/widgets/dialogos.h"
+#include "platform/widgets/diseno.h"
 #include "resources/iconos_mision.h"
 
 using namespace plataforma;

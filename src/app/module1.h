@@ -4,7 +4,7 @@
 //
 // The record is made of one part per subsystem (app/estado_programa.h), so that logic which needs only one part
 // can be handed that part alone; the windows keep reaching every value through Module1() by its own name.
-#include "app/estado_programa.h"
+#include "logic/app/estado_programa.h"
 
 struct Module1_t : EstadoDiseño, EstadoColecciones, EstadoJuegos, EstadoSimulador {};
 

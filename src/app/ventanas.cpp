@@ -14,7 +14,7 @@
 #include "games/parejas/f_parejas.h"
 #include "games/puzzle/f_muestra.h"
 #include "games/puzzle/f_puzzle.h"
-#include "simulator/displays/f_k5193.h"
+#include "simulator/window/f_k5193.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -6,7 +6,7 @@
 //
 // The window is shown (state normal, brought to the front) before the letters go in, so the player sees the
 // prize arrive; the validation itself never depends on the window being on screen or on the keyboard focus.
-#include "collections/archivo_coleccion.h"
+#include "logic/collections/archivo_coleccion.h"
 
 #include <QString>
 

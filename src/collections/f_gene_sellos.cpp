@@ -1,10 +1,10 @@
 #include "collections/f_gene_sellos.h"
 
-#include "platform/dialogos.h"
-#include "platform/diseno.h"
 #include "platform/error.h"
 #include "platform/fuentes.h"
 #include "platform/imagenes.h"
+#include "platform/widgets/dialogos.h"
+#include "platform/widgets/diseno.h"
 #include "resources/iconos_app.h"
 
 #include <QDir>

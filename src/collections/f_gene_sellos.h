@@ -2,12 +2,12 @@
 // The collection generator "GENERADORA": the user picks the kind of collection from the menu, fills the slots
 // with pictures of their own and saves the collection file that the collection windows load. The pictures are
 // painted into one collection picture, tile by tile, each with a small mark text (rules in generadora.h).
-#include "collections/generadora.h"
-#include "platform/caja_imagen.h"
-#include "platform/controles.h"
-#include "platform/cuadro_imagen.h"
-#include "platform/dialogo_comun.h"
-#include "platform/ventana.h"
+#include "logic/collections/generadora.h"
+#include "platform/widgets/caja_imagen.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/cuadro_imagen.h"
+#include "platform/widgets/dialogo_comun.h"
+#include "platform/widgets/ventana.h"
 
 class F_gene_Sellos : public plataforma::Ventana {
 public:

@@ -7,11 +7,11 @@
 //
 // The loaded collection lives in the program-wide state (flags, codes, picture), so hiding, closing and opening
 // the window again keeps it.
-#include "collections/archivo_coleccion.h"
-#include "platform/caja_imagen.h"
-#include "platform/controles.h"
-#include "platform/cuadro_imagen.h"
-#include "platform/ventana.h"
+#include "logic/collections/archivo_coleccion.h"
+#include "platform/widgets/caja_imagen.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/cuadro_imagen.h"
+#include "platform/widgets/ventana.h"
 
 #include <QImage>
 #include <QString>

@@ -3,10 +3,10 @@
 // windows' checklist pictures saved the same way.
 #include "controles_fixture.h"
 
-#include "app/archivos_imagen.h"
 #include "app/f_vista_p.h"
 #include "collections/f_coleccion.h"
 #include "collections/f_cromos.h"
+#include "logic/app/archivos_imagen.h"
 #include "platform/imagenes.h"
 #include "platform/servicios.h"
 #include "support/utiles_prueba.h"

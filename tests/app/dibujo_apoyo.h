@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the postmark drawing tests: a designer in its start state and pictures of one colour.
-#include "app/matasellos.h"
 #include "app/module1.h"
+#include "logic/app/matasellos.h"
 #include "platform/color.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 // character; the web button opens the stored address and starts the marquee again.
 #include "controles_fixture.h"
 
-#include "app/marquesina.h"
+#include "logic/app/marquesina.h"
 
 #include <QDesktopServices>
 #include <QTest>

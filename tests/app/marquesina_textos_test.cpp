@@ -1,6 +1,6 @@
 // The marquee's stored texts: number lists enciphered under "vaspikt", made from the plain texts, read back by
 // the list reader and the descrambler.
-#include "app/marquesina.h"
+#include "logic/app/marquesina.h"
 
 #include "platform/aleatorio.h"
 #include "platform/texto.h"

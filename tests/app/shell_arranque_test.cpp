@@ -5,7 +5,7 @@
 #include "collections/f_coleccion.h"
 #include "collections/f_cromos.h"
 #include "shell_fixture.h"
-#include "simulator/displays/f_k5193.h"
+#include "simulator/window/f_k5193.h"
 #include "support/qt_printers.h"
 
 #include "platform/servicios.h"

@@ -4,7 +4,7 @@
 #include "collections/f_cromos.h"
 #include "games/destructor/f_mision_destruc.h"
 #include "shell_fixture.h"
-#include "simulator/displays/f_k5193.h"
+#include "simulator/window/f_k5193.h"
 #include "support/qt_printers.h"
 
 #include <QEvent>

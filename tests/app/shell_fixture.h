@@ -6,7 +6,7 @@
 #include "app/ventanas.h"
 #include "platform/aleatorio.h"
 #include "platform/reloj.h"
-#include "platform/ventana.h"
+#include "platform/widgets/ventana.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>

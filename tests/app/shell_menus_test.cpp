@@ -9,8 +9,8 @@
 #include "games/parejas/f_parejas.h"
 #include "games/puzzle/f_puzzle.h"
 #include "shell_fixture.h"
-#include "simulator/displays/f_k5193.h"
 #include "simulator/engine/motor.h"
+#include "simulator/window/f_k5193.h"
 #include "support/dialogos_guion.h"
 #include "support/qt_printers.h"
 

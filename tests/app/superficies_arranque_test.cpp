@@ -2,10 +2,10 @@
 // window shown afterwards looks exactly as it did when every surface was made (and cleared) at load.
 #include "collections/f_gene_sellos.h"
 #include "games/puzzle/f_puzzle.h"
-#include "platform/cuadro_imagen.h"
 #include "platform/lienzo.h"
+#include "platform/widgets/cuadro_imagen.h"
 #include "shell_fixture.h"
-#include "simulator/displays/f_k5193.h"
+#include "simulator/window/f_k5193.h"
 
 #include <QImage>
 #include <QWidget>

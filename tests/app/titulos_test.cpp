@@ -4,7 +4,7 @@
 #include "shell_fixture.h"
 
 #include "platform/fuentes.h"
-#include "platform/ventana.h"
+#include "platform/widgets/ventana.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-// Linked with every object of the rules and of the simulator engine but with no widget library and no window:
-// that it links at all shows that neither layer reaches above itself. Running it checks the configuration
-// too: no widget library was loaded with it.
+// Linked with every object of the rules, of the simulator engine and of its screen painters but with no widget
+// library and no window: that it links at all shows that none of these layers reaches above itself. Running it
+// checks the configuration too: no widget library was loaded with it.
 #include <QCoreApplication>
 #include <cstdio>
 

@@ -1,8 +1,8 @@
-#include "collections/archivo_coleccion.h"
+#include "logic/collections/archivo_coleccion.h"
 
 #include "app/module1.h"
-#include "collections/codigos.h"
-#include "collections/flujo_clave.h"
+#include "logic/collections/codigos.h"
+#include "logic/collections/flujo_clave.h"
 #include "platform/aleatorio.h"
 #include "platform/error.h"
 #include "platform/imagenes.h"

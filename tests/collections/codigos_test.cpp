@@ -1,4 +1,4 @@
-#include "collections/codigos.h"
+#include "logic/collections/codigos.h"
 
 #include "app/module1.h"
 #include "support/qt_printers.h"

@@ -1,6 +1,6 @@
 // The keyed stream is the file format: a change to the generator or to the stirring makes every collection and
 // gift file unreadable. The golden bytes below pin it for every key the program uses.
-#include "collections/flujo_clave.h"
+#include "logic/collections/flujo_clave.h"
 
 #include "platform/aleatorio.h"
 #include "platform/error.h"

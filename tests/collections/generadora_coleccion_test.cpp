@@ -1,7 +1,7 @@
 // From the generator to the collection windows: a collection made from the user's pictures loads in its
 // window with nothing owned, and every item's code makes that item owned.
 #include "collections/f_gene_sellos.h"
-#include "collections/generadora.h"
+#include "logic/collections/generadora.h"
 #include "platform/imagenes.h"
 #include "ventana_coleccion_fixture.h"
 

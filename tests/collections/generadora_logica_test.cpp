@@ -1,9 +1,9 @@
 // The generator's rules without its window: tiles, marks, the create threshold, the save proposal and the file.
-#include "collections/generadora.h"
+#include "logic/collections/generadora.h"
 
-#include "collections/archivo_coleccion.h"
-#include "collections/codigos.h"
-#include "collections/flujo_clave.h"
+#include "logic/collections/archivo_coleccion.h"
+#include "logic/collections/codigos.h"
+#include "logic/collections/flujo_clave.h"
 #include "platform/error.h"
 #include "platform/fuentes.h"
 #include "platform/imagenes.h"

@@ -1,12 +1,12 @@
 // The collection windows driven as a user drives them: loading collection files, typing item codes, clicking
 // items, the right-button games, the earn-codes button, hiding and closing.
-#include "collections/entrega_codigo.h"
-#include "collections/vista_poseidos.h"
 #include "app/f_vista_p.h"
+#include "collections/entrega_codigo.h"
 #include "games/parejas/f_parejas.h"
 #include "games/puzzle/f_puzzle.h"
-#include "simulator/displays/f_k5193.h"
+#include "logic/collections/vista_poseidos.h"
 #include "simulator/engine/motor.h"
+#include "simulator/window/f_k5193.h"
 #include "ventana_coleccion_fixture.h"
 
 #include <QApplication>

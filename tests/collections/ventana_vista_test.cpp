@@ -1,5 +1,5 @@
 // The checklist view on bare surfaces: boxes, crosses, numbers, the name, the item pictures and their marks.
-#include "collections/vista_poseidos.h"
+#include "logic/collections/vista_poseidos.h"
 
 #include "platform/lienzo.h"
 #include "support/colecciones_fixtures.h"

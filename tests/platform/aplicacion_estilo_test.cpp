@@ -1,5 +1,5 @@
 // The program-wide look: Fusion with the affirmative dialog button first, our font, Spanish standard buttons.
-#include "platform/estilo.h"
+#include "platform/widgets/estilo.h"
 #include "support/qt_printers.h"
 
 #include <QApplication>

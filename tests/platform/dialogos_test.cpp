@@ -1,11 +1,11 @@
 // Message boxes, input boxes and the common dialog: Qt's own (Spanish buttons) and the scripted ones of the tests.
-#include "platform/dialogo_comun.h"
-#include "platform/dialogos.h"
 #include "platform/error.h"
-#include "platform/ventana.h"
+#include "platform/widgets/dialogo_comun.h"
+#include "platform/widgets/dialogos.h"
+#include "platform/widgets/ventana.h"
 #include "support/dialogos_guion.h"
-#include "support/ventanas_entorno.h"
 #include "support/qt_printers.h"
+#include "support/ventanas_entorno.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

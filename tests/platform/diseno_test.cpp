@@ -1,5 +1,5 @@
-#include "platform/controles.h"
-#include "platform/diseno.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/diseno.h"
 
 #include <QFontMetrics>
 #include <QImage>

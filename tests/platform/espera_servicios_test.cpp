@@ -1,7 +1,7 @@
 // The busy wait on the tick count, the one-copy lock, the web address and the screen.
-#include "platform/espera.h"
 #include "platform/reloj.h"
 #include "platform/servicios.h"
+#include "platform/widgets/espera.h"
 #include "support/qt_printers.h"
 #include "support/ventanas_entorno.h"
 #include "ventana_prueba.h"

@@ -1,6 +1,6 @@
-#include "platform/caja_imagen.h"
-#include "platform/cuadro_imagen.h"
-#include "platform/ventana.h"
+#include "platform/widgets/caja_imagen.h"
+#include "platform/widgets/cuadro_imagen.h"
+#include "platform/widgets/ventana.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #pragma once
 // A small window for the platform tests: a text box, a button, two option groups (client area and a frame), a
 // check box, a scroll bar, a timer, menus, and counters of every event.
-#include "platform/controles.h"
-#include "platform/ventana.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/ventana.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 // Life cycle of windows: implicit loads, unloading keeps the fields and discards the controls, modal showing,
 // handlers that outlive their window's controls, shutdown.
-#include "platform/espera.h"
 #include "platform/reloj.h"
+#include "platform/widgets/espera.h"
 #include "support/qt_printers.h"
 #include "ventana_prueba.h"
 

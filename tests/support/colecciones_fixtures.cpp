@@ -1,6 +1,6 @@
 #include "support/colecciones_fixtures.h"
 
-#include "collections/flujo_clave.h"
+#include "logic/collections/flujo_clave.h"
 #include "platform/imagenes.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 // Test fixtures for collection and gift files, made by code (no committed binaries): a scrambler that combines
 // any range of any file with the keyed stream of any key, pictures whose tiles can be told apart, and whole
 // collection and gift files with chosen marks, seeds, orientation and head key.
-#include "collections/archivo_coleccion.h"
-#include "games/regalos/regalos.h"
+#include "logic/collections/archivo_coleccion.h"
+#include "logic/games/regalos/regalos.h"
 #include "platform/color.h"
 
 #include <QByteArray>

@@ -25,8 +25,8 @@
 //
 // Each expectation can carry `durante`: code run while the box is "open" (for example ticking a timer), to
 // show what happens while a modal box waits.
-#include "platform/dialogo_comun.h"
-#include "platform/dialogos.h"
+#include "platform/widgets/dialogo_comun.h"
+#include "platform/widgets/dialogos.h"
 
 #include <QString>
 #include <deque>

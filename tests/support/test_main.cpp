@@ -1,4 +1,4 @@
-#include "platform/aplicacion.h"
+#include "platform/widgets/aplicacion.h"
 #include "support/dialogos_guion.h"
 
 #include <QApplication>

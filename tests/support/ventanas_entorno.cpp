@@ -1,7 +1,7 @@
 #include "support/ventanas_entorno.h"
 
-#include "platform/espera.h"
-#include "platform/ventana.h"
+#include "platform/widgets/espera.h"
+#include "platform/widgets/ventana.h"
 #include "support/dialogos_guion.h"
 
 #include <QApplication>

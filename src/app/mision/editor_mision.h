@@ -2,9 +2,9 @@
 // What the two mission editors share of their window: the top they start with (the secret word's prompt and box,
 // the prompt of the editor's own choice and the yellow mark around the choice made) and the default word they
 // open with.
-#include "platform/controles.h"
-#include "platform/diseno.h"
-#include "platform/ventana.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/diseno.h"
+#include "platform/widgets/ventana.h"
 
 namespace mision_editor {
 

@@ -1,6 +1,6 @@
 #include "app/mision/lector_mision.h"
 
-#include "platform/dialogos.h"
+#include "platform/widgets/dialogos.h"
 
 namespace mision {
 

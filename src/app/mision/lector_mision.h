@@ -2,7 +2,7 @@
 // The part every game's mission reader shares: the code box, the check and decoding, and the bad-code message.
 // What a reader does around it stays in its window: the simulator first gives up an earn-codes game, the
 // detective and the destroyer decode in Texto_mision and empty it, each switches its own mission mode.
-#include "app/mision/codigo_mision.h"
+#include "logic/app/mision/codigo_mision.h"
 
 namespace mision {
 

@@ -5,11 +5,11 @@
 //
 // While a wait runs (a message, a splash) the commands that start or change a game are refused, so an action
 // never finds another game under it when its wait ends; a wait cut short by closing the window stops the action.
-#include "games/destructor/juego_destructor.h"
-#include "platform/controles.h"
-#include "platform/cuadro_imagen.h"
+#include "logic/games/destructor/juego_destructor.h"
 #include "platform/lienzo.h"
-#include "platform/ventana.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/cuadro_imagen.h"
+#include "platform/widgets/ventana.h"
 
 #include <QImage>
 #include <functional>

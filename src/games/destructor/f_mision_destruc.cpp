@@ -1,11 +1,11 @@
 #include "games/destructor/f_mision_destruc.h"
 
-#include "app/mision/codigo_mision.h"
 #include "app/mision/editor_mision.h"
-#include "app/mision/palabra_mision.h"
 #include "app/module1.h"
+#include "logic/app/mision/codigo_mision.h"
+#include "logic/app/mision/palabra_mision.h"
 #include "platform/color.h"
-#include "platform/diseno.h"
+#include "platform/widgets/diseno.h"
 
 using namespace plataforma;
 

@@ -2,8 +2,8 @@
 // "UNA MISION PARA YO ALMIRANTE": the modal editor in which the user chooses the level, whether lost destroyers
 // and sunk submarines come back, and a secret word for a friend's destroyer game; it writes the mission code
 // into Texto_mision.
-#include "platform/controles.h"
-#include "platform/ventana.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/ventana.h"
 
 #include <QString>
 

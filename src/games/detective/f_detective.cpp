@@ -1,15 +1,15 @@
 #include "games/detective/f_detective.h"
 
 #include "app/entrada_form1.h"
-#include "app/mision/codigo_mision.h"
 #include "app/mision/lector_mision.h"
 #include "app/module1.h"
 #include "app/ventanas.h"
-#include "games/detective/resultado_mision.h"
 #include "games/logica/f_logica.h"
+#include "logic/app/mision/codigo_mision.h"
+#include "logic/games/detective/resultado_mision.h"
 #include "platform/aleatorio.h"
-#include "platform/dialogos.h"
-#include "platform/diseno.h"
+#include "platform/widgets/dialogos.h"
+#include "platform/widgets/diseno.h"
 #include "resources/detective.h"
 
 #include <QMainWindow>

@@ -3,11 +3,11 @@
 // about an hour of the evening and accuses one of them. The rules and the state of the case live in
 // detective::Caso (caso_detective.h); this window shows them and turns the player's clicks into rules. Its
 // 100 ms timer scrolls the message line and lets the persons wander from the window's load on, hidden or not.
-#include "games/detective/caso_detective.h"
-#include "platform/caja_imagen.h"
-#include "platform/controles.h"
-#include "platform/cuadro_imagen.h"
-#include "platform/ventana.h"
+#include "logic/games/detective/caso_detective.h"
+#include "platform/widgets/caja_imagen.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/cuadro_imagen.h"
+#include "platform/widgets/ventana.h"
 
 #include <QImage>
 #include <array>

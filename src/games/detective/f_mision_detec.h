@@ -1,9 +1,9 @@
 #pragma once
 // "UNA MISION PARA YO DETECTIVE": the modal editor in which the user chooses a murderer, a victim, the crime hour
 // and a secret word for a friend's detective game; it writes the mission code into Texto_mision.
-#include "platform/caja_imagen.h"
-#include "platform/controles.h"
-#include "platform/ventana.h"
+#include "platform/widgets/caja_imagen.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/ventana.h"
 
 #include <QString>
 

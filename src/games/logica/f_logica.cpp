@@ -5,8 +5,8 @@
 #include "games/premios/premios.h"
 #include "platform/aleatorio.h"
 #include "platform/color.h"
-#include "platform/dialogos.h"
-#include "platform/diseno.h"
+#include "platform/widgets/dialogos.h"
+#include "platform/widgets/diseno.h"
 #include "resources/fichas_parejas.h"
 
 using namespace plataforma;

@@ -2,12 +2,12 @@
 // The photo logic game: find a hidden row of six tiles from a palette of six, in 25 rows of guesses scored with
 // red and blue pegs. The tiles come from a sheet of the pairs window. Loading the window deals a game, so one is
 // ready before the window is ever shown. A win opens a gift trading-card file. The rules are in juego_logica.
-#include "games/logica/juego_logica.h"
-#include "platform/caja_imagen.h"
-#include "platform/controles.h"
-#include "platform/cuadro_imagen.h"
-#include "platform/dialogo_comun.h"
-#include "platform/ventana.h"
+#include "logic/games/logica/juego_logica.h"
+#include "platform/widgets/caja_imagen.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/cuadro_imagen.h"
+#include "platform/widgets/dialogo_comun.h"
+#include "platform/widgets/ventana.h"
 
 class F_Logica : public plataforma::Ventana, public logica::EstadoLogica {
 public:

@@ -2,12 +2,12 @@
 // The photo pairs game: a board of 10 x 10 covered cells hiding 50 pairs of tiles. The opener sets Modo_parejas
 // (1 from the menu, no clock; 2 hard, 480 s; 3 easy, 900 s), calls Inicializa_juego and shows the window. The
 // window also holds the four tile sheets that the logic game borrows. The game's rules are in tablero_parejas.
-#include "games/parejas/tablero_parejas.h"
 #include "games/premios/barra_tiempo.h"
-#include "platform/caja_imagen.h"
-#include "platform/controles.h"
-#include "platform/cuadro_imagen.h"
-#include "platform/ventana.h"
+#include "logic/games/parejas/tablero_parejas.h"
+#include "platform/widgets/caja_imagen.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/cuadro_imagen.h"
+#include "platform/widgets/ventana.h"
 
 class F_parejas : public plataforma::Ventana, public parejas::EstadoParejas {
 public:

@@ -1,6 +1,6 @@
 #include "games/premios/barra_tiempo.h"
 
-#include "platform/cuadro_imagen.h"
+#include "platform/widgets/cuadro_imagen.h"
 
 #include <cmath>
 

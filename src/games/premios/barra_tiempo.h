@@ -2,7 +2,7 @@
 // The countdown bar of the timed photo games: the picture box P_barra holding the line Linea_segundos, 7 pixels
 // thick, from x = 0 to the seconds left, on a horizontal scale as wide as the whole countdown.
 #include "platform/color.h"
-#include "platform/cuadro_imagen.h"
+#include "platform/widgets/cuadro_imagen.h"
 
 #include <QPointer>
 

@@ -9,13 +9,13 @@
 #include "collections/f_cromos.h"
 #include "games/logica/f_logica.h"
 #include "games/parejas/f_parejas.h"
-#include "games/premios/eleccion_premio.h"
 #include "games/puzzle/f_puzzle.h"
+#include "logic/games/premios/eleccion_premio.h"
 #include "platform/aleatorio.h"
-#include "platform/dialogo_comun.h"
-#include "platform/dialogos.h"
-#include "platform/diseno.h"
 #include "platform/error.h"
+#include "platform/widgets/dialogo_comun.h"
+#include "platform/widgets/dialogos.h"
+#include "platform/widgets/diseno.h"
 
 using namespace plataforma;
 

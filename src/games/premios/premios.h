@@ -5,8 +5,8 @@
 //   in the collection they serve;
 // - the opening of a gift file chosen by the player (F_puzzle.Coge_regalo for gift die stamps,
 //   F_Logica.Coge_cromo_regalo for gift trading cards), over the gift-file rules of games/regalos.
-#include "games/premios/eleccion_premio.h"
-#include "games/regalos/regalos.h"
+#include "logic/games/premios/eleccion_premio.h"
+#include "logic/games/regalos/regalos.h"
 
 namespace premios {
 

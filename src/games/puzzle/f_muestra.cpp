@@ -1,7 +1,7 @@
 #include "games/puzzle/f_muestra.h"
 
 #include "app/module1.h"
-#include "platform/diseno.h"
+#include "platform/widgets/diseno.h"
 
 F_muestra::F_muestra() : Ventana(QStringLiteral("F_muestra")) {}
 

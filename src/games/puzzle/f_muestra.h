@@ -1,8 +1,8 @@
 #pragma once
 // The puzzle's sample window "MUESTRA": the whole picture of an own-picture puzzle, stretched over the window.
 // The puzzle shows, sizes and hides it (F_puzzle::Mostrar_pequeña, Mostrar_grande, Oculta_muestra).
-#include "platform/caja_imagen.h"
-#include "platform/ventana.h"
+#include "platform/widgets/caja_imagen.h"
+#include "platform/widgets/ventana.h"
 
 class F_muestra : public plataforma::Ventana {
 public:

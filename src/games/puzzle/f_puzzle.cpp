@@ -2,17 +2,17 @@
 
 #include "app/module1.h"
 #include "app/ventanas.h"
-#include "games/premios/cuenta_atras.h"
 #include "games/premios/premios.h"
 #include "games/puzzle/f_muestra.h"
+#include "logic/games/premios/cuenta_atras.h"
 #include "platform/aleatorio.h"
 #include "platform/color.h"
-#include "platform/dialogos.h"
-#include "platform/diseno.h"
 #include "platform/error.h"
 #include "platform/imagenes.h"
 #include "platform/numeros.h"
 #include "platform/servicios.h"
+#include "platform/widgets/dialogos.h"
+#include "platform/widgets/diseno.h"
 #include "resources/foto_puzzle.h"
 
 #include <QCoreApplication>

@@ -5,12 +5,12 @@
 // card puzzles (3 and 4: the tile of one trading card, always 11 x 11, against a countdown) from the card window.
 // The rules of the board live in games/puzzle/tablero.h; this window holds the surfaces, menus and timer.
 #include "games/premios/barra_tiempo.h"
-#include "games/puzzle/tablero.h"
-#include "platform/caja_imagen.h"
-#include "platform/controles.h"
-#include "platform/cuadro_imagen.h"
-#include "platform/dialogo_comun.h"
-#include "platform/ventana.h"
+#include "logic/games/puzzle/tablero.h"
+#include "platform/widgets/caja_imagen.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/cuadro_imagen.h"
+#include "platform/widgets/dialogo_comun.h"
+#include "platform/widgets/ventana.h"
 
 class F_puzzle : public plataforma::Ventana {
 public:

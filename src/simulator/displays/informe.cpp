@@ -1,6 +1,6 @@
 #include "simulator/displays/informe.h"
 
-#include "app/mision/sello_resultado.h"
+#include "logic/app/mision/sello_resultado.h"
 #include "simulator/engine/estado.h"
 
 namespace simulador::informe {

@@ -1,4 +1,4 @@
-#include "app/mision/codigo_mision.h"
+#include "logic/app/mision/codigo_mision.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The main window's mission senders, driven as a user would: a mission button, the question boxes answered from a
 // script, the position options; then the program-wide mission state and the composite.
-#include "app/mision/codigo_mision.h"
 #include "app/shell_fixture.h"
 #include "games/destructor/f_mision_destruc.h"
 #include "games/detective/f_mision_detec.h"
+#include "logic/app/mision/codigo_mision.h"
 #include "support/dialogos_guion.h"
 #include "support/qt_printers.h"
 

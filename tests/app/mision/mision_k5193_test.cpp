@@ -1,5 +1,5 @@
-#include "app/mision/codigo_mision.h"
-#include "app/mision/mision_k5193.h"
+#include "logic/app/mision/codigo_mision.h"
+#include "logic/app/mision/mision_k5193.h"
 #include "platform/aleatorio.h"
 #include "support/qt_printers.h"
 

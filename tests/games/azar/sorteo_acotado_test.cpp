@@ -1,5 +1,5 @@
 // The games' bounded draw: the first acceptable draw, and a source that never gives one does not hang the game.
-#include "games/azar/sorteo_acotado.h"
+#include "logic/games/azar/sorteo_acotado.h"
 
 #include <gtest/gtest.h>
 

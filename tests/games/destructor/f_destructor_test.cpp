@@ -1,12 +1,12 @@
 // The destroyer window driven as a user would: the main window's menu, the buttons, clicks on the sea view, the
 // end of a turn, the message line, the menus of the window and a received mission won onto the postmark.
-#include "app/mision/codigo_mision.h"
-#include "app/mision/sello_resultado.h"
 #include "app/shell_fixture.h"
 #include "games/destructor/f_destructor.h"
 #include "games/destructor/partida_prueba.h"
 #include "games/puzzle/f_puzzle.h"
-#include "platform/dialogo_comun.h"
+#include "logic/app/mision/codigo_mision.h"
+#include "logic/app/mision/sello_resultado.h"
+#include "platform/widgets/dialogo_comun.h"
 #include "resources/destructor.h"
 #include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"

@@ -1,7 +1,7 @@
 // The destroyer game's rules without a window: the start of a game, the player's moves and throws, the end of a
 // turn, the submarines, the restorations and the message log.
-#include "games/azar/sorteo_acotado.h"
 #include "games/destructor/partida_prueba.h"
+#include "logic/games/azar/sorteo_acotado.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

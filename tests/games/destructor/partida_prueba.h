@@ -2,8 +2,8 @@
 // A destroyer game without a window for the tests: its own generator and level, a recorder of everything the
 // game asks of the window (the sea view drawn on surfaces of its own, so that the target flags are worked out as
 // in the window), a fixed clock, and helpers that lay out a board by hand.
-#include "games/destructor/juego_destructor.h"
-#include "games/destructor/vistas_destructor.h"
+#include "logic/games/destructor/juego_destructor.h"
+#include "logic/games/destructor/vistas_destructor.h"
 #include "platform/lienzo.h"
 #include "platform/reloj.h"
 

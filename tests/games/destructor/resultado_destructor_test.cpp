@@ -1,6 +1,6 @@
 // What a result picture is made of: the warship sheet and its tiles, the centred lines in our bitmap font, and the
 // texts of the start date and of the time played.
-#include "app/mision/sello_resultado.h"
+#include "logic/app/mision/sello_resultado.h"
 #include "platform/fuentes.h"
 #include "resources/destructor.h"
 #include "resources/destructor_hoja.h"

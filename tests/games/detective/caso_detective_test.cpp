@@ -1,6 +1,6 @@
 // The detective case without its window: preparation over many generator states, the statements with scripted
 // draws, refusals, the ring of rooms, the verdicts, the marquee and the wandering.
-#include "games/detective/caso_detective.h"
+#include "logic/games/detective/caso_detective.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The detective window driven as a player would: a new case on screen, walking, selecting and questioning, the
 // mission code reader, and a solved mission whose picture lands on the main window's stamp.
-#include "app/mision/codigo_mision.h"
 #include "app/shell_fixture.h"
 #include "games/detective/f_detective.h"
-#include "games/detective/resultado_mision.h"
 #include "games/detective/f_mision_detec.h"
+#include "logic/app/mision/codigo_mision.h"
+#include "logic/games/detective/resultado_mision.h"
 #include "resources/detective.h"
 #include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"

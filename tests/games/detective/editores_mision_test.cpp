@@ -1,10 +1,10 @@
 // The two mission editors: the word box and its check, the choices, the codes they write and what the close box
 // leaves behind.
-#include "app/mision/codigo_mision.h"
 #include "app/shell_fixture.h"
 #include "games/destructor/f_mision_destruc.h"
 #include "games/detective/f_mision_detec.h"
-#include "app/mision/palabra_mision.h"
+#include "logic/app/mision/codigo_mision.h"
+#include "logic/app/mision/palabra_mision.h"
 #include "support/dialogos_guion.h"
 #include "support/ventanas_entorno.h"
 

@@ -1,5 +1,5 @@
 // The result picture of a won detective mission, drawn on a surface without any window.
-#include "games/detective/resultado_mision.h"
+#include "logic/games/detective/resultado_mision.h"
 #include "platform/fuentes.h"
 #include "resources/detective.h"
 

@@ -1,4 +1,4 @@
-#include "games/logica/juego_logica.h"
+#include "logic/games/logica/juego_logica.h"
 
 #include "games/juegos_fixture.h"
 #include "platform/aleatorio.h"

@@ -1,6 +1,6 @@
 #include "games/juegos_fixture.h"
 
-#include "games/premios/cuenta_atras.h"
+#include "logic/games/premios/cuenta_atras.h"
 #include "resources/fichas_parejas.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // collection, the hard-mode question, the whole board won by clicks, the prize in memory, checklist and file.
 #include "games/juegos_fixture.h"
 
-#include "collections/vista_poseidos.h"
+#include "logic/collections/vista_poseidos.h"
 #include "support/ventanas_entorno.h"
 
 #include <QTest>

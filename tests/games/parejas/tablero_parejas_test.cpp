@@ -1,6 +1,6 @@
-#include "games/parejas/tablero_parejas.h"
+#include "logic/games/parejas/tablero_parejas.h"
 
-#include "games/premios/cuenta_atras.h"
+#include "logic/games/premios/cuenta_atras.h"
 #include "platform/aleatorio.h"
 #include "platform/lienzo.h"
 

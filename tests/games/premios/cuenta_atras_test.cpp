@@ -1,4 +1,4 @@
-#include "games/premios/cuenta_atras.h"
+#include "logic/games/premios/cuenta_atras.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The award of a die stamp or a trading card after a won game, through the collection window's code boxes.
 #include "games/juegos_fixture.h"
 
-#include "collections/vista_poseidos.h"
 #include "games/premios/premios.h"
 #include "games/puzzle/f_puzzle.h"
+#include "logic/collections/vista_poseidos.h"
 #include "support/utiles_prueba.h"
 
 using namespace plataforma;

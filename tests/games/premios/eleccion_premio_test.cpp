@@ -1,6 +1,6 @@
-#include "games/premios/eleccion_premio.h"
+#include "logic/games/premios/eleccion_premio.h"
 
-#include "games/azar/sorteo_acotado.h"
+#include "logic/games/azar/sorteo_acotado.h"
 #include "platform/aleatorio.h"
 
 #include <gtest/gtest.h>

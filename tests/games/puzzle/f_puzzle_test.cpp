@@ -1,7 +1,7 @@
 #include "games/puzzle/puzzle_fixture.h"
-#include "platform/caja_imagen.h"
 #include "platform/imagenes.h"
 #include "platform/servicios.h"
+#include "platform/widgets/caja_imagen.h"
 #include "resources/foto_puzzle.h"
 #include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"

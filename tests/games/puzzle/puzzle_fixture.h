@@ -5,14 +5,14 @@
 #include "app/form1.h"
 #include "app/module1.h"
 #include "app/ventanas.h"
-#include "collections/archivo_coleccion.h"
 #include "games/puzzle/f_muestra.h"
 #include "games/puzzle/f_puzzle.h"
+#include "logic/collections/archivo_coleccion.h"
 #include "platform/aleatorio.h"
-#include "platform/dialogo_comun.h"
-#include "platform/dialogos.h"
 #include "platform/reloj.h"
-#include "platform/ventana.h"
+#include "platform/widgets/dialogo_comun.h"
+#include "platform/widgets/dialogos.h"
+#include "platform/widgets/ventana.h"
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>

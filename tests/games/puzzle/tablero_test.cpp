@@ -1,5 +1,5 @@
-#include "games/premios/cuenta_atras.h"
-#include "games/puzzle/tablero.h"
+#include "logic/games/premios/cuenta_atras.h"
+#include "logic/games/puzzle/tablero.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "games/regalos/regalos.h"
+#include "logic/games/regalos/regalos.h"
 
 #include "platform/archivos.h"
 #include "platform/error.h"

@@ -3,7 +3,7 @@
 #define Q_TEST_QPIXMAPCACHE   // QPixmapCache::totalUsed, how much the program-wide pixmap cache holds
 #include <QPixmapCache>
 
-#include "platform/dialogos.h"
+#include "platform/widgets/dialogos.h"
 #include "simulator/displays/simulador_fixture.h"
 
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "resources/simulador_imagenes.h"
 #include "simulator/displays/simulador_fixture.h"
 
-#include "platform/dialogos.h"
 #include "platform/fuentes.h"
+#include "platform/widgets/dialogos.h"
 
 #include <QPointer>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The result stamp of a won mission, drawn from the game state.
-#include "app/mision/sello_resultado.h"
+#include "logic/app/mision/sello_resultado.h"
 #include "platform/lienzo.h"
 #include "resources/destructor_hoja.h"
 #include "simulator/displays/informe.h"

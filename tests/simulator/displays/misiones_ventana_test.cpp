@@ -2,9 +2,9 @@
 // would: a typed code, the game's ticks, scripted boxes, and the main window's stamp and the collection file.
 #include "simulator/displays/simulador_fixture.h"
 
-#include "app/mision/codigo_mision.h"
 #include "collections/ventana_coleccion_fixture.h"
-#include "app/mision/sello_resultado.h"
+#include "logic/app/mision/codigo_mision.h"
+#include "logic/app/mision/sello_resultado.h"
 #include "simulator/displays/informe.h"
 #include "simulator/displays/mapa_tactico.h"
 

@@ -2,7 +2,7 @@
 // controls, on a headless engine.
 #include "vista_falsa.h"
 
-#include "platform/dialogos.h"
+#include "platform/widgets/dialogos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Opening the simulator and setting up a game: start values, the enemy count, the torpedo load.
 #include "vista_falsa.h"
 
-#include "platform/dialogos.h"
+#include "platform/widgets/dialogos.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // closing that keep one step from running inside another.
 #include "vista_falsa.h"
 
-#include "platform/dialogos.h"
+#include "platform/widgets/dialogos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,104 @@
+#pragma once
+// A window's design as data. A design lays its controls out in pixels with a caption, a tooltip and a font each;
+// a window writes one row per control, in the order and with the numbers of its design, and makes the control
+// with it:
+//
+//     crearConDiseño(C_validar, cliente(), px(304, 216, 81, 33, QStringLiteral("VALIDAR"), {}, fuentes::Negrita));
+#include "platform/widgets/caja_imagen.h"
+#include "platform/widgets/controles.h"
+#include "platform/widgets/cuadro_imagen.h"
+#include "platform/widgets/ventana.h"
+
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace plataforma {
+
+// Twips to pixels (15 twips a pixel, as on a 96 dpi screen), rounded to the nearest pixel: for the rules that
+// still compute in twips at run time.
+constexpr int pixelesDeTwips(int twips) { return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15); }
+// A rectangle in twips as pixels, each number rounded on its own.
+QRect rectanguloTwips(int izquierda, int arriba, int ancho, int alto);
+
+// A font as a design names it: face, size in points, weight and slant.
+struct Fuente {
+    QString familia;
+    double puntos = 8.25;
+    bool negrita = false;
+    bool cursiva = false;
+};
+
+// The fonts the designs use over and over.
+namespace fuentes {
+inline const Fuente Normal{QStringLiteral("MS Sans Serif"), 8.25, false};
+inline const Fuente Negrita{QStringLiteral("MS Sans Serif"), 8.25, true};
+inline const Fuente GrandeNegrita{QStringLiteral("MS Sans Serif"), 9.75, true};
+inline const Fuente Arial{QStringLiteral("Arial"), 8.25, false};
+inline const Fuente ArialNegrita{QStringLiteral("Arial"), 8.25, true};
+}  // namespace fuentes
+
+// Makes the font the control's design font (see plataforma::fijarFuente).
+void fijarFuente(QWidget* control, const Fuente& fuente);
+
+// One control of a design: its rectangle in pixels, in its container's coordinates; its caption (buttons,
+// labels, option buttons, check boxes, frames, text boxes; ignored by the rest), its tooltip and its font
+// (none: the container's). Written with px().
+struct Diseño {
+    int izquierda = 0;
+    int arriba = 0;
+    int ancho = 0;
+    int alto = 0;
+    QString titulo;
+    QString ayuda;
+    std::optional<Fuente> fuente;
+};
+
+// A design row: the control's rectangle in pixels, then its caption, tooltip and font.
+Diseño px(int x, int y, int ancho, int alto, const QString& titulo = {}, const QString& ayuda = {},
+          std::optional<Fuente> fuente = std::nullopt);
+
+// Places and dresses the control as the design says. A text box gets its text before the caller sets any Change
+// handler: a design's text runs no handler.
+void aplicarDiseño(QWidget* control, const Diseño& d);
+
+namespace detalle {
+template <class T, class Crear>
+T* crearSinColocar(Crear crear, QWidget* padre, const Diseño& d) {
+    if constexpr (std::is_same_v<T, CuadroImagen>)
+        return crear(d.ancho, d.alto, padre, Blanco);
+    else if constexpr (std::is_same_v<T, BarraDesplazamiento>)
+        return crear(padre, d.ancho >= d.alto ? Qt::Horizontal : Qt::Vertical, 0, 0, 0, 0);
+    else if constexpr (std::is_same_v<T, CajaImagen>)
+        return crear(padre);
+    else
+        return crear(padre, 0, 0, 0, 0);
+}
+}  // namespace detalle
+
+// Makes the control in its container and applies its design row: `X.crear(padre, 0, 0, 0, 0)` followed by
+// aplicarDiseño, for any kind of control. A picture box gets a white surface of the row's size; a scroll bar
+// lies along the longer side of its rectangle.
+template <class T>
+T* crearConDiseño(Control<T>& control, QWidget* padre, const Diseño& d) {
+    T* c = detalle::crearSinColocar<T>([&](auto&&... a) { return control.crear(std::forward<decltype(a)>(a)...); },
+                                       padre, d);
+    aplicarDiseño(c, d);
+    return c;
+}
+
+// The same for element `indice` of a control array.
+template <class T>
+T* crearConDiseño(Controles<T>& controles, int indice, QWidget* padre, const Diseño& d) {
+    T* c = detalle::crearSinColocar<T>(
+        [&](auto&&... a) { return controles.crear(indice, std::forward<decltype(a)>(a)...); }, padre, d);
+    aplicarDiseño(c, d);
+    return c;
+}
+
+// A picture button: its row (the tooltip is also its accessible name), then its picture at the picture's size.
+BotonComando* crearConDiseño(Control<BotonComando>& boton, QWidget* padre, const Diseño& d, const QImage& imagen);
+
+}  // namespace plataforma
