@@ -1,5 +1,3 @@
-#include "app/abre_k5193.h"
-
 #include "app/module1.h"
 #include "app/ventanas.h"
 #include "simulator/window/f_k5193.h"

@@ -1,6 +1,5 @@
 #include "app/form1.h"
 
-#include "app/abre_k5193.h"
 #include "app/f_acerca.h"
 #include "app/f_vista_p.h"
 #include "app/module1.h"

@@ -6,6 +6,7 @@
 // Shutdown: once the main window has begun closing, loads are refused (a control touched then raises error 364,
 // ErrorObjetoDescargado, and the handler ends quietly), and the program ends through terminarPrograma().
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 // The registry's table: one line per window, in the order the registry lists them (start-up loads follow
@@ -48,6 +49,13 @@ plataforma::Ventana* porNombre(const QString& nombre);
 bool creada(const QString& nombre);
 // The windows' names, in the registry's order.
 const QStringList& nombres();
+
+// The one way into the submarine simulator from outside it (the main menu's free game, a collection's earn-codes
+// button): both must leave the program in the same state, so they share these steps (abre_k5193.cpp). The mode
+// flags first (the simulator reads them when it starts), then a fresh start with its clocks running, shown.
+// tipo_codigos 0: a free game, whatever earn-codes flag a collection window left behind; 1 (cards) or 2 (stamps):
+// a game that earns codes for a collection of that type.
+void Abre_K5193(uint8_t tipo_codigos);
 
 // From here on no window is loaded again (the main window calls it when it begins to close).
 void empezarCierre();

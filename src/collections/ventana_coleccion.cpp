@@ -1,6 +1,5 @@
 #include "collections/ventana_coleccion.h"
 
-#include "app/abre_k5193.h"
 #include "app/entrada_form1.h"
 #include "app/module1.h"
 #include "app/ventanas.h"

@@ -1,6 +1,6 @@
 # Run as `cmake -DFUENTES=<src folder> -P cabeceras_principal.cmake`. Below the main window (the collections, the
 # games, the simulator, anything in src but the main window's own folder and main.cpp) a file reaches the main
-# window only through its small headers: the entry interface, the registry with the simulator's opener, the
+# window only through its small headers: the entry interface, the registry (with the simulator's opener), the
 # program-wide record and the mission windows' code reader and editors' top (the rules of all of these are in
 # src/logic, which any window may include). Any other header of the main window's folder included from there
 # fails this test, naming the file and the line.
@@ -8,7 +8,7 @@
 # The main window's folder, relative to src, and the headers of it that other folders may include (relative to that
 # folder; a `*` stands for any file name):
 set(CARPETA_PRINCIPAL app)
-set(PERMITIDAS entrada_form1.h ventanas.h abre_k5193.h module1.h mision/*)
+set(PERMITIDAS entrada_form1.h ventanas.h module1.h mision/*)
 
 get_filename_component(FUENTES "${FUENTES}" ABSOLUTE)
 if(NOT IS_DIRECTORY "${FUENTES}")
