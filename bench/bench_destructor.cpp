@@ -5,6 +5,7 @@
 #include "logic/games/destructor/vistas_destructor.h"
 
 #include <benchmark/benchmark.h>
+#include <utility>
 
 namespace {
 
@@ -42,7 +43,7 @@ static void BM_Destructor_fin_de_turno(benchmark::State& state) {
     for (auto _ : state) {
         p.juego.C_Turno_Click();
         if (p.vistas.pendiente) p.vistas.Redibuja();
-        benchmark::DoNotOptimize(p.juego.Turno);
+        benchmark::DoNotOptimize(std::as_const(p.juego.Turno));
     }
 }
 BENCHMARK(BM_Destructor_fin_de_turno)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,7 @@
 #include "games/puzzle/f_puzzle.h"
 
 #include <benchmark/benchmark.h>
+#include <utility>
 
 namespace {
 
@@ -20,7 +21,7 @@ void BM_PuzzleRepartoConDibujo121(benchmark::State& state) {
     F_puzzle& p = puzzleDe121();
     for (auto _ : state) {
         p.Repartir();
-        benchmark::DoNotOptimize(p.tablero.Colocados);
+        benchmark::DoNotOptimize(std::as_const(p.tablero.Colocados));
     }
 }
 BENCHMARK(BM_PuzzleRepartoConDibujo121)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -39,7 +40,9 @@ static void BM_Simulador_paso_8_barcos(benchmark::State& state) {
         motor.Introduce_mensaje(simulador::Frases_generales, 9, 6);
         motor.Simulacion_Timer();
         motor.Intermitencia_Timer();
-        benchmark::DoNotOptimize(motor.m.Reloj);
+        // Read-only: the overload for a writable value may write a stale stack slot back into it (GCC 12 did,
+        // into the game clock).
+        benchmark::DoNotOptimize(std::as_const(motor.m.Reloj));
     }
 }
 BENCHMARK(BM_Simulador_paso_8_barcos);
@@ -63,7 +66,7 @@ static void BM_Simulador_enemigos_8_barcos(benchmark::State& state) {
     motor.Paso_reloj();
     for (auto _ : state) {
         motor.Motoriza_enemigos();
-        benchmark::DoNotOptimize(motor.v.Distancia_minima);
+        benchmark::DoNotOptimize(std::as_const(motor.v.Distancia_minima));
     }
 }
 BENCHMARK(BM_Simulador_enemigos_8_barcos);
