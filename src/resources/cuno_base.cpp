@@ -23,6 +23,8 @@ QImage dibujarCuño() {
         py[k] = sy + r * std::sin(ang);
     }
     auto dentroEstrella = [&](double x, double y) {
+        // Outside the star's square no edge can be crossed: the even-odd count stays at "outside".
+        if (std::abs(x - sx) > rExt || std::abs(y - sy) > rExt) return false;
         bool dentro = false;
         for (int i = 0, j = 9; i < 10; j = i++) {
             if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i])
@@ -34,13 +36,14 @@ QImage dibujarCuño() {
     for (int y = 0; y < 120; ++y) {
         QRgb* fila = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < 120; ++x) {
-            const double d = std::hypot(x - cx, y - cy);
+            const double dx = x - cx, dy = y - cy;
+            const double d = std::sqrt(dx * dx + dy * dy);   // whole numbers: the sum is exact
             const bool anilloExterior = d >= 56.5 && d <= 59.4;
             const bool anilloMedio = d >= 49.5 && d <= 51.0;
             // Short ticks between the two outer rings, every 10 degrees.
             bool marca = false;
             if (d > 51.0 && d < 56.5) {
-                const double grados = std::atan2(y - cy, x - cx) * 180.0 / M_PI + 360.0;
+                const double grados = std::atan2(dy, dx) * 180.0 / M_PI + 360.0;
                 const double resto = std::fmod(grados + 0.0, 10.0);
                 marca = resto < 1.6 || resto > 8.4;
             }
