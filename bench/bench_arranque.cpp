@@ -33,11 +33,19 @@ BENCHMARK(BM_ArranqueHastaVentanaPrincipal)->Unit(benchmark::kMillisecond);
 // ---- Whole processes: the program's own start up to its main window on screen, against a plain Qt window of the
 // same size with a menu bar and labelled controls started the same way, the floor, and a bare Qt window with no
 // text, a reference (bench/procesos). Each process reports its resident memory when visible.
+//
+// The three programs are started in turns, round after round, and each row reports the median of its rounds: a
+// machine that slows down or speeds up during the run then weighs on the program and on its floor alike, so
+// their ratio holds still.
 
 #include <QProcess>
 #include <QSize>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -64,62 +72,71 @@ std::optional<Visible> hastaVisible(const QString& programa, const QStringList& 
                    QSize(partes[2].toInt(), partes[3].toInt())};
 }
 
-void medirProceso(benchmark::State& state, const QString& programa, const QStringList& argumentos) {
-    double memoria = 0;
-    int veces = 0;
-    for (auto _ : state) {
-        const auto v = hastaVisible(programa, argumentos);
-        if (!v) {
-            state.SkipWithError("el programa no llegó a mostrar su ventana");
-            return;
-        }
-        state.SetIterationTime(v->segundos);
-        memoria += static_cast<double>(v->memoriaKB);
-        ++veces;
-    }
-    if (veces > 0) state.counters["memoria_kB"] = memoria / veces;
+enum Proceso { Programa, ConControles, Desnuda, NumProcesos };
+
+struct Medianas {
+    double segundos = 0;
+    double memoriaKB = 0;
+};
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The main window's size, from one start of the program (the other windows are made the same size).
-QSize tamañoVentanaPrincipal(const QString& carpeta) {
-    static const QSize tamaño = [&] {
-        const auto v = hastaVisible(QStringLiteral(TARVELIN_ARRANQUE_MEDIDO), {carpeta});
-        return v ? v->tamaño : QSize();
+// The medians of each program's rounds, measured once for the three rows; nullopt when a program failed to show
+// its window. The first round warms the disk cache and is not counted.
+const std::optional<std::array<Medianas, NumProcesos>>& medidas() {
+    static const std::optional<std::array<Medianas, NumProcesos>> resultado =
+        []() -> std::optional<std::array<Medianas, NumProcesos>> {
+        constexpr int Rondas = 11;
+        QTemporaryDir carpeta;
+        const auto principal = hastaVisible(QStringLiteral(TARVELIN_ARRANQUE_MEDIDO), {carpeta.path()});
+        if (!principal || principal->tamaño.isEmpty()) return std::nullopt;
+        const QStringList tamaño = {QString::number(principal->tamaño.width()),
+                                    QString::number(principal->tamaño.height())};
+        const std::array<std::pair<QString, QStringList>, NumProcesos> programas = {{
+            {QStringLiteral(TARVELIN_ARRANQUE_MEDIDO), {carpeta.path()}},
+            {QStringLiteral(TARVELIN_VENTANA_CON_CONTROLES), tamaño},
+            {QStringLiteral(TARVELIN_VENTANA_DESNUDA), tamaño},
+        }};
+        for (const auto& [programa, argumentos] : programas)
+            if (!hastaVisible(programa, argumentos)) return std::nullopt;
+        std::array<std::vector<double>, NumProcesos> tiempos, memorias;
+        for (int ronda = 0; ronda < Rondas; ++ronda)
+            for (int k = 0; k < NumProcesos; ++k) {
+                const auto v = hastaVisible(programas[k].first, programas[k].second);
+                if (!v) return std::nullopt;
+                tiempos[k].push_back(v->segundos);
+                memorias[k].push_back(static_cast<double>(v->memoriaKB));
+            }
+        std::array<Medianas, NumProcesos> m;
+        for (int k = 0; k < NumProcesos; ++k) m[k] = {mediana(tiempos[k]), mediana(memorias[k])};
+        return m;
     }();
-    return tamaño;
+    return resultado;
 }
 
-}  // namespace
-
-static void BM_ProcesoHastaVentanaPrincipal(benchmark::State& state) {
-    QTemporaryDir carpeta;
-    medirProceso(state, QStringLiteral(TARVELIN_ARRANQUE_MEDIDO), {carpeta.path()});
-}
-BENCHMARK(BM_ProcesoHastaVentanaPrincipal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-
-namespace {
-
-// `programa` made the size of the main window.
-void medirVentanaDelTamañoPrincipal(benchmark::State& state, const QString& programa) {
-    QTemporaryDir carpeta;
-    const QSize tamaño = tamañoVentanaPrincipal(carpeta.path());
-    if (tamaño.isEmpty()) {
-        state.SkipWithError("no se pudo medir la ventana principal");
+void informar(benchmark::State& state, Proceso proceso) {
+    const auto& m = medidas();
+    if (!m) {
+        state.SkipWithError("un programa no llegó a mostrar su ventana");
         for (auto _ : state) {
         }
         return;
     }
-    medirProceso(state, programa, {QString::number(tamaño.width()), QString::number(tamaño.height())});
+    for (auto _ : state) state.SetIterationTime((*m)[proceso].segundos);
+    state.counters["memoria_kB"] = (*m)[proceso].memoriaKB;
 }
 
 }  // namespace
 
-static void BM_ProcesoVentanaConControles(benchmark::State& state) {
-    medirVentanaDelTamañoPrincipal(state, QStringLiteral(TARVELIN_VENTANA_CON_CONTROLES));
-}
-BENCHMARK(BM_ProcesoVentanaConControles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+static void BM_ProcesoHastaVentanaPrincipal(benchmark::State& state) { informar(state, Programa); }
+BENCHMARK(BM_ProcesoHastaVentanaPrincipal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-static void BM_ProcesoVentanaDesnuda(benchmark::State& state) {
-    medirVentanaDelTamañoPrincipal(state, QStringLiteral(TARVELIN_VENTANA_DESNUDA));
-}
-BENCHMARK(BM_ProcesoVentanaDesnuda)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+static void BM_ProcesoVentanaConControles(benchmark::State& state) { informar(state, ConControles); }
+BENCHMARK(BM_ProcesoVentanaConControles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+static void BM_ProcesoVentanaDesnuda(benchmark::State& state) { informar(state, Desnuda); }
+BENCHMARK(BM_ProcesoVentanaDesnuda)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
