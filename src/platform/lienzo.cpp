@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace plataforma {
@@ -199,6 +200,36 @@ void Lienzo::crearImagen() const {
     img_ = QImage(ancho_, alto_, QImage::Format_RGB32);
     creada_ = true;
     limpiar();
+    // The image is made on a read too; what is drawn on it was owed to the surface, which is never const.
+    if (dibujoPendiente_) const_cast<Lienzo*>(this)->dibujarAhora(std::exchange(dibujoPendiente_, nullptr));
+}
+
+void Lienzo::dibujarAlCrear(std::function<void(Lienzo&)> dibujo) {
+    if (creada_)
+        dibujarAhora(dibujo);
+    else
+        dibujoPendiente_ = std::move(dibujo);
+}
+
+void Lienzo::dibujarAhora(const std::function<void(Lienzo&)>& dibujo) {
+    const Color tinta = tinta_, colorRelleno = colorRelleno_;
+    const int estiloRelleno = estiloRelleno_, grosor = grosor_, modo = modo_;
+    const double x = x_, y = y_;
+    const QString fuente = fuente_;
+    const double puntos = puntos_;
+    const bool negrita = negrita_, cursiva = cursiva_;
+    dibujo(*this);
+    tinta_ = tinta;
+    colorRelleno_ = colorRelleno;
+    estiloRelleno_ = estiloRelleno;
+    grosor_ = grosor;
+    modo_ = modo;
+    x_ = x;
+    y_ = y;
+    fuente_ = fuente;
+    puntos_ = puntos;
+    negrita_ = negrita;
+    cursiva_ = cursiva;
 }
 
 void Lienzo::limpiar() const {
@@ -209,11 +240,13 @@ void Lienzo::limpiar() const {
 }
 
 void Lienzo::Cls() {
-    // A surface not made yet is blank already: the image made on first use is this clear.
-    if (creada_)
+    // A surface not made yet is blank already: the image made on first use is this clear, with nothing owed.
+    if (creada_) {
         limpiar();
-    else if (creacionInmediata)
-        crearImagen();
+    } else {
+        dibujoPendiente_ = nullptr;
+        if (creacionInmediata) crearImagen();
+    }
     x_ = y_ = 0;
     cambiado();
 }

@@ -123,6 +123,12 @@ public:
     // Replaces what the surface holds by `imagen` at (0, 0) without changing the background picture or the
     // size (the rest is BackColor). Used where a surface's drawn picture is set from another's.
     void ponerImagen(const QImage& imagen);
+    // A first drawing its owner puts off until the image is needed (drawn on, read or shown): it runs on the
+    // fresh image as soon as that is made, before whatever asked for it, so the surface comes out as if it had
+    // been drawn at once; it leaves the pen, colours, position and font as it found them. A Cls (a new size,
+    // BackColor or background picture) drops a drawing that has not run, as it would have cleared it; on a
+    // surface whose image is made already it runs at once.
+    void dibujarAlCrear(std::function<void(Lienzo&)> dibujo);
 
     // ---- drawing
     void Cls();  // BackColor + background picture; CurrentX/Y := 0
@@ -203,6 +209,7 @@ private:
         if (!creada_) crearImagen();
     }
     void crearImagen() const;
+    void dibujarAhora(const std::function<void(Lienzo&)>& dibujo);
     void limpiar() const;  // BackColor + background picture over the whole image
     void cambiado();
     void pixel(int x, int y, QRgb tinta);          // with the draw mode, clipped
@@ -215,6 +222,7 @@ private:
     // Made on first use (see asegurar); until then the surface is a blank of this size.
     mutable QImage img_;
     mutable bool creada_ = false;
+    mutable std::function<void(Lienzo&)> dibujoPendiente_;   // see dibujarAlCrear
     int ancho_ = 0, alto_ = 0;
     ImagenDiferida fondoImagen_;
     Color fondo_ = Blanco;

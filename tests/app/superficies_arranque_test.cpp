@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace plataforma;
 
@@ -89,5 +91,34 @@ TEST_F(SuperficiesArranque, UnaVentanaMostradaSeVeIgualQueConTodasLasImagenesHec
         ASSERT_FALSE(diferida.isNull());
         ASSERT_EQ(diferida.size(), inmediata.size());
         EXPECT_TRUE(diferida == inmediata) << "the window's picture differs once its surfaces are made on first use";
+    }
+}
+
+// The simulator's dials and radar scope are drawn only when first read or shown, and then come out as they
+// did when they were drawn at load.
+TEST_F(SuperficiesArranque, LasEsferasDelSimuladorSeDibujanAlUsarseComoAlCargar) {
+    const std::vector<std::pair<const char*, std::function<CuadroImagen*(F_K5193&)>>> superficies = {
+        {"P_manometro", [](F_K5193& k) { return k.P_manometro.get(); }},
+        {"P_brujula", [](F_K5193& k) { return k.P_brujula.get(); }},
+        {"P_oxigeno", [](F_K5193& k) { return k.P_oxigeno.get(); }},
+        {"P_baterias", [](F_K5193& k) { return k.P_baterias.get(); }},
+        {"P_fuel", [](F_K5193& k) { return k.P_fuel.get(); }},
+        {"P_radar", [](F_K5193& k) { return k.P_radar.get(); }},
+    };
+    std::vector<QImage> alCargar;
+    {
+        CreacionInmediata todas;
+        arrancar();
+        for (const auto& [nombre, superficie] : superficies)
+            alCargar.push_back(superficie(Ventanas::F_K5193())->lienzo().Image());
+    }
+    deNuevo();
+    arrancar();
+    F_K5193& k = Ventanas::F_K5193();
+    for (size_t i = 0; i < superficies.size(); ++i) {
+        SCOPED_TRACE(superficies[i].first);
+        Lienzo& l = superficies[i].second(k)->lienzo();
+        EXPECT_FALSE(l.imagenCreada()) << "drawn at start-up, when nobody sees it";
+        EXPECT_TRUE(l.Image() == alCargar[i]);
     }
 }

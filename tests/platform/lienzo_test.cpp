@@ -579,6 +579,41 @@ TEST(LienzoDiferido, NoTieneImagenHastaElPrimerUsoYLuegoDibujaLoMismoQueAntes) {
              l.setFontName(QStringLiteral("Small Fonts"));
              l.Print(QStringLiteral("AB"));
          }},
+        // A drawing put off to the first use comes out under what that use draws, and leaves the pen, its colour
+        // and the position to it: the second line is black, one pixel wide, from where the first use put the pen.
+        {"dibujo aplazado y otra linea", [](Lienzo& l) {
+             l.setBackColor(Gris);
+             l.dibujarAlCrear([](Lienzo& d) {
+                 d.setDrawWidth(3);
+                 d.setForeColor(Rojo);
+                 d.Line(0, 0, 19, 9);
+             });
+         },
+         [](Lienzo& l) {
+             l.setDrawWidth(1);
+             l.setCurrentX(2);
+             l.setCurrentY(8);
+             l.LineTo(17, 1);
+         }},
+        {"dibujo aplazado y texto donde se dejo la pluma", [](Lienzo& l) {
+             l.dibujarAlCrear([](Lienzo& d) { d.Line(0, 0, 19, 9, Rojo); });
+         },
+         [](Lienzo& l) {
+             l.setFontName(QStringLiteral("Small Fonts"));
+             l.setCurrentX(3);
+             l.setCurrentY(2);
+             l.Print(QStringLiteral("AB"));
+         }},
+        {"dibujo aplazado y leido", [](Lienzo& l) {
+             l.setPicture(fondoDePrueba());
+             l.dibujarAlCrear([](Lienzo& d) { d.BoxF(4, 2, 9, 7, Negro); });
+         },
+         [](Lienzo& l) { (void)l.Point(0, 0); }},
+        {"dibujo aplazado y borrado antes de usarse", [](Lienzo& l) {
+             l.dibujarAlCrear([](Lienzo& d) { d.BoxF(4, 2, 9, 7, Negro); });
+             l.setBackColor(colores::Verde);
+         },
+         [](Lienzo& l) { (void)l.Point(0, 0); }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

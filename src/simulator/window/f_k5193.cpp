@@ -126,10 +126,12 @@ void F_K5193::estado_inicial() {
     Pon_imagen(simulador::Boton::B_retardar, simulador::Imagen_boton::M_retardo);
     Pon_imagen(simulador::Boton::B_sonar, simulador::Imagen_boton::M_sonar);
     I_velo->setPicture(simulador::instrumentos::M_velo(0));
-    for (int instrumento : {1, 3, 4, 5, 6}) pinta_instrumento(instrumento);
+    // The dials and the scope are drawn when they are first shown or read: a hidden window at start-up draws
+    // no picture.
+    for (int instrumento : {1, 3, 4, 5, 6}) pinta_instrumento(instrumento, Pintado::AlUsarse);
     // The scope's picture sits at the top left; the box's edge beyond it keeps the panel's grey.
     P_radar->lienzo().setBackColor(img::ColorFueraRadar);
-    P_radar->lienzo().setPicture(img::I_radar());
+    P_radar->lienzo().setPicture([] { return img::I_radar(); });
     pon_cara_blanco(0, simulador::sala_torpedos::Cara_blanco::M_dest);
     pon_cara_blanco(1, simulador::sala_torpedos::Cara_blanco::M_cruce);
     pon_cara_blanco(2, simulador::sala_torpedos::Cara_blanco::M_acor);
@@ -571,31 +573,43 @@ void F_K5193::Oculta_carga() {
 
 // ---- The boat's controls and instruments ----------------------------------------------------------------------------
 
-void F_K5193::pinta_instrumento(int instrumento) {
+void F_K5193::pinta_instrumento(int instrumento, Pintado cuando) {
     namespace ins = simulador::instrumentos;
     const bool rota = esfera_rota_[instrumento];
     CuadroImagen* q = nullptr;
+    // The dial as it stands now, needles included, whenever it is drawn.
+    std::function<void(Lienzo&)> dibujo;
     switch (instrumento) {
     case 1:
-        if ((q = P_manometro.siCargada()))
-            ins::Pinta_manometro(q->lienzo(), rota, ins::Aguja_manometro(profundidad_aguja_));
+        q = P_manometro.siCargada();
+        dibujo = [rota, aguja = ins::Aguja_manometro(profundidad_aguja_)](Lienzo& l) {
+            ins::Pinta_manometro(l, rota, aguja);
+        };
         break;
     case 3:
-        if ((q = P_brujula.siCargada()))
-            ins::Pinta_brujula(q->lienzo(), rota, ins::Aguja_rumbo(rumbo_aguja_), ins::Aguja_vista(vista_aguja_));
+        q = P_brujula.siCargada();
+        dibujo = [rota, rumbo = ins::Aguja_rumbo(rumbo_aguja_), vista = ins::Aguja_vista(vista_aguja_)](Lienzo& l) {
+            ins::Pinta_brujula(l, rota, rumbo, vista);
+        };
         break;
     case 4:
     case 5:
-    case 6: {
-        Control<CuadroImagen>& c = instrumento == 4 ? P_oxigeno : instrumento == 5 ? P_baterias : P_fuel;
-        if ((q = c.siCargada()))
-            ins::Pinta_indicador(q->lienzo(), instrumento, rota, ins::Aguja_indicador(valor_aguja_[instrumento]));
+    case 6:
+        q = (instrumento == 4 ? P_oxigeno : instrumento == 5 ? P_baterias : P_fuel).siCargada();
+        dibujo = [instrumento, rota, aguja = ins::Aguja_indicador(valor_aguja_[instrumento])](Lienzo& l) {
+            ins::Pinta_indicador(l, instrumento, rota, aguja);
+        };
         break;
-    }
     default:
         break;
     }
-    if (q) q->Refresh();
+    if (!q) return;
+    if (cuando == Pintado::AlUsarse) {
+        q->lienzo().dibujarAlCrear(std::move(dibujo));
+        return;
+    }
+    dibujo(q->lienzo());
+    q->Refresh();
 }
 
 void F_K5193::Ver_brujula() {

@@ -226,10 +226,13 @@ private:
 
     // The instruments' needles stay where they were last put (a broken instrument is not moved); a dial
     // swapped for its cracked picture is drawn again under them. Indexed by instrument (1..6).
-    void pinta_instrumento(int instrumento);
     std::array<bool, 7> esfera_rota_{};
     std::array<float, 7> valor_aguja_{};
     float rumbo_aguja_ = 0.0f, vista_aguja_ = 0.0f, profundidad_aguja_ = 0.0f;
+    // Draws dial `instrumento` (1 depth, 3 compass, 4..6 the gauges) with its needles as they stand: at once,
+    // or when its surface is first shown or read.
+    enum class Pintado { Ahora, AlUsarse };
+    void pinta_instrumento(int instrumento, Pintado cuando = Pintado::Ahora);
     // The ammeter of the battery screen shares the dial's fate of instrument 5. The step hands over its needles
     // on every tick of that screen; it is drawn again only when a needle moved or its surface is new.
     void pinta_amperimetro();
