@@ -200,36 +200,16 @@ void Lienzo::crearImagen() const {
     img_ = QImage(ancho_, alto_, QImage::Format_RGB32);
     creada_ = true;
     limpiar();
-    // The image is made on a read too; what is drawn on it was owed to the surface, which is never const.
-    if (dibujoPendiente_) const_cast<Lienzo*>(this)->dibujarAhora(std::exchange(dibujoPendiente_, nullptr));
+    // The image is made on a read too; the drawing owed to it changes the surface, which is never a const object
+    // (only a const view of one).
+    if (dibujoPendiente_) std::exchange(dibujoPendiente_, nullptr)(*const_cast<Lienzo*>(this));
 }
 
 void Lienzo::dibujarAlCrear(std::function<void(Lienzo&)> dibujo) {
     if (creada_)
-        dibujarAhora(dibujo);
+        dibujo(*this);
     else
         dibujoPendiente_ = std::move(dibujo);
-}
-
-void Lienzo::dibujarAhora(const std::function<void(Lienzo&)>& dibujo) {
-    const Color tinta = tinta_, colorRelleno = colorRelleno_;
-    const int estiloRelleno = estiloRelleno_, grosor = grosor_, modo = modo_;
-    const double x = x_, y = y_;
-    const QString fuente = fuente_;
-    const double puntos = puntos_;
-    const bool negrita = negrita_, cursiva = cursiva_;
-    dibujo(*this);
-    tinta_ = tinta;
-    colorRelleno_ = colorRelleno;
-    estiloRelleno_ = estiloRelleno;
-    grosor_ = grosor;
-    modo_ = modo;
-    x_ = x;
-    y_ = y;
-    fuente_ = fuente;
-    puntos_ = puntos;
-    negrita_ = negrita;
-    cursiva_ = cursiva;
 }
 
 void Lienzo::limpiar() const {
@@ -305,13 +285,17 @@ void Lienzo::rellenarCaja(int x1, int y1, int x2, int y2, QRgb tinta, int estilo
 // ---------------------------------------------------------------- figures
 
 void Lienzo::Line(double x1, double y1, double x2, double y2, std::optional<Color> color) {
+    asegurar();   // before ForeColor is read: a drawing put off may set it
     lineaEntera(redondear(x1), redondear(y1), redondear(x2), redondear(y2), rgb24(color.value_or(tinta_)));
     x_ = x2;
     y_ = y2;
     cambiado();
 }
 
-void Lienzo::LineTo(double x2, double y2, std::optional<Color> color) { Line(x_, y_, x2, y2, color); }
+void Lienzo::LineTo(double x2, double y2, std::optional<Color> color) {
+    asegurar();   // the pen starts where a drawing put off may have left it
+    Line(x_, y_, x2, y2, color);
+}
 
 void Lienzo::Box(double x1, double y1, double x2, double y2, std::optional<Color> color) {
     asegurar();
@@ -444,9 +428,12 @@ Color Lienzo::Point(double x, double y) const {
 
 // ---------------------------------------------------------------- text
 
-QFont Lienzo::fuenteQt() const { return plataforma::fuenteQt(fuente_, puntos_, negrita_, cursiva_); }
+QFont Lienzo::fuenteQt() const {
+    saldado();
+    return plataforma::fuenteQt(fuente_, puntos_, negrita_, cursiva_);
+}
 
-bool Lienzo::esFuentePequeña() const { return plataforma::esFuentePequeña(fuente_); }
+bool Lienzo::esFuentePequeña() const { return plataforma::esFuentePequeña(saldado().fuente_); }
 
 namespace {
 
@@ -506,16 +493,19 @@ void Lienzo::Print(const QString& texto, bool continuar) { imprimir(texto, conti
 void Lienzo::PrintNumero(double n, bool continuar) { imprimir(Str(n) + QLatin1Char(' '), continuar); }
 
 void Lienzo::PrintLineaVacia() {
+    saldado();
     x_ = 0;
     y_ += TextHeight();
 }
 
 double Lienzo::TextWidth(const QString& texto) const {
+    saldado();
     if (esFuentePequeña()) return fuente_pequeña::anchoTexto(texto, puntos_, negrita_);
     return QFontMetrics(fuenteQt()).horizontalAdvance(texto);
 }
 
 double Lienzo::TextHeight(const QString&) const {
+    saldado();
     if (esFuentePequeña()) return fuente_pequeña::altoLinea(puntos_);
     return QFontMetrics(fuenteQt()).height();
 }

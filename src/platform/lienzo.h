@@ -91,29 +91,30 @@ public:
     // ---- properties
     Color BackColor() const { return fondo_; }
     void setBackColor(Color c);  // also clears the surface, as Cls does
-    Color ForeColor() const { return tinta_; }
-    void setForeColor(Color c) { tinta_ = c; }
-    Color FillColor() const { return colorRelleno_; }
-    void setFillColor(Color c) { colorRelleno_ = c; }
-    int FillStyle() const { return estiloRelleno_; }
-    void setFillStyle(int estilo) { estiloRelleno_ = estilo; }
-    int DrawWidth() const { return grosor_; }
-    void setDrawWidth(int grosor) { grosor_ = grosor < 1 ? 1 : grosor; }
-    int DrawMode() const { return modo_; }
-    void setDrawMode(int modo) { modo_ = modo; }
-    double CurrentX() const { return x_; }
-    double CurrentY() const { return y_; }
-    void setCurrentX(double x) { x_ = x; }
-    void setCurrentY(double y) { y_ = y; }
+    // A drawing put off by dibujarAlCrear runs before any of these reads or sets what it may have changed.
+    Color ForeColor() const { return saldado().tinta_; }
+    void setForeColor(Color c) { saldado().tinta_ = c; }
+    Color FillColor() const { return saldado().colorRelleno_; }
+    void setFillColor(Color c) { saldado().colorRelleno_ = c; }
+    int FillStyle() const { return saldado().estiloRelleno_; }
+    void setFillStyle(int estilo) { saldado().estiloRelleno_ = estilo; }
+    int DrawWidth() const { return saldado().grosor_; }
+    void setDrawWidth(int grosor) { saldado().grosor_ = grosor < 1 ? 1 : grosor; }
+    int DrawMode() const { return saldado().modo_; }
+    void setDrawMode(int modo) { saldado().modo_ = modo; }
+    double CurrentX() const { return saldado().x_; }
+    double CurrentY() const { return saldado().y_; }
+    void setCurrentX(double x) { saldado().x_ = x; }
+    void setCurrentY(double y) { saldado().y_ = y; }
 
-    QString FontName() const { return fuente_; }
-    void setFontName(const QString& nombre) { fuente_ = nombre; }
-    double FontSize() const { return puntos_; }  // points (5.25, 6, 8.25, ...); 96 dpi
-    void setFontSize(double puntos) { puntos_ = puntos; }
-    bool FontBold() const { return negrita_; }
-    void setFontBold(bool b) { negrita_ = b; }
-    bool FontItalic() const { return cursiva_; }
-    void setFontItalic(bool b) { cursiva_ = b; }
+    QString FontName() const { return saldado().fuente_; }
+    void setFontName(const QString& nombre) { saldado().fuente_ = nombre; }
+    double FontSize() const { return saldado().puntos_; }  // points (5.25, 6, 8.25, ...); 96 dpi
+    void setFontSize(double puntos) { saldado().puntos_ = puntos; }
+    bool FontBold() const { return saldado().negrita_; }
+    void setFontBold(bool b) { saldado().negrita_ = b; }
+    bool FontItalic() const { return saldado().cursiva_; }
+    void setFontItalic(bool b) { saldado().cursiva_ = b; }
 
     // Background picture (the Picture property): shown by Cls from (0, 0); setting it clears.
     const QImage& Picture() const { return fondoImagen_.imagen(); }
@@ -123,11 +124,12 @@ public:
     // Replaces what the surface holds by `imagen` at (0, 0) without changing the background picture or the
     // size (the rest is BackColor). Used where a surface's drawn picture is set from another's.
     void ponerImagen(const QImage& imagen);
-    // A first drawing its owner puts off until the image is needed (drawn on, read or shown): it runs on the
-    // fresh image as soon as that is made, before whatever asked for it, so the surface comes out as if it had
-    // been drawn at once; it leaves the pen, colours, position and font as it found them. A Cls (a new size,
-    // BackColor or background picture) drops a drawing that has not run, as it would have cleared it; on a
-    // surface whose image is made already it runs at once.
+    // A first drawing its owner puts off until the surface is next used: drawn on, read, shown, or its pen,
+    // fill, draw mode, position or font read or set. It then runs on the fresh image before whatever used the
+    // surface, and what it sets stays set, so the surface comes out as if it had been drawn at once. It must not
+    // change the background (size, BackColor, background picture). A Cls, which those changes also make, drops a
+    // drawing that has not run, as it would have cleared it; on a surface whose image is made already the
+    // drawing runs at once.
     void dibujarAlCrear(std::function<void(Lienzo&)> dibujo);
 
     // ---- drawing
@@ -208,8 +210,16 @@ private:
     void asegurar() const {
         if (!creada_) crearImagen();
     }
+    // The surface with any drawing put off run (see dibujarAlCrear).
+    Lienzo& saldado() {
+        if (dibujoPendiente_) crearImagen();
+        return *this;
+    }
+    const Lienzo& saldado() const {
+        if (dibujoPendiente_) crearImagen();
+        return *this;
+    }
     void crearImagen() const;
-    void dibujarAhora(const std::function<void(Lienzo&)>& dibujo);
     void limpiar() const;  // BackColor + background picture over the whole image
     void cambiado();
     void pixel(int x, int y, QRgb tinta);          // with the draw mode, clipped
@@ -222,7 +232,7 @@ private:
     // Made on first use (see asegurar); until then the surface is a blank of this size.
     mutable QImage img_;
     mutable bool creada_ = false;
-    mutable std::function<void(Lienzo&)> dibujoPendiente_;   // see dibujarAlCrear
+    mutable std::function<void(Lienzo&)> dibujoPendiente_;   // only while the image is not made
     int ancho_ = 0, alto_ = 0;
     ImagenDiferida fondoImagen_;
     Color fondo_ = Blanco;

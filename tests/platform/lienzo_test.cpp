@@ -579,9 +579,10 @@ TEST(LienzoDiferido, NoTieneImagenHastaElPrimerUsoYLuegoDibujaLoMismoQueAntes) {
              l.setFontName(QStringLiteral("Small Fonts"));
              l.Print(QStringLiteral("AB"));
          }},
-        // A drawing put off to the first use comes out under what that use draws, and leaves the pen, its colour
-        // and the position to it: the second line is black, one pixel wide, from where the first use put the pen.
-        {"dibujo aplazado y otra linea", [](Lienzo& l) {
+        // A drawing put off comes out as if drawn at once: under what the first use draws, with the settings of
+        // the moment it was put off, and what it sets stays set. Here the second line is red and three wide, and
+        // starts where the first one ended.
+        {"dibujo aplazado y la linea que sigue", [](Lienzo& l) {
              l.setBackColor(Gris);
              l.dibujarAlCrear([](Lienzo& d) {
                  d.setDrawWidth(3);
@@ -589,21 +590,26 @@ TEST(LienzoDiferido, NoTieneImagenHastaElPrimerUsoYLuegoDibujaLoMismoQueAntes) {
                  d.Line(0, 0, 19, 9);
              });
          },
-         [](Lienzo& l) {
-             l.setDrawWidth(1);
-             l.setCurrentX(2);
-             l.setCurrentY(8);
-             l.LineTo(17, 1);
-         }},
-        {"dibujo aplazado y texto donde se dejo la pluma", [](Lienzo& l) {
-             l.dibujarAlCrear([](Lienzo& d) { d.Line(0, 0, 19, 9, Rojo); });
+         [](Lienzo& l) { l.LineTo(0, 9); }},
+        // Settings changed after it was put off do not reach it: the first line is black, one wide, copied; the
+        // second is red, three wide, merged.
+        {"dibujo aplazado y ajustes cambiados despues", [](Lienzo& l) {
+             l.setBackColor(Gris);
+             l.dibujarAlCrear([](Lienzo& d) { d.Line(0, 0, 19, 9); });
          },
          [](Lienzo& l) {
-             l.setFontName(QStringLiteral("Small Fonts"));
-             l.setCurrentX(3);
-             l.setCurrentY(2);
-             l.Print(QStringLiteral("AB"));
+             l.setForeColor(Rojo);
+             l.setDrawWidth(3);
+             l.setDrawMode(modos::MergePen);
+             l.Line(0, 9, 19, 0);
          }},
+        {"dibujo aplazado y texto donde se dejo la pluma", [](Lienzo& l) {
+             l.dibujarAlCrear([](Lienzo& d) {
+                 d.setFontName(QStringLiteral("Small Fonts"));
+                 d.Line(0, 0, 3, 2, Rojo);
+             });
+         },
+         [](Lienzo& l) { l.Print(QStringLiteral("AB")); }},
         {"dibujo aplazado y leido", [](Lienzo& l) {
              l.setPicture(fondoDePrueba());
              l.dibujarAlCrear([](Lienzo& d) { d.BoxF(4, 2, 9, 7, Negro); });
