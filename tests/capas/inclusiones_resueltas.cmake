@@ -1,0 +1,43 @@
+# inclusiones_resueltas(<raiz> <archivo> <salida>): the headers of our own that `archivo` (relative to `raiz`, the
+# src folder) includes, found as the compiler finds them: a quoted name first beside the including file, then from
+# `raiz`; an angle-bracket name only from `raiz`. A name found in neither place is Qt's, the standard library's or
+# the build's, and is left out. `salida` gets one "<line>|<absolute path found>|<include as written>" a header, so
+# a relative path ("../../app/form1.h") counts as the header it reaches and a failure can name its line.
+function(inclusiones_resueltas raiz archivo salida)
+  set(resultado "")
+  get_filename_component(carpeta "${raiz}/${archivo}" DIRECTORY)
+  file(READ "${raiz}/${archivo}" resto)
+  set(linea 1)
+  while(TRUE)
+    string(REGEX MATCH "(^|\n)[ \t]*#[ \t]*include[ \t]*([\"<])([^\">\n]*)[\">]" encontrada "${resto}")
+    if(NOT encontrada)
+      break()
+    endif()
+    set(salto "${CMAKE_MATCH_1}")
+    set(comilla "${CMAKE_MATCH_2}")
+    set(nombre "${CMAKE_MATCH_3}")
+    # The line of this include (the line breaks before it), and the rest of the file after it.
+    string(FIND "${resto}" "${encontrada}" inicio)
+    string(SUBSTRING "${resto}" 0 ${inicio} antes)
+    string(REGEX REPLACE "[^\n]" "" saltos "${antes}${salto}")
+    string(LENGTH "${saltos}" n)
+    math(EXPR linea "${linea} + ${n}")
+    string(LENGTH "${encontrada}" largo)
+    math(EXPR fin "${inicio} + ${largo}")
+    string(SUBSTRING "${resto}" ${fin} -1 resto)
+
+    set(candidatas "${raiz}/${nombre}")
+    if(comilla STREQUAL "\"")
+      list(PREPEND candidatas "${carpeta}/${nombre}")
+    endif()
+    foreach(candidata IN LISTS candidatas)
+      if(EXISTS "${candidata}" AND NOT IS_DIRECTORY "${candidata}")
+        get_filename_component(cabecera "${candidata}" ABSOLUTE)
+        string(STRIP "${encontrada}" texto)
+        list(APPEND resultado "${linea}|${cabecera}|${texto}")
+        break()
+      endif()
+    endforeach()
+  endwhile()
+  set(${salida} "${resultado}" PARENT_SCOPE)
+endfunction()
