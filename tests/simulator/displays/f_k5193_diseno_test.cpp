@@ -14,7 +14,7 @@ struct Fila {
     QWidget* control;
     int x, y, ancho, alto;   // pixels in its parent; -1 where the design gives no size
     Texto que = Texto::Ninguno;
-    QString texto;
+    QString texto = {};
 };
 
 QString textoDe(QWidget* w, Texto que) {
@@ -113,14 +113,22 @@ TEST_F(DisenoSimulador, CadaControlEstaEnSuSitioConSuTamañoYSuTexto) {
         EXPECT_TRUE(enApoyo || padre == k.cliente()) << "a control of the panel or of the support area";
         const QRect g = f.control->geometry();
         EXPECT_EQ(g.topLeft(), QPoint(f.x, f.y));
-        if (f.ancho >= 0) EXPECT_EQ(g.width(), f.ancho);
-        if (f.alto >= 0) EXPECT_EQ(g.height(), f.alto);
-        if (f.que != T::Ninguno) EXPECT_EQ(textoDe(f.control, f.que), f.texto);
+        if (f.ancho >= 0) {
+            EXPECT_EQ(g.width(), f.ancho);
+        }
+        if (f.alto >= 0) {
+            EXPECT_EQ(g.height(), f.alto);
+        }
+        if (f.que != T::Ninguno) {
+            EXPECT_EQ(textoDe(f.control, f.que), f.texto);
+        }
     }
     // The support area's controls are those of the support area, the others the panel's.
     for (const char* nombre : {"B_TDest", "B_Torpr", "B_sonar", "List1", "I_carga"})
         for (const Fila& f : filas)
-            if (f.nombre == QLatin1String(nombre)) EXPECT_EQ(f.control->parentWidget(), k.P_pantallas.get()) << nombre;
+            if (f.nombre == QLatin1String(nombre)) {
+                EXPECT_EQ(f.control->parentWidget(), k.P_pantallas.get()) << nombre;
+            }
 }
 
 // The names the engine and the support screens' rules give the controls find the controls of those names, every
