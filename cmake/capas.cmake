@@ -14,10 +14,11 @@
 # build, and tarvelin_comprobar_sin_widgets() (called once every library exists) fails the configuration when
 # anything it links, directly or not, is Qt Widgets or a library that uses it.
 
-set(TARVELIN_SIN_WIDGETS_INCLUDE ${CMAKE_SOURCE_DIR}/cmake/sin_widgets)
-
 function(tarvelin_sin_widgets objetivo)
-  target_include_directories(${objetivo} BEFORE PRIVATE ${TARVELIN_SIN_WIDGETS_INCLUDE})
+  set(carpeta ${PROJECT_BINARY_DIR}/sin_widgets/${objetivo})
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/sin_widgets/QtWidgets/qtwidgetsglobal.h.in
+                 ${carpeta}/QtWidgets/qtwidgetsglobal.h @ONLY)
+  target_include_directories(${objetivo} BEFORE PRIVATE ${carpeta})
   set_property(GLOBAL APPEND PROPERTY TARVELIN_OBJETIVOS_SIN_WIDGETS ${objetivo})
 endfunction()
 
@@ -52,7 +53,7 @@ function(tarvelin_comprobar_sin_widgets)
     tarvelin_enlaces(${objetivo} enlaces)
     foreach(prohibido Qt6::Widgets Qt::Widgets tarvelin_widgets tarvelin_windows)
       if(prohibido IN_LIST enlaces)
-        message(FATAL_ERROR "${objetivo} no puede enlazar ${prohibido}: las reglas y el motor no usan widgets")
+        message(FATAL_ERROR "${objetivo} no usa widgets: no puede enlazar ${prohibido}")
       endif()
     endforeach()
   endforeach()
