@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,44 +50,57 @@ QString tiempo(double ns) {
 }
 
 struct Fila {
-    QString que, medida, objetivo, suelo;
-    std::optional<bool> cumple;  // none: not measured
-    bool referencia = false;     // no target: only what the figure is against
+    QString que;
+    QString medida = {};      // the figure, with its ratio to the other measure's where there is one
+    QString objetivo = {};
+    QString frente = {};      // the figure of the measure this row's figure is against (its floor or a reference)
+    bool medido = false;      // every figure the row needs was measured
+    bool cumple = false;      // measured and within its target
+    bool referencia = false;  // no target: only what the figure is against
 };
 
-// A figure against a floor: at most `veces` times the floor's time (or, with `contador`, its counter).
-Fila razon(const QJsonArray& todas, const QString& que, const QString& nombre, const QString& nombreSuelo,
-           double veces, const QString& contador = {}) {
-    Fila f{que, {}, QStringLiteral("≤ %1 x %2").arg(veces).arg(nombreSuelo), {}, std::nullopt};
-    const auto m = buscar(todas, nombre), s = buscar(todas, nombreSuelo);
+// A figure against another measure of the same run, by time (or, with `contador`, by that counter): the row shows
+// both and their ratio, and is measured when both are; a figure without the other is shown, but says nothing.
+// Gives both figures when both were measured.
+std::optional<std::pair<double, double>> comparar(Fila& f, const QJsonArray& todas, const QString& nombre,
+                                                  const QString& nombreOtro, const QString& contador) {
+    const auto m = buscar(todas, nombre), o = buscar(todas, nombreOtro);
     const auto figura = [&](const Medida& x) {
         return contador.isEmpty() ? x.tiempoNs : x.datos.value(contador).toDouble();
     };
     const auto texto = [&](double v) { return contador.isEmpty() ? tiempo(v) : QStringLiteral("%1 kB").arg(v, 0, 'f', 0); };
-    // A figure without its floor is shown, but says nothing about the target.
     if (m) f.medida = texto(figura(*m));
-    if (s) f.suelo = texto(figura(*s));
-    if (!m || !s) return f;
-    const double a = figura(*m), b = figura(*s);
-    if (b <= 0) return f;
+    if (o) f.frente = texto(figura(*o));
+    if (!m || !o) return std::nullopt;
+    const double a = figura(*m), b = figura(*o);
+    if (b <= 0) return std::nullopt;
     f.medida += QStringLiteral(" (%1 x)").arg(a / b, 0, 'f', 2);
-    f.cumple = a <= veces * b;
+    f.medido = true;
+    return std::pair{a, b};
+}
+
+// A figure against a floor: at most `veces` times the floor's time (or, with `contador`, its counter).
+Fila razon(const QJsonArray& todas, const QString& que, const QString& nombre, const QString& nombreSuelo,
+           double veces, const QString& contador = {}) {
+    Fila f{.que = que, .objetivo = QStringLiteral("≤ %1 x %2").arg(veces).arg(nombreSuelo)};
+    if (const auto ab = comparar(f, todas, nombre, nombreSuelo, contador))
+        f.cumple = ab->first <= veces * ab->second;
     return f;
 }
 
 // The same figure against a reference measure, with no target.
 Fila referencia(const QJsonArray& todas, const QString& que, const QString& nombre, const QString& nombreReferencia,
                 const QString& contador = {}) {
-    Fila f = razon(todas, que, nombre, nombreReferencia, 1, contador);
-    f.objetivo = QStringLiteral("referencia: x %1").arg(nombreReferencia);
-    f.referencia = true;
+    Fila f{.que = que, .objetivo = QStringLiteral("referencia: x %1").arg(nombreReferencia), .referencia = true};
+    comparar(f, todas, nombre, nombreReferencia, contador);
     return f;
 }
 
 Fila tope(const QJsonArray& todas, const QString& que, const QString& nombre, double topeNs) {
-    Fila f{que, {}, QStringLiteral("≤ %1").arg(tiempo(topeNs)), QStringLiteral("—"), std::nullopt};
+    Fila f{.que = que, .objetivo = QStringLiteral("≤ %1").arg(tiempo(topeNs)), .frente = QStringLiteral("—")};
     if (const auto m = buscar(todas, nombre)) {
         f.medida = tiempo(m->tiempoNs);
+        f.medido = true;
         f.cumple = m->tiempoNs <= topeNs;
     }
     return f;
@@ -94,7 +108,9 @@ Fila tope(const QJsonArray& todas, const QString& que, const QString& nombre, do
 
 // Every user counter whose name starts with `prefijo` must be 0.
 Fila ceros(const QJsonArray& todas, const QString& que, const QString& nombre, const QString& prefijo) {
-    Fila f{que, {}, QStringLiteral("contadores %1* a 0").arg(prefijo), QStringLiteral("—"), std::nullopt};
+    Fila f{.que = que,
+           .objetivo = QStringLiteral("contadores %1* a 0").arg(prefijo),
+           .frente = QStringLiteral("—")};
     const auto m = buscar(todas, nombre);
     if (!m) return f;
     QStringList distintos;
@@ -107,6 +123,7 @@ Fila ceros(const QJsonArray& todas, const QString& que, const QString& nombre, c
     if (vistos == 0) return f;  // without its counters the row says nothing
     f.medida = tiempo(m->tiempoNs) + (distintos.isEmpty() ? QStringLiteral(", contadores a 0")
                                                           : QStringLiteral(", ") + distintos.join(QLatin1String(", ")));
+    f.medido = true;
     f.cumple = distintos.isEmpty();
     return f;
 }
@@ -154,16 +171,16 @@ int main(int argc, char** argv) {
     std::printf("%-52s | %-34s | %-40s | %-16s | %s\n", "Fila", "Medida", "Objetivo", "Frente a", "Resultado");
     std::printf("%s\n", QString(164, QLatin1Char('-')).toUtf8().constData());
     for (const Fila& f : filas) {
-        const QString resultado = !f.cumple     ? QStringLiteral("sin medir")
+        const QString resultado = !f.medido     ? QStringLiteral("sin medir")
                                   : f.referencia ? QStringLiteral("sin objetivo")
-                                  : *f.cumple    ? QStringLiteral("cumple")
+                                  : f.cumple     ? QStringLiteral("cumple")
                                                  : QStringLiteral("NO CUMPLE");
-        if (!f.cumple) sinMedir << f.que;
-        else if (!f.referencia && !*f.cumple) fallan << f.que;
+        if (!f.medido) sinMedir << f.que;
+        else if (!f.referencia && !f.cumple) fallan << f.que;
         // Padding by characters, not bytes: the texts have accents.
         std::printf("%s | %s | %s | %s | %s\n", f.que.leftJustified(52).toUtf8().constData(),
                     f.medida.leftJustified(34).toUtf8().constData(), f.objetivo.leftJustified(40).toUtf8().constData(),
-                    f.suelo.leftJustified(16).toUtf8().constData(), resultado.toUtf8().constData());
+                    f.frente.leftJustified(16).toUtf8().constData(), resultado.toUtf8().constData());
     }
     std::printf("\n");
     if (fallan.isEmpty())
