@@ -44,7 +44,6 @@ BENCHMARK(BM_ArranqueHastaVentanaPrincipal)->Unit(benchmark::kMillisecond);
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <optional>
 #include <vector>
 
 namespace {
