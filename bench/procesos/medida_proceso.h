@@ -5,12 +5,19 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace medida {
+
+// The size of the window to show, from the arguments (width, height); 640 x 480 without both.
+inline QSize tamañoPedido(int argc, char** argv) {
+    return argc > 2 ? QSize(std::atoi(argv[1]), std::atoi(argv[2])) : QSize(640, 480);
+}
 
 // Resident memory of this process in kB (VmRSS), 0 when it cannot be read.
 inline long memoriaResidenteKB() {

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -45,7 +44,7 @@ int main(int argc, char** argv) {
     ventana.setCentralWidget(cliente);
 
     // The main window's outer size: below a menu bar of the same height the client area is the same.
-    ventana.resize(argc > 2 ? std::atoi(argv[1]) : 640, argc > 2 ? std::atoi(argv[2]) : 480);
+    ventana.resize(medida::tamañoPedido(argc, argv));
     ventana.show();
     return app.exec();
 }

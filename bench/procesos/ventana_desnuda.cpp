@@ -3,13 +3,11 @@
 // ventana_con_controles.cpp, which pays for its text as every window with text does.
 #include "medida_proceso.h"
 
-#include <cstdlib>
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     medida::AvisoAlVerse aviso;
     QWidget ventana;
-    ventana.resize(argc > 2 ? std::atoi(argv[1]) : 640, argc > 2 ? std::atoi(argv[2]) : 480);
+    ventana.resize(medida::tamañoPedido(argc, argv));
     ventana.show();
     return app.exec();
 }
