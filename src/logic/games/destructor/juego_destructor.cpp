@@ -37,8 +37,8 @@ void Juego_destructor::Casilla_libre(int& x, int& y) {
     const int i = azar::Sorteo_acotado(
         Ancho * Ancho,
         [&] {
-            const int cx = std::min(Azar(Ancho), Ancho - 1);
-            const int cy = std::min(Azar(Ancho), Ancho - 1);
+            const int cx = Azar_en_tabla(Ancho);
+            const int cy = Azar_en_tabla(Ancho);
             return cx + Ancho * cy;
         },
         [&](int k) { return Libre(Mapa_mar[Minimo + k % Ancho][Minimo + k / Ancho]); });
@@ -381,7 +381,7 @@ void Juego_destructor::Disparar_submarinos(int s) {
     if (!dispara || vistos == 0) return;
     // Drawn again until a sighted line comes up: each sighted line is equally likely.
     const int linea = azar::Sorteo_acotado(
-                          4, [&] { return std::min(Azar(4), 3); },
+                          4, [&] { return Azar_en_tabla(4); },
                           [&](int l) { return primero[static_cast<size_t>(l + 1)] != 0; }) +
                       1;
     const int d = primero[static_cast<size_t>(linea)];
