@@ -1,5 +1,5 @@
 // Drawing section of Form1: the canvases on the window and the procedures of the postmark pipeline, which run in
-// the window's Matasellos (app/matasellos.h).
+// the window's Matasellos (logic/app/matasellos.h).
 #include "app/form1.h"
 
 #include "platform/numeros.h"
