@@ -179,7 +179,7 @@ void Form1::construir_controles() {
     crearConDiseño(CBrillo, f1, px(253, 16, 70, 17, QStringLiteral("BRILLO"), {}, fuentes::Negrita));
     CBrillo->fijarValue(vbChecked);
     CBrillo->Click = [this] { CBrillo_Click(); };
-    // As wide as BRILLO above them: the design's 73 pixels reached 3 pixels into the lower text box.
+    // 70 wide, as BRILLO above them: they end where the text boxes begin, clear of the lower one beside them.
     crearConDiseño(Option_Fuerte, f1,
                    px(253, 36, 70, 17, QStringLiteral("FUERTE"), QStringLiteral("TONALIDAD FUERTE"), fuentes::Negrita));
     Option_Fuerte->setChecked(true);

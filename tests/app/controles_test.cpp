@@ -39,7 +39,7 @@ TEST_F(VentanaDiseño, CadaControlEstaEnSuSitioConSuAyuda) {
         {"C_color", CONTROL(C_color), QRect(184, 16, 65, 25), "CAMBIAR COLOR"},
         {"Command2", CONTROL(Command2), QRect(184, 48, 65, 25), "REALIZAR CAMBIOS"},
         {"CBrillo", CONTROL(CBrillo), QRect(253, 16, 70, 17), ""},
-        // 70 wide, not the design's 73, which reached into the lower text box.
+        // 70 wide: they end where the text boxes begin, clear of the lower one.
         {"Option_Fuerte", CONTROL(Option_Fuerte), QRect(253, 36, 70, 17), "TONALIDAD FUERTE"},
         {"Option_Debil", CONTROL(Option_Debil), QRect(253, 56, 70, 17), "TONALIDAD DEBIL"},
         {"Text1", CONTROL(Text1), QRect(323, 16, 129, 19), "EDITAR TEXTO SUPERIOR"},
