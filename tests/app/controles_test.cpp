@@ -427,7 +427,7 @@ TEST_F(VentanaDiseño, PersonalizarArcoAbreYCierraElPanelYCambiaLaAltura) {
     EXPECT_FALSE(f().Frame2->isHidden());
     EXPECT_FALSE(f().Frame3->isHidden());
     EXPECT_EQ(f().Frame1->height(), 145);
-    EXPECT_EQ(f().altoCliente(), 507);  // 8350 twips of window
+    EXPECT_EQ(f().altoCliente(), 507);  // room for the style row
 
     f().O_estilo[4]->click();
     ASSERT_EQ(f().Estilo_cuño, 4);
@@ -438,7 +438,7 @@ TEST_F(VentanaDiseño, PersonalizarArcoAbreYCierraElPanelYCambiaLaAltura) {
     EXPECT_TRUE(f().Frame2->isHidden());
     EXPECT_TRUE(f().Frame3->isHidden());
     EXPECT_EQ(f().Frame1->height(), 81);
-    EXPECT_EQ(f().altoCliente(), 442);  // 7380 twips
+    EXPECT_EQ(f().altoCliente(), 442);  // two pixels taller than at start-up
     EXPECT_EQ(f().Estilo_cuño, 0);
     EXPECT_TRUE(f().O_estilo[0]->isChecked());
 }
@@ -449,7 +449,7 @@ TEST_F(VentanaDiseño, PersonalizarArcoSeNiegaConUnCuñoNoPoseido) {
     Module1().Cuño_no_poseido = true;
     f().Command4->click();
     EXPECT_FALSE(Module1().Arco_personalizado);
-    EXPECT_EQ(f().altoCliente(), 440);  // 7350 twips
+    EXPECT_EQ(f().altoCliente(), 440);  // the start-up height
     // Pressed again: still refused, nothing opens.
     f().Command4->click();
     EXPECT_FALSE(Module1().Arco_personalizado);
