@@ -9,10 +9,6 @@
 
 namespace plataforma {
 
-QRect rectanguloTwips(int izquierda, int arriba, int ancho, int alto) {
-    return QRect(pixelesDeTwips(izquierda), pixelesDeTwips(arriba), pixelesDeTwips(ancho), pixelesDeTwips(alto));
-}
-
 Diseño px(int x, int y, int ancho, int alto, const QString& titulo, const QString& ayuda, std::optional<Fuente> fuente) {
     return Diseño{x, y, ancho, alto, titulo, ayuda, std::move(fuente)};
 }

@@ -9,7 +9,6 @@
 #include "platform/widgets/cuadro_imagen.h"
 #include "platform/widgets/ventana.h"
 
-#include <QRect>
 #include <QString>
 #include <optional>
 #include <type_traits>
@@ -20,8 +19,6 @@ namespace plataforma {
 // Twips to pixels (15 twips a pixel, as on a 96 dpi screen), rounded to the nearest pixel: for the rules that
 // still compute in twips at run time.
 constexpr int pixelesDeTwips(int twips) { return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15); }
-// A rectangle in twips as pixels, each number rounded on its own.
-QRect rectanguloTwips(int izquierda, int arriba, int ancho, int alto);
 
 // A font as a design names it: face, size in points, weight and slant.
 struct Fuente {
