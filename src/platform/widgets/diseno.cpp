@@ -47,4 +47,12 @@ BotonComando* crearConDiseño(Control<BotonComando>& boton, QWidget* padre, cons
     return b;
 }
 
+CuadroImagen* crearConDiseño(Control<CuadroImagen>& cuadro, QWidget* padre, const Diseño& d, const Superficie& s) {
+    const int borde = s.borde ? 2 * CuadroImagen::AnchoBorde : 0;
+    CuadroImagen* c = cuadro.crear(d.ancho - borde, d.alto - borde, padre, s.fondo);
+    if (s.borde) c->fijarBorde(true);
+    aplicarDiseño(c, d);
+    return c;
+}
+
 }  // namespace plataforma

@@ -98,4 +98,14 @@ T* crearConDiseño(Controles<T>& controles, int indice, QWidget* padre, const Di
 // A picture button: its row (the tooltip is also its accessible name), then its picture at the picture's size.
 BotonComando* crearConDiseño(Control<BotonComando>& boton, QWidget* padre, const Diseño& d, const QImage& imagen);
 
+// A picture box's surface: its colour, and whether the box has the sunken border. The row's rectangle holds the
+// border too, so a bordered box draws on a surface 2 * CuadroImagen::AnchoBorde pixels narrower and shorter.
+struct Superficie {
+    Color fondo = Blanco;
+    bool borde = false;
+};
+
+// A picture box on that surface, placed and dressed by its row (without it, a white surface of the row's size).
+CuadroImagen* crearConDiseño(Control<CuadroImagen>& cuadro, QWidget* padre, const Diseño& d, const Superficie& s);
+
 }  // namespace plataforma
