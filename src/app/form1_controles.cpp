@@ -88,9 +88,7 @@ private:
 
 // A colour swatch: a small picture box whose background is the colour.
 CuadroImagen* muestra(Control<CuadroImagen>& m, QWidget* padre, int x, int y) {
-    CuadroImagen* p = m.crear(17, 17, padre, Negro);
-    aplicarDiseño(p, px(x, y, 17, 17));
-    return p;
+    return crearConDiseño(m, padre, px(x, y, 17, 17), {.fondo = Negro});
 }
 
 // The four width options of a panel, the first one selected.

@@ -107,9 +107,7 @@ void VentanaColeccion::construir() {
     fijarFuente(cliente(), fuentes::Normal);
 
     // The checklist picture: 145 x 153 with the sunken border, 141 x 149 to draw on, white at design.
-    Picture1.crear(141, 149, cliente(), Blanco);
-    Picture1->fijarBorde(true);
-    aplicarDiseño(Picture1, px(16, 8, 145, 153));
+    crearConDiseño(Picture1, cliente(), px(16, 8, 145, 153), {.borde = true});
     Picture1->lienzo().setFontName(QStringLiteral("MS Sans Serif"));
     Picture1->lienzo().setFontSize(8.25);
     for (int i = 0; i < 16; ++i) {
