@@ -35,6 +35,7 @@ inline const Fuente Negrita{QStringLiteral("MS Sans Serif"), 8.25, true};
 inline const Fuente GrandeNegrita{QStringLiteral("MS Sans Serif"), 9.75, true};
 inline const Fuente Arial{QStringLiteral("Arial"), 8.25, false};
 inline const Fuente ArialNegrita{QStringLiteral("Arial"), 8.25, true};
+inline const Fuente CourierGrandeNegrita{QStringLiteral("Courier"), 9.75, true};
 }  // namespace fuentes
 
 // Makes the font the control's design font (see plataforma::fijarFuente).
