@@ -11,7 +11,7 @@ F_acerca::F_acerca() : Ventana(QStringLiteral("F_acerca")) {}
 
 void F_acerca::construir() {
     fijarTitulo(QStringLiteral("ACERCA DE MI TARVELIN"));
-    fijarTamañoCliente(409, 230);   // 6135 x 3450 twips
+    fijarTamañoCliente(409, 230);
     fijarColorFondo(RGB(128, 128, 255));
     ventanaQt()->setWindowIcon(recursos::icono_tarvelin());
 

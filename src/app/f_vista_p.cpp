@@ -11,7 +11,7 @@ F_vista_P::F_vista_P() : Ventana(QStringLiteral("F_vista_P")) {}
 
 void F_vista_P::construir() {
     fijarTitulo(QStringLiteral("Cuida la combinación de colores en JPG"));
-    fijarTamañoCliente(324, 318);   // 4860 x 4770 twips
+    fijarTamañoCliente(324, 318);
     ventanaQt()->setWindowIcon(recursos::icono_tarvelin());
     // Not stretched: it shows a picture at the picture's own size.
     crearConDiseño(Image1, cliente(), px(16, 16, 290, 290));

@@ -66,7 +66,7 @@ public:
 
     // ==== Drawing: postmark pipeline, stamp, ring styles and texts, picture hand-over (form1_dibujo.cpp) =======
 
-    // The drawing runs in `Dibujo` (app/matasellos.h), which holds the designer state and the canvases and works
+    // The drawing runs in `Dibujo` (logic/app/matasellos.h), which holds the designer state and the canvases and works
     // without the window; the window shows its canvases and forwards its procedures to it. The designer's values
     // below are Dibujo's own fields under the window's names (Form_Load gives the start values).
     Matasellos Dibujo{Module1()};

@@ -37,13 +37,12 @@ const ColorFondo ColoresFondo[16] = {
     {RGB(0x00, 0xFF, 0xFF), "AGUA MARINA", 277},   {RGB(0xFF, 0xFF, 0xFF), "BLANCO", 296},
 };
 
-// The outer height of the window that PERSONALIZAR ARCO sets, in twips, and the client height it stands for:
-// the title bar, menu bar and borders took 750 twips of the designed 7350 around the 6600-twip client area.
-constexpr int Alto_ventana_cerrado_forzado = 7350;
-constexpr int Alto_ventana_cerrado = 7380;
-constexpr int Alto_ventana_abierto = 8350;
-constexpr int Marco_ventana_twips = 750;
-int altoClienteDe(int altoVentanaTwips) { return pixelesDeTwips(altoVentanaTwips - Marco_ventana_twips); }
+// The client heights PERSONALIZAR ARCO sets, in pixels: with the style row shown the window grows to hold it;
+// closed by the player it is two pixels taller than at start-up, and a die that is not owned puts it back to the
+// start-up height.
+constexpr int Alto_cliente_cerrado_forzado = 440;
+constexpr int Alto_cliente_cerrado = 442;
+constexpr int Alto_cliente_abierto = 507;
 
 // PERSONALIZAR ARCO's height with the style row hidden, and shown under it.
 constexpr int Alto_personalizar = 57;
@@ -89,9 +88,7 @@ private:
 
 // A colour swatch: a small picture box whose background is the colour.
 CuadroImagen* muestra(Control<CuadroImagen>& m, QWidget* padre, int x, int y) {
-    CuadroImagen* p = m.crear(17, 17, padre, Negro);
-    aplicarDiseño(p, px(x, y, 17, 17));
-    return p;
+    return crearConDiseño(m, padre, px(x, y, 17, 17), {.fondo = Negro});
 }
 
 // The four width options of a panel, the first one selected.
@@ -179,7 +176,7 @@ void Form1::construir_controles() {
     crearConDiseño(CBrillo, f1, px(253, 16, 70, 17, QStringLiteral("BRILLO"), {}, fuentes::Negrita));
     CBrillo->fijarValue(vbChecked);
     CBrillo->Click = [this] { CBrillo_Click(); };
-    // As wide as BRILLO above them: the design's 73 pixels reached 3 pixels into the lower text box.
+    // 70 wide, as BRILLO above them: they end where the text boxes begin, clear of the lower one beside them.
     crearConDiseño(Option_Fuerte, f1,
                    px(253, 36, 70, 17, QStringLiteral("FUERTE"), QStringLiteral("TONALIDAD FUERTE"), fuentes::Negrita));
     Option_Fuerte->setChecked(true);
@@ -469,12 +466,12 @@ void Form1::Command2_Click() {
 
 void Form1::Command4_Click() {
     Module1_t& m = Module1();
-    auto apagar = [this](int altoVentana) {
+    auto apagar = [this](int altoCliente) {
         Command4->setText(QStringLiteral("PERSONALIZAR ARCO"));
         Command4->resize(Command4->width(), Alto_personalizar);
         Frame2->setVisible(false);
         Frame3->setVisible(false);
-        fijarTamañoCliente(anchoCliente(), altoClienteDe(altoVentana));
+        fijarTamañoCliente(anchoCliente(), altoCliente);
         Frame1->resize(Frame1->width(), 81);
         Estilo_cuño = 0;
         // Runs its click (a redraw with the common ending) when it was not selected already.
@@ -483,7 +480,7 @@ void Form1::Command4_Click() {
     if (m.Cuño_no_poseido) {
         // A die that is not owned takes no personalisation, whatever the switch showed.
         m.Arco_personalizado = false;
-        apagar(Alto_ventana_cerrado_forzado);
+        apagar(Alto_cliente_cerrado_forzado);
     } else {
         m.Arco_personalizado = !m.Arco_personalizado;
         if (m.Arco_personalizado) {
@@ -492,10 +489,10 @@ void Form1::Command4_Click() {
             Command4->resize(Command4->width(), Alto_personalizar_abierto);
             Frame2->setVisible(true);
             Frame3->setVisible(true);
-            fijarTamañoCliente(anchoCliente(), altoClienteDe(Alto_ventana_abierto));
+            fijarTamañoCliente(anchoCliente(), Alto_cliente_abierto);
             Frame1->resize(Frame1->width(), 145);
         } else {
-            apagar(Alto_ventana_cerrado);
+            apagar(Alto_cliente_cerrado);
         }
     }
     porBandera(*this);

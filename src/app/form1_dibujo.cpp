@@ -1,5 +1,5 @@
 // Drawing section of Form1: the canvases on the window and the procedures of the postmark pipeline, which run in
-// the window's Matasellos (app/matasellos.h).
+// the window's Matasellos (logic/app/matasellos.h).
 #include "app/form1.h"
 
 #include "platform/numeros.h"
@@ -29,7 +29,7 @@ CuadroImagen* crearCuadro(Control<CuadroImagen>& control, Matasellos& dibujo, Li
 }  // namespace
 
 void Form1::construir_dibujo() {
-    // 16 pixels high, one less than the design's 255 twips, whose last row lay on the composite's first.
+    // 16 pixels high: they end where the pictures below them begin, so no row of a label lies on the composite.
     crearConDiseño(Label4, cliente(), px(48, 0, 113, 16, QStringLiteral("Botón izq fija cuño")))
         ->fijarTransparente(true);
     crearConDiseño(Label5, cliente(), px(200, 0, 137, 16, QStringLiteral("Botón drch mueve cuño")))

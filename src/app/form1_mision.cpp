@@ -96,8 +96,8 @@ void Form1::construir_mision() {
     C_Mision_Destr->Click = [this] { C_Mision_Destr_Click(); };
     C_Mision_K5193->Click = [this] { C_Mision_K5193_Click(); };
 
-    // The design's frame (21 pixels wide) and its choices reached under the destroyer button, 15 pixels to the
-    // right: the frame ends where the button begins, its choices as wide as a choice's round mark.
+    // The frame stands in the gap before the destroyer button and ends where the button begins; its choices are
+    // as wide as a choice's round mark, so that none of them reaches under the button.
     crearConDiseño(Frame4, cliente(), px(315, 312, 15, 38));
     crearConDiseño(Situa1, Frame4.get(), px(0, 4, 15, 13, {}, QStringLiteral("CODIGO ARRIBA")));
     crearConDiseño(Situa2, Frame4.get(), px(0, 22, 15, 13, {}, QStringLiteral("CODIGO ABAJO")));

@@ -15,12 +15,13 @@ using colecciones::ClaseGenerada;
 
 namespace {
 
-// Design sizes in pixels (twips / 15).
-constexpr int AnchoVentana = 353;   // 5295 twips
-constexpr int AltoVentana = 545;    // 8175 twips
-constexpr int Paso = 80;            // 1200 twips between slots
-constexpr int LadoLargo = 73;       // 1095 twips
-constexpr int LadoCorto = 57;       // 855 twips
+// Sizes in pixels: the client area; the step from one slot to the next, which leaves 7 pixels between slots; a
+// slot's sides, square for a die stamp and 73 x 57 (or 57 x 73) for a card.
+constexpr int AnchoVentana = 353;
+constexpr int AltoVentana = 545;
+constexpr int Paso = 80;
+constexpr int LadoLargo = 73;
+constexpr int LadoCorto = 57;
 
 const QString AyudaCasilla = QStringLiteral("Pulsa para buscar imagen");
 const QString TextoPulsar = QStringLiteral("PULSAR");
@@ -84,7 +85,7 @@ void F_gene_Sellos::construir() {
     }
 
     Imagen_coleccion.crear(480, 480, cliente(), Blanco);
-    Imagen_coleccion->move(592, -160);   // 8880, -2400 twips: off the visible area
+    Imagen_coleccion->move(592, -160);   // outside the client area: a work surface the player never sees
     Imagen_coleccion->setVisible(false);
     Imagen_coleccion->lienzo().setFontName(QStringLiteral("Small Fonts"));
 

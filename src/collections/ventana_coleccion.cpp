@@ -38,12 +38,13 @@ void entregarAlPuzzle(Puzzle& puzzle, const QImage& tesela) {
     }
 }
 
-// Design sizes, in pixels (twips / 15).
-constexpr int AnchoVentana = 526;           // 7890 twips
-constexpr int AltoVentana = 342;            // 5130 twips
-constexpr int LadoImagen = 73;              // 1095 twips
-constexpr int LadoCortoCromo = 55;          // 821 twips
-constexpr int Paso = 80;                    // 1200 twips
+// Sizes in pixels: the client area; a slot's picture, square for a die stamp and 73 x 55 (or 55 x 73) for a
+// card, whose pictures are 4:3; the step from one slot to the next, which leaves 7 pixels between pictures.
+constexpr int AnchoVentana = 526;
+constexpr int AltoVentana = 342;
+constexpr int LadoImagen = 73;
+constexpr int LadoCortoCromo = 55;
+constexpr int Paso = 80;
 
 // The texts in which the two windows differ.
 struct TextosDeClase {
@@ -106,9 +107,7 @@ void VentanaColeccion::construir() {
     fijarFuente(cliente(), fuentes::Normal);
 
     // The checklist picture: 145 x 153 with the sunken border, 141 x 149 to draw on, white at design.
-    Picture1.crear(141, 149, cliente(), Blanco);
-    Picture1->fijarBorde(true);
-    aplicarDiseño(Picture1, px(16, 8, 145, 153));
+    crearConDiseño(Picture1, cliente(), px(16, 8, 145, 153), {.borde = true});
     Picture1->lienzo().setFontName(QStringLiteral("MS Sans Serif"));
     Picture1->lienzo().setFontSize(8.25);
     for (int i = 0; i < 16; ++i) {

@@ -24,7 +24,7 @@ public:
     colecciones::TipoColeccion tipo() const { return tipo_; }
     bool esCuños() const { return tipo_ == colecciones::TipoColeccion::Cuños; }
 
-    // ---- Controls (positions in pixels: the design's twips / 15) ----------------------------------------------
+    // ---- Controls (positions in pixels) -------------------------------------------------------------------------
     plataforma::Control<plataforma::CuadroImagen> Picture1{this};      // the checklist picture
     plataforma::Controles<plataforma::Figura> Shape1{this};            // invisible squares: the box corners
     plataforma::Control<plataforma::BotonComando> C_carga{this};       // "CARGA COLECCION"

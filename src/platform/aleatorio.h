@@ -50,6 +50,15 @@ inline int Sorteo(Generador& g, int n, int k = 0) {
     return static_cast<int>(std::floor(g.Rnd() * static_cast<float>(n) + static_cast<float>(k)));
 }
 
+// Int(Rnd * n) as an index of a table of n entries: the same single draw and the same value as Sorteo(g, n) for
+// every draw the generator gives (its highest, 1 - 2^-24, times any n below 2^24 rounds to a product below n;
+// aleatorio_test.cpp checks the sizes the rules use). Only a scripted draw of exactly 1, which would give n, is
+// affected: it counts as the last entry, n - 1, so that a test source cannot index past the table.
+inline int SorteoEnTabla(Generador& g, int n) {
+    const int v = Sorteo(g, n);
+    return v < n ? v : n - 1;
+}
+
 // Int(Rnd * n) with the product in double precision, the draw of the collection files' seeds and keyed streams
 // (stored files depend on it): the single draw is widened first, so the product is exact and can differ from Sorteo's.
 inline int SorteoDoble(Generador& g, int n) {

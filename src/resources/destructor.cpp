@@ -9,45 +9,37 @@
 namespace recursos {
 namespace {
 
-QImage fondo(int lado, const QColor& color) {
-    QImage img(lado, lado, QImage::Format_RGB32);
-    img.fill(color);
-    return img;
+// An anchor drawn with sharp edges, so that every pixel is the anchor's yellow or the background.
+QImage ancla(const QColor& fondo, int lado = 32) {
+    return icono(lado, fondo, Bordes::Nitidos, [&](QPainter& p) {
+        p.scale(lado / 32.0, lado / 32.0);
+        const QColor amarillo(255, 215, 0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(amarillo);
+        p.drawRect(14, 8, 4, 17);                 // shank
+        p.drawRect(9, 10, 14, 3);                 // stock
+        p.drawRect(13, 3, 6, 2);                  // ring
+        p.drawRect(13, 5, 2, 3);
+        p.drawRect(17, 5, 2, 3);
+        p.drawRect(6, 22, 20, 3);                 // crown
+        p.drawPolygon(QPolygon({QPoint(4, 16), QPoint(9, 22), QPoint(6, 22)}));    // flukes
+        p.drawPolygon(QPolygon({QPoint(28, 16), QPoint(23, 22), QPoint(26, 22)}));
+    });
 }
 
-// An anchor drawn with straight strokes only (no smoothing), so that every pixel is the anchor's yellow or the
-// background.
-QImage ancla(const QColor& fondoColor, int lado = 32) {
-    QImage img = fondo(lado, fondoColor);
-    QPainter p(&img);
-    p.scale(lado / 32.0, lado / 32.0);
-    const QColor amarillo(255, 215, 0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(amarillo);
-    p.drawRect(14, 8, 4, 17);                 // shank
-    p.drawRect(9, 10, 14, 3);                 // stock
-    p.drawRect(13, 3, 6, 2);                  // ring
-    p.drawRect(13, 5, 2, 3);
-    p.drawRect(17, 5, 2, 3);
-    p.drawRect(6, 22, 20, 3);                 // crown
-    p.drawPolygon(QPolygon({QPoint(4, 16), QPoint(9, 22), QPoint(6, 22)}));    // flukes
-    p.drawPolygon(QPolygon({QPoint(28, 16), QPoint(23, 22), QPoint(26, 22)}));
-    return img;
-}
-
-QImage submarino(const QColor& fondoColor) {
-    QImage img = fondo(32, fondoColor);
-    QPainter p(&img);
-    const QColor granate(128, 0, 0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(granate);
-    p.drawRect(4, 16, 24, 6);                 // hull
-    p.drawRect(2, 17, 2, 4);
-    p.drawRect(28, 17, 2, 4);
-    p.drawRect(13, 11, 6, 5);                 // sail
-    p.drawRect(15, 5, 2, 6);                  // periscope
-    p.drawRect(15, 5, 5, 2);
-    return img;
+// A submarine with sharp edges: every pixel is its dark red or the background.
+QImage submarino(const QColor& fondo) {
+    return icono(32, fondo, Bordes::Nitidos, [](QPainter& p) {
+        const QColor granate(128, 0, 0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(granate);
+        p.drawRect(4, 16, 24, 6);                 // hull
+        p.drawRect(2, 17, 2, 4);
+        p.drawRect(28, 17, 2, 4);
+        p.drawRect(13, 11, 6, 5);                 // sail
+        p.drawRect(15, 5, 2, 6);                  // periscope
+        p.drawRect(15, 5, 5, 2);
+    });
 }
 
 QImage flecha(Flecha f) {

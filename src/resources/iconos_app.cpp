@@ -1,5 +1,7 @@
 #include "resources/iconos_app.h"
 
+#include "resources/icono.h"
+
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -43,19 +45,16 @@ void dibujaMatasellos(QPainter& p, QPoint centro, int radio, QColor tinta, int g
 }
 
 QImage dibujarIcono() {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    dibujaSello(p, QRect(2, 3, 24, 27), QColor(40, 90, 200), 4, 1, Qt::transparent);
-    // The sun and hills of the stamp's little landscape.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 210, 40));
-    p.drawEllipse(QPoint(19, 10), 3, 3);
-    p.setBrush(QColor(40, 150, 60));
-    p.drawRect(6, 20, 17, 6);
-    dibujaMatasellos(p, QPoint(12, 14), 8, QColor(20, 20, 20), 1);
-    return img;
+    return icono(32, Bordes::Nitidos, [](QPainter& p) {
+        dibujaSello(p, QRect(2, 3, 24, 27), QColor(40, 90, 200), 4, 1, Qt::transparent);
+        // The sun and hills of the stamp's little landscape.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 210, 40));
+        p.drawEllipse(QPoint(19, 10), 3, 3);
+        p.setBrush(QColor(40, 150, 60));
+        p.drawRect(6, 20, 17, 6);
+        dibujaMatasellos(p, QPoint(12, 14), 8, QColor(20, 20, 20), 1);
+    });
 }
 
 QImage dibujarAcerca() {

@@ -39,7 +39,7 @@ TEST_F(VentanaDiseño, CadaControlEstaEnSuSitioConSuAyuda) {
         {"C_color", CONTROL(C_color), QRect(184, 16, 65, 25), "CAMBIAR COLOR"},
         {"Command2", CONTROL(Command2), QRect(184, 48, 65, 25), "REALIZAR CAMBIOS"},
         {"CBrillo", CONTROL(CBrillo), QRect(253, 16, 70, 17), ""},
-        // 70 wide, not the design's 73, which reached into the lower text box.
+        // 70 wide: they end where the text boxes begin, clear of the lower one.
         {"Option_Fuerte", CONTROL(Option_Fuerte), QRect(253, 36, 70, 17), "TONALIDAD FUERTE"},
         {"Option_Debil", CONTROL(Option_Debil), QRect(253, 56, 70, 17), "TONALIDAD DEBIL"},
         {"Text1", CONTROL(Text1), QRect(323, 16, 129, 19), "EDITAR TEXTO SUPERIOR"},
@@ -427,7 +427,7 @@ TEST_F(VentanaDiseño, PersonalizarArcoAbreYCierraElPanelYCambiaLaAltura) {
     EXPECT_FALSE(f().Frame2->isHidden());
     EXPECT_FALSE(f().Frame3->isHidden());
     EXPECT_EQ(f().Frame1->height(), 145);
-    EXPECT_EQ(f().altoCliente(), 507);  // 8350 twips of window
+    EXPECT_EQ(f().altoCliente(), 507);  // room for the style row
 
     f().O_estilo[4]->click();
     ASSERT_EQ(f().Estilo_cuño, 4);
@@ -438,7 +438,7 @@ TEST_F(VentanaDiseño, PersonalizarArcoAbreYCierraElPanelYCambiaLaAltura) {
     EXPECT_TRUE(f().Frame2->isHidden());
     EXPECT_TRUE(f().Frame3->isHidden());
     EXPECT_EQ(f().Frame1->height(), 81);
-    EXPECT_EQ(f().altoCliente(), 442);  // 7380 twips
+    EXPECT_EQ(f().altoCliente(), 442);  // two pixels taller than at start-up
     EXPECT_EQ(f().Estilo_cuño, 0);
     EXPECT_TRUE(f().O_estilo[0]->isChecked());
 }
@@ -449,7 +449,7 @@ TEST_F(VentanaDiseño, PersonalizarArcoSeNiegaConUnCuñoNoPoseido) {
     Module1().Cuño_no_poseido = true;
     f().Command4->click();
     EXPECT_FALSE(Module1().Arco_personalizado);
-    EXPECT_EQ(f().altoCliente(), 440);  // 7350 twips
+    EXPECT_EQ(f().altoCliente(), 440);  // the start-up height
     // Pressed again: still refused, nothing opens.
     f().Command4->click();
     EXPECT_FALSE(Module1().Arco_personalizado);

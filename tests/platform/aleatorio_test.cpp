@@ -96,3 +96,27 @@ TEST(Sorteo, ElSumandoEntraAntesDeRedondearEnPrecisionSimple) {
     v = 1.0f;
     EXPECT_EQ(plataforma::Sorteo(g, 49), 49);
 }
+
+TEST(SorteoEnTabla, EsElSorteoParaTodaSacadaDelGeneradorYUnUnoGuionadoEsLaUltimaEntrada) {
+    Generador g;
+    float v = 0.0f;
+    g.fijarFuentePrueba([&] { return v; });
+    // The table sizes the rules draw an index of.
+    for (int n : {2, 4, 5, 6, 7, 8, 10, 16, 22, 49, 150}) {
+        SCOPED_TRACE(n);
+        for (float d : {0.0f, 0.5f, 16777215.0f / 16777216.0f}) {
+            v = d;
+            const int sorteo = plataforma::Sorteo(g, n);
+            EXPECT_EQ(plataforma::SorteoEnTabla(g, n), sorteo);
+        }
+        v = 16777215.0f / 16777216.0f;
+        EXPECT_EQ(plataforma::SorteoEnTabla(g, n), n - 1) << "the generator's highest draw";
+        v = 1.0f;
+        EXPECT_EQ(plataforma::SorteoEnTabla(g, n), n - 1) << "a scripted 1";
+    }
+    // One draw each.
+    int tiradas = 0;
+    g.fijarFuentePrueba([&] { return ++tiradas, 1.0f; });
+    plataforma::SorteoEnTabla(g, 8);
+    EXPECT_EQ(tiradas, 1);
+}

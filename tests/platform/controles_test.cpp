@@ -108,6 +108,28 @@ TEST_F(Controles, UnBotonDeImagenSeCreaConSuFilaYSuImagen) {
     EXPECT_EQ(b->accessibleName(), QStringLiteral("MARCO INTERIOR")) << "a picture button's tooltip names it";
 }
 
+TEST_F(Controles, UnCuadroDeImagenSeCreaConSuFilaYSuSuperficie) {
+    // The row's rectangle holds the sunken border: a bordered box draws on a surface 4 pixels smaller.
+    Control<CuadroImagen> liso{&v}, hundido{&v};
+    struct Caso { Control<CuadroImagen>* cuadro; Superficie s; QSize superficie; };
+    const Caso casos[] = {
+        {&liso, {.fondo = Negro}, {60, 40}},
+        {&hundido, {.fondo = RGB(0, 0, 128), .borde = true}, {56, 36}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.s.borde ? "bordered" : "plain");
+        CuadroImagen* p = crearConDiseño(*c.cuadro, v.cliente(), px(8, 16, 60, 40, {}, QStringLiteral("MAPA")), c.s);
+        ASSERT_EQ(p, c.cuadro->siCargada());
+        EXPECT_EQ(p->parentWidget(), v.cliente());
+        EXPECT_EQ(p->geometry(), QRect(8, 16, 60, 40));
+        EXPECT_EQ(p->borde(), c.s.borde);
+        EXPECT_EQ(QSize(p->lienzo().ancho(), p->lienzo().alto()), c.superficie);
+        EXPECT_EQ(p->lienzo().BackColor(), c.s.fondo);
+        EXPECT_EQ(p->lienzo().Point(0, 0), c.s.fondo);
+        EXPECT_EQ(p->toolTip(), QStringLiteral("MAPA"));
+    }
+}
+
 TEST_F(Controles, SeleccionarUnaOpcionDesdeCodigoEjecutaClickSoloSiCambia) {
     struct Caso {
         int opcion;

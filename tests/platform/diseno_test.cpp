@@ -14,7 +14,6 @@ TEST(Diseño, TwipsAPixelesRedondeados) {
     struct Caso { int twips; int pixeles; };
     for (Caso c : {Caso{0, 0}, Caso{15, 1}, Caso{1215, 81}, Caso{7, 0}, Caso{8, 1}, Caso{5295, 353}, Caso{-120, -8}})
         EXPECT_EQ(pixelesDeTwips(c.twips), c.pixeles) << c.twips;
-    EXPECT_EQ(rectanguloTwips(120, 240, 1215, 495), QRect(8, 16, 81, 33));
 }
 
 TEST(Diseño, ColocaRotulaYViste) {

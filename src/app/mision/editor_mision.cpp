@@ -6,7 +6,8 @@ using namespace plataforma;
 
 namespace mision_editor {
 
-void Crea_cabecera(QWidget* padre, const Cabecera& c, int izquierda, const Diseño& eleccion, const Diseño& marca) {
+void Crea_cabecera(QWidget* padre, const Cabecera& c, const Diseño& eleccion, const Diseño& marca) {
+    const int izquierda = eleccion.izquierda;
     const QString palabra = QStringLiteral("ESCRIBE LA PALABRA SECRETA");
     crearConDiseño(c.Label4, padre, px(izquierda, 8, 177, 17, palabra));
     crearConDiseño(c.Text1, padre,

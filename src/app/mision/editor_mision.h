@@ -16,9 +16,9 @@ struct Cabecera {
     plataforma::Control<plataforma::Figura>& Shape1;       // the yellow mark around the choice made
 };
 
-// Makes the top in `padre`: the two prompts start at `izquierda` and the word's box 16 pixels left of them, the
-// choice's prompt and the mark at their rows.
-void Crea_cabecera(QWidget* padre, const Cabecera& c, int izquierda, const plataforma::Diseño& eleccion,
+// Makes the top in `padre`: the choice's prompt and the mark at their rows, the word's prompt above the choice's
+// prompt and starting where it starts, and the word's box 16 pixels left of them.
+void Crea_cabecera(QWidget* padre, const Cabecera& c, const plataforma::Diseño& eleccion,
                    const plataforma::Diseño& marca);
 
 // Puts the default word into the box: a blank first, so that its Change runs even when the box showed the

@@ -67,8 +67,7 @@ void F_Destructor::construir() {
     P_fondo->fijarBorde(true);
     aplicarDiseño(P_fondo, px(12, 110, 95, 15, {}, QStringLiteral("DISTANCIA MINIMA")));
 
-    Picture1.crear(93, 93, c, Marino);
-    aplicarDiseño(Picture1, px(272, 8, 93, 93, {}, QStringLiteral("INFORMACION")));
+    crearConDiseño(Picture1, c, px(272, 8, 93, 93, {}, QStringLiteral("INFORMACION")), {.fondo = Marino});
     QWidget* info = Picture1.get();
     auto etiqueta = [&](Control<Etiqueta>& e, const Diseño& d, Color color) {
         crearConDiseño(e, info, d);

@@ -26,7 +26,7 @@ void F_Mision_Destruc::construir() {
     fijarTitulo(QStringLiteral("UNA MISION PARA YO ALMIRANTE"));
     fijarTamañoCliente(298, 378);
 
-    mision_editor::Crea_cabecera(cliente(), {Label4, Text1, Label3, Shape1}, 56,
+    mision_editor::Crea_cabecera(cliente(), {Label4, Text1, Label3, Shape1},
                                  px(56, 72, 185, 17, QStringLiteral("SEÑALA EL NIVEL DE DIFICULTAD")),
                                  px(28, 92, 73, 41));
     Text1->Change = [this] { Text1_Change(); };

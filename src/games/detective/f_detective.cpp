@@ -29,7 +29,6 @@ void diseñoEnvio(Lienzo& l) {
     l.setFontBold(false);
 }
 
-const Fuente Courier{QStringLiteral("Courier"), 9.75, true};
 const QString AyudaHora = QStringLiteral("La hora de la pregunta");
 const QString AyudaPersona = QStringLiteral("Pulsar para preguntar");
 
@@ -52,7 +51,7 @@ void F_Detective::construir() {
 
     crearConDiseño(P_Habita, cliente(), px(8, 8, 361, 177));
 
-    crearConDiseño(L_aviso, cliente(), px(8, 192, 361, 25, {}, {}, Courier));
+    crearConDiseño(L_aviso, cliente(), px(8, 192, 361, 25, {}, {}, fuentes::CourierGrandeNegrita));
     L_aviso->fijarBorde(true);
 
     crearConDiseño(Shape1, cliente(), px(52, 228, 33, 33))->rellenar(Amarillo, Amarillo);

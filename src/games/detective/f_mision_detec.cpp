@@ -29,7 +29,7 @@ void F_Mision_Detec::construir() {
     fijarTitulo(QStringLiteral("UNA MISION PARA YO DETECTIVE"));
     fijarTamañoCliente(340, 443);
 
-    mision_editor::Crea_cabecera(cliente(), {Label4, Text1, Label3, Shape1}, 72,
+    mision_editor::Crea_cabecera(cliente(), {Label4, Text1, Label3, Shape1},
                                  px(72, 72, 169, 17, QStringLiteral("SEÑALA LA HORA DEL CRIMEN")), px(36, 92, 41, 41));
     Text1->Change = [this] { Text1_Change(); };
 

@@ -22,9 +22,7 @@ void F_Logica::construir() {
 
     crearConDiseño(Frame2, cliente(), px(8, 8, 321, 401));
     // 297 x 373 with its sunken border; the nine rows of 40 pixels fit inside.
-    P_pantalla.crear(293, 369, Frame2.get(), Blanco);
-    P_pantalla->fijarBorde(true);
-    aplicarDiseño(P_pantalla, px(8, 16, 297, 373));
+    crearConDiseño(P_pantalla, Frame2.get(), px(8, 16, 297, 373), {.borde = true});
 
     crearConDiseño(VScroll1, cliente(), px(336, 16, 25, 393));
     VScroll1->fijarMin(0);

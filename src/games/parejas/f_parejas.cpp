@@ -20,9 +20,7 @@ void F_parejas::construir() {
     fijarFuente(cliente(), fuentes::Normal);
 
     // 324 x 324 with its sunken border: 320 x 320 pixels to draw on, the ten by ten cells.
-    P_Casillero.crear(320, 320, cliente(), Blanco);
-    P_Casillero->fijarBorde(true);
-    aplicarDiseño(P_Casillero, px(8, 16, 324, 324));
+    crearConDiseño(P_Casillero, cliente(), px(8, 16, 324, 324), {.borde = true});
     P_Casillero->MouseDown = [this](int b, int s, double x, double y) {
         ejecutarManejador([=, this] { P_Casillero_MouseDown(b, s, x, y); });
     };

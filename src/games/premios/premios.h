@@ -4,7 +4,7 @@
 //   the card puzzle a trading card): F_parejas.Dile_codigo and F_puzzle.Dile_codigo are twins that differ only
 //   in the collection they serve;
 // - the opening of a gift file chosen by the player (F_puzzle.Coge_regalo for gift die stamps,
-//   F_Logica.Coge_cromo_regalo for gift trading cards), over the gift-file rules of games/regalos.
+//   F_Logica.Coge_cromo_regalo for gift trading cards), over the gift-file rules of logic/games/regalos.
 #include "logic/games/premios/eleccion_premio.h"
 #include "logic/games/regalos/regalos.h"
 

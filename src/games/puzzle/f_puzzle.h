@@ -3,7 +3,7 @@
 // picking a misplaced piece with the left button and dropping it on another misplaced cell. Own-picture puzzles
 // (Modo_puzzle 1 and 2: the built-in photograph or a JPEG of the player's) come from the main window's menu;
 // card puzzles (3 and 4: the tile of one trading card, always 11 x 11, against a countdown) from the card window.
-// The rules of the board live in games/puzzle/tablero.h; this window holds the surfaces, menus and timer.
+// The rules of the board live in logic/games/puzzle/tablero.h; this window holds the surfaces, menus and timer.
 #include "games/premios/barra_tiempo.h"
 #include "logic/games/puzzle/tablero.h"
 #include "platform/widgets/caja_imagen.h"

@@ -58,7 +58,9 @@ public:
 
     // Resizes the surface (which clears it) and the widget.
     void redimensionar(int ancho, int alto);
-    // A sunken 2-pixel border around the client area (the fixed single border).
+    // Width of the sunken border on each side.
+    static constexpr int AnchoBorde = 2;
+    // A sunken border around the client area (the fixed single border).
     void fijarBorde(bool borde);
     bool borde() const { return borde_; }
     // Puts the drawn picture on the screen (Refresh); changes also show on their own.
@@ -66,7 +68,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    int margen() const override { return borde_ ? 2 : 0; }
+    int margen() const override { return borde_ ? AnchoBorde : 0; }
 
 private:
     void ajustarTamaño();

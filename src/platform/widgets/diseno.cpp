@@ -9,10 +9,6 @@
 
 namespace plataforma {
 
-QRect rectanguloTwips(int izquierda, int arriba, int ancho, int alto) {
-    return QRect(pixelesDeTwips(izquierda), pixelesDeTwips(arriba), pixelesDeTwips(ancho), pixelesDeTwips(alto));
-}
-
 Diseño px(int x, int y, int ancho, int alto, const QString& titulo, const QString& ayuda, std::optional<Fuente> fuente) {
     return Diseño{x, y, ancho, alto, titulo, ayuda, std::move(fuente)};
 }
@@ -49,6 +45,14 @@ BotonComando* crearConDiseño(Control<BotonComando>& boton, QWidget* padre, cons
     BotonComando* b = crearConDiseño(boton, padre, d);
     b->fijarImagen(imagen);
     return b;
+}
+
+CuadroImagen* crearConDiseño(Control<CuadroImagen>& cuadro, QWidget* padre, const Diseño& d, const Superficie& s) {
+    const int borde = s.borde ? 2 * CuadroImagen::AnchoBorde : 0;
+    CuadroImagen* c = cuadro.crear(d.ancho - borde, d.alto - borde, padre, s.fondo);
+    if (s.borde) c->fijarBorde(true);
+    aplicarDiseño(c, d);
+    return c;
 }
 
 }  // namespace plataforma

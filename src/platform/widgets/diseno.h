@@ -9,7 +9,6 @@
 #include "platform/widgets/cuadro_imagen.h"
 #include "platform/widgets/ventana.h"
 
-#include <QRect>
 #include <QString>
 #include <optional>
 #include <type_traits>
@@ -20,8 +19,6 @@ namespace plataforma {
 // Twips to pixels (15 twips a pixel, as on a 96 dpi screen), rounded to the nearest pixel: for the rules that
 // still compute in twips at run time.
 constexpr int pixelesDeTwips(int twips) { return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15); }
-// A rectangle in twips as pixels, each number rounded on its own.
-QRect rectanguloTwips(int izquierda, int arriba, int ancho, int alto);
 
 // A font as a design names it: face, size in points, weight and slant.
 struct Fuente {
@@ -38,6 +35,7 @@ inline const Fuente Negrita{QStringLiteral("MS Sans Serif"), 8.25, true};
 inline const Fuente GrandeNegrita{QStringLiteral("MS Sans Serif"), 9.75, true};
 inline const Fuente Arial{QStringLiteral("Arial"), 8.25, false};
 inline const Fuente ArialNegrita{QStringLiteral("Arial"), 8.25, true};
+inline const Fuente CourierGrandeNegrita{QStringLiteral("Courier"), 9.75, true};
 }  // namespace fuentes
 
 // Makes the font the control's design font (see plataforma::fijarFuente).
@@ -100,5 +98,15 @@ T* crearConDiseño(Controles<T>& controles, int indice, QWidget* padre, const Di
 
 // A picture button: its row (the tooltip is also its accessible name), then its picture at the picture's size.
 BotonComando* crearConDiseño(Control<BotonComando>& boton, QWidget* padre, const Diseño& d, const QImage& imagen);
+
+// A picture box's surface: its colour, and whether the box has the sunken border. The row's rectangle holds the
+// border too, so a bordered box draws on a surface 2 * CuadroImagen::AnchoBorde pixels narrower and shorter.
+struct Superficie {
+    Color fondo = Blanco;
+    bool borde = false;
+};
+
+// A picture box on that surface, placed and dressed by its row (without it, a white surface of the row's size).
+CuadroImagen* crearConDiseño(Control<CuadroImagen>& cuadro, QWidget* padre, const Diseño& d, const Superficie& s);
 
 }  // namespace plataforma

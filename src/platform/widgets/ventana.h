@@ -17,7 +17,7 @@
 //     protected:
 //         void construir() override {
 //             fijarTitulo(QStringLiteral("EJEMPLO"));
-//             fijarTamañoCliente(300, 200);                      // pixels = twips / 15
+//             fijarTamañoCliente(300, 200);                      // the client area, in pixels
 //             Text1.crear(cliente(), 10, 10, 120, 21);
 //             Text1->Change = [this] { Text1_Change(); };
 //             for (int i = 0; i < 2; ++i) {

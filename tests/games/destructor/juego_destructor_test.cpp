@@ -520,6 +520,53 @@ TEST_F(Destructor, ElSubmarinoSigueSuRumboYCambialoAlChocar) {
     EXPECT_EQ(S.Cuenta_rumbo, 4) << "a blocked step does not touch the course countdown";
 }
 
+TEST_F(Destructor, UnaTiradaDeExactamenteUnoEsElRumboOcho) {
+    // Only a scripted source draws exactly 1: Int(1 x 8) + 1 would be heading 9, past the steps of headings 1..8.
+    // It counts as heading 8 (up and to the left), the heading the highest draws give.
+    {
+        SCOPED_TRACE("a new game");
+        Partida p(1);
+        p.gen.fijarFuentePrueba([] { return 1.0f; });
+        p.juego.Inicializar();
+        for (int s = 1; s <= p.juego.Num_submarinos; ++s) EXPECT_EQ(p.juego.Submarinos[s].Rumbo, 8) << s;
+    }
+    struct Caso { const char* que; int cuenta_rumbo; bool bloqueado; std::vector<float> tiradas; };
+    const Caso casos[] = {
+        {"a new course", 0, false, {Partida::sorteo(0, 5), 1.0f}},
+        {"a blocked step", 5, true, {1.0f}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Partida p(1);
+        p.tableroVacio(1, 1);
+        p.destructor(1, 25, 25);
+        p.submarino(1, 15, 15);
+        Datos_submarino& S = p.juego.Submarinos[1];
+        S.Rumbo = 6;   // down and right
+        S.Cuenta_rumbo = c.cuenta_rumbo;
+        S.Cuenta_superficie = 9;
+        if (c.bloqueado) p.tierra(16, 16);
+        p.guion(c.tiradas);
+        p.juego.Mover_submarinos(1, 1);
+        EXPECT_EQ(S.Rumbo, 8);
+        EXPECT_EQ(QPoint(S.x, S.y), QPoint(14, 14));
+        EXPECT_EQ(p.juego.Mapa_mar[14][14], J::Agua - 1);
+    }
+    {
+        SCOPED_TRACE("a restored submarine");
+        Partida p(1);
+        p.tableroVacio(1, 1);
+        p.destructor(1, 25, 25);
+        p.juego.Cuenta_resto_enemigo = 1;
+        // The cell (8, 9), the course countdown 3, the heading, the surfacing countdown 8.
+        p.guion({Partida::sorteo(2, 22), Partida::sorteo(3, 22), Partida::sorteo(0, 5), 1.0f, Partida::sorteo(0, 8)});
+        p.juego.Restaura_submarino();
+        const Datos_submarino& S = p.juego.Submarinos[1];
+        EXPECT_EQ(QPoint(S.x, S.y), QPoint(8, 9));
+        EXPECT_EQ(S.Rumbo, 8);
+    }
+}
+
 TEST_F(Destructor, ElSubmarinoSaleALaSuperficieEnElMovimientoCMasUnoDuranteUnTurno) {
     Partida p(1);
     p.tableroVacio(1, 1);

@@ -14,7 +14,7 @@ const Nivel_destructor_tabla Niveles[5] = {
     {"UNA LOCURA", "M.UNA LOCURA", 9, 12, 40, 16, 20, 0},
 };
 
-// Steps of the submarines' headings 1..8 (index 0 unused).
+// Steps of the submarines' headings 1..8 (index 0 unused), drawn as Azar_en_tabla(8) + 1.
 constexpr int Paso_x[9] = {0, 0, 1, 0, -1, 1, 1, -1, -1};
 constexpr int Paso_y[9] = {0, -1, 0, 1, 0, -1, 1, 1, -1};
 
@@ -37,8 +37,8 @@ void Juego_destructor::Casilla_libre(int& x, int& y) {
     const int i = azar::Sorteo_acotado(
         Ancho * Ancho,
         [&] {
-            const int cx = std::min(Azar(Ancho), Ancho - 1);
-            const int cy = std::min(Azar(Ancho), Ancho - 1);
+            const int cx = Azar_en_tabla(Ancho);
+            const int cy = Azar_en_tabla(Ancho);
             return cx + Ancho * cy;
         },
         [&](int k) { return Libre(Mapa_mar[Minimo + k % Ancho][Minimo + k / Ancho]); });
@@ -127,7 +127,7 @@ void Juego_destructor::Inicializar() {
         S.Daño = 0;
         Mapa_mar[S.x][S.y] = Agua - s;
         S.Cuenta_rumbo = Azar(5) + 3;
-        S.Rumbo = Azar(8) + 1;
+        S.Rumbo = Azar_en_tabla(8) + 1;
         S.Cuenta_superficie = Azar(8) + 8;
         S.Sumergido = 1;
     }
@@ -336,7 +336,7 @@ void Juego_destructor::Mover_submarinos(int s, int tipo) {
         }
         if (--S.Cuenta_rumbo < 0) {
             S.Cuenta_rumbo = Azar(5) + 3;
-            S.Rumbo = Azar(8) + 1;
+            S.Rumbo = Azar_en_tabla(8) + 1;
         }
         for (int intento = 0; intento < 90; ++intento) {
             const int nx = S.x + Paso_x[S.Rumbo], ny = S.y + Paso_y[S.Rumbo];
@@ -344,7 +344,7 @@ void Juego_destructor::Mover_submarinos(int s, int tipo) {
                 salta(nx, ny);
                 break;
             }
-            S.Rumbo = Azar(8) + 1;
+            S.Rumbo = Azar_en_tabla(8) + 1;
         }
     } else {
         // The escape of a submarine just hit: a diagonal jump of one or two cells over anything in between.
@@ -381,7 +381,7 @@ void Juego_destructor::Disparar_submarinos(int s) {
     if (!dispara || vistos == 0) return;
     // Drawn again until a sighted line comes up: each sighted line is equally likely.
     const int linea = azar::Sorteo_acotado(
-                          4, [&] { return std::min(Azar(4), 3); },
+                          4, [&] { return Azar_en_tabla(4); },
                           [&](int l) { return primero[static_cast<size_t>(l + 1)] != 0; }) +
                       1;
     const int d = primero[static_cast<size_t>(linea)];
@@ -400,7 +400,7 @@ void Juego_destructor::Restaura_submarino() {
         S.Daño = 0;
         Mapa_mar[S.x][S.y] = Agua - s;
         S.Cuenta_rumbo = Azar(5) + 3;
-        S.Rumbo = Azar(8) + 1;
+        S.Rumbo = Azar_en_tabla(8) + 1;
         S.Cuenta_superficie = Azar(8) + 8;
         S.Sumergido = 1;
         Mensaje_actual = QStringLiteral("EL ENEMIGO RECUPERA OTRO SUBMARINO");

@@ -179,6 +179,8 @@ public:
 private:
     // Int(Rnd * n) from the game's generator.
     int Azar(int n) { return plataforma::Sorteo(gen_, n); }
+    // The same draw as an index of a table of n entries (plataforma::SorteoEnTabla).
+    int Azar_en_tabla(int n) { return plataforma::SorteoEnTabla(gen_, n); }
     // A free cell of the playing area: x, then y, drawn again as a pair until the cell is open water (with the
     // games' bound on such loops, azar::Sorteo_acotado).
     void Casilla_libre(int& x, int& y);

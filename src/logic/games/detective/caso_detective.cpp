@@ -85,7 +85,7 @@ const std::array<QString, Num_frases + 1>& frases() {
 
 // Int(Rnd * n) + k, the draw every rule of the game uses.
 int16_t sorteo(plataforma::Generador& g, int n, int k) {
-    return static_cast<int16_t>(std::min(plataforma::Sorteo(g, n), n - 1) + k);
+    return static_cast<int16_t>(plataforma::SorteoEnTabla(g, n) + k);
 }
 
 // Int(Rnd * n) + k drawn again until `vale` accepts it (with the games' bound on such loops).

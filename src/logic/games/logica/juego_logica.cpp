@@ -12,18 +12,18 @@ namespace logica {
 void Prepara_juego(EstadoLogica& e, plataforma::Generador& g) {
     // Every draw below that names an entry of a table keeps to the table: a scripted draw of exactly 1 (which
     // would give the table's size) counts as its last entry. The generator never gives such a draw.
-    e.Juego_dibujos = static_cast<int16_t>(std::min(plataforma::Sorteo(g, 4), 3));
+    e.Juego_dibujos = static_cast<int16_t>(plataforma::SorteoEnTabla(g, 4));
     for (bool& u : e.Dibujo_usado) u = false;
     for (int i = 0; i < Huecos; ++i) {
         // Drawn again until the tile is not in the palette yet.
         const int t = azar::Sorteo_acotado(
-            49, [&] { return std::min(plataforma::Sorteo(g, 49), 48); },
+            49, [&] { return plataforma::SorteoEnTabla(g, 49); },
             [&](int d) { return !e.Dibujo_usado[d]; });
         e.Dibujo_usado[t] = true;
         e.Paleta[i] = static_cast<int16_t>(t);
     }
     for (int i = 0; i < Huecos; ++i)
-        e.Combinacion_oculta[i] = static_cast<int16_t>(std::min(plataforma::Sorteo(g, Huecos), Huecos - 1));
+        e.Combinacion_oculta[i] = static_cast<int16_t>(plataforma::SorteoEnTabla(g, Huecos));
     for (int f = 0; f < Filas; ++f) {
         for (int h = 0; h < Huecos; ++h) e.Intentos[h][f] = Vacio;
         e.Evaluada[f] = false;

@@ -21,7 +21,7 @@ void Prepara_juego(EstadoParejas& e, int16_t modo, plataforma::Generador& g) {
     if (modo == 2 || modo == 3) e.Segundos_restantes = segundosDelModo(modo);
     e.Segundos_totales = e.Segundos_restantes;
     // One of the four picture sheets; a scripted draw of exactly 1 (which would give 4) counts as the last.
-    e.Juego_dibujos = static_cast<int16_t>(std::min(plataforma::Sorteo(g, 4), 3));
+    e.Juego_dibujos = static_cast<int16_t>(plataforma::SorteoEnTabla(g, 4));
     for (int c = 0; c < Lado; ++c)
         for (int r = 0; r < Lado; ++r) {
             e.Casillas[c][r] = Nada;
@@ -40,8 +40,8 @@ void Reparte(EstadoParejas& e, plataforma::Generador& g) {
             const int i = azar::Sorteo_acotado(
                 Lado * Lado,
                 [&] {
-                    const int x = std::min(plataforma::Sorteo(g, 10), Lado - 1);
-                    const int y = std::min(plataforma::Sorteo(g, 10), Lado - 1);
+                    const int x = plataforma::SorteoEnTabla(g, Lado);
+                    const int y = plataforma::SorteoEnTabla(g, Lado);
                     return x + Lado * y;
                 },
                 [&](int c) { return e.Casillas[c % Lado][c / Lado] == Nada; });

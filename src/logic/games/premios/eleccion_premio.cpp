@@ -3,15 +3,13 @@
 #include "logic/games/azar/sorteo_acotado.h"
 #include "platform/aleatorio.h"
 
-#include <algorithm>
-
 namespace premios {
 
 namespace {
 // Int(Rnd * 16) + 1: an item 1..16. A scripted draw of exactly 1 would give 17, past the owned flags; it
 // counts as 16, the item the highest draws give.
 int16_t sacaItem(plataforma::Generador& g) {
-    return static_cast<int16_t>(std::min(plataforma::Sorteo(g, 16), 15) + 1);
+    return static_cast<int16_t>(plataforma::SorteoEnTabla(g, 16) + 1);
 }
 
 bool esCuño13(Coleccion coleccion, int n) { return coleccion == Coleccion::Cuños && n == 13; }
