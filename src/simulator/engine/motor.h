@@ -131,7 +131,8 @@ public:
     // The periscope's button first runs its transition, whose waits let the ticks go on.
     using Nucleo_K5193::C_botones_Click;
     // The support area has switched to the defined screen n (the window calls it for every switch, whoever
-    // asked for it): the screen in force, and what entering the sonar or the periscope screen resets.
+    // asked for it): the screen in force, and what entering the sonar, the periscope or the alarms screen resets
+    // (the alarms end a renumbering left half done and show the ranks in force).
     using Nucleo_K5193::Entra_pantalla;
     // Screen n is about to be drawn: when the boat cannot show it (Pantalla_utilizable) the alarms screen comes
     // up instead, and a lost periscope view also switches its screen button off. True when it gave way.
@@ -174,8 +175,6 @@ public:
     using Nucleo_K5193::B_Bomba_M_Click;
     using Nucleo_K5193::B_prioridad_Click;
     using Nucleo_K5193::L_prioridad_Click;
-    // Entering the alarm screen ends a renumbering and shows the ranks in force (its drawing calls it).
-    using Nucleo_K5193::Termina_cambio_prioridad;
     // The request buttons only raise their flag; the step serves the request.
     using Nucleo_K5193::B_abastece_Click;
     using Nucleo_K5193::B_restos_Click;

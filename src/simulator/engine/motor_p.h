@@ -98,7 +98,6 @@ public:
     void B_Bomba_M_Click();
     void B_prioridad_Click();
     void L_prioridad_Click(int16_t indice);
-    void Termina_cambio_prioridad();
     void B_abastece_Click();
     void B_restos_Click();
     void B_radar_Click();
@@ -319,6 +318,9 @@ public:
     // gauge working.
     void Habilita_boton_sonar();
     void Abre_via_agua();
+    // Ends a renumbering of the repair ranks left half done and shows the ranks in force (on entering the alarms
+    // screen).
+    void Termina_cambio_prioridad();
 
     // ---- Missions and code awards -------------------------------------------------------------------------
     // A won mission's report: the stamp's tile drawn, the end time kept, the stamp printed and handed over, and
