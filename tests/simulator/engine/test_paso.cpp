@@ -246,6 +246,48 @@ TEST(MotorPasoVista, SoloSeRedibujaLaPantallaVisible) {
     }
 }
 
+// A screen the boat cannot show gives way to the alarms, whether its button brings it up or the tick redraws it.
+TEST(MotorPasoVista, UnaPantallaQueNoSePuedeMostrarDaPasoALasAlarmas) {
+    struct Caso {
+        uint8_t pantalla;
+        void (*rompe)(Nucleo_K5193&);
+    };
+    const Caso casos[] = {
+        {Pantalla_mapa, [](Nucleo_K5193& n) { n.v.Averias_instrumentos[3].Averiado = true; }},
+        {Pantalla_periscopio,
+         [](Nucleo_K5193& n) {   // broken, under water, the dive and the electric motors already announced
+             n.v.Averias[4].Averiado = true;
+             n.m.Profundidad = 10.0f;
+             n.m.En_inmersion = true;
+             n.m.En_superficie = false;
+             n.m.Tipo_maquinas = 2;
+         }},
+        {Pantalla_recorrido, [](Nucleo_K5193& n) { n.v.Averias_instrumentos[3].Averiado = true; }},
+        {Pantalla_profundidades, [](Nucleo_K5193& n) { n.v.Averias_instrumentos[1].Averiado = true; }},
+    };
+    for (const Caso& c : casos) {
+        const int pantalla = c.pantalla;
+        {
+            Partida p;
+            c.rompe(p.motor);
+            p.motor.C_botones_Click(pantalla - 1);
+            ASSERT_FALSE(p.vista.pantallas.empty());
+            EXPECT_EQ(p.vista.pantallas.back(), Pantalla_alarmas) << pantalla;
+            EXPECT_EQ(p.motor.m.Pantalla_actual, Pantalla_alarmas) << pantalla;
+        }
+        {
+            Partida p;
+            p.motor.C_botones_Click(pantalla - 1);
+            ASSERT_EQ(p.motor.m.Pantalla_actual, pantalla) << "shown while the boat can show it";
+            c.rompe(p.motor);
+            p.vista.pantallas.clear();
+            p.motor.Simulacion_Timer();
+            EXPECT_EQ(p.vista.pantallas, std::vector<uint8_t>{Pantalla_alarmas}) << pantalla;
+            EXPECT_EQ(p.motor.m.Pantalla_actual, Pantalla_alarmas) << pantalla;
+        }
+    }
+}
+
 TEST(MotorPasoPerdida, LaSecuenciaDePerdidaCorreUnaVezYReinicia) {
     Partida p;
     // Eight damaged systems sink the boat where it is (water would also take it under, with its own pictures).

@@ -72,23 +72,45 @@ public:
     std::function<void()> durante_caja;            // run inside each box
     bool espera_completa = true;
 
-    // A defined screen is entered through the engine's own rule, as the window does.
+    // A screen is entered as the window enters it, through the engine's own calls: a defined screen goes to
+    // Entra_pantalla, and the screens whose first drawing is their view (the map, the periscope, the track and
+    // the depth history) then give way to the alarms as that view does. Only the per-tick views are recorded.
     void Pantalla_apoyo(uint8_t n) override {
         pantallas.push_back(n);
-        if (motor && pantallas::Pantalla_definida(n)) motor->Entra_pantalla(n);
+        if (!motor || !pantallas::Pantalla_definida(n)) return;
+        motor->Entra_pantalla(n);
+        switch (n) {
+        case Pantalla_mapa:
+        case Pantalla_periscopio:
+        case Pantalla_recorrido:
+        case Pantalla_profundidades: Da_paso_a_alarmas(n); break;
+        default: break;
+        }
     }
     void Muestra_imagen(Imagen i) override { imagenes.push_back(i); }
+    // The views of the map, the periscope, the track and the depth history first ask the engine whether the boat
+    // can show them, as the window's do; one that cannot has given way to the alarms screen.
     void Ver_mapa() override {
         ++vistas_mapa;
         vistas.push_back("Ver_mapa");
+        Da_paso_a_alarmas(Pantalla_mapa);
     }
     void Ver_sonar() override { vistas.push_back("Ver_sonar"); }
-    void Ver_periscopio() override { vistas.push_back("Ver_periscopio"); }
+    void Ver_periscopio() override {
+        vistas.push_back("Ver_periscopio");
+        Da_paso_a_alarmas(Pantalla_periscopio);
+    }
     void Ver_baterias() override { vistas.push_back("Ver_baterias"); }
     void Ver_alarmas() override { vistas.push_back("Ver_alarmas"); }
     void Ver_aguas() override { vistas.push_back("Ver_aguas"); }
-    void Ver_recorrido() override { vistas.push_back("Ver_recorrido"); }
-    void Ver_profundidades() override { vistas.push_back("Ver_profundidades"); }
+    void Ver_recorrido() override {
+        vistas.push_back("Ver_recorrido");
+        Da_paso_a_alarmas(Pantalla_recorrido);
+    }
+    void Ver_profundidades() override {
+        vistas.push_back("Ver_profundidades");
+        Da_paso_a_alarmas(Pantalla_profundidades);
+    }
     void Ver_radio() override { vistas.push_back("Ver_radio"); }
     void Ver_hundidos() override { vistas.push_back("Ver_hundidos"); }
     void Ver_estadisticas() override { vistas.push_back("Ver_estadisticas"); }
@@ -161,6 +183,11 @@ public:
         QString r = respuestas.front();
         respuestas.pop_front();
         return r;
+    }
+
+private:
+    void Da_paso_a_alarmas(uint8_t n) {
+        if (motor) motor->Da_paso_a_alarmas(n);
     }
 };
 
