@@ -14,9 +14,13 @@
 //    the timers stay off, and the window state is zeroed only once nothing of the engine is on the stack.
 //
 // The engine's inside (its state, the steps and the re-entry bookkeeping) is the core Nucleo_K5193 of motor_p.h,
-// a private base: the window reaches only the calls named below, and the state through the read-only accessors.
-// Abandono and Valores_programa, which the core needs as well, are declared there.
+// a private base: through a Motor_K5193 the compiler lets the window call only what is named below, and read the
+// state through the read-only accessors. motor_p.h is included here only because a base class must be complete;
+// the layer check tests/capas/motor_privado.cmake keeps the window from naming the core or its accessor, which
+// the compiler alone would not (see motor_p.h). What the window hands the engine, Valores_programa, and the
+// Abandono of a closing window are in programa.h.
 #include "simulator/engine/motor_p.h"
+#include "simulator/engine/programa.h"
 
 #include <cstdint>
 

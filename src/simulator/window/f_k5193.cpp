@@ -20,6 +20,7 @@
 #include "simulator/displays/pantalla_apoyo.h"
 #include "simulator/displays/sala_torpedos.h"
 #include "simulator/engine/motor.h"
+#include "simulator/engine/programa.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
