@@ -6,6 +6,7 @@
 #include "platform/reloj.h"
 #include "simulator/engine/motor.h"
 #include "simulator/engine/motor_interno.h"
+#include "support/guion_sorteos.h"
 
 #include <gtest/gtest.h>
 
@@ -191,21 +192,18 @@ private:
     }
 };
 
-// Thrown by a scripted generator asked for a draw it has not got: the test ends there, naming the draw.
-struct Sorteo_no_esperado : std::runtime_error {
-    explicit Sorteo_no_esperado(int n)
-        : std::runtime_error("draw " + std::to_string(n) + " was not scripted and no fill value was named") {}
+// The bench's own generator, made before the script that drives it and gone after it.
+struct Generador_banco {
+    plataforma::Generador gen;
 };
 
 // The test bench: an engine on the fake window V, a generator, a manual clock and the program-wide values. The
-// tests drive the engine's core (motor), with its state, inner steps and helpers.
-// The draws are the generator's until the test scripts them: from Guion (or the first Sorteos or Relleno) on,
-// each draw is the next value queued, and once the queue has run out the fill value the test named; with none
-// named, running out ends the test.
+// tests drive the engine's core (motor), with its state, inner steps and helpers. The draws follow the rule of
+// prueba::GuionSorteos: the generator's own until the test scripts them, then the queue, then the fill value the
+// test named; a test that runs out with none named fails there, naming the draw.
 template <class V>
-struct Banco_de {
+struct Banco_de : Generador_banco, prueba::GuionSorteos {
     V vista;
-    plataforma::Generador gen;
     plataforma::RelojManual reloj;
     bool modo_codigos = false;
     uint8_t tipo_codigos = 0;
@@ -214,11 +212,7 @@ struct Banco_de {
     Modulo_K5193& m = motor.m;
     Ventana_K5193& v = motor.v;
 
-    std::deque<float> sorteos;       // the scripted draws still to come
-    std::optional<float> relleno;    // what a draw gives once they have run out
-    int sacados = 0;                 // draws taken since the script started
-
-    Banco_de() { vista.motor = &motor_ventana; }
+    Banco_de() : prueba::GuionSorteos(gen) { vista.motor = &motor_ventana; }
     Banco_de(const Banco_de&) = delete;
     Banco_de& operator=(const Banco_de&) = delete;
 
@@ -230,38 +224,6 @@ struct Banco_de {
         motor.Simulacion_Timer();
     }
 
-    // Every draw from now on is scripted.
-    void Guion() {
-        if (guion_) return;
-        guion_ = true;
-        gen.fijarFuentePrueba([this] {
-            ++sacados;
-            if (sorteos.empty()) {
-                if (!relleno) throw Sorteo_no_esperado(sacados);
-                return *relleno;
-            }
-            const float r = sorteos.front();
-            sorteos.pop_front();
-            return r;
-        });
-    }
-    void Sorteos(std::initializer_list<float> valores) { Sorteos(std::vector<float>(valores)); }
-    void Sorteos(const std::vector<float>& valores) {
-        Guion();
-        sorteos.insert(sorteos.end(), valores.begin(), valores.end());
-    }
-    void Relleno(float valor) {
-        Guion();
-        relleno = valor;
-    }
-    // The generator's own draws again.
-    void Sin_guion() {
-        gen.fijarFuentePrueba({});
-        guion_ = false;
-    }
-    // The draw that makes Int(Rnd * n) give k.
-    static float Da(int k, int n) { return (static_cast<float>(k) + 0.5f) / static_cast<float>(n); }
-
     // The crew's messages waiting to be shown, in order.
     QStringList Mensajes() const {
         QStringList l;
@@ -269,9 +231,6 @@ struct Banco_de {
             if (!c.isEmpty()) l << c;
         return l;
     }
-
-private:
-    bool guion_ = false;
 };
 using Banco = Banco_de<VistaFalsa>;
 
