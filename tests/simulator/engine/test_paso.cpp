@@ -123,14 +123,12 @@ TEST(MotorPasoLuz, LosDestellosDelCieloPintanSuColorYGanaElHundimiento) {
     p.motor.v.Paso_tiempo = 0.08f;
     p.motor.m.Reloj = 720.0f;
     p.motor.m.Aviso_impacto = 1.0f;
-    std::vector<float> sorteos = {0.2f, 0.7f};
-    size_t i = 0;
-    p.gen.fijarFuentePrueba([&] { return sorteos[i++ % sorteos.size()]; });
+    p.Sorteos({0.2f});
     p.motor.Paso_luz();
     EXPECT_EQ(p.motor.m.Color_cielo, RGB(255, 255, 0));
-    EXPECT_EQ(i, 1u) << "one draw for the one flash";
+    EXPECT_EQ(p.sacados, 1) << "one draw for the one flash";
     p.motor.m.Aviso_hundimiento = 1.0f;
-    i = 0;
+    p.Sorteos({0.2f, 0.7f});
     p.motor.Paso_luz();
     EXPECT_EQ(p.motor.m.Color_cielo, RGB(255, 0, 0)) << "the sinking's draw (0.7) comes last";
     p.motor.m.Aviso_impacto = 0.01f;
