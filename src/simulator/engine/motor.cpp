@@ -107,7 +107,6 @@ void Nucleo_K5193::Apaga_temporizadores() {
     vista.Simulacion_activa(false);
 }
 
-
 // ---------------------------------------------------------------------------------------------------------
 // Screens of the support area.
 
