@@ -19,6 +19,7 @@ constexpr float Escala = 0.361f;
 
 // A marker: a circle of 2 pixels with a black outline, filled in `relleno`.
 void Marca(plataforma::Lienzo& l, float x, float y, plataforma::Color relleno) {
+    l.setFillStyle(plataforma::rellenos::Solido);
     l.setFillColor(relleno);
     l.Circle(Carta_x(x), Carta_y(y), 2, RGB(0, 0, 0));
 }
