@@ -21,24 +21,11 @@
 // Abandono of a closing window are in programa.h.
 #include "simulator/engine/motor_p.h"
 #include "simulator/engine/programa.h"
+#include "simulator/engine/textos.h"
 
 #include <cstdint>
 
 namespace simulador {
-
-// Message tables: sentences ended by ".", numbered from 1.
-extern const QString Frases_generales;
-extern const QString Frases_instrumento_roto;
-// The 48 ship names, each ended by a period.
-extern const QString Texto_nombres_barcos;
-// Water lines of the flooding picture and the systems repairable submerged.
-extern const QString Texto_inundacion;
-extern const QString Texto_reparables;
-// Where each speaker (1..9) sits in the cut-away picture I_Sub_D (846 x 448).
-struct Lugar_hablante {
-    int16_t x, y;
-};
-extern const Lugar_hablante Lugares_hablantes[10];
 
 // ---- Torpedoes (torpedos.cpp) ------------------------------------------------------------------------------
 // Crew messages of the torpedo rooms: sentence k (1..10) torpedo k loaded, 10 + k torpedo k fired.
