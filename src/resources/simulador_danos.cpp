@@ -127,7 +127,7 @@ QImage explosiones() {
     p.drawRect(QRectF(108, 86, 6, 10));
     p.setBrush(QColor(220, 230, 238));
     QPolygonF estela;
-    estela << QPointF(140, 110) << QPointF(423, 120) << QPointF(423, 146) << QPointF(140, 114);
+    estela << QPointF(140, 110) << QPointF(AnchoPantalla, 120) << QPointF(AnchoPantalla, 146) << QPointF(140, 114);
     p.drawPolygon(estela);
     // Three columns of water thrown up by the charges, the nearest the tallest, spray falling round them.
     struct Columna {

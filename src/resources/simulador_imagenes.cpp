@@ -108,13 +108,13 @@ QImage dibujarHorizonte() {
     QImage img = lienzo(AnchoPantalla, AltoPantalla, azulado(0));
     QPainter p(&img);
     // Sky paling towards the horizon, then the sea.
-    for (int y = 0; y < 110; ++y) caja(p, 0, y, 422, y, azulado(120 + y));
-    for (int y = 110; y < 224; ++y) caja(p, 0, y, 422, y, azulado(90 - (y - 110) / 3));
+    for (int y = 0; y < 110; ++y) caja(p, 0, y, AnchoPantalla - 1, y, azulado(120 + y));
+    for (int y = 110; y < AltoPantalla; ++y) caja(p, 0, y, AnchoPantalla - 1, y, azulado(90 - (y - 110) / 3));
     for (int y = 118; y < 180; y += 9)
         for (int x = (y * 7) % 30; x < AnchoPantalla; x += 30) trazo(p, x, y, x + 10, y, azulado(140));
     // The bridge's rail across the bottom.
-    caja(p, 0, 186, 422, 223, azulado(25));
-    caja(p, 0, 180, 422, 185, azulado(60));
+    caja(p, 0, 186, AnchoPantalla - 1, AltoPantalla - 1, azulado(25));
+    caja(p, 0, 180, AnchoPantalla - 1, 185, azulado(60));
     // The lookout: shoulders, head with cap, both arms raised to the binoculars.
     const Color sombra = azulado(15);
     p.setPen(Qt::NoPen);
@@ -135,11 +135,11 @@ QImage dibujarPeriscopio() {
     QImage img = lienzo(AnchoPantalla, AltoPantalla, azulado(30));
     QPainter p(&img);
     // Pipes along the control room's ceiling and a lamp.
-    for (int y = 8; y < 40; y += 10) caja(p, 0, y, 422, y + 3, azulado(55));
+    for (int y = 8; y < 40; y += 10) caja(p, 0, y, AnchoPantalla - 1, y + 3, azulado(55));
     disco(p, 80, 50, 10, azulado(230));
     // The periscope column with its eyepiece and training handles.
-    caja(p, 196, 0, 226, 223, azulado(70));
-    caja(p, 200, 0, 204, 223, azulado(110));
+    caja(p, 196, 0, 226, AltoPantalla - 1, azulado(70));
+    caja(p, 200, 0, 204, AltoPantalla - 1, azulado(110));
     caja(p, 180, 96, 242, 132, azulado(90));
     caja(p, 166, 104, 182, 122, azulado(120));
     caja(p, 140, 140, 196, 148, azulado(80));

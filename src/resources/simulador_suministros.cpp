@@ -90,10 +90,10 @@ QImage dibujarTorp() {
     // The torpedo room: curved hull plates, pipes along the ceiling, a lamp.
     for (int y = 0; y < 30; y += 8) caja(p, 0, y, AnchoPantalla - 1, y + 3, tono(85));
     caja(p, 0, 190, AnchoPantalla - 1, AltoPantalla - 1, tono(40));
-    for (int x = 0; x < AnchoPantalla; x += 36) trazo(p, x, 190, x + 18, 223, tono(55));
+    for (int x = 0; x < AnchoPantalla; x += 36) trazo(p, x, 190, x + 18, AltoPantalla - 1, tono(55));
     disco(p, 60, 40, 9, RGB(240, 230, 170));
     // The bow wall with two tube doors, the lower one open.
-    caja(p, 330, 30, 422, 190, tono(95));
+    caja(p, 330, 30, AnchoPantalla - 1, 190, tono(95));
     disco(p, 376, 80, 30, tono(130));
     disco(p, 376, 80, 24, tono(75));
     disco(p, 376, 150, 30, tono(130));

@@ -3,6 +3,7 @@
 
 #include "platform/lienzo.h"
 #include "platform/numeros.h"
+#include "resources/simulador_pantalla.h"
 
 #include <cmath>
 #include <numbers>
@@ -10,6 +11,8 @@
 namespace simulador::animaciones {
 
 using plataforma::RGB;
+using recursos::simulador::AltoPantalla;
+using recursos::simulador::AnchoPantalla;
 // A single's nearest whole number is a single again: redondeoPar's results go back into singles exactly.
 using plataforma::redondeoPar;
 
@@ -37,8 +40,8 @@ Recorrido Ver_lanzador(plataforma::Lienzo& lienzo, const Modulo_K5193& m, uint8_
         do {
             k = k - 1.0f;
             h = h - 0.3f;
-            lienzo.BoxF(0, 0, 423, 200, m.Color_cielo);
-            lienzo.BoxF(0, 201, 423, 224, m.Color_mar);
+            lienzo.BoxF(0, 0, AnchoPantalla, 200, m.Color_cielo);
+            lienzo.BoxF(0, 201, AnchoPantalla, AltoPantalla, m.Color_mar);
             Barco(g, 420.0f - k, 125.0f, 15.0f, clase, Color_cargas);
             Punto(lienzo, k, h);
             r.carga.push_back({k, h});
@@ -72,11 +75,11 @@ Recorrido Sumergir_cargas(plataforma::Lienzo& lienzo, const Modulo_K5193& m, flo
     bool hecho = false;
     for (;;) {
         lienzo.setFillStyle(plataforma::rellenos::Solido);
-        lienzo.BoxF(0, 0, 423, 24, m.Color_cielo);
-        lienzo.BoxF(0, 25, 423, 224, m.Color_mar);
+        lienzo.BoxF(0, 0, AnchoPantalla, 24, m.Color_cielo);
+        lienzo.BoxF(0, 25, AnchoPantalla, AltoPantalla, m.Color_mar);
         if (g.sonar) g.sonar();
         for (int i = 0; i <= 7; ++i) {
-            lienzo.BoxF(62 * i, 25 + 27 * m.Sonar_fondo[i], 62 * (i + 1), 224, m.Color_fondo_marino);
+            lienzo.BoxF(62 * i, 25 + 27 * m.Sonar_fondo[i], 62 * (i + 1), AltoPantalla, m.Color_fondo_marino);
             if (m.Sonar_restos[i] != 0)
                 Barco(g, static_cast<float>(62 * i + 23), static_cast<float>(27 * m.Sonar_fondo[i] + 13), 2.3f,
                       m.Sonar_restos[i], RGB(255, 0, 0));

@@ -1,6 +1,7 @@
 #pragma once
 // How the support screens paint a plain area: a box outlined and filled in one colour. The surface's fill is left
-// solid in that colour, and what is drawn next with a fill (a dot, a circle) takes it unless it sets its own.
+// solid in that colour; a filled shape drawn afterwards (a dot, a circle) sets its own fill style and colour
+// rather than count on the last box.
 #include "platform/lienzo.h"
 
 namespace simulador {

@@ -1,5 +1,6 @@
 #include "simulator/displays/graficas.h"
 
+#include "resources/simulador_pantalla.h"
 #include "simulator/displays/caja_llena.h"
 #include "simulator/engine/enemigos.h"
 #include "simulator/engine/estado.h"
@@ -10,6 +11,7 @@
 namespace simulador::graficas {
 
 using plataforma::RGB;
+using recursos::simulador::AnchoPantalla;
 
 namespace {
 
@@ -17,6 +19,7 @@ constexpr float Escala = 0.361f;
 
 // A marker: a circle of 2 pixels with a black outline, filled in `relleno`.
 void Marca(plataforma::Lienzo& l, float x, float y, plataforma::Color relleno) {
+    l.setFillStyle(plataforma::rellenos::Solido);
     l.setFillColor(relleno);
     l.Circle(Carta_x(x), Carta_y(y), 2, RGB(0, 0, 0));
 }
@@ -64,7 +67,7 @@ void Dibuja_recorrido(plataforma::Lienzo& l, const Modulo_K5193& m, const Ventan
 void Dibuja_profundidades(plataforma::Lienzo& l, const Modulo_K5193& m) {
     l.setBackColor(RGB(0, 0, 255));
     l.Cls();
-    Caja_llena(l, 0, 0, 423, 24, RGB(0, 255, 255));
+    Caja_llena(l, 0, 0, AnchoPantalla, 24, RGB(0, 255, 255));
     auto y = [&m](int k) { return 25.0 + m.Recorrido_profundidad[k] * 200.0 / 290.0; };
     for (int k = 1; k < Tam_recorrido; ++k)
         l.Line(4.7 * (k - 1), y(k), 4.7 * k, y(k + 1), RGB(255, 255, 0));

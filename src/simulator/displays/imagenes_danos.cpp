@@ -3,7 +3,7 @@
 #include "platform/lienzo.h"
 #include "resources/simulador_pantalla.h"
 #include "simulator/displays/pantallas_danos.h"
-#include "simulator/engine/motor.h"
+#include "simulator/engine/textos.h"
 
 #include <algorithm>
 #include <cmath>

@@ -35,6 +35,7 @@ public:
 
     // A dot of radius r filled in its own colour.
     void punto(float mx, float my, double r, Color c) {
+        p_.setFillStyle(plataforma::rellenos::Solido);
         p_.setFillColor(c);
         p_.Circle(x(mx), y(my), r, c);
     }
@@ -64,6 +65,7 @@ bool Dibuja_mapa(Lienzo& p, const Modulo_K5193& m, const Ventana_K5193& v) {
 
     for (const Isla& c : Islas) Caja_llena(p, plano.x(c.x0), plano.y(c.y0), plano.x(c.x1), plano.y(c.y1), Color_isla);
 
+    p.setFillStyle(plataforma::rellenos::Solido);
     p.setFillColor(Relleno_submarino);
     p.Circle(Centro_x, Centro_y, 2, Color_submarino);
     p.Line(Centro_x, Centro_y, Centro_x - 6.0 * Seno_grados(m.Rumbo), Centro_y + 6.0 * Coseno_grados(m.Rumbo),

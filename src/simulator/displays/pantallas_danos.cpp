@@ -3,6 +3,7 @@
 
 #include "platform/lienzo.h"
 #include "platform/numeros.h"
+#include "resources/simulador_pantalla.h"
 
 #include <cmath>
 #include <array>
@@ -11,6 +12,7 @@
 namespace simulador::pantallas {
 
 using plataforma::RGB;
+using recursos::simulador::AnchoPantalla;
 
 void Dibuja_baterias(plataforma::Lienzo& lienzo) {
     lienzo.setBackColor(RGB(204, 153, 0));
@@ -78,7 +80,7 @@ Extremo Aguja_bomba(uint8_t nivel_bomba) {
 void Pinta_aguas(plataforma::Lienzo& lienzo, const Modulo_K5193& m, const Ventana_K5193& v) {
     // The flooding texts are erased every tick and drawn again only on the on phase, so they blink.
     lienzo.setFillStyle(plataforma::rellenos::Solido);
-    lienzo.BoxF(320, 20, 423, 100, Gris_aguas);
+    lienzo.BoxF(320, 20, AnchoPantalla, 100, Gris_aguas);
     if (m.Fase_parpadeo) {
         lienzo.setBackColor(Gris_aguas);
         const int filas = static_cast<int>(std::floor(m.Agua_a_bordo * 18.0f / 100.0f));

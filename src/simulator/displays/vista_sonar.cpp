@@ -3,12 +3,15 @@
 
 #include "platform/lienzo.h"
 #include "platform/numeros.h"
+#include "resources/simulador_pantalla.h"
 #include "simulator/displays/caja_llena.h"
 
 #include <cmath>
 
 namespace simulador::sonar {
 
+using recursos::simulador::AltoPantalla;
+using recursos::simulador::AnchoPantalla;
 using plataforma::RGB;
 
 namespace {
@@ -25,8 +28,8 @@ constexpr int Sistema_sonar = 7;
 void Dibuja_sonar(plataforma::Lienzo& lienzo) {
     lienzo.setBackColor(Agua);
     lienzo.Cls();
-    Caja_llena(lienzo, 0, 0, 423, 24, Cielo);
-    Caja_llena(lienzo, 336, 0, 423, 224, Escala);
+    Caja_llena(lienzo, 0, 0, AnchoPantalla, 24, Cielo);
+    Caja_llena(lienzo, 336, 0, AnchoPantalla, AltoPantalla, Escala);
 
     // Depth of the top of each bottom level, in metres, by a tick of the scale.
     lienzo.setForeColor(Agua);
@@ -61,13 +64,13 @@ void Pinta_sonar(plataforma::Lienzo& lienzo, const Modulo_K5193& m, const Ventan
                  const Dibujo_barco& barco) {
     // Painted over completely every time, so there is nothing to clear and the scale strip stays.
     Caja_llena(lienzo, 0, 0, 336, 24, Cielo);
-    Caja_llena(lienzo, 0, Linea_superficie, 336, 224, Agua);
+    Caja_llena(lienzo, 0, Linea_superficie, 336, AltoPantalla, Agua);
 
     for (int i = 0; i <= 7; ++i) {
         const int nivel = m.Sonar_fondo[i];
         // Level 0 (land) fills the column up to the surface line; level 8 lies below the picture.
-        Caja_llena(lienzo, Ancho_columna * i, Linea_superficie + Alto_nivel * nivel, Ancho_columna * (i + 1), 224,
-                   Fondo);
+        Caja_llena(lienzo, Ancho_columna * i, Linea_superficie + Alto_nivel * nivel, Ancho_columna * (i + 1),
+                   AltoPantalla, Fondo);
         if (m.Sonar_restos[i] != 0 && barco) {
             // Broadside, its base line on the top edge of the bottom column.
             barco(static_cast<int16_t>(Ancho_columna * i + 23), static_cast<int16_t>(Alto_nivel * nivel + 13), 2.3f,

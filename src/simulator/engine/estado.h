@@ -380,11 +380,15 @@ struct Ventana_K5193 : Mandos_K5193 {
     int16_t Num_enemigos_mision = 0;
     int16_t Escenario_mision = 0;         // 2 anchored target, 3 under way
     QString Palabra_secreta;              // 17 characters
+    // The game's start: the date, which the mission report prints, and the time of day, which nothing reads;
+    // it is kept, with Hora_fin, as the game's record of when it was played.
     QDate Fecha_inicio;
     QTime Hora_inicio;
     // The start on the program's tick count: the time played is measured from it, so that a clock set back or
     // forward during the game, or a game past midnight, does not change it.
     int64_t Ticks_inicio = 0;
+    // The time of day a won mission ended: recorded beside Hora_inicio, read by nothing (the report measures the
+    // time played on the tick count).
     QTime Hora_fin;
 
     // The fleet.

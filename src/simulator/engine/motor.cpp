@@ -107,7 +107,6 @@ void Nucleo_K5193::Apaga_temporizadores() {
     vista.Simulacion_activa(false);
 }
 
-
 // ---------------------------------------------------------------------------------------------------------
 // Screens of the support area.
 
@@ -151,6 +150,9 @@ void Nucleo_K5193::Entra_pantalla(uint8_t n) {
     } else if (n == Pantalla_periscopio) {
         m.Horizonte_periscopio = pantallas::Horizonte_inicial(m.Profundidad, m.Periscopio_alzado);
         m.Periscopio_alzado = false;
+    } else if (n == Pantalla_alarmas) {
+        // Coming to the alarms ends a renumbering left half done.
+        Termina_cambio_prioridad();
     }
 }
 

@@ -14,27 +14,18 @@
 //    the timers stay off, and the window state is zeroed only once nothing of the engine is on the stack.
 //
 // The engine's inside (its state, the steps and the re-entry bookkeeping) is the core Nucleo_K5193 of motor_p.h,
-// a private base: the window reaches only the calls named below, and the state through the read-only accessors.
-// Abandono and Valores_programa, which the core needs as well, are declared there.
+// a private base: through a Motor_K5193 the compiler lets the window call only what is named below, and read the
+// state through the read-only accessors. motor_p.h is included here only because a base class must be complete;
+// the layer check tests/capas/motor_privado.cmake keeps the window from naming the core or its accessor, which
+// the compiler alone would not (see motor_p.h). What the window hands the engine, Valores_programa, and the
+// Abandono of a closing window are in programa.h.
 #include "simulator/engine/motor_p.h"
+#include "simulator/engine/programa.h"
+#include "simulator/engine/textos.h"
 
 #include <cstdint>
 
 namespace simulador {
-
-// Message tables: sentences ended by ".", numbered from 1.
-extern const QString Frases_generales;
-extern const QString Frases_instrumento_roto;
-// The 48 ship names, each ended by a period.
-extern const QString Texto_nombres_barcos;
-// Water lines of the flooding picture and the systems repairable submerged.
-extern const QString Texto_inundacion;
-extern const QString Texto_reparables;
-// Where each speaker (1..9) sits in the cut-away picture I_Sub_D (846 x 448).
-struct Lugar_hablante {
-    int16_t x, y;
-};
-extern const Lugar_hablante Lugares_hablantes[10];
 
 // ---- Torpedoes (torpedos.cpp) ------------------------------------------------------------------------------
 // Crew messages of the torpedo rooms: sentence k (1..10) torpedo k loaded, 10 + k torpedo k fired.
@@ -131,7 +122,8 @@ public:
     // The periscope's button first runs its transition, whose waits let the ticks go on.
     using Nucleo_K5193::C_botones_Click;
     // The support area has switched to the defined screen n (the window calls it for every switch, whoever
-    // asked for it): the screen in force, and what entering the sonar or the periscope screen resets.
+    // asked for it): the screen in force, and what entering the sonar, the periscope or the alarms screen resets
+    // (the alarms end a renumbering left half done and show the ranks in force).
     using Nucleo_K5193::Entra_pantalla;
     // Screen n is about to be drawn: when the boat cannot show it (Pantalla_utilizable) the alarms screen comes
     // up instead, and a lost periscope view also switches its screen button off. True when it gave way.
@@ -174,8 +166,6 @@ public:
     using Nucleo_K5193::B_Bomba_M_Click;
     using Nucleo_K5193::B_prioridad_Click;
     using Nucleo_K5193::L_prioridad_Click;
-    // Entering the alarm screen ends a renumbering and shows the ranks in force (its drawing calls it).
-    using Nucleo_K5193::Termina_cambio_prioridad;
     // The request buttons only raise their flag; the step serves the request.
     using Nucleo_K5193::B_abastece_Click;
     using Nucleo_K5193::B_restos_Click;

@@ -5,15 +5,21 @@
 // their helpers and the re-entry bookkeeping. The engine the window owns, Motor_K5193 (motor.h), derives from it
 // privately and names its public face, where each of its calls is described; the engine's .cpp files define the
 // core's members. The tests and the benchmarks reach the core of an engine through Interno (motor_interno.h), so
-// that a test can set a situation up and run one part of the step at a time. No file of the window includes this
-// header or that one (a check in tests/capas holds that line); motor.h includes this one only for the base class,
-// which the window cannot reach.
+// that a test can set a situation up and run one part of the step at a time.
+//
+// motor.h includes this header for the base class, so its contents are visible to every file that includes
+// motor.h. What keeps the window out is in two parts. The compiler refuses to turn a Motor_K5193 into its private
+// base implicitly or by static_cast, and to call a member of the core that motor.h does not name; it does not
+// refuse a C-style or reinterpret cast to the base, nor a file's own definition of Puerta_nucleo. The layer check
+// tests/capas/motor_privado.cmake refuses the rest in every source folder but the engine's (the tests and the
+// benchmarks are not read): including this header or motor_interno.h, and naming Nucleo_K5193, Puerta_nucleo or
+// Interno( at all, save the window header's two lines that befriend the tests' accessor. What the window hands the engine by name is in programa.h.
 #include "simulator/engine/enemigos.h"
 #include "simulator/engine/estado.h"
 #include "simulator/engine/fachada.h"
 #include "simulator/engine/geometria.h"
+#include "simulator/engine/programa.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -23,22 +29,6 @@ class Reloj;
 }  // namespace plataforma
 
 namespace simulador {
-
-// Thrown by a wait or a box that ended because the window closed; caught by the entry points.
-struct Abandono {};
-
-// The program-wide values the simulator reads and writes (kept by the main window's record).
-struct Valores_programa {
-    bool* Modo_codigos = nullptr;       // opened from an earn-codes button
-    uint8_t* Tipo_codigos = nullptr;    // 1 trading cards, 2 die stamps
-
-    // ---- Missions and code awards
-    // The owned flags of the loaded collections (items 1..16), marked at once as the award draws its prizes.
-    std::array<bool, 17>* Cuños_poseidos = nullptr;
-    std::array<bool, 17>* Cromos_poseidos = nullptr;
-    // The main window prints a simulator mission code of its own while set; a win clears it.
-    bool* Mision_submarino = nullptr;
-};
 
 class Nucleo_K5193 {
 public:
@@ -98,7 +88,6 @@ public:
     void B_Bomba_M_Click();
     void B_prioridad_Click();
     void L_prioridad_Click(int16_t indice);
-    void Termina_cambio_prioridad();
     void B_abastece_Click();
     void B_restos_Click();
     void B_radar_Click();
@@ -319,6 +308,9 @@ public:
     // gauge working.
     void Habilita_boton_sonar();
     void Abre_via_agua();
+    // Ends a renumbering of the repair ranks left half done and shows the ranks in force (on entering the alarms
+    // screen).
+    void Termina_cambio_prioridad();
 
     // ---- Missions and code awards -------------------------------------------------------------------------
     // A won mission's report: the stamp's tile drawn, the end time kept, the stamp printed and handed over, and

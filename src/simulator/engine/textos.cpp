@@ -1,6 +1,6 @@
 // Fixed texts of the simulator: the crew's message tables, the ship names and the tables read at each game
 // start. Kept as the game wrote them: a period ends every sentence and name.
-#include "simulator/engine/motor.h"
+#include "simulator/engine/textos.h"
 
 namespace simulador {
 

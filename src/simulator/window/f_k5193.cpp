@@ -20,6 +20,7 @@
 #include "simulator/displays/pantalla_apoyo.h"
 #include "simulator/displays/sala_torpedos.h"
 #include "simulator/engine/motor.h"
+#include "simulator/engine/programa.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -135,7 +136,6 @@ void F_K5193::estado_inicial() {
     pon_cara_blanco(0, simulador::sala_torpedos::Cara_blanco::M_dest);
     pon_cara_blanco(1, simulador::sala_torpedos::Cara_blanco::M_cruce);
     pon_cara_blanco(2, simulador::sala_torpedos::Cara_blanco::M_acor);
-    for (BotonComando* b : {B_TDest.get(), B_TCruce.get(), B_TAcora.get()}) b->setIconSize(QSize(60, 21));
 
     // The window opens on the picture screen: nothing of the support area shows.
     for (QWidget* w : P_pantallas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) w->setVisible(false);

@@ -190,7 +190,7 @@ protected:
 
 private:
     // The tests' and the benchmarks' way into the core of the window's engine, to set a situation up (defined in
-    // tests/support with the engine's private accessor; the window itself has no definition of it).
+    // tests/support with the engine's private accessor; the layer check refuses a definition anywhere in src).
     friend simulador::Nucleo_K5193& Interno(F_K5193& k);
     simulador::Motor_K5193& Motor() { return *motor_; }
 

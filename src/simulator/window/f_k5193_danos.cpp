@@ -32,8 +32,6 @@ void F_K5193::Dibuja_alarmas() {
     plataforma::Lienzo& lienzo = Lienzo_pantallas();
     lienzo.setBackColor(plataforma::RGB(0, 0, 255));
     lienzo.Cls();
-    // Coming to the alarms ends a renumbering left half done.
-    Motor().Termina_cambio_prioridad();
 }
 
 void F_K5193::Ver_alarmas() {

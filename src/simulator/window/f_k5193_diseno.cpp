@@ -52,9 +52,10 @@ struct Aspecto {
     bool transparente = false;                  // labels: no background of their own
     std::optional<Color> tinta = {}, fondo = {};   // text and background
     Figura::Forma forma = Figura::Rectangulo;
-    std::optional<Color> relleno = {};          // shapes: a solid fill of this colour
-    std::optional<Color> color_borde = {};      // shapes: their outline
+    std::optional<Color> relleno = {};          // shapes: solid, filled with this colour ...
+    Color color_borde = Negro;                  // ... and outlined in this one
     QImage imagen = {};                         // a button's fixed face
+    QSize tamaño_icono = {};                    // buttons: the size their picture is drawn at
     bool estirada = false;                      // picture boxes: the picture fills the box
     std::optional<std::pair<int, int>> rango = {};   // scroll bars: Min and Max
     QString ayuda_sin_nombre = {};              // a tooltip that does not name the button for a screen reader
@@ -86,6 +87,14 @@ QWidget* crea_elemento(F_K5193& k, int indice, QWidget* padre, const Diseño& d)
     return crearConDiseño(k.*Miembro, indice, padre, d);
 }
 
+// A picture box that shows one of the window's own surfaces (the support area, the speaker's call-out).
+template <auto Miembro, auto Superficie>
+QWidget* crea_sobre(F_K5193& k, int, QWidget* padre, const Diseño& d) {
+    CuadroImagen* p = (k.*Miembro).crear(k.*Superficie, padre);
+    aplicarDiseño(p, d);
+    return p;
+}
+
 // Gives the control just made from row `d` the rest of its look.
 void viste(QWidget* w, const Diseño& d, const Aspecto& a) {
     if (auto* e = dynamic_cast<Etiqueta*>(w)) {
@@ -97,15 +106,12 @@ void viste(QWidget* w, const Diseño& d, const Aspecto& a) {
     if (auto* e = dynamic_cast<Etiqueta*>(w); e && a.transparente) e->fijarTransparente(true);
     if (auto* f = dynamic_cast<Figura*>(w)) {
         if (a.forma != Figura::Rectangulo) f->fijarForma(a.forma);
-        if (a.relleno) {
-            f->fijarRelleno(true);
-            f->fijarColorRelleno(*a.relleno);
-        }
-        if (a.color_borde) f->fijarColorBorde(*a.color_borde);
+        if (a.relleno) f->rellenar(*a.relleno, a.color_borde);
     }
     if (auto* c = dynamic_cast<CajaImagen*>(w); c && a.estirada) c->setStretch(true);
-    if (!a.imagen.isNull()) {
-        if (auto* b = dynamic_cast<BotonComando*>(w)) b->fijarImagen(a.imagen);
+    if (auto* b = dynamic_cast<BotonComando*>(w)) {
+        if (!a.imagen.isNull()) b->fijarImagen(a.imagen);
+        if (a.tamaño_icono.isValid()) b->setIconSize(a.tamaño_icono);
     }
     if (auto* b = dynamic_cast<BarraDesplazamiento*>(w); b && a.rango) {
         b->fijarMin(a.rango->first);
@@ -127,10 +133,11 @@ void viste(QWidget* w, const Diseño& d, const Aspecto& a) {
 std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
     using enum Fila_diseño::Dentro;
     using K = F_K5193;
-    // Looks several controls share: a bordered label with its caption centred, and the compass's and the depth
-    // gauge's readouts, in green.
+    // Looks several controls share: a bordered label with its caption centred, the compass's and the depth
+    // gauge's readouts, in green, and the torpedo room's three target buttons, whose faces are 60 x 21.
     const Aspecto Recuadro{.con_borde = true, .centrado = true};
     const Aspecto Lectura{.con_borde = true, .centrado = true, .fondo = RGB(0, 255, 0)};
+    const Aspecto Boton_blanco{.tamaño_icono = QSize(60, 21)};
     const QString Ambos_botones = QStringLiteral("Usa el botón Dch o Izq del ratón");
     std::vector<Fila_diseño> t;
     // The main panel: the screen buttons over the support area, the crew's messages, the instruments and the
@@ -139,12 +146,8 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
         t.push_back({crea_elemento<&K::C_botones>, k, Cliente, px(32 * k, 0, 33, 33, {}, ap::Ayuda_boton(k)),
                      {.imagen = img::icono_pantalla(k)}});
     // The support area and the speaker's call-out show the window's own surfaces.
-    t.push_back({[](K& k, int, QWidget* c, const Diseño& d) -> QWidget* {
-                     CuadroImagen* p = k.P_pantallas.crear(k.lienzo_pantallas_, c);
-                     aplicarDiseño(p, d);
-                     return p;
-                 },
-                 0, Cliente, px(3, 37, img::AnchoPantalla, img::AltoPantalla, {}, {}, fuentes::Normal)});
+    t.push_back({crea_sobre<&K::P_pantallas, &K::lienzo_pantallas_>, 0, Cliente,
+                 px(3, 37, img::AnchoPantalla, img::AltoPantalla, {}, {}, fuentes::Normal)});
     t.insert(t.end(), {
         {crea<&K::L_mensajes>, 0, Cliente, px(3, 267, 423, 19, {}, {}, Negrita10), {.con_borde = true, .centrado = true}},
         {crea<&K::P_brujula>, 0, Cliente, px(3, 293, 65, 65)},
@@ -163,12 +166,8 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
         {crea<&K::L_torpo>, 0, Marco_popa, px(40, 16, 25, 17, {}, {}, fuentes::Negrita), Recuadro},
     });
     // The speaker's call-out lies over the torpedo frames while a message is on show.
-    t.push_back({[](K& k, int, QWidget* c, const Diseño& d) -> QWidget* {
-                     CuadroImagen* p = k.P_mensajero.crear(k.lienzo_mensajero_, c);
-                     aplicarDiseño(p, d);
-                     return p;
-                 },
-                 0, Cliente, px(320, 288, 110, 129), {.oculto = true}});
+    t.push_back({crea_sobre<&K::P_mensajero, &K::lienzo_mensajero_>, 0, Cliente, px(320, 288, 110, 129),
+                 {.oculto = true}});
     t.insert(t.end(), {
         {crea<&K::E_cx>, 0, Cliente, px(83, 349, 33, 17, {}, QStringLiteral("Coord X"))},
         {crea<&K::E_cy>, 0, Cliente, px(211, 349, 33, 17, {}, QStringLiteral("Coord Y"))},
@@ -197,9 +196,9 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
         {crea<&K::S_aviso>, 0, Cliente, px(68, 384, 9, 9),
          {.relleno = RGB(255, 0, 0), .color_borde = RGB(255, 0, 0), .oculto = true}},
         // The support area's controls, each shown by the screens that use it.
-        {crea<&K::B_TDest>, 0, Apoyo, px(176, 24, 65, 26, {}, QStringLiteral("Destructor"))},
-        {crea<&K::B_TCruce>, 0, Apoyo, px(176, 72, 65, 26, {}, QStringLiteral("Crucero"))},
-        {crea<&K::B_TAcora>, 0, Apoyo, px(176, 120, 65, 26, {}, QStringLiteral("Acorazado"))},
+        {crea<&K::B_TDest>, 0, Apoyo, px(176, 24, 65, 26, {}, QStringLiteral("Destructor")), Boton_blanco},
+        {crea<&K::B_TCruce>, 0, Apoyo, px(176, 72, 65, 26, {}, QStringLiteral("Crucero")), Boton_blanco},
+        {crea<&K::B_TAcora>, 0, Apoyo, px(176, 120, 65, 26, {}, QStringLiteral("Acorazado")), Boton_blanco},
         {crea<&K::B_Torpr>, 0, Apoyo, px(312, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita)},
         {crea<&K::B_Torpo>, 0, Apoyo, px(24, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita)},
         {crea<&K::B_seguimientos>, 0, Apoyo, px(360, 195, 25, 25),
@@ -280,6 +279,7 @@ void F_K5193::crear_controles() {
         viste(f.crear(*this, f.indice, padre, f.diseño), f.diseño, f.aspecto);
     }
 }
+
 // ---- Wiring -----------------------------------------------------------------------------------------------------
 
 // Every timer, menu and control the captain works goes straight to the engine's handler of the same name.
@@ -349,6 +349,7 @@ void F_K5193::conecta_motor() {
     for (int n = 1; n <= simulador::Num_sistemas; ++n)
         L_prioridad[n]->Click = [&m, n] { m.L_prioridad_Click(static_cast<int16_t>(n)); };
 }
+
 // ---- The controls by name ------------------------------------------------------------------------------------------
 
 namespace {

@@ -5,12 +5,12 @@
 
 #include "platform/widgets/dialogos.h"
 #include "simulator/displays/simulador_fixture.h"
+#include "support/guion_sorteos.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <deque>
 #include <functional>
 
 using plataforma::Color;
@@ -128,16 +128,10 @@ TEST_F(SimuladorCierre, CerrarDuranteCadaParteDeUnAtaqueLoAcabaSinMasYReabreLimp
                 }
             });
         // A destroyer's hit on the radar, with the attack picture afterwards.
-        std::deque<float> sorteos{0.5f / 6, 7.5f / 8, 2.5f / 12, 0, 0, 0, 1.5f / 5, 0};
-        plataforma::generador().fijarFuentePrueba([&sorteos] {
-            if (sorteos.empty()) return 0.0f;
-            const float r = sorteos.front();
-            sorteos.pop_front();
-            return r;
-        });
+        prueba::GuionSorteos sorteos{0.5f / 6, 7.5f / 8, 2.5f / 12, 0, 0, 0, 1.5f / 5, 0};
         GuionDialogos g;   // no box comes
         const bool acabado = Interno(k).Ejecuta_con_guardia([&] { Interno(k).Atacar_al_submarino(1, 1); });
-        plataforma::generador().fijarFuentePrueba({});
+        sorteos.Sin_guion();
         EXPECT_TRUE(cerrada) << "the attack went through that part";
         EXPECT_FALSE(acabado) << "the rest of the attack is given up";
         EXPECT_FALSE(k.estaCargada());

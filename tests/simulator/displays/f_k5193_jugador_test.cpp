@@ -3,11 +3,11 @@
 // back with the mouse, and the statistics naming the systems as the alarm labels read.
 #include "simulator/displays/estadisticas.h"
 #include "simulator/displays/simulador_fixture.h"
+#include "support/guion_sorteos.h"
 
 #include <QBackingStore>
 #include <QMenuBar>
 #include <QTest>
-#include <deque>
 #include <functional>
 
 using plataforma::Color;
@@ -31,17 +31,6 @@ public:
 private:
     std::function<void()> f_;
 };
-
-// The draws of the game's generator, one after another; 0 once they run out.
-void sorteos(std::deque<float> valores) {
-    auto cola = std::make_shared<std::deque<float>>(std::move(valores));
-    plataforma::generador().fijarFuentePrueba([cola] {
-        if (cola->empty()) return 0.0f;
-        const float r = cola->front();
-        cola->pop_front();
-        return r;
-    });
-}
 
 }  // namespace
 
@@ -82,7 +71,8 @@ TEST_F(SimuladorJugador, CadaSacudidaDeUnImpactoSePintaYSeVeEnAmarilloORojo) {
             if (k.Color_ventana() == Rojo && visto() == Rojo) ++vistosRojo;
         });
     // A destroyer's hit; every draw after the damage choice is the lowest.
-    sorteos({0.5f / 6, 7.5f / 8, 2.5f / 12});
+    prueba::GuionSorteos sorteos{0.5f / 6, 7.5f / 8, 2.5f / 12};
+    sorteos.Relleno(0.0f);
     Interno(k).Ejecuta_con_guardia([&] { Interno(k).Atacar_al_submarino(1, 1); });
 
     // Twenty shakes, alternating yellow and red, each painted and on the screen for its moment.

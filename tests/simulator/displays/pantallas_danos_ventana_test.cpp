@@ -6,10 +6,10 @@
 #include "simulator/displays/imagenes_danos.h"
 #include "simulator/displays/pantallas_danos.h"
 #include "simulator/displays/simulador_fixture.h"
+#include "support/guion_sorteos.h"
 
 #include <QTest>
 #include <cmath>
-#include <deque>
 
 using plataforma::Color;
 using plataforma::RGB;
@@ -347,16 +347,11 @@ TEST_F(PantallasDanosVentana, LasBateriasTomanElColorDeSuEstadoYLaLeyendaVaEnLaF
 TEST_F(PantallasDanosVentana, ElSonarReparadoConElManometroRotoEsperaAlManometro) {
     F_K5193& k = enPartida();
     // A destroyer's hit that breaks the depth gauge and the sonar; every later draw is the lowest.
-    std::deque<float> sorteos{0.5f / 6, 0.5f / 8, 0.0f, 6.5f / 12};
-    plataforma::generador().fijarFuentePrueba([&sorteos] {
-        if (sorteos.empty()) return 0.0f;
-        const float r = sorteos.front();
-        sorteos.pop_front();
-        return r;
-    });
+    prueba::GuionSorteos sorteos{0.5f / 6, 0.5f / 8, 0.0f, 6.5f / 12};
+    sorteos.Relleno(0.0f);
     const QPoint contenido = k.ventanaQt()->centralWidget()->pos();
     Interno(k).Atacar_al_submarino(1, 1);
-    plataforma::generador().fijarFuentePrueba({});
+    sorteos.Sin_guion();
     // The shaking over, the window is back in its place and colour, on the screen that was up.
     EXPECT_EQ(k.ventanaQt()->centralWidget()->pos(), contenido);
     EXPECT_EQ(k.Color_ventana(), k.Modulo().Color_formulario);

@@ -633,7 +633,7 @@ TEST(DanosPrioridad, EntrarEnLasAlarmasAcabaUnaRenumeracion) {
     Partida p;
     p.motor.B_prioridad_Click();
     p.motor.L_prioridad_Click(3);
-    p.motor.Termina_cambio_prioridad();
+    p.vista.Pantalla_apoyo(Pantalla_alarmas);
     EXPECT_FALSE(p.motor.v.Cambiando_prioridad);
     EXPECT_EQ(p.motor.v.Prioridades_asignadas, 0);
     EXPECT_EQ(p.vista.prioridades[3], "3");

@@ -123,14 +123,12 @@ TEST(MotorPasoLuz, LosDestellosDelCieloPintanSuColorYGanaElHundimiento) {
     p.motor.v.Paso_tiempo = 0.08f;
     p.motor.m.Reloj = 720.0f;
     p.motor.m.Aviso_impacto = 1.0f;
-    std::vector<float> sorteos = {0.2f, 0.7f};
-    size_t i = 0;
-    p.gen.fijarFuentePrueba([&] { return sorteos[i++ % sorteos.size()]; });
+    p.Sorteos({0.2f});
     p.motor.Paso_luz();
     EXPECT_EQ(p.motor.m.Color_cielo, RGB(255, 255, 0));
-    EXPECT_EQ(i, 1u) << "one draw for the one flash";
+    EXPECT_EQ(p.sacados, 1) << "one draw for the one flash";
     p.motor.m.Aviso_hundimiento = 1.0f;
-    i = 0;
+    p.Sorteos({0.2f, 0.7f});
     p.motor.Paso_luz();
     EXPECT_EQ(p.motor.m.Color_cielo, RGB(255, 0, 0)) << "the sinking's draw (0.7) comes last";
     p.motor.m.Aviso_impacto = 0.01f;
@@ -243,6 +241,48 @@ TEST(MotorPasoVista, SoloSeRedibujaLaPantallaVisible) {
         p.motor.m.Pantalla_actual = static_cast<uint8_t>(pantalla);
         p.motor.Simulacion_Timer();
         EXPECT_TRUE(p.vista.vistas.empty()) << pantalla;
+    }
+}
+
+// A screen the boat cannot show gives way to the alarms, whether its button brings it up or the tick redraws it.
+TEST(MotorPasoVista, UnaPantallaQueNoSePuedeMostrarDaPasoALasAlarmas) {
+    struct Caso {
+        uint8_t pantalla;
+        void (*rompe)(Nucleo_K5193&);
+    };
+    const Caso casos[] = {
+        {Pantalla_mapa, [](Nucleo_K5193& n) { n.v.Averias_instrumentos[3].Averiado = true; }},
+        {Pantalla_periscopio,
+         [](Nucleo_K5193& n) {   // broken, under water, the dive and the electric motors already announced
+             n.v.Averias[4].Averiado = true;
+             n.m.Profundidad = 10.0f;
+             n.m.En_inmersion = true;
+             n.m.En_superficie = false;
+             n.m.Tipo_maquinas = 2;
+         }},
+        {Pantalla_recorrido, [](Nucleo_K5193& n) { n.v.Averias_instrumentos[3].Averiado = true; }},
+        {Pantalla_profundidades, [](Nucleo_K5193& n) { n.v.Averias_instrumentos[1].Averiado = true; }},
+    };
+    for (const Caso& c : casos) {
+        const int pantalla = c.pantalla;
+        {
+            Partida p;
+            c.rompe(p.motor);
+            p.motor.C_botones_Click(pantalla - 1);
+            ASSERT_FALSE(p.vista.pantallas.empty());
+            EXPECT_EQ(p.vista.pantallas.back(), Pantalla_alarmas) << pantalla;
+            EXPECT_EQ(p.motor.m.Pantalla_actual, Pantalla_alarmas) << pantalla;
+        }
+        {
+            Partida p;
+            p.motor.C_botones_Click(pantalla - 1);
+            ASSERT_EQ(p.motor.m.Pantalla_actual, pantalla) << "shown while the boat can show it";
+            c.rompe(p.motor);
+            p.vista.pantallas.clear();
+            p.motor.Simulacion_Timer();
+            EXPECT_EQ(p.vista.pantallas, std::vector<uint8_t>{Pantalla_alarmas}) << pantalla;
+            EXPECT_EQ(p.motor.m.Pantalla_actual, Pantalla_alarmas) << pantalla;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/reloj.h"
 #include "simulator/engine/motor.h"
 #include "simulator/engine/motor_interno.h"
+#include "support/guion_sorteos.h"
 
 #include <gtest/gtest.h>
 
@@ -72,23 +73,45 @@ public:
     std::function<void()> durante_caja;            // run inside each box
     bool espera_completa = true;
 
-    // A defined screen is entered through the engine's own rule, as the window does.
+    // A screen is entered as the window enters it, through the engine's own calls: a defined screen goes to
+    // Entra_pantalla, and the screens whose first drawing is their view (the map, the periscope, the track and
+    // the depth history) then give way to the alarms as that view does. Only the per-tick views are recorded.
     void Pantalla_apoyo(uint8_t n) override {
         pantallas.push_back(n);
-        if (motor && pantallas::Pantalla_definida(n)) motor->Entra_pantalla(n);
+        if (!motor || !pantallas::Pantalla_definida(n)) return;
+        motor->Entra_pantalla(n);
+        switch (n) {
+        case Pantalla_mapa:
+        case Pantalla_periscopio:
+        case Pantalla_recorrido:
+        case Pantalla_profundidades: Da_paso_a_alarmas(n); break;
+        default: break;
+        }
     }
     void Muestra_imagen(Imagen i) override { imagenes.push_back(i); }
+    // The views of the map, the periscope, the track and the depth history first ask the engine whether the boat
+    // can show them, as the window's do; one that cannot has given way to the alarms screen.
     void Ver_mapa() override {
         ++vistas_mapa;
         vistas.push_back("Ver_mapa");
+        Da_paso_a_alarmas(Pantalla_mapa);
     }
     void Ver_sonar() override { vistas.push_back("Ver_sonar"); }
-    void Ver_periscopio() override { vistas.push_back("Ver_periscopio"); }
+    void Ver_periscopio() override {
+        vistas.push_back("Ver_periscopio");
+        Da_paso_a_alarmas(Pantalla_periscopio);
+    }
     void Ver_baterias() override { vistas.push_back("Ver_baterias"); }
     void Ver_alarmas() override { vistas.push_back("Ver_alarmas"); }
     void Ver_aguas() override { vistas.push_back("Ver_aguas"); }
-    void Ver_recorrido() override { vistas.push_back("Ver_recorrido"); }
-    void Ver_profundidades() override { vistas.push_back("Ver_profundidades"); }
+    void Ver_recorrido() override {
+        vistas.push_back("Ver_recorrido");
+        Da_paso_a_alarmas(Pantalla_recorrido);
+    }
+    void Ver_profundidades() override {
+        vistas.push_back("Ver_profundidades");
+        Da_paso_a_alarmas(Pantalla_profundidades);
+    }
     void Ver_radio() override { vistas.push_back("Ver_radio"); }
     void Ver_hundidos() override { vistas.push_back("Ver_hundidos"); }
     void Ver_estadisticas() override { vistas.push_back("Ver_estadisticas"); }
@@ -162,23 +185,25 @@ public:
         respuestas.pop_front();
         return r;
     }
+
+private:
+    void Da_paso_a_alarmas(uint8_t n) {
+        if (motor) motor->Da_paso_a_alarmas(n);
+    }
 };
 
-// Thrown by a scripted generator asked for a draw it has not got: the test ends there, naming the draw.
-struct Sorteo_no_esperado : std::runtime_error {
-    explicit Sorteo_no_esperado(int n)
-        : std::runtime_error("draw " + std::to_string(n) + " was not scripted and no fill value was named") {}
+// The bench's own generator, made before the script that drives it and gone after it.
+struct Generador_banco {
+    plataforma::Generador gen;
 };
 
 // The test bench: an engine on the fake window V, a generator, a manual clock and the program-wide values. The
-// tests drive the engine's core (motor), with its state, inner steps and helpers.
-// The draws are the generator's until the test scripts them: from Guion (or the first Sorteos or Relleno) on,
-// each draw is the next value queued, and once the queue has run out the fill value the test named; with none
-// named, running out ends the test.
+// tests drive the engine's core (motor), with its state, inner steps and helpers. The draws follow the rule of
+// prueba::GuionSorteos: the generator's own until the test scripts them, then the queue, then the fill value the
+// test named; a test that runs out with none named fails there, naming the draw.
 template <class V>
-struct Banco_de {
+struct Banco_de : Generador_banco, prueba::GuionSorteos {
     V vista;
-    plataforma::Generador gen;
     plataforma::RelojManual reloj;
     bool modo_codigos = false;
     uint8_t tipo_codigos = 0;
@@ -187,11 +212,7 @@ struct Banco_de {
     Modulo_K5193& m = motor.m;
     Ventana_K5193& v = motor.v;
 
-    std::deque<float> sorteos;       // the scripted draws still to come
-    std::optional<float> relleno;    // what a draw gives once they have run out
-    int sacados = 0;                 // draws taken since the script started
-
-    Banco_de() { vista.motor = &motor_ventana; }
+    Banco_de() : prueba::GuionSorteos(gen) { vista.motor = &motor_ventana; }
     Banco_de(const Banco_de&) = delete;
     Banco_de& operator=(const Banco_de&) = delete;
 
@@ -203,38 +224,6 @@ struct Banco_de {
         motor.Simulacion_Timer();
     }
 
-    // Every draw from now on is scripted.
-    void Guion() {
-        if (guion_) return;
-        guion_ = true;
-        gen.fijarFuentePrueba([this] {
-            ++sacados;
-            if (sorteos.empty()) {
-                if (!relleno) throw Sorteo_no_esperado(sacados);
-                return *relleno;
-            }
-            const float r = sorteos.front();
-            sorteos.pop_front();
-            return r;
-        });
-    }
-    void Sorteos(std::initializer_list<float> valores) { Sorteos(std::vector<float>(valores)); }
-    void Sorteos(const std::vector<float>& valores) {
-        Guion();
-        sorteos.insert(sorteos.end(), valores.begin(), valores.end());
-    }
-    void Relleno(float valor) {
-        Guion();
-        relleno = valor;
-    }
-    // The generator's own draws again.
-    void Sin_guion() {
-        gen.fijarFuentePrueba({});
-        guion_ = false;
-    }
-    // The draw that makes Int(Rnd * n) give k.
-    static float Da(int k, int n) { return (static_cast<float>(k) + 0.5f) / static_cast<float>(n); }
-
     // The crew's messages waiting to be shown, in order.
     QStringList Mensajes() const {
         QStringList l;
@@ -242,9 +231,6 @@ struct Banco_de {
             if (!c.isEmpty()) l << c;
         return l;
     }
-
-private:
-    bool guion_ = false;
 };
 using Banco = Banco_de<VistaFalsa>;
 
