@@ -40,7 +40,6 @@ void F_K5193::construir_menus() {
 
 namespace {
 
-const Fuente Negrita10{QStringLiteral("Courier"), 9.75, true};
 const Fuente Pequeña675{QStringLiteral("Small Fonts"), 6.75, true};
 const Fuente Pequeña6{QStringLiteral("Small Fonts"), 6, false};
 
@@ -149,7 +148,8 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
     t.push_back({crea_sobre<&K::P_pantallas, &K::lienzo_pantallas_>, 0, Cliente,
                  px(3, 37, img::AnchoPantalla, img::AltoPantalla, {}, {}, fuentes::Normal)});
     t.insert(t.end(), {
-        {crea<&K::L_mensajes>, 0, Cliente, px(3, 267, 423, 19, {}, {}, Negrita10), {.con_borde = true, .centrado = true}},
+        {crea<&K::L_mensajes>, 0, Cliente, px(3, 267, 423, 19, {}, {}, fuentes::CourierGrandeNegrita),
+         {.con_borde = true, .centrado = true}},
         {crea<&K::P_brujula>, 0, Cliente, px(3, 293, 65, 65)},
         {crea<&K::P_manometro>, 0, Cliente, px(251, 293, 65, 65)},
         {crea<&K::P_baterias>, 0, Cliente, px(78, 293, 53, 53)},
@@ -243,7 +243,8 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
         // The water pump's needle, a line placed by its ends.
         {[](K& k, int, QWidget* a, const Diseño&) -> QWidget* { return k.L_bomba.crear(a, 273, 46, 304, 64); }, 0,
          Apoyo, {}},
-        {crea<&K::List1>, 0, Apoyo, px(0, 0, img::AnchoPantalla, img::AltoPantalla, {}, {}, Negrita10),
+        {crea<&K::List1>, 0, Apoyo,
+         px(0, 0, img::AnchoPantalla, img::AltoPantalla, {}, {}, fuentes::CourierGrandeNegrita),
          {.tinta = RGB(255, 255, 0), .fondo = RGB(128, 64, 64)}},
         {crea<&K::Texto_impresora>, 0, Apoyo, px(0, 0, 422, 222, {}, {}, Pequeña675)},
         {crea<&K::I_carga>, 0, Apoyo, px(56, 176, 23, 23), {.estirada = true}},
