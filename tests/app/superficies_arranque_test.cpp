@@ -1,6 +1,7 @@
 // Start-up loads every window hidden; their picture surfaces make their images only when first used, and a
 // window shown afterwards looks exactly as it did when every surface was made (and cleared) at load.
 #include "collections/f_gene_sellos.h"
+#include "games/logica/f_logica.h"
 #include "games/puzzle/f_puzzle.h"
 #include "platform/lienzo.h"
 #include "platform/widgets/cuadro_imagen.h"
@@ -33,6 +34,7 @@ const VentanaMostrada Mostradas[] = {
     {"F_puzzle", [] () -> Ventana& { return Ventanas::F_puzzle(); }},
     {"F_K5193", [] () -> Ventana& { return Ventanas::F_K5193(); }},
     {"F_gene_Sellos", [] () -> Ventana& { return Ventanas::F_gene_Sellos(); }},
+    {"F_Logica", [] () -> Ventana& { return Ventanas::F_Logica(); }},
 };
 
 }  // namespace
@@ -70,6 +72,10 @@ TEST_F(SuperficiesArranque, LasSuperficiesDeLasVentanasOcultasNoTienenImagenHast
     F_K5193& simulador = Ventanas::F_K5193();
     ASSERT_TRUE(simulador.estaCargada());
     EXPECT_FALSE(simulador.Lienzo_pantallas().imagenCreada());
+    F_Logica& logica = Ventanas::F_Logica();
+    ASSERT_TRUE(logica.estaCargada());
+    EXPECT_TRUE(logica.I_patron->imagenPendiente()) << "the game prepared at load takes no sheet yet";
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(logica.P_selecciona[i]->lienzo().imagenCreada()) << "palette box " << i;
 
     // The first read makes the image, with the design photograph in it.
     EXPECT_NE(puzzle.P_entrada->lienzo().Point(512, 384), -1);

@@ -53,16 +53,20 @@ void F_Logica::Inicializa_juego() {
     P_pantalla->lienzo().Cls();
     VScroll1->fijarMax(logica::MaxPrimeraFila);
     logica::Prepara_juego(*this, generador());
-    // The sheet of the pairs window (which loads it when it is not loaded); its own copy once the program is
-    // closing and no window loads any more.
-    F_parejas& parejas = Ventanas::F_parejas();
-    const QImage hoja = parejas.asegurarCargada() ? parejas.I_patron[Juego_dibujos]->Picture()
-                                                  : recursos::hoja_parejas(Juego_dibujos);
-    I_patron->setPicture(hoja);
+    // The sheet of the pairs window (which loads it when it is not loaded; once the program is closing and no
+    // window loads any more, the same stored sheet). It and the palette's tiles are taken when the window first
+    // shows or reads them: a game prepared at start-up draws nothing.
+    Ventanas::F_parejas().asegurarCargada();
+    const int juego = Juego_dibujos;
+    auto hoja = [juego] {
+        F_parejas& parejas = Ventanas::F_parejas();
+        return parejas.asegurarCargada() ? parejas.I_patron[juego]->Picture() : recursos::hoja_parejas(juego);
+    };
+    I_patron->setPicture(hoja, QSize(recursos::LadoHoja, recursos::LadoHoja));
     for (int i = 0; i < logica::Huecos; ++i) {
         Lienzo& l = P_selecciona[i]->lienzo();
         l.Cls();
-        logica::Copia_ficha(l, hoja, Paleta[i], 0, 0);
+        l.dibujarAlCrear([this, t = Paleta[i]](Lienzo& d) { logica::Copia_ficha(d, I_patron->Picture(), t, 0, 0); });
     }
     VScroll1->fijarValue(0);
     Visualiza_pantalla();
@@ -113,7 +117,9 @@ void F_Logica::VScroll1_Change() {
 
 void F_Logica::Command1_Click() { Inicializa_juego(); }
 
-void F_Logica::Visualiza_pantalla() { logica::Visualiza_pantalla(*this, P_pantalla->lienzo(), I_patron->Picture()); }
+void F_Logica::Visualiza_pantalla() {
+    logica::Visualiza_pantalla(*this, P_pantalla->lienzo(), [this]() -> const QImage& { return I_patron->Picture(); });
+}
 
 void F_Logica::Compara_valores() { logica::Compara_valores(*this); }
 

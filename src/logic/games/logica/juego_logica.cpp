@@ -83,6 +83,11 @@ void Copia_ficha(plataforma::Lienzo& destino, const QImage& hoja, int t, double 
 }
 
 void Visualiza_pantalla(const EstadoLogica& e, plataforma::Lienzo& pantalla, const QImage& hoja) {
+    Visualiza_pantalla(e, pantalla, [&hoja]() -> const QImage& { return hoja; });
+}
+
+void Visualiza_pantalla(const EstadoLogica& e, plataforma::Lienzo& pantalla,
+                        const std::function<const QImage&()>& hoja) {
     using plataforma::RGB;
     for (int f = 0; f < FilasVistas; ++f) {
         const int g = e.Primera_fila + f;
@@ -91,7 +96,7 @@ void Visualiza_pantalla(const EstadoLogica& e, plataforma::Lienzo& pantalla, con
         for (int h = 0; h < Huecos; ++h) {
             const int t = e.Intentos[h][g];
             if (t == Vacio) continue;
-            Copia_ficha(pantalla, hoja, t, 40 * h + 8, y + 8);
+            Copia_ficha(pantalla, hoja(), t, 40 * h + 8, y + 8);
             pantalla.Box(40 * h + 6, y + 6, 40 * h + 42, y + 42, plataforma::Negro);
         }
         // A scored row is a full one: its number and pegs come once, the same wherever a slot would draw them.

@@ -4,6 +4,7 @@
 // find it, and the view of nine rows of 40 pixels. The window F_Logica holds this state as its own fields.
 #include <QImage>
 #include <cstdint>
+#include <functional>
 
 namespace plataforma {
 class Generador;
@@ -61,6 +62,9 @@ void Compara_valores(EstadoLogica& e);
 // Draws the rows shown (Primera_fila and the eight below, never beyond row 25) on top of what the surface holds:
 // tiles of `hoja` in black boxes, and for scored rows the row number and the pegs.
 void Visualiza_pantalla(const EstadoLogica& e, plataforma::Lienzo& pantalla, const QImage& hoja);
+// The same with the sheet asked for only when a tile is drawn (a board with no tile needs no sheet).
+void Visualiza_pantalla(const EstadoLogica& e, plataforma::Lienzo& pantalla,
+                        const std::function<const QImage&()>& hoja);
 
 // Tile t (0..48) of a sheet copied unstretched to (x, y).
 void Copia_ficha(plataforma::Lienzo& destino, const QImage& hoja, int t, double x, double y);
