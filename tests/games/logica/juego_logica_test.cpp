@@ -126,7 +126,7 @@ TEST(JuegoLogicaDibujo, FichasCajasNumerosYClavijas) {
     Coloca_ficha(e, 4);   // row 1: one tile, not scored
     plataforma::Lienzo l(293, 369);
     const QImage hoja = juegos::hojaFixture(1);
-    Visualiza_pantalla(e, l, hoja);
+    Visualiza_pantalla(e, l, [&hoja]() -> const QImage& { return hoja; });
 
     // Row 0 (y 0): tile 10 + i in slot h at (40h + 8, 8), in a black box from (40h + 6, 6) to (40h + 42, 42).
     const int fichas[] = {10, 11, 13, 12, 15, 10};
@@ -165,7 +165,8 @@ TEST(JuegoLogicaDibujo, NuncaDibujaMasAllaDeLaFila25) {
         for (int16_t& t : slot) t = 3;
     e.Primera_fila = 22;   // past the bar's range: only rows 22..25 exist
     plataforma::Lienzo l(293, 369);
-    Visualiza_pantalla(e, l, juegos::hojaFixture(0));
+    const QImage hoja = juegos::hojaFixture(0);
+    Visualiza_pantalla(e, l, [&hoja]() -> const QImage& { return hoja; });
     EXPECT_EQ(l.Point(8, 3 * 40 + 8), juegos::colorFicha(0, 3));
     EXPECT_EQ(l.Point(8, 4 * 40 + 8), plataforma::Blanco);
 }

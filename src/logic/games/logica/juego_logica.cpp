@@ -82,10 +82,6 @@ void Copia_ficha(plataforma::Lienzo& destino, const QImage& hoja, int t, double 
     destino.PaintPicture(hoja, x, y, 32, 32, 32 * (t % 7), 32 * (t / 7), 32, 32);
 }
 
-void Visualiza_pantalla(const EstadoLogica& e, plataforma::Lienzo& pantalla, const QImage& hoja) {
-    Visualiza_pantalla(e, pantalla, [&hoja]() -> const QImage& { return hoja; });
-}
-
 void Visualiza_pantalla(const EstadoLogica& e, plataforma::Lienzo& pantalla,
                         const std::function<const QImage&()>& hoja) {
     using plataforma::RGB;

@@ -60,9 +60,8 @@ void Siguiente_fila(EstadoLogica& e);
 void Compara_valores(EstadoLogica& e);
 
 // Draws the rows shown (Primera_fila and the eight below, never beyond row 25) on top of what the surface holds:
-// tiles of `hoja` in black boxes, and for scored rows the row number and the pegs.
-void Visualiza_pantalla(const EstadoLogica& e, plataforma::Lienzo& pantalla, const QImage& hoja);
-// The same with the sheet asked for only when a tile is drawn (a board with no tile needs no sheet).
+// tiles of the sheet `hoja` gives in black boxes, and for scored rows the row number and the pegs. The sheet is
+// asked for only when a tile is drawn (a board with no tile needs no sheet).
 void Visualiza_pantalla(const EstadoLogica& e, plataforma::Lienzo& pantalla,
                         const std::function<const QImage&()>& hoja);
 
