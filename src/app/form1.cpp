@@ -97,9 +97,7 @@ void Form1::Form_Load() {
     // The shared generator, reseeded from the clock.
     Randomize();
 
-    // The other windows, loaded hidden.
-    // The logic game takes a tile sheet from the pairs window, loaded just before it. F_Cromos and
-    // F_Mision_Destruc wait for their first use.
+    // The other windows, loaded hidden. F_Cromos and F_Mision_Destruc wait for their first use.
     Ventana* const arranque[] = {&Ventanas::F_acerca(),  &Ventanas::F_Coleccion(),    &Ventanas::F_vista_P(),
                                  &Ventanas::F_puzzle(),  &Ventanas::F_muestra(),      &Ventanas::F_parejas(),
                                  &Ventanas::F_Logica(),  &Ventanas::F_Detective(),    &Ventanas::F_Mision_Detec(),

@@ -1,7 +1,5 @@
 #include "games/logica/f_logica.h"
 
-#include "app/ventanas.h"
-#include "games/parejas/f_parejas.h"
 #include "games/premios/premios.h"
 #include "platform/aleatorio.h"
 #include "platform/color.h"
@@ -53,16 +51,10 @@ void F_Logica::Inicializa_juego() {
     P_pantalla->lienzo().Cls();
     VScroll1->fijarMax(logica::MaxPrimeraFila);
     logica::Prepara_juego(*this, generador());
-    // The sheet of the pairs window (which loads it when it is not loaded; once the program is closing and no
-    // window loads any more, the same stored sheet). It and the palette's tiles are taken when the window first
-    // shows or reads them: a game prepared at start-up draws nothing.
-    Ventanas::F_parejas().asegurarCargada();
-    const int juego = Juego_dibujos;
-    auto hoja = [juego] {
-        F_parejas& parejas = Ventanas::F_parejas();
-        return parejas.asegurarCargada() ? parejas.I_patron[juego]->Picture() : recursos::hoja_parejas(juego);
-    };
-    I_patron->setPicture(hoja, QSize(recursos::LadoHoja, recursos::LadoHoja));
+    // The pairs game's stored sheet, the one its window shows. It and the palette's tiles are taken when the
+    // window first shows or reads them: a game prepared at start-up draws nothing.
+    I_patron->setPicture([juego = Juego_dibujos] { return recursos::hoja_parejas(juego); },
+                         QSize(recursos::LadoHoja, recursos::LadoHoja));
     for (int i = 0; i < logica::Huecos; ++i) {
         Lienzo& l = P_selecciona[i]->lienzo();
         l.Cls();

@@ -1,6 +1,6 @@
 #pragma once
 // The photo logic game: find a hidden row of six tiles from a palette of six, in 25 rows of guesses scored with
-// red and blue pegs. The tiles come from a sheet of the pairs window. Loading the window deals a game, so one is
+// red and blue pegs. The tiles come from one of the pairs game's sheets. Loading the window deals a game, so one is
 // ready before the window is ever shown. A win opens a gift trading-card file. The rules are in juego_logica.
 #include "logic/games/logica/juego_logica.h"
 #include "platform/widgets/caja_imagen.h"

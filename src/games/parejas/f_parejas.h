@@ -1,7 +1,8 @@
 #pragma once
 // The photo pairs game: a board of 10 x 10 covered cells hiding 50 pairs of tiles. The opener sets Modo_parejas
 // (1 from the menu, no clock; 2 hard, 480 s; 3 easy, 900 s), calls Inicializa_juego and shows the window. The
-// window also holds the four tile sheets that the logic game borrows. The game's rules are in tablero_parejas.
+// window also holds the four stored tile sheets (the logic game takes its own from the same store). The game's
+// rules are in tablero_parejas.
 #include "games/premios/barra_tiempo.h"
 #include "logic/games/parejas/tablero_parejas.h"
 #include "platform/widgets/caja_imagen.h"

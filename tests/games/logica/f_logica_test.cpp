@@ -1,4 +1,5 @@
 #include "games/juegos_fixture.h"
+#include "resources/fichas_parejas.h"
 
 #include <QTest>
 #include <set>
@@ -8,11 +9,12 @@ using juegos::colorFicha;
 
 class VentanaLogica : public VentanaDeColeccion {
 protected:
-    // The logic window loaded with the pairs window's sheets replaced by the fixture ones.
+    // The logic window loaded and shown, the game it dealt drawing from the fixture sheet of its Juego_dibujos in
+    // place of the stored one (put in before anything has drawn from the sheet).
     F_Logica& abrir() {
-        juegos::ponerHojasFixture(Ventanas::F_parejas());
         F_Logica& l = Ventanas::F_Logica();
         l.cargar();
+        l.I_patron->setPicture(juegos::hojaFixture(l.Juego_dibujos));
         l.mostrar();
         return l;
     }
@@ -45,7 +47,7 @@ TEST_F(VentanaLogica, DiseñoDeLaVentana) {
     EXPECT_FALSE(l.I_patron->isVisible());
 }
 
-TEST_F(VentanaLogica, CargarLaVentanaReparteUnJuegoConLasFichasDeLaVentanaDeParejas) {
+TEST_F(VentanaLogica, CargarLaVentanaReparteUnJuegoConLasFichasDeSuHoja) {
     F_Logica& l = abrir();
     EXPECT_EQ(l.I_patron->Picture(), juegos::hojaFixture(l.Juego_dibujos));
     for (int i = 0; i < 6; ++i) {
@@ -54,6 +56,24 @@ TEST_F(VentanaLogica, CargarLaVentanaReparteUnJuegoConLasFichasDeLaVentanaDePare
     }
     EXPECT_EQ(l.Fila_actual, 0);
     EXPECT_EQ(l.Hueco_actual, 0);
+}
+
+TEST_F(VentanaLogica, CadaJuegoTomaLaHojaGuardadaDeSuJuegoDeDibujos) {
+    F_Logica& l = Ventanas::F_Logica();
+    l.cargar();
+    l.mostrar();
+    for (int juego = 0; juego < 4; ++juego) {
+        if (juego > 0) l.Command1->pulsar();
+        const QImage& hoja = recursos::hoja_parejas(l.Juego_dibujos);
+        EXPECT_EQ(l.I_patron->Picture(), hoja) << "game " << juego;
+        for (int i = 0; i < 6; ++i) {
+            const int t = l.Paleta[i];
+            const Lienzo& caja = l.P_selecciona[i]->lienzo();
+            for (const QPoint p : {QPoint(0, 0), QPoint(13, 21), QPoint(31, 31)})
+                EXPECT_EQ(caja.Point(p.x(), p.y()), desdeQRgb(hoja.pixel(32 * (t % 7) + p.x(), 32 * (t / 7) + p.y())))
+                    << "game " << juego << ", palette box " << i;
+        }
+    }
 }
 
 TEST_F(VentanaLogica, ElDobleClicRellenaYPuntuaLaFila) {
