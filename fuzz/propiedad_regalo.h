@@ -16,22 +16,23 @@ namespace fuzz::regalo {
 
 // The seed corpus (fuzz/corpus/fuzz_regalo): a clear bitmap, a clear JPEG and a scrambled gift card.
 inline void escribirSemillas(const QDir& dir) {
-    using regalos::TipoRegalo;
+    using colecciones::TipoColeccion;
     QImage img(32, 24, QImage::Format_RGB32);
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 32; ++x) img.setPixel(x, y, qRgb(x * 8, y * 10, (x + y) * 4));
     fuzz::guardar(dir, "cuno_claro", QByteArray(1, char(2)) + plataforma::codificarBmp(img));
     fuzz::guardar(dir, "cromo_claro", QByteArray(1, char(3)) + plataforma::codificarJpg(img, 88));
     fuzz::guardar(dir, "cromo_regalo",
-                  QByteArray(1, char(1)) + regalos::descifrarRegalo(plataforma::codificarJpg(img, 88), TipoRegalo::Cromo));
+                  QByteArray(1, char(1)) +
+                      regalos::descifrarRegalo(plataforma::codificarJpg(img, 88), TipoColeccion::Cromos));
 }
 
 // The property on one input: the new name carries the picture's extension; decoding changes the first 100
 // bytes only; a picture is either refused with a numbered error or decoded. Raises InvarianteRota when it breaks.
 inline void propiedad(const uint8_t* datos, size_t tamaño) {
-    using regalos::TipoRegalo;
+    using colecciones::TipoColeccion;
     if (tamaño < 1) return;
-    const TipoRegalo tipo = (datos[0] & 1) ? TipoRegalo::Cromo : TipoRegalo::Cuño;
+    const TipoColeccion tipo = (datos[0] & 1) ? TipoColeccion::Cromos : TipoColeccion::Cuños;
     QByteArray d(reinterpret_cast<const char*>(datos + 1), static_cast<qsizetype>(tamaño - 1));
 
     // The target name of a path made of the first bytes.

@@ -89,9 +89,9 @@ QByteArray datosCromos(const QImage& imagen, const Coleccion& c, int calidad) {
     return cifrar(d, colecciones::claves::Cola_cromos, static_cast<int>(d.size()) - 99, 99);
 }
 
-QByteArray datosRegalo(const QByteArray& imagen, regalos::TipoRegalo tipo) {
-    return cifrar(imagen, tipo == regalos::TipoRegalo::Cuño ? colecciones::claves::Regalo_cuño
-                                                            : colecciones::claves::Regalo_cromo);
+QByteArray datosRegalo(const QByteArray& imagen, colecciones::TipoColeccion tipo) {
+    return cifrar(imagen, tipo == colecciones::TipoColeccion::Cuños ? colecciones::claves::Regalo_cuño
+                                                                    : colecciones::claves::Regalo_cromo);
 }
 
 }  // namespace fixtures

@@ -43,6 +43,6 @@ QByteArray datosCuños(const QImage& imagen, const Coleccion& c = {});
 QByteArray datosCromos(const QImage& imagen, const Coleccion& c = {}, int calidad = 88);
 
 // The bytes of a gift file from a picture's file bytes (the first 100 combined with the kind's gift key).
-QByteArray datosRegalo(const QByteArray& imagen, regalos::TipoRegalo tipo);
+QByteArray datosRegalo(const QByteArray& imagen, colecciones::TipoColeccion tipo);
 
 }  // namespace fixtures

@@ -118,5 +118,5 @@ void F_Logica::Compara_valores() { logica::Compara_valores(*this); }
 void F_Logica::Coge_cromo_regalo() {
     // Called by other games: the window (and its dialog) must be there.
     if (!asegurarCargada()) return;
-    premios::Coge_regalo(regalos::TipoRegalo::Cromo);
+    premios::Coge_regalo(colecciones::TipoColeccion::Cromos);
 }

@@ -114,7 +114,7 @@ void F_parejas::Temporizador_Timer() {
     if (t.ocultar) ocultar();
 }
 
-void F_parejas::Dile_codigo() { premios::Dile_codigo(premios::Coleccion::Cuños); }
+void F_parejas::Dile_codigo() { premios::Dile_codigo(colecciones::TipoColeccion::Cuños); }
 
 // Closing the pairs game ends whatever pairs mode was set.
 void F_parejas::Form_Unload() { Module1().Modo_parejas = 0; }

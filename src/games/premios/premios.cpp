@@ -11,6 +11,7 @@
 #include "games/parejas/f_parejas.h"
 #include "games/puzzle/f_puzzle.h"
 #include "logic/games/premios/eleccion_premio.h"
+#include "logic/games/regalos/regalos.h"
 #include "platform/aleatorio.h"
 #include "platform/error.h"
 #include "platform/widgets/dialogo_comun.h"
@@ -18,6 +19,7 @@
 #include "platform/widgets/diseno.h"
 
 using namespace plataforma;
+using colecciones::TipoColeccion;
 
 namespace premios {
 
@@ -36,8 +38,8 @@ void enmarcar(VentanaColeccion& ventana, bool cuños, int n) {
 
 }  // namespace
 
-void Dile_codigo(Coleccion coleccion) {
-    const bool cuños = coleccion == Coleccion::Cuños;
+void Dile_codigo(TipoColeccion coleccion) {
+    const bool cuños = coleccion == TipoColeccion::Cuños;
     Module1_t& m = Module1();
     Beep();
 
@@ -66,7 +68,7 @@ void Dile_codigo(Coleccion coleccion) {
         } else {
             // The collection window shown in front, the letters typed, VALIDAR pressed: its own validation marks
             // the item owned, redraws the checklist and writes the mark into the collection file.
-            Entrega_codigo(cuños ? colecciones::TipoColeccion::Cuños : colecciones::TipoColeccion::Cromos, n);
+            Entrega_codigo(coleccion, n);
         }
     }
 
@@ -77,9 +79,9 @@ void Dile_codigo(Coleccion coleccion) {
         Ventanas::F_puzzle().ocultar();
 }
 
-void Coge_regalo(regalos::TipoRegalo tipo) {
-    DialogoComun& dialogo = tipo == regalos::TipoRegalo::Cromo ? Ventanas::F_Logica().CommonDialog1
-                                                               : Ventanas::F_puzzle().CommonDialog1;
+void Coge_regalo(TipoColeccion tipo) {
+    DialogoComun& dialogo = tipo == TipoColeccion::Cromos ? Ventanas::F_Logica().CommonDialog1
+                                                          : Ventanas::F_puzzle().CommonDialog1;
     try {
         dialogo.CancelError = true;
         dialogo.DefaultExt = regalos::extensionRegalo(tipo);

@@ -5,17 +5,16 @@
 //   in the collection they serve;
 // - the opening of a gift file chosen by the player (F_puzzle.Coge_regalo for gift die stamps,
 //   F_Logica.Coge_cromo_regalo for gift trading cards), over the gift-file rules of logic/games/regalos.
-#include "logic/games/premios/eleccion_premio.h"
-#include "logic/games/regalos/regalos.h"
+#include "platform/tipo_coleccion.h"
 
 namespace premios {
 
 // The award after a won game started by a collection window for one of its items: chooses the item, frames it
 // in the collection window, announces it and, unless it is owned already, types its code into the collection
 // window and presses VALIDAR; then hides the game window (F_parejas or F_puzzle).
-void Dile_codigo(Coleccion coleccion);
+void Dile_codigo(colecciones::TipoColeccion coleccion);
 
 // Asks for a gift file of the kind and opens it as a plain picture next to it.
-void Coge_regalo(regalos::TipoRegalo tipo);
+void Coge_regalo(colecciones::TipoColeccion tipo);
 
 }  // namespace premios

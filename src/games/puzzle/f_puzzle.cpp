@@ -487,11 +487,11 @@ void F_puzzle::Oculta_muestra() {
 
 // ---- Prizes ------------------------------------------------------------------------------------------------------
 
-void F_puzzle::Dile_codigo() { premios::Dile_codigo(premios::Coleccion::Cromos); }
+void F_puzzle::Dile_codigo() { premios::Dile_codigo(colecciones::TipoColeccion::Cromos); }
 
 void F_puzzle::Coge_regalo() {
     cargar();
-    premios::Coge_regalo(regalos::TipoRegalo::Cuño);
+    premios::Coge_regalo(colecciones::TipoColeccion::Cuños);
 }
 
 // Closing the puzzle ends whatever puzzle mode was set, and nothing of the board or the countdown survives it:

@@ -13,6 +13,7 @@
 // Every failure raises plataforma::ErrorPlataforma; the windows show "ARCHIVO NO RECONOCIDO" (loading) or end
 // silently (generator). Cancelled dialogs never reach this code.
 #include "logic/app/estado_programa.h"
+#include "platform/tipo_coleccion.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -23,8 +24,6 @@
 #include <cstdint>
 
 namespace colecciones {
-
-enum class TipoColeccion { Cuños = 1, Cromos = 2 };
 
 // Which head key a loaded file carried.
 enum class ClaveCabecera { Personal, Nueva };

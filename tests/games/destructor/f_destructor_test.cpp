@@ -178,7 +178,7 @@ TEST_F(VentanaDestructor, GanarANivelCuatroTraeElRegalo) {
     ponerSubmarino(d.Juego, 1, 12, 14, 1, 1);
     const QString regalo = carpeta.filePath(QStringLiteral("barco.rpw"));
     const QByteArray bmp = QByteArray("BM", 2) + QByteArray(300, 'm');
-    fixtures::escribir(regalo, fixtures::datosRegalo(bmp, regalos::TipoRegalo::Cuño));
+    fixtures::escribir(regalo, fixtures::datosRegalo(bmp, colecciones::TipoColeccion::Cuños));
     GuionDialogos guion;
     guion.msgBox(QStringLiteral("ENHORABUENA, GANASTE EL JUEGO"), vbOKOnly, QStringLiteral("GANASTE"));
     guion.msgBox(QStringLiteral("MUY BIEN, ACABASTE EL JUEGO,PREPARATE PARA EL REGALO"), vbInformation,

@@ -370,7 +370,7 @@ TEST_F(DetectiveVentana, UnCasoNormalResueltoGanaUnCromoDeRegalo) {
     F_Detective& d = empezar();
     const QString regalo = carpeta.filePath(QStringLiteral("foto.spw"));
     const QByteArray jpg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(300, 'j');
-    fixtures::escribir(regalo, fixtures::datosRegalo(jpg, regalos::TipoRegalo::Cromo));
+    fixtures::escribir(regalo, fixtures::datosRegalo(jpg, colecciones::TipoColeccion::Cromos));
     d.caso.Persona_elegida = d.caso.Asesino;
     d.caso.Hora_pregunta = d.caso.Hora_crimen;
     const auto horario = d.caso.Horario;

@@ -172,7 +172,7 @@ TEST_F(VentanaParejas, GanarDesdeElMenuFelicitaYAbreElCromoDeRegalo) {
     F_parejas& p = empezar(1);
     const QString regalo = ruta(QStringLiteral("foto.spw"));
     const QByteArray jpg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(300, 'j');
-    fixtures::escribir(regalo, fixtures::datosRegalo(jpg, regalos::TipoRegalo::Cromo));
+    fixtures::escribir(regalo, fixtures::datosRegalo(jpg, colecciones::TipoColeccion::Cromos));
     for (int t = 0; t < 49; ++t) {
         const auto [a, b] = celdasDe(p, t);
         pulsar(p, a);

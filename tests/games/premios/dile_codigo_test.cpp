@@ -160,7 +160,7 @@ TEST_F(EntregaDePremio, ElCromoDeRegaloSeAbreComoJpgYCancelarNoCambiaNada) {
     QByteArray jpg("\xFF\xD8\xFF\xE0", 4);
     for (int i = 0; i < 400; ++i) jpg.append(static_cast<char>(i * 7));
     const QString regalo = ruta(QStringLiteral("amigo.spw"));
-    fixtures::escribir(regalo, fixtures::datosRegalo(jpg, regalos::TipoRegalo::Cromo));
+    fixtures::escribir(regalo, fixtures::datosRegalo(jpg, colecciones::TipoColeccion::Cromos));
 
     {
         const auto antes = prueba::fotoCarpeta(carpeta.path());
@@ -201,7 +201,7 @@ TEST_F(EntregaDePremio, UnRegaloIlegibleDiceArchivoNoReconocido) {
 TEST_F(EntregaDePremio, ElCuñoDeRegaloSeAbreComoBmp) {
     const QByteArray bmp = QByteArray("BM") + QByteArray(300, '\x11');
     const QString regalo = ruta(QStringLiteral("regalo.rpw"));
-    fixtures::escribir(regalo, fixtures::datosRegalo(bmp, regalos::TipoRegalo::Cuño));
+    fixtures::escribir(regalo, fixtures::datosRegalo(bmp, colecciones::TipoColeccion::Cuños));
     prueba::GuionDialogos guion;
     guion.abrir(regalo);
     Ventanas::F_puzzle().Coge_regalo();

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-using premios::Coleccion;
+using colecciones::TipoColeccion;
 using premios::Elige_premio;
 
 namespace {
@@ -44,8 +44,8 @@ std::array<bool, 17> poseidos(std::initializer_list<int> items) {
 TEST(EleccionPremio, EnModoDificilEsElNumeroGuardadoSinSacarNada) {
     for (const int16_t modo : {0, 1, 2, 4}) {
         Guion s({});
-        EXPECT_EQ(Elige_premio(Coleccion::Cuños, modo, 7, poseidos({7}), s.g), 7);
-        EXPECT_EQ(Elige_premio(Coleccion::Cromos, modo, 13, {}, s.g), 13);
+        EXPECT_EQ(Elige_premio(TipoColeccion::Cuños, modo, 7, poseidos({7}), s.g), 7);
+        EXPECT_EQ(Elige_premio(TipoColeccion::Cromos, modo, 13, {}, s.g), 13);
         EXPECT_EQ(s.usados, 0u);
     }
 }
@@ -53,29 +53,29 @@ TEST(EleccionPremio, EnModoDificilEsElNumeroGuardadoSinSacarNada) {
 TEST(EleccionPremio, FacilOchoDeDiezUnItemAlAzarSinEl13DeLosCuños) {
     {
         Guion s({dado(3), item(13), item(13), item(5)});
-        EXPECT_EQ(Elige_premio(Coleccion::Cuños, 3, 1, {}, s.g), 5);
+        EXPECT_EQ(Elige_premio(TipoColeccion::Cuños, 3, 1, {}, s.g), 5);
         EXPECT_EQ(s.usados, 4u);
     }
     {
         Guion s({dado(10), item(13)});
-        EXPECT_EQ(Elige_premio(Coleccion::Cromos, 3, 1, {}, s.g), 13) << "card 13 can be the prize";
+        EXPECT_EQ(Elige_premio(TipoColeccion::Cromos, 3, 1, {}, s.g), 13) << "card 13 can be the prize";
     }
 }
 
 TEST(EleccionPremio, FacilDosDeDiezBuscaUnoQueYaTienes) {
     {
         Guion s({dado(2), item(4), item(9)});
-        EXPECT_EQ(Elige_premio(Coleccion::Cuños, 3, 1, poseidos({9}), s.g), 9);
+        EXPECT_EQ(Elige_premio(TipoColeccion::Cuños, 3, 1, poseidos({9}), s.g), 9);
     }
     {
         // The owned die stamp 13 never ends the search for die stamps...
         Guion s({dado(1), item(13), item(2)});
-        EXPECT_EQ(Elige_premio(Coleccion::Cuños, 3, 1, poseidos({13, 2}), s.g), 2);
+        EXPECT_EQ(Elige_premio(TipoColeccion::Cuños, 3, 1, poseidos({13, 2}), s.g), 2);
     }
     {
         // ... but card 13 does.
         Guion s({dado(1), item(13)});
-        EXPECT_EQ(Elige_premio(Coleccion::Cromos, 3, 1, poseidos({13}), s.g), 13);
+        EXPECT_EQ(Elige_premio(TipoColeccion::Cromos, 3, 1, poseidos({13}), s.g), 13);
     }
 }
 
@@ -89,7 +89,7 @@ TEST(EleccionPremio, LaBusquedaParaTrasNoventaYUnaSacadasPasaLoQuePase) {
     Guion s(v);
     std::array<bool, 17> p{};
     p[6] = true;
-    EXPECT_EQ(Elige_premio(Coleccion::Cuños, 3, 1, p, s.g), 11);
+    EXPECT_EQ(Elige_premio(TipoColeccion::Cuños, 3, 1, p, s.g), 11);
     EXPECT_EQ(s.usados, v.size());
 }
 
@@ -97,7 +97,7 @@ TEST(EleccionPremio, FacilSinNadaPoseidoNuncaDaElCuño13) {
     plataforma::Generador g;
     g.fijarEstado(0x2A2A2A);
     for (int i = 0; i < 2000; ++i) {
-        const int16_t n = Elige_premio(Coleccion::Cuños, 3, 1, {}, g);
+        const int16_t n = Elige_premio(TipoColeccion::Cuños, 3, 1, {}, g);
         ASSERT_GE(n, 1);
         ASSERT_LE(n, 16);
         ASSERT_NE(n, 13);
@@ -115,7 +115,7 @@ TEST(EleccionPremio, UnaTiradaDeExactamenteUnoEsElItem16) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        for (const Coleccion coleccion : {Coleccion::Cuños, Coleccion::Cromos}) {
+        for (const TipoColeccion coleccion : {TipoColeccion::Cuños, TipoColeccion::Cromos}) {
             Guion s(c.tiradas);
             EXPECT_EQ(Elige_premio(coleccion, 3, 1, c.poseidos, s.g), 16);
             EXPECT_EQ(s.usados, c.tiradas.size());
@@ -137,7 +137,7 @@ TEST(EleccionPremio, UnaFuenteAtascadaEnElCuño13NoCuelgaElSorteo) {
             ++tiradas;
             return tiradas == 1 ? c.dado : tiradas <= c.antesDelItem + azar::Max_sorteos ? item(13) : item(1);
         });
-        EXPECT_EQ(Elige_premio(Coleccion::Cuños, 3, 1, poseidos({13}), g), 14);
+        EXPECT_EQ(Elige_premio(TipoColeccion::Cuños, 3, 1, poseidos({13}), g), 14);
         EXPECT_EQ(tiradas, c.antesDelItem + azar::Max_sorteos);
     }
 }

@@ -301,7 +301,8 @@ TEST_F(VentanaPuzzle, GanarCientoVeintiunaPiezasPropiasAbreElCuñoDeRegalo) {
     F_puzzle& p = abrirPropio();
 
     // Won by the last drop ...
-    fixtures::escribir(ruta(QStringLiteral("regalo.rpw")), fixtures::datosRegalo(bmp, regalos::TipoRegalo::Cuño));
+    fixtures::escribir(ruta(QStringLiteral("regalo.rpw")),
+                       fixtures::datosRegalo(bmp, colecciones::TipoColeccion::Cuños));
     p.Menu_121->elegir();
     casiResuelto(p, 0, 120);
     clic(p, 0);
@@ -320,7 +321,7 @@ TEST_F(VentanaPuzzle, GanarCientoVeintiunaPiezasPropiasAbreElCuñoDeRegalo) {
     EXPECT_FALSE(QFile::exists(ruta(QStringLiteral("regalo.rpw"))));
 
     // ... and by a deal that leaves every piece in its own cell.
-    fixtures::escribir(ruta(QStringLiteral("otro.rpw")), fixtures::datosRegalo(bmp, regalos::TipoRegalo::Cuño));
+    fixtures::escribir(ruta(QStringLiteral("otro.rpw")), fixtures::datosRegalo(bmp, colecciones::TipoColeccion::Cuños));
     int k = 0;
     generador().fijarFuentePrueba([&] { return (k++ + 0.5f) / 121; });
     {

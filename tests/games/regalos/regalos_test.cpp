@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-using regalos::TipoRegalo;
+using colecciones::TipoColeccion;
 using plataforma::ErrorPlataforma;
 
 namespace {
@@ -33,13 +33,13 @@ protected:
 
 TEST_F(Regalos, UnRegaloDeCuñoSeVuelveSuBmpYReemplazaUnoAnterior) {
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(120, 120, 4));
-    const QByteArray regalo = fixtures::datosRegalo(bmp, TipoRegalo::Cuño);
+    const QByteArray regalo = fixtures::datosRegalo(bmp, TipoColeccion::Cuños);
     ASSERT_NE(regalo.left(100), bmp.left(100));
     ASSERT_EQ(regalo.mid(100), bmp.mid(100));
     const QString p = escribir("regalo.rpw", regalo);
     escribir("regalo.bmp", QByteArray("una imagen vieja"));
 
-    EXPECT_EQ(regalos::abrirRegalo(p, TipoRegalo::Cuño), ruta("regalo.bmp"));
+    EXPECT_EQ(regalos::abrirRegalo(p, TipoColeccion::Cuños), ruta("regalo.bmp"));
     const auto despues = prueba::fotoCarpeta(dir_.path());
     EXPECT_EQ(despues.keys(), QStringList{"regalo.bmp"});
     EXPECT_EQ(despues["regalo.bmp"], bmp);
@@ -48,8 +48,8 @@ TEST_F(Regalos, UnRegaloDeCuñoSeVuelveSuBmpYReemplazaUnoAnterior) {
 
 TEST_F(Regalos, UnRegaloDeCromoSeVuelveSuJpeg) {
     const QByteArray jpg = plataforma::codificarJpg(fixtures::imagenPatron(160, 120, 8), 88);
-    const QString p = escribir("foto.spw", fixtures::datosRegalo(jpg, TipoRegalo::Cromo));
-    EXPECT_EQ(regalos::abrirRegalo(p, TipoRegalo::Cromo), ruta("foto.jpg"));
+    const QString p = escribir("foto.spw", fixtures::datosRegalo(jpg, TipoColeccion::Cromos));
+    EXPECT_EQ(regalos::abrirRegalo(p, TipoColeccion::Cromos), ruta("foto.jpg"));
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()).keys(), QStringList{"foto.jpg"});
     EXPECT_EQ(fixtures::leer(ruta("foto.jpg")), jpg);
 }
@@ -57,8 +57,8 @@ TEST_F(Regalos, UnRegaloDeCromoSeVuelveSuJpeg) {
 TEST_F(Regalos, LaClaveDeLaOtraClaseNoDaImagenPeroElArchivoSeRenombraIgual) {
     // The content is not examined; the main window reports it when it tries to load the picture.
     const QByteArray jpg = plataforma::codificarJpg(fixtures::imagenPatron(160, 120, 8), 88);
-    const QString p = escribir("foto.spw", fixtures::datosRegalo(jpg, TipoRegalo::Cromo));
-    const QString n = regalos::abrirRegalo(p, TipoRegalo::Cuño);
+    const QString p = escribir("foto.spw", fixtures::datosRegalo(jpg, TipoColeccion::Cromos));
+    const QString n = regalos::abrirRegalo(p, TipoColeccion::Cuños);
     EXPECT_EQ(n, ruta("foto.bmp"));
     EXPECT_THROW(plataforma::leerImagen(n), ErrorPlataforma);
 }
@@ -66,27 +66,27 @@ TEST_F(Regalos, LaClaveDeLaOtraClaseNoDaImagenPeroElArchivoSeRenombraIgual) {
 TEST(RegalosNombre, SeReemplazaElSufijoDelNombreDeArchivo) {
     struct Caso {
         QString ruta;
-        TipoRegalo tipo;
+        TipoColeccion tipo;
         QString destino;
     } casos[] = {
-        {"/a/regalo.rpw", TipoRegalo::Cuño, "/a/regalo.bmp"},
-        {"/a/foto.spw", TipoRegalo::Cromo, "/a/foto.jpg"},
-        {"/a/x.abc", TipoRegalo::Cuño, "/a/x.bmp"},
-        {"/a/x.abc", TipoRegalo::Cromo, "/a/x.jpg"},
-        {"/a/x.jpeg", TipoRegalo::Cromo, "/a/x.jpg"},
-        {"/a/sin_extension", TipoRegalo::Cuño, "/a/sin_extension.bmp"},
-        {"/carpeta.con.puntos/regalo", TipoRegalo::Cromo, "/carpeta.con.puntos/regalo.jpg"},
-        {"C:\\Mis regalos.v2\\r", TipoRegalo::Cuño, "C:\\Mis regalos.v2\\r.bmp"},
-        {"/a/dos.puntos.rpw", TipoRegalo::Cuño, "/a/dos.puntos.bmp"},
+        {"/a/regalo.rpw", TipoColeccion::Cuños, "/a/regalo.bmp"},
+        {"/a/foto.spw", TipoColeccion::Cromos, "/a/foto.jpg"},
+        {"/a/x.abc", TipoColeccion::Cuños, "/a/x.bmp"},
+        {"/a/x.abc", TipoColeccion::Cromos, "/a/x.jpg"},
+        {"/a/x.jpeg", TipoColeccion::Cromos, "/a/x.jpg"},
+        {"/a/sin_extension", TipoColeccion::Cuños, "/a/sin_extension.bmp"},
+        {"/carpeta.con.puntos/regalo", TipoColeccion::Cromos, "/carpeta.con.puntos/regalo.jpg"},
+        {"C:\\Mis regalos.v2\\r", TipoColeccion::Cuños, "C:\\Mis regalos.v2\\r.bmp"},
+        {"/a/dos.puntos.rpw", TipoColeccion::Cuños, "/a/dos.puntos.bmp"},
     };
     for (const Caso& c : casos) EXPECT_EQ(regalos::nombreDestino(c.ruta, c.tipo), c.destino) << c.ruta.toStdString();
 }
 
 TEST(RegalosNombre, AjustesDelDialogo) {
-    EXPECT_EQ(regalos::extensionRegalo(TipoRegalo::Cuño), QStringLiteral("rpw"));
-    EXPECT_EQ(regalos::extensionRegalo(TipoRegalo::Cromo), QStringLiteral("spw"));
-    EXPECT_EQ(regalos::filtroRegalo(TipoRegalo::Cuño), QStringLiteral("CUÑOS DE REGALO rpw|*.rpw"));
-    EXPECT_EQ(regalos::filtroRegalo(TipoRegalo::Cromo), QStringLiteral("CROMOS DE REGALO spw|*.spw"));
+    EXPECT_EQ(regalos::extensionRegalo(TipoColeccion::Cuños), QStringLiteral("rpw"));
+    EXPECT_EQ(regalos::extensionRegalo(TipoColeccion::Cromos), QStringLiteral("spw"));
+    EXPECT_EQ(regalos::filtroRegalo(TipoColeccion::Cuños), QStringLiteral("CUÑOS DE REGALO rpw|*.rpw"));
+    EXPECT_EQ(regalos::filtroRegalo(TipoColeccion::Cromos), QStringLiteral("CROMOS DE REGALO spw|*.spw"));
 }
 
 TEST_F(Regalos, InexistenteCortoOCarpetaDejaTodoComoEstaba) {
@@ -95,45 +95,45 @@ TEST_F(Regalos, InexistenteCortoOCarpetaDejaTodoComoEstaba) {
     escribir("corto.bmp", QByteArray("se queda"));
     QDir(dir_.path()).mkdir("carpeta.rpw");
     const auto antes = prueba::fotoCarpeta(dir_.path());
-    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(ruta("no_esta.rpw"), TipoRegalo::Cuño); }),
+    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(ruta("no_esta.rpw"), TipoColeccion::Cuños); }),
               plataforma::errores::ArchivoNoEncontrado);
-    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(ruta("corto.rpw"), TipoRegalo::Cuño); }),
+    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(ruta("corto.rpw"), TipoColeccion::Cuños); }),
               plataforma::errores::ImagenNoValida);
-    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(ruta("vacio.spw"), TipoRegalo::Cromo); }),
+    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(ruta("vacio.spw"), TipoColeccion::Cromos); }),
               plataforma::errores::ImagenNoValida);
-    EXPECT_NE(prueba::numeroDeError([&] { regalos::abrirRegalo(ruta("carpeta.rpw"), TipoRegalo::Cuño); }), 0);
+    EXPECT_NE(prueba::numeroDeError([&] { regalos::abrirRegalo(ruta("carpeta.rpw"), TipoColeccion::Cuños); }), 0);
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
 TEST_F(Regalos, UnDestinoQueEsElPropioArchivoElegidoSeReescribeSinDestruirlo) {
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
-    const QString p = escribir("ya.bmp", fixtures::datosRegalo(bmp, TipoRegalo::Cuño));
-    EXPECT_EQ(regalos::abrirRegalo(p, TipoRegalo::Cuño), p);
+    const QString p = escribir("ya.bmp", fixtures::datosRegalo(bmp, TipoColeccion::Cuños));
+    EXPECT_EQ(regalos::abrirRegalo(p, TipoColeccion::Cuños), p);
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()).keys(), QStringList{"ya.bmp"});
     EXPECT_EQ(fixtures::leer(p), bmp);
     // Opening it again scrambles it again: the operation is its own inverse.
-    regalos::abrirRegalo(p, TipoRegalo::Cuño);
-    EXPECT_EQ(fixtures::leer(p), fixtures::datosRegalo(bmp, TipoRegalo::Cuño));
+    regalos::abrirRegalo(p, TipoColeccion::Cuños);
+    EXPECT_EQ(fixtures::leer(p), fixtures::datosRegalo(bmp, TipoColeccion::Cuños));
 }
 
 TEST_F(Regalos, UnaEscrituraFallidaConservaElRegaloYLaImagenAnterior) {
     // The target name is taken by a folder: nothing can be written there.
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
-    const QString p = escribir("r.rpw", fixtures::datosRegalo(bmp, TipoRegalo::Cuño));
+    const QString p = escribir("r.rpw", fixtures::datosRegalo(bmp, TipoColeccion::Cuños));
     QDir(dir_.path()).mkdir("r.bmp");
     const auto antes = prueba::fotoCarpeta(dir_.path());
-    EXPECT_NE(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoRegalo::Cuño); }), 0);
+    EXPECT_NE(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoColeccion::Cuños); }), 0);
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
 TEST(RegalosDatos, DescifrarEsElFlujoDeRegaloSobreLosPrimeros100Bytes) {
     QByteArray datos(300, '\0');
     for (int i = 0; i < datos.size(); ++i) datos[i] = static_cast<char>(i * 13);
-    const QByteArray d = regalos::descifrarRegalo(datos, TipoRegalo::Cromo);
+    const QByteArray d = regalos::descifrarRegalo(datos, TipoColeccion::Cromos);
     EXPECT_EQ(d.mid(100), datos.mid(100));
-    EXPECT_EQ(regalos::descifrarRegalo(d, TipoRegalo::Cromo), datos);
-    EXPECT_NE(regalos::descifrarRegalo(datos, TipoRegalo::Cuño).left(100), d.left(100));
-    EXPECT_THROW(regalos::descifrarRegalo(QByteArray(100, 'q'), TipoRegalo::Cromo), ErrorPlataforma);
+    EXPECT_EQ(regalos::descifrarRegalo(d, TipoColeccion::Cromos), datos);
+    EXPECT_NE(regalos::descifrarRegalo(datos, TipoColeccion::Cuños).left(100), d.left(100));
+    EXPECT_THROW(regalos::descifrarRegalo(QByteArray(100, 'q'), TipoColeccion::Cromos), ErrorPlataforma);
 }
 
 // ---- Every failing step keeps the promise (see regalos.h) ----
@@ -158,11 +158,11 @@ public:
 
 TEST_F(Regalos, UnFalloAlApartarNoCambiaNada) {
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
-    const QString p = escribir("r.rpw", fixtures::datosRegalo(bmp, TipoRegalo::Cuño));
+    const QString p = escribir("r.rpw", fixtures::datosRegalo(bmp, TipoColeccion::Cuños));
     escribir("r.bmp", QByteArray("la vieja"));
     const auto antes = prueba::fotoCarpeta(dir_.path());
     FalloEn fallo(plataforma::OperacionArchivo::Renombrado, "r.rpw");
-    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoRegalo::Cuño); }),
+    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoColeccion::Cuños); }),
               plataforma::errores::PermisoDenegado);
     EXPECT_EQ(fallo.veces, 1);
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
@@ -170,11 +170,11 @@ TEST_F(Regalos, UnFalloAlApartarNoCambiaNada) {
 
 TEST_F(Regalos, UnaEscrituraFallidaDeLaImagenNoCambiaNada) {
     const QByteArray jpg = plataforma::codificarJpg(fixtures::imagenPatron(60, 40, 1), 88);
-    const QString p = escribir("f.spw", fixtures::datosRegalo(jpg, TipoRegalo::Cromo));
+    const QString p = escribir("f.spw", fixtures::datosRegalo(jpg, TipoColeccion::Cromos));
     escribir("f.jpg", QByteArray("la vieja"));
     const auto antes = prueba::fotoCarpeta(dir_.path());
     FalloEn fallo(plataforma::OperacionArchivo::Escritura, "f.jpg");
-    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoRegalo::Cromo); }),
+    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoColeccion::Cromos); }),
               plataforma::errores::PermisoDenegado);
     EXPECT_EQ(fallo.veces, 1);
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes) << "the gift back under its name, the older picture kept";
@@ -182,11 +182,11 @@ TEST_F(Regalos, UnaEscrituraFallidaDeLaImagenNoCambiaNada) {
 
 TEST_F(Regalos, UnBorradoFallidoDejaLaImagenAbiertaYElRegaloConSuNombre) {
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
-    const QByteArray regalo = fixtures::datosRegalo(bmp, TipoRegalo::Cuño);
+    const QByteArray regalo = fixtures::datosRegalo(bmp, TipoColeccion::Cuños);
     const QString p = escribir("r.rpw", regalo);
     escribir("r.bmp", QByteArray("la vieja"));
     FalloEn fallo(plataforma::OperacionArchivo::Borrado, "");
-    EXPECT_EQ(regalos::abrirRegalo(p, TipoRegalo::Cuño), ruta("r.bmp"));
+    EXPECT_EQ(regalos::abrirRegalo(p, TipoColeccion::Cuños), ruta("r.bmp"));
     EXPECT_EQ(fallo.veces, 1);
     const auto despues = prueba::fotoCarpeta(dir_.path());
     EXPECT_EQ(despues.keys(), (QStringList{"r.bmp", "r.rpw"})) << "no hidden file left behind";
@@ -201,7 +201,8 @@ TEST_F(Regalos, UnRegaloSobreElLimiteDelCargadorSeRechazaSinLeer) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.resize(plataforma::LimiteLectura + 1));
     }
-    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoRegalo::Cuño); }), plataforma::errores::SinMemoria);
+    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoColeccion::Cuños); }),
+              plataforma::errores::SinMemoria);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"enorme.rpw"});
     EXPECT_EQ(QFileInfo(p).size(), plataforma::LimiteLectura + 1);
 }

@@ -5,6 +5,8 @@
 
 namespace premios {
 
+using colecciones::TipoColeccion;
+
 namespace {
 // Int(Rnd * 16) + 1: an item 1..16. A scripted draw of exactly 1 would give 17, past the owned flags; it
 // counts as 16, the item the highest draws give.
@@ -12,18 +14,18 @@ int16_t sacaItem(plataforma::Generador& g) {
     return static_cast<int16_t>(plataforma::SorteoEnTabla(g, 16) + 1);
 }
 
-bool esCuño13(Coleccion coleccion, int n) { return coleccion == Coleccion::Cuños && n == 13; }
+bool esCuño13(TipoColeccion coleccion, int n) { return coleccion == TipoColeccion::Cuños && n == 13; }
 
 // A random item; for die stamps drawn again while it is 13, which has no die stamp (with the games' bound on
 // such loops: a source stuck on 13 gets die stamp 14).
-int16_t itemAlAzar(Coleccion coleccion, plataforma::Generador& g) {
+int16_t itemAlAzar(TipoColeccion coleccion, plataforma::Generador& g) {
     const int i = azar::Sorteo_acotado(
         16, [&] { return sacaItem(g) - 1; }, [&](int v) { return !esCuño13(coleccion, v + 1); });
     return static_cast<int16_t>(i + 1);
 }
 }  // namespace
 
-int16_t Elige_premio(Coleccion coleccion, int16_t modo, int16_t numero, const std::array<bool, 17>& poseidos,
+int16_t Elige_premio(TipoColeccion coleccion, int16_t modo, int16_t numero, const std::array<bool, 17>& poseidos,
                      plataforma::Generador& g) {
     if (modo != 3) return numero;
     const int d = plataforma::Sorteo(g, 10) + 1;

@@ -9,12 +9,14 @@
 
 namespace regalos {
 
+using colecciones::TipoColeccion;
+
 namespace {
 using plataforma::ErrorPlataforma;
 namespace errores = plataforma::errores;
 
-const QString& claveRegalo(TipoRegalo tipo) {
-    return tipo == TipoRegalo::Cuño ? colecciones::claves::Regalo_cuño : colecciones::claves::Regalo_cromo;
+const QString& claveRegalo(TipoColeccion tipo) {
+    return tipo == TipoColeccion::Cuños ? colecciones::claves::Regalo_cuño : colecciones::claves::Regalo_cromo;
 }
 
 // A free hidden name beside the gift file, for the moment between the picture's writing and the gift's removal.
@@ -41,26 +43,30 @@ bool mismoArchivo(const QString& a, const QString& b) {
 }
 }  // namespace
 
-QString extensionRegalo(TipoRegalo tipo) { return tipo == TipoRegalo::Cuño ? QStringLiteral("rpw") : QStringLiteral("spw"); }
-
-QString filtroRegalo(TipoRegalo tipo) {
-    return tipo == TipoRegalo::Cuño ? QStringLiteral("CUÑOS DE REGALO rpw|*.rpw")
-                                    : QStringLiteral("CROMOS DE REGALO spw|*.spw");
+QString extensionRegalo(TipoColeccion tipo) {
+    return tipo == TipoColeccion::Cuños ? QStringLiteral("rpw") : QStringLiteral("spw");
 }
 
-QString extensionImagen(TipoRegalo tipo) { return tipo == TipoRegalo::Cuño ? QStringLiteral("bmp") : QStringLiteral("jpg"); }
+QString filtroRegalo(TipoColeccion tipo) {
+    return tipo == TipoColeccion::Cuños ? QStringLiteral("CUÑOS DE REGALO rpw|*.rpw")
+                                        : QStringLiteral("CROMOS DE REGALO spw|*.spw");
+}
 
-QString nombreDestino(const QString& ruta, TipoRegalo tipo) {
+QString extensionImagen(TipoColeccion tipo) {
+    return tipo == TipoColeccion::Cuños ? QStringLiteral("bmp") : QStringLiteral("jpg");
+}
+
+QString nombreDestino(const QString& ruta, TipoColeccion tipo) {
     return plataforma::conSufijo(ruta, extensionImagen(tipo));
 }
 
-QByteArray descifrarRegalo(QByteArray datos, TipoRegalo tipo) {
+QByteArray descifrarRegalo(QByteArray datos, TipoColeccion tipo) {
     if (datos.size() <= colecciones::BytesCabecera) throw ErrorPlataforma(errores::ImagenNoValida);
     colecciones::Cifra_principio_datos(datos, claveRegalo(tipo));
     return datos;
 }
 
-QString abrirRegalo(const QString& ruta, TipoRegalo tipo) {
+QString abrirRegalo(const QString& ruta, TipoColeccion tipo) {
     const QByteArray imagen = descifrarRegalo(plataforma::leerArchivo(ruta), tipo);
     const QString destino = nombreDestino(ruta, tipo);
     if (mismoArchivo(ruta, destino)) {

@@ -3,25 +3,25 @@
 // combined with the keyed stream of the kind's gift key. Opening one turns it back into a plain picture file
 // next to it ("bmp" / "jpg"), which the player can then load in the main window. The program writes no gift
 // file; the openers F_puzzle.Coge_regalo and F_Logica.Coge_cromo_regalo ask for the file and call abrirRegalo.
+#include "platform/tipo_coleccion.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace regalos {
 
-enum class TipoRegalo { Cuño, Cromo };
-
 // Dialog settings of the openers.
-QString extensionRegalo(TipoRegalo tipo);  // "rpw" / "spw"
-QString filtroRegalo(TipoRegalo tipo);     // "CUÑOS DE REGALO rpw|*.rpw" / "CROMOS DE REGALO spw|*.spw"
-QString extensionImagen(TipoRegalo tipo); // "bmp" / "jpg"
+QString extensionRegalo(colecciones::TipoColeccion tipo);  // "rpw" / "spw"
+QString filtroRegalo(colecciones::TipoColeccion tipo);     // "CUÑOS DE REGALO rpw|*.rpw" / "CROMOS DE REGALO spw|*.spw"
+QString extensionImagen(colecciones::TipoColeccion tipo);  // "bmp" / "jpg"
 
 // The name the opened picture gets: the chosen path with its suffix (after the last dot of the file name)
 // replaced by "bmp" / "jpg", or with ".bmp" / ".jpg" added when the name has none.
-QString nombreDestino(const QString& ruta, TipoRegalo tipo);
+QString nombreDestino(const QString& ruta, colecciones::TipoColeccion tipo);
 
 // The picture bytes of a gift file's bytes: the first 100 combined with the kind's gift stream.
 // Raises ErrorPlataforma 481 when the data is not longer than 100 bytes.
-QByteArray descifrarRegalo(QByteArray datos, TipoRegalo tipo);
+QByteArray descifrarRegalo(QByteArray datos, colecciones::TipoColeccion tipo);
 
 // Opens the gift file at `ruta` (the openers' file steps): the file must exist and be longer than 100 bytes;
 // its unscrambled picture is written next to it under nombreDestino and the gift file is removed. Returns the
@@ -36,6 +36,6 @@ QByteArray descifrarRegalo(QByteArray datos, TipoRegalo tipo);
 // Raises ErrorPlataforma (53 missing, 75 a folder, 481 too short, 7 longer than the loaders' cap, file errors
 // of the steps) with nothing changed on disk; the opener then shows "ARCHIVO NO RECONOCIDO" titled "AVISO"
 // with the critical icon.
-QString abrirRegalo(const QString& ruta, TipoRegalo tipo);
+QString abrirRegalo(const QString& ruta, colecciones::TipoColeccion tipo);
 
 }  // namespace regalos
