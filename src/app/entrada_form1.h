@@ -6,8 +6,9 @@
 // Picture hand-over: the caller puts a die or a stamp picture in, then calls Carga_cuño:
 //   die:   Entrega_cuño(picture); Module1().Cuño_no_poseido = ...; Carga_cuño();
 //   stamp: Entrega_sello(picture); Carga_cuño();   (kept at its own size: not fitted into 160 pixels)
+#include "platform/tipo_coleccion.h"
+
 #include <QString>
-#include <cstdint>
 
 class QImage;
 
@@ -22,9 +23,9 @@ public:
     virtual void Carga_cuño() = 0;
     // CommonDialog1 of the main window.
     virtual plataforma::DialogoComun& Dialogo_comun() = 0;
-    // Saves a collection window's checklist picture (kind 1 the die stamps', any other the trading cards') and
-    // shows it in the preview captioned for sending.
-    virtual void Imprimir_imagen_coleccion(const QString& nombre, int16_t tipo) = 0;
+    // Saves the checklist picture of the kind's collection window and shows it in the preview captioned for
+    // sending.
+    virtual void Imprimir_imagen_coleccion(const QString& nombre, colecciones::TipoColeccion tipo) = 0;
     // Repaints the main window when it is loaded (nothing otherwise: it is never loaded for this).
     virtual void Repintar() = 0;
 

@@ -213,7 +213,7 @@ void Form1::Menu_destructor_Click() {
 }
 
 void Form1::Menu_K5193_Click() {
-    Ventanas::Abre_K5193(0);   // a free game
+    Ventanas::Abre_K5193(std::nullopt);   // a free game
 }
 
 void Form1::Menu_Generadora_Click() {

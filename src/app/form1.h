@@ -226,9 +226,9 @@ public:
     // ARCHIVOS > CUÑOS (and a double click on the postmark), ARCHIVOS > SELLOS (and a click on the stamp).
     void menu_carga_matasellos_Click();
     void menu_carga_sello_Click();
-    // Saves a collection window's checklist picture (kind 1 the die stamps', any other the trading cards') and
-    // shows it in the preview captioned for sending.
-    void Imprimir_imagen_coleccion(const QString& nombre, int16_t tipo) override;
+    // Saves the checklist picture of the kind's collection window and shows it in the preview captioned for
+    // sending.
+    void Imprimir_imagen_coleccion(const QString& nombre, colecciones::TipoColeccion tipo) override;
 
 private:
     // Save dialog, JPEG or fallback BMP (which replaces an older file of its name only when the user agrees),

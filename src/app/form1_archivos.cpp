@@ -131,12 +131,13 @@ void Form1::Command1_Click() {
     if (asegurarCargada()) traerAlFrente();
 }
 
-void Form1::Imprimir_imagen_coleccion(const QString& nombre, int16_t tipo) {
+void Form1::Imprimir_imagen_coleccion(const QString& nombre, colecciones::TipoColeccion tipo) {
     // The preview asks the user to send the picture. Every failure ends the save silently.
     Ventanas::F_vista_P().fijarTitulo(QStringLiteral("Manda la imagen y dile los que tienes"));
     try {
-        const QImage fuente = tipo == 1 ? Ventanas::F_Coleccion().Picture1->lienzo().Image()
-                                        : Ventanas::F_Cromos().Picture1->lienzo().Image();
+        const QImage fuente = tipo == colecciones::TipoColeccion::Cuños
+                                  ? Ventanas::F_Coleccion().Picture1->lienzo().Image()
+                                  : Ventanas::F_Cromos().Picture1->lienzo().Image();
         Guarda_imagen(fuente, nombre);
     } catch (const std::exception&) {
     }

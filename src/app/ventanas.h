@@ -5,9 +5,11 @@
 //
 // Shutdown: once the main window has begun closing, loads are refused (a control touched then raises error 364,
 // ErrorObjetoDescargado, and the handler ends quietly), and the program ends through terminarPrograma().
+#include "platform/tipo_coleccion.h"
+
 #include <QString>
-#include <cstdint>
 #include <functional>
+#include <optional>
 
 // The registry's table: one line per window, in the order the registry lists them (start-up loads follow
 // the main window's own order). Each line gives the window's class, its accessor Ventanas::<class>(), its name
@@ -53,9 +55,9 @@ const QStringList& nombres();
 // The one way into the submarine simulator from outside it (the main menu's free game, a collection's earn-codes
 // button): both must leave the program in the same state, so they share these steps (abre_k5193.cpp). The mode
 // flags first (the simulator reads them when it starts), then a fresh start with its clocks running, shown.
-// tipo_codigos 0: a free game, whatever earn-codes flag a collection window left behind; 1 (cards) or 2 (stamps):
-// a game that earns codes for a collection of that type.
-void Abre_K5193(uint8_t tipo_codigos);
+// No collection: a free game, whatever earn-codes flag a collection window left behind; a collection: a game that
+// earns codes for it.
+void Abre_K5193(std::optional<colecciones::TipoColeccion> codigos);
 
 // From here on no window is loaded again (the main window calls it when it begins to close).
 void empezarCierre();

@@ -416,9 +416,9 @@ void VentanaColeccion::Imagen_MouseDown(int Index, int Button, int, double, doub
 void VentanaColeccion::C_Codigos_K5193_Click() {
     // Only with a collection loaded: the second item image then holds a picture.
     if (imagenes_[1]->Picture().isNull()) return;
-    Ventanas::Abre_K5193(esCuños() ? 2 : 1);
+    Ventanas::Abre_K5193(tipo_);
 }
 
 void VentanaColeccion::Command1_Click() {
-    Ventanas::Form1_entrada().Imprimir_imagen_coleccion(nombreColeccion(), esCuños() ? 1 : 2);
+    Ventanas::Form1_entrada().Imprimir_imagen_coleccion(nombreColeccion(), tipo_);
 }

@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <utility>
 
 using namespace plataforma;
+using colecciones::TipoColeccion;
 
 namespace {
 
@@ -302,21 +304,22 @@ TEST_F(ArchivosDelDiseño, UnSelloQueNoEsUnaImagenDejaElSelloComoEstaba) {
 // ---- checklist pictures of the collection windows --------------------------------------------------------------
 
 TEST_F(ArchivosDelDiseño, LaImagenDeUnaColeccionSeGuardaEnteraConElNombrePropuesto) {
-    for (int tipo : {1, 2, 0}) {
-        Lienzo& lista = tipo == 1 ? Ventanas::F_Coleccion().Picture1->lienzo() : Ventanas::F_Cromos().Picture1->lienzo();
+    for (const auto& [tipo, n] : {std::pair{TipoColeccion::Cuños, 1}, std::pair{TipoColeccion::Cromos, 2}}) {
+        Lienzo& lista = tipo == TipoColeccion::Cuños ? Ventanas::F_Coleccion().Picture1->lienzo()
+                                                     : Ventanas::F_Cromos().Picture1->lienzo();
         lista.BoxF(3, 3, 20, 20, RGB(0, 0, 0));
         Ventanas::F_vista_P().fijarTitulo(QStringLiteral("Manda la imagen y dile los que tienes"));
         prueba::GuionDialogos guion;
-        const QString nombre = QStringLiteral("mis cuños %1").arg(tipo);
+        const QString nombre = QStringLiteral("mis cuños %1").arg(n);
         guion.guardar(ruta(nombre + QStringLiteral(".jpg")));
         const auto vista = alAbrirseLaVista();
         const Vista& v = *vista;
-        f().Imprimir_imagen_coleccion(nombre, static_cast<int16_t>(tipo));
+        f().Imprimir_imagen_coleccion(nombre, tipo);
         ASSERT_EQ(guion.peticiones().size(), 1u);
         EXPECT_EQ(guion.peticiones()[0].nombreArchivo, nombre);
         EXPECT_EQ(guion.peticiones()[0].titulo, QStringLiteral("GUARDAR IMAGEN"));
         const QImage jpg = leerImagen(ruta(nombre + QStringLiteral(".jpg")));
-        EXPECT_EQ(jpg.size(), QSize(lista.ancho(), lista.alto())) << tipo;
+        EXPECT_EQ(jpg.size(), QSize(lista.ancho(), lista.alto())) << n;
         EXPECT_EQ(v.titulo, QStringLiteral("Manda la imagen y dile los que tienes"));
         EXPECT_EQ(v.imagen, jpg);
     }
@@ -325,10 +328,10 @@ TEST_F(ArchivosDelDiseño, LaImagenDeUnaColeccionSeGuardaEnteraConElNombrePropue
 TEST_F(ArchivosDelDiseño, GuardarUnaColeccionCanceladoOFallidoNoDiceNada) {
     prueba::GuionDialogos guion;
     guion.cancelarArchivo();
-    f().Imprimir_imagen_coleccion(QString(), 1);
+    f().Imprimir_imagen_coleccion(QString(), TipoColeccion::Cuños);
     guion.guardar(ruta(QStringLiteral("no/hay/x.jpg")));
     guion.msgBox(QStringLiteral("Sucedio un error al grabar en jpg, se grabará en bmp"), vbOKOnly, prueba::cualquiera);
-    f().Imprimir_imagen_coleccion(QStringLiteral("x"), 2);
+    f().Imprimir_imagen_coleccion(QStringLiteral("x"), TipoColeccion::Cromos);
     EXPECT_FALSE(Ventanas::F_vista_P().esVisible());
 }
 

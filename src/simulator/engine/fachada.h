@@ -12,6 +12,7 @@
 //
 // Names follow the controls and procedures of the game's design; enums name the controls that share one call.
 #include "platform/color.h"
+#include "platform/tipo_coleccion.h"
 
 #include <QString>
 #include <cstdint>
@@ -235,7 +236,7 @@ public:
     // The award's hand-over of item n (1..16): the collection window (die stamps or trading cards) shown in
     // front, the item's seven letters typed into its code boxes and VALIDAR pressed; its own validation marks the
     // item owned, redraws the checklist and writes the mark into the collection file.
-    virtual void Entrega_codigo_premio(bool /*cuños*/, int /*item*/) {}
+    virtual void Entrega_codigo_premio(colecciones::TipoColeccion /*tipo*/, int /*item*/) {}
 
     // ---- Radar and hydrophones: the heading-up scope P_radar (85 x 85) over its picture I_radar ------------
     // Cleared back to its picture at the start of every tick, with fill style transparent and fill colour

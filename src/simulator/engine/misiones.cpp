@@ -11,7 +11,8 @@
 
 namespace simulador {
 
-void Nucleo_K5193::Premio_codigos(bool cuños) {
+void Nucleo_K5193::Premio_codigos(colecciones::TipoColeccion tipo) {
+    const bool cuños = tipo == colecciones::TipoColeccion::Cuños;
     std::array<bool, 17>* poseidos = cuños ? programa.Cuños_poseidos : programa.Cromos_poseidos;
     // Die stamp 13 does not exist in a die collection: it is never counted, drawn or typed.
     auto se_puede = [cuños](int n) { return !(cuños && n == 13); };
@@ -41,7 +42,7 @@ void Nucleo_K5193::Premio_codigos(bool cuños) {
 
     MsgBox(QStringLiteral("MUY BIEN, ACABASTE EL JUEGO, PREPARATE PARA EL REGALO"), Caja_informacion,
            QStringLiteral("ENHORABUENA"));
-    for (int p = 1; p <= 3; ++p) vista.Entrega_codigo_premio(cuños, premios[static_cast<size_t>(p)]);
+    for (int p = 1; p <= 3; ++p) vista.Entrega_codigo_premio(tipo, premios[static_cast<size_t>(p)]);
 
     if (programa.Mision_submarino) *programa.Mision_submarino = false;
     // The finished game stays as it is, unseen; with the timers off no box of it can come from a hidden window.

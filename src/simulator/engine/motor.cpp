@@ -653,8 +653,7 @@ void Nucleo_K5193::Paso_enemigos() {
     }
     if (programa.Modo_codigos && *programa.Modo_codigos && m.Hundidos_partida == v.Num_enemigos) {
         *programa.Modo_codigos = false;
-        const bool cromos = programa.Tipo_codigos && *programa.Tipo_codigos == 1;
-        Premio_codigos(!cromos);
+        Premio_codigos(coleccionDeTipoCodigos(programa.Tipo_codigos ? *programa.Tipo_codigos : 0));
         Ganada_oculta = true;
     }
     if (!m.Torpedo_en_marcha) m.Impacto_torpedo = false;

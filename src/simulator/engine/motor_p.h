@@ -319,7 +319,7 @@ public:
     // The award of three item codes after a won earn-codes game: die stamps (13 never counted, drawn or typed)
     // or trading cards. Ends with the simulator hidden and both timers off, so the finished game sends no box
     // from a hidden window.
-    void Premio_codigos(bool cuños);
+    void Premio_codigos(colecciones::TipoColeccion tipo);
     // A mission code was accepted (the window's reader decoded it): the mission's fleet, scenario and word,
     // then a new game at once. Called inside Ejecuta_con_guardia.
     void Empieza_mision(int16_t enemigos, int16_t escenario, const QString& palabra);

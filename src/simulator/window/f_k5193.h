@@ -260,7 +260,7 @@ public:
     // ---- Missions, code awards and the result report (f_k5193_misiones.cpp)
     void Ver_informe(int cuadro, int64_t jugado_ms) override;
     std::optional<simulador::Mision_leida> Lee_mision(const QString& respuesta) override;
-    void Entrega_codigo_premio(bool cuños, int item) override;
+    void Entrega_codigo_premio(colecciones::TipoColeccion tipo, int item) override;
     // P_sello, the hidden 160 x 120 surface the result stamp is printed on.
     plataforma::Lienzo& Lienzo_sello() { return *lienzo_sello_; }
 

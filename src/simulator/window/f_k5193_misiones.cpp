@@ -20,10 +20,10 @@ std::optional<simulador::Mision_leida> F_K5193::Lee_mision(const QString& respue
 
 // ---- Code awards ----------------------------------------------------------------------------------------------------
 
-void F_K5193::Entrega_codigo_premio(bool cuños, int item) {
+void F_K5193::Entrega_codigo_premio(colecciones::TipoColeccion tipo, int item) {
     // The hand-over shows the collection window first (also when it was hidden or closed), so the prize always
     // reaches memory, the checklist and the file.
-    Entrega_codigo(cuños ? colecciones::TipoColeccion::Cuños : colecciones::TipoColeccion::Cromos, item);
+    Entrega_codigo(tipo, item);
 }
 
 // ---- The result report ----------------------------------------------------------------------------------------------

@@ -1094,7 +1094,7 @@ TEST(FlotaTravesia, ElUltimoHundimientoGanaElJuegoDeGanarCodigos) {
     b.motor.m.Hundidos_partida = 7;
     b.motor.Simulacion_Timer();
     EXPECT_EQ(b.motor.m.Hundidos_partida, 8);
-    EXPECT_EQ(b.vista.Codigos_entregados(true), 3) << "one award of die stamps";
+    EXPECT_EQ(b.vista.Codigos_entregados(colecciones::TipoColeccion::Cuños), 3) << "one award of die stamps";
     EXPECT_FALSE(b.modo_codigos);
     EXPECT_EQ(b.motor.v.List1.size(), 2);
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 using namespace prueba_simulador;
+using colecciones::TipoColeccion;
 
 namespace {
 
@@ -17,9 +18,9 @@ public:
     // The owned flags as they stood when the first code was handed over.
     std::array<bool, 17> poseidos_al_entregar{};
     std::array<bool, 17>* poseidos = nullptr;
-    void Entrega_codigo_premio(bool cuños, int item) override {
+    void Entrega_codigo_premio(TipoColeccion tipo, int item) override {
         if (entregas.empty() && poseidos) poseidos_al_entregar = *poseidos;
-        VistaFalsa::Entrega_codigo_premio(cuños, item);
+        VistaFalsa::Entrega_codigo_premio(tipo, item);
     }
     void Oculta_ventana() override { oculta = true; }
 };
@@ -45,6 +46,21 @@ std::vector<int> Premios(const VistaPremios& v) {
 
 }  // namespace
 
+// Tipo_codigos as the program-wide record keeps it: each collection both ways, and whatever else the record
+// may hold read back as die stamps (its start value 0 among them).
+TEST(TipoCodigos, CromosUnoCuñosDosYCualquierOtroValorSeLeeComoCuños) {
+    struct Caso {
+        TipoColeccion tipo;
+        uint8_t guardado;
+    };
+    for (const Caso c : {Caso{TipoColeccion::Cromos, 1}, Caso{TipoColeccion::Cuños, 2}}) {
+        EXPECT_EQ(simulador::tipoCodigosDe(c.tipo), c.guardado);
+        EXPECT_EQ(simulador::coleccionDeTipoCodigos(c.guardado), c.tipo) << int{c.guardado};
+    }
+    for (const uint8_t otro : {uint8_t{0}, uint8_t{3}, uint8_t{255}})
+        EXPECT_EQ(simulador::coleccionDeTipoCodigos(otro), TipoColeccion::Cuños) << int{otro};
+}
+
 TEST(PremioCodigos, ColeccionDeCuñosSinElCuatroNiElNueveDaAmbosYUnTerceroQueNoEsElTrece) {
     for (uint32_t semilla = 1; semilla <= 40; ++semilla) {
         SCOPED_TRACE(semilla);
@@ -53,7 +69,7 @@ TEST(PremioCodigos, ColeccionDeCuñosSinElCuatroNiElNueveDaAmbosYUnTerceroQueNoE
         b.cuños[4] = b.cuños[9] = false;
         b.vista.poseidos = &b.cuños;
         b.motor.Enciende_temporizadores();
-        b.motor.Premio_codigos(true);
+        b.motor.Premio_codigos(TipoColeccion::Cuños);
 
         ASSERT_EQ(b.vista.entregas.size(), 3u);
         const std::vector<int> p = Premios(b.vista);
@@ -61,7 +77,8 @@ TEST(PremioCodigos, ColeccionDeCuñosSinElCuatroNiElNueveDaAmbosYUnTerceroQueNoE
         EXPECT_GE(p[2], 1);
         EXPECT_LE(p[2], 16);
         EXPECT_NE(p[2], 13);
-        for (auto [c, n] : b.vista.entregas) EXPECT_TRUE(c) << "die stamps go to the die collection";
+        for (auto [c, n] : b.vista.entregas)
+            EXPECT_EQ(c, TipoColeccion::Cuños) << "die stamps go to the die collection";
         EXPECT_TRUE(b.vista.poseidos_al_entregar[4] && b.vista.poseidos_al_entregar[9])
             << "marked owned as they are drawn, before the hand-over";
         EXPECT_EQ(b.vista.pitidos, 1);
@@ -75,14 +92,14 @@ TEST(PremioCodigos, ColeccionDeCuñosSinElCuatroNiElNueveDaAmbosYUnTerceroQueNoE
 TEST(PremioCodigos, DespuesLaVentanaQuedaOcultaSinTemporizadoresYSinCodigoDeMision) {
     BancoPremios b;
     b.motor.Enciende_temporizadores();
-    b.motor.Premio_codigos(false);
+    b.motor.Premio_codigos(TipoColeccion::Cromos);
     EXPECT_TRUE(b.vista.oculta);
     EXPECT_FALSE(b.vista.simulacion);
     EXPECT_FALSE(b.vista.intermitencia);
     EXPECT_FALSE(b.motor.v.Simulacion_activa);
     EXPECT_FALSE(b.motor.v.Intermitencia_activa);
     EXPECT_FALSE(b.mision_submarino);
-    for (auto [c, n] : b.vista.entregas) EXPECT_FALSE(c) << "cards go to the card collection";
+    for (auto [c, n] : b.vista.entregas) EXPECT_EQ(c, TipoColeccion::Cromos) << "cards go to the card collection";
 }
 
 TEST(PremioCodigos, UnaColeccionCompletaAunTecleaTresCodigosYElCuñoTreceNuncaSale) {
@@ -90,7 +107,7 @@ TEST(PremioCodigos, UnaColeccionCompletaAunTecleaTresCodigosYElCuñoTreceNuncaSa
         SCOPED_TRACE(semilla);
         BancoPremios b(semilla);
         b.cuños.fill(true);
-        b.motor.Premio_codigos(true);
+        b.motor.Premio_codigos(TipoColeccion::Cuños);
         const std::vector<int> p = Premios(b.vista);
         ASSERT_EQ(p.size(), 3u);
         for (int n : p) {
@@ -108,7 +125,7 @@ TEST(PremioCodigos, ElCuñoTreceNuncaSeCuentaNiSeSorteaAunqueNoSePosea) {
         BancoPremios b(semilla);
         b.cuños.fill(true);
         b.cuños[13] = false;   // not an item of a die collection: nothing is left to win
-        b.motor.Premio_codigos(true);
+        b.motor.Premio_codigos(TipoColeccion::Cuños);
         for (int n : Premios(b.vista)) EXPECT_NE(n, 13);
         EXPECT_FALSE(b.cuños[13]);
     }
@@ -118,7 +135,7 @@ TEST(PremioCodigos, ElCromoTrecePuedeSalir) {
     BancoPremios b(7);
     b.cromos.fill(true);
     b.cromos[13] = false;
-    b.motor.Premio_codigos(false);
+    b.motor.Premio_codigos(TipoColeccion::Cromos);
     ASSERT_EQ(b.vista.entregas.size(), 3u);
     EXPECT_EQ(b.vista.entregas[0].second, 13);
     EXPECT_TRUE(b.cromos[13]);
@@ -128,7 +145,7 @@ TEST(PremioCodigos, UnaColeccionVaciaDaTresItemsNuevosDistintos) {
     for (uint32_t semilla = 1; semilla <= 30; ++semilla) {
         SCOPED_TRACE(semilla);
         BancoPremios b(semilla);
-        b.motor.Premio_codigos(false);
+        b.motor.Premio_codigos(TipoColeccion::Cromos);
         const std::vector<int> p = Premios(b.vista);
         ASSERT_EQ(p.size(), 3u);
         EXPECT_EQ(std::set<int>(p.begin(), p.end()).size(), 3u);

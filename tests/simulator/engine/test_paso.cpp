@@ -213,13 +213,13 @@ TEST(MotorPasoEnemigos, ElInformeDeMisionYLaEntregaDelCodigoOcurrenUnaVez) {
     p.motor.Simulacion_Timer();
     p.motor.Simulacion_Timer();
     EXPECT_FALSE(p.modo_codigos);
-    EXPECT_EQ(p.vista.Codigos_entregados(false), 3) << "one award of trading cards";
-    EXPECT_EQ(p.vista.Codigos_entregados(true), 0);
+    EXPECT_EQ(p.vista.Codigos_entregados(colecciones::TipoColeccion::Cromos), 3) << "one award of trading cards";
+    EXPECT_EQ(p.vista.Codigos_entregados(colecciones::TipoColeccion::Cuños), 0);
 
     p.modo_codigos = true;
     p.tipo_codigos = 2;
     p.motor.Simulacion_Timer();
-    EXPECT_EQ(p.vista.Codigos_entregados(true), 3) << "one award of die stamps";
+    EXPECT_EQ(p.vista.Codigos_entregados(colecciones::TipoColeccion::Cuños), 3) << "one award of die stamps";
 }
 
 TEST(MotorPasoVista, SoloSeRedibujaLaPantallaVisible) {

@@ -65,7 +65,7 @@ public:
     Color color_ventana = plataforma::RGB(212, 208, 200);
     int pitidos = 0;
     // The codes an award hands to the collection windows, in order: (die stamps, item). Three an award.
-    std::vector<std::pair<bool, int>> entregas;
+    std::vector<std::pair<colecciones::TipoColeccion, int>> entregas;
 
     // Answers and hooks.
     std::deque<QString> respuestas;                 // input boxes; an empty queue stops the test (below)
@@ -131,10 +131,12 @@ public:
     Color Color_ventana() const override { return color_ventana; }
     void Pon_color_ventana(Color c) override { color_ventana = c; }
     void Beep() override { ++pitidos; }
-    void Entrega_codigo_premio(bool cuños, int item) override { entregas.emplace_back(cuños, item); }
-    int Codigos_entregados(bool cuños) const {
+    void Entrega_codigo_premio(colecciones::TipoColeccion tipo, int item) override {
+        entregas.emplace_back(tipo, item);
+    }
+    int Codigos_entregados(colecciones::TipoColeccion tipo) const {
         return static_cast<int>(
-            std::count_if(entregas.begin(), entregas.end(), [&](const auto& e) { return e.first == cuños; }));
+            std::count_if(entregas.begin(), entregas.end(), [&](const auto& e) { return e.first == tipo; }));
     }
 
     bool Espera(int ms) override {
