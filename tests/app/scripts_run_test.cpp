@@ -4,6 +4,8 @@
 // scripts/run configures and builds in the folder it is given. These tests give it the very build folder they
 // were built in, configured the same way (Ninja, RelWithDebInfo): the test command has built everything before
 // running the tests, so the script's build finds nothing to do and relinks nothing other tests are running.
+#include "support/vigilante.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -107,6 +110,8 @@ struct Terminador {
 class ScriptsRun : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The script configures and builds, and may wait for the other test's turn: far longer than a usual test.
+        prueba::ampliarLimiteDePrueba(std::chrono::minutes(4));
         QString motivo;
         auto c = construccion(motivo);
         if (!c) GTEST_SKIP() << motivo.toStdString();

@@ -135,7 +135,7 @@ TEST_F(Programa, ElArranqueDejaElGeneradorDondeAcabaElFlujoDeLaMarquesina) {
         reiniciarModule1();
         instalarTerminador();
         generador().fijarEstado(Generador::EstadoInicial);
-        reloj->segundos_ = segundos;
+        reloj->reloj().segundos_ = segundos;
         arrancar();
         return generador().estado();
     };

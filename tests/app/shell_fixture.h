@@ -1,51 +1,22 @@
 #pragma once
-// A fresh program for every test: no window object, the program-wide record at its start values, the lock
-// against a second copy in a folder of the test's own, and the program's end recorded instead of performed.
+// A fresh program for every test (prueba::ProgramaNuevo), with the main window started as main starts it.
 #include "app/form1.h"
 #include "app/module1.h"
 #include "app/ventanas.h"
 #include "platform/aleatorio.h"
-#include "platform/reloj.h"
 #include "platform/widgets/ventana.h"
+#include "support/programa_nuevo.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <memory>
-#include <vector>
 
 // Window names in failure messages.
 inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
 
-class Programa : public ::testing::Test {
+class Programa : public prueba::ProgramaNuevo {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(carpeta.isValid());
-        instalarTerminador();
-        Ventanas::reiniciar();
-        reiniciarModule1();
-        plataforma::generador().fijarEstado(plataforma::Generador::EstadoInicial);
-        reloj = std::make_shared<plataforma::RelojManual>();
-        reloj->segundos_ = 45296.25;
-        plataforma::fijarReloj(reloj);
-        Form1::fijarCarpetaCopiaUnica(carpeta.path());
-        plataforma::fijarInformeErrores([](const QString& m) { ADD_FAILURE() << "handler error: " << m.toStdString(); });
-    }
-    void TearDown() override {
-        instalarTerminador();
-        Ventanas::reiniciar();
-        QCoreApplication::processEvents();
-        plataforma::fijarInformeErrores(nullptr);
-        plataforma::fijarReloj(nullptr);
-        Form1::fijarCarpetaCopiaUnica({});
-    }
-
-    void instalarTerminador() {
-        Ventanas::fijarTerminador([this](int codigo) { terminaciones.push_back(codigo); });
-    }
-
     // What main does: the main window shown through the registry.
     Form1& arrancar() {
         Form1& f = Ventanas::Form1();
@@ -66,8 +37,4 @@ protected:
         v.ventanaQt()->close();
         QCoreApplication::processEvents();
     }
-
-    QTemporaryDir carpeta;
-    std::shared_ptr<plataforma::RelojManual> reloj;
-    std::vector<int> terminaciones;
 };

@@ -96,7 +96,7 @@ TEST_F(Programa, LosItemsDeJuegoTomanSemillaDelRelojDondeDeben) {
         // Two different clocks give two different states only when the item reseeds from the clock.
         auto estado = [&](double segundos) {
             generador().fijarEstado(0x123456);
-            reloj->segundos_ = segundos;
+            reloj->reloj().segundos_ = segundos;
             (f.*(c.item))->elegir();
             return generador().estado();
         };

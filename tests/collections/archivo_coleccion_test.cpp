@@ -7,9 +7,9 @@
 #include "platform/error.h"
 #include "platform/imagenes.h"
 #include "platform/numeros.h"
-#include "platform/reloj.h"
 #include "support/colecciones_fixtures.h"
 #include "support/qt_printers.h"
+#include "support/ventanas_entorno.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +54,6 @@ protected:
     void TearDown() override {
         reiniciarModule1();
         olvidarColecciones();
-        plataforma::fijarReloj(nullptr);
     }
     QString ruta(const QString& nombre) const { return dir_.filePath(nombre); }
     QString escribir(const QString& nombre, const QByteArray& datos) const {
@@ -517,9 +516,8 @@ TEST_F(ArchivoColeccion, IdaYVueltaDaLosMismosPixelesIndicadoresYCodigos) {
 }
 
 TEST_F(ArchivoColeccion, LasSemillasNuevasSiguenAlRelojYAlEstadoDelGenerador) {
-    auto r = std::make_shared<plataforma::RelojManual>();
-    r->segundos_ = 36000.25;
-    plataforma::fijarReloj(r);
+    prueba::RelojDePrueba reloj;
+    reloj.reloj().segundos_ = 36000.25;
     plataforma::generador().fijarEstado(0x123456);
     const auto a = semillasNuevas();
     plataforma::generador().fijarEstado(0x123456);

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh program for every collection-window test: no window object, the program-wide record at its start
-// values, no collection file remembered, a manual clock, scripted dialogs, and a folder for the test's files.
+// A fresh program for every collection-window test (prueba::ProgramaNuevo) on a white background, with fixture
+// collection files written into the test's folder and helpers that drive the collection windows.
 #include "app/form1.h"
 #include "app/module1.h"
 #include "app/ventanas.h"
@@ -10,50 +10,27 @@
 #include "logic/collections/codigos.h"
 #include "logic/collections/flujo_clave.h"
 #include "platform/aleatorio.h"
-#include "platform/reloj.h"
 #include "platform/widgets/ventana.h"
 #include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"
+#include "support/programa_nuevo.h"
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
 
-class VentanaDeColeccion : public ::testing::Test {
+class VentanaDeColeccion : public prueba::ProgramaNuevo {
 protected:
     using Tipo = colecciones::TipoColeccion;
     static constexpr Tipo Cuños = Tipo::Cuños;
     static constexpr Tipo Cromos = Tipo::Cromos;
 
     void SetUp() override {
-        ASSERT_TRUE(carpeta.isValid());
-        Ventanas::fijarTerminador([](int) {});
-        Ventanas::reiniciar();
-        reiniciarModule1();
+        ProgramaNuevo::SetUp();
         Module1().Color_fondo = plataforma::Blanco;
-        colecciones::olvidarColecciones();
-        plataforma::generador().fijarEstado(plataforma::Generador::EstadoInicial);
-        reloj = std::make_shared<plataforma::RelojManual>();
-        reloj->segundos_ = 45296.25;
-        plataforma::fijarReloj(reloj);
-        Form1::fijarCarpetaCopiaUnica(carpeta.path());
-        plataforma::fijarInformeErrores(
-            [](const QString& m) { ADD_FAILURE() << "handler error: " << m.toStdString(); });
     }
-    void TearDown() override {
-        Ventanas::reiniciar();
-        QCoreApplication::processEvents();
-        plataforma::fijarInformeErrores(nullptr);
-        plataforma::fijarReloj(nullptr);
-        Form1::fijarCarpetaCopiaUnica({});
-        colecciones::olvidarColecciones();
-    }
-
-    QString ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
 
     // Writes a collection file made by the test and returns its path.
     QString escribirCuños(const QString& nombre, const fixtures::Coleccion& c = {}) {
@@ -109,7 +86,4 @@ protected:
         QCoreApplication::processEvents();
         (void)QTest::qWaitForWindowActive(v.ventanaQt(), 1000);
     }
-
-    QTemporaryDir carpeta;
-    std::shared_ptr<plataforma::RelojManual> reloj;
 };

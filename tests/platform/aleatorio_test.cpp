@@ -1,8 +1,8 @@
 #include "platform/aleatorio.h"
 #include "platform/reloj.h"
+#include "support/ventanas_entorno.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 using plataforma::Generador;
 
@@ -49,9 +49,9 @@ TEST(Generador, NuevaSemillaConservaLosBytesBajoYAlto) {
 }
 
 TEST(Generador, NuevaSemillaDelRelojUsaLosSegundosDesdeMedianoche) {
-    auto r = std::make_shared<plataforma::RelojManual>();
+    prueba::RelojDePrueba reloj;
+    plataforma::RelojManual* r = &reloj.reloj();
     r->segundos_ = 43200.5;
-    plataforma::fijarReloj(r);
     Generador a, b;
     a.Randomize();
     b.Randomize();
@@ -60,7 +60,6 @@ TEST(Generador, NuevaSemillaDelRelojUsaLosSegundosDesdeMedianoche) {
     Generador c;
     c.Randomize();
     EXPECT_NE(a.estado(), c.estado());
-    plataforma::fijarReloj(nullptr);
 }
 
 TEST(Generador, SacadasConGuionParaPruebas) {

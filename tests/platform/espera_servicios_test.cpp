@@ -21,7 +21,15 @@ namespace {
 
 class Espera : public ::testing::Test {
 protected:
-    void SetUp() override { fijarReloj(reloj); }
+    void SetUp() override {
+        fijarReloj(reloj);
+        // Each test moves the clock with a step of its own: a wait before the test has set one could never end,
+        // so it fails the test and ends at once.
+        fijarPasoEspera([this] {
+            ADD_FAILURE() << "a wait on the manual clock before the test set a step that moves it";
+            reloj->avanzar(int64_t{1} << 40);
+        });
+    }
     void TearDown() override {
         fijarPasoEspera(nullptr);
         fijarReloj(nullptr);

@@ -1,5 +1,6 @@
 #include "platform/widgets/aplicacion.h"
 #include "support/dialogos_guion.h"
+#include "support/vigilante.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("tarvelin-tests"));
     plataforma::prepararAplicacion(app);
+    prueba::Vigilante vigilante;
     return RUN_ALL_TESTS();
 }

@@ -204,6 +204,8 @@ TEST_F(VentanaDestructor, MisionRecibidaGanadaVaAlMatasellos) {
     Module1().Texto_mision = QStringLiteral("CODIGO QUE SE IMPRIMIA");
     Module1().activarMision(EstadoDiseño::Mision::Destructor);
     const QString codigo = mision::Escribe_codigo(QStringLiteral("ALMIRANTE"), 3, 4, 7, mision::Juego::Destructor);
+    // The mission's game starts twenty minutes after the window's first one: the time played counts from it.
+    tiempo->avanzar(20 * 60 * 1000);
     {
         GuionDialogos guion;
         guion.inputBox(Pregunta, TituloDatos, QString(), codigo.toLower());

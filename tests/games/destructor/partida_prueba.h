@@ -6,6 +6,7 @@
 #include "logic/games/destructor/vistas_destructor.h"
 #include "platform/lienzo.h"
 #include "platform/reloj.h"
+#include "support/ventanas_entorno.h"
 
 #include <QPoint>
 #include <gtest/gtest.h>
@@ -59,14 +60,9 @@ public:
 };
 
 // A clock of fixed values for the reseed at every start, so that a game depends only on the generator state.
-class RelojFijo {
+class RelojFijo : public prueba::RelojDePrueba {
 public:
-    RelojFijo() {
-        auto r = std::make_shared<plataforma::RelojManual>();
-        r->segundos_ = 37800.5;
-        plataforma::fijarReloj(r);
-    }
-    ~RelojFijo() { plataforma::fijarReloj(nullptr); }
+    RelojFijo() { reloj().segundos_ = 37800.5; }
 };
 
 // Empties the playing area of a started game: open water, no ship placed; fleets of the given sizes kept off the

@@ -1,7 +1,6 @@
 #pragma once
-// A fresh program for every puzzle-window test: no window object, the program-wide record at its start values,
-// a manual clock, handler errors failing the test, a folder for the test's files; helpers to set a board, read
-// its pixels and answer whatever the prizes show.
+// A fresh program for every puzzle-window test (prueba::ProgramaNuevo) on a white background; helpers to set a
+// board, read its pixels and answer whatever the prizes show.
 #include "app/form1.h"
 #include "app/module1.h"
 #include "app/ventanas.h"
@@ -9,14 +8,13 @@
 #include "games/puzzle/f_puzzle.h"
 #include "logic/collections/archivo_coleccion.h"
 #include "platform/aleatorio.h"
-#include "platform/reloj.h"
 #include "platform/widgets/dialogo_comun.h"
 #include "platform/widgets/dialogos.h"
 #include "platform/widgets/ventana.h"
+#include "support/programa_nuevo.h"
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -51,37 +49,17 @@ struct RegistroDialogos : plataforma::Dialogos, plataforma::SelectorDialogo {
     }
 };
 
-class VentanaPuzzle : public ::testing::Test {
+class VentanaPuzzle : public prueba::ProgramaNuevo {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(carpeta.isValid());
-        Ventanas::fijarTerminador([](int) {});
-        Ventanas::reiniciar();
-        reiniciarModule1();
+        ProgramaNuevo::SetUp();
         Module1().Color_fondo = plataforma::Blanco;
-        colecciones::olvidarColecciones();
-        plataforma::generador().fijarEstado(plataforma::Generador::EstadoInicial);
-        plataforma::generador().fijarFuentePrueba(nullptr);
-        reloj = std::make_shared<plataforma::RelojManual>();
-        reloj->segundos_ = 45296.25;
-        plataforma::fijarReloj(reloj);
-        Form1::fijarCarpetaCopiaUnica(carpeta.path());
-        plataforma::fijarInformeErrores(
-            [](const QString& m) { ADD_FAILURE() << "handler error: " << m.toStdString(); });
     }
     void TearDown() override {
         plataforma::fijarDialogos(nullptr);
         plataforma::fijarSelectorDialogo(nullptr);
-        Ventanas::reiniciar();
-        QCoreApplication::processEvents();
-        plataforma::generador().fijarFuentePrueba(nullptr);
-        plataforma::fijarInformeErrores(nullptr);
-        plataforma::fijarReloj(nullptr);
-        Form1::fijarCarpetaCopiaUnica({});
-        colecciones::olvidarColecciones();
+        ProgramaNuevo::TearDown();
     }
-
-    QString ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
 
     // Installs a recorder for the prizes' dialogs (removed at the end of the test).
     std::shared_ptr<RegistroDialogos> registrar() {
@@ -152,7 +130,4 @@ protected:
             if (!muestraPieza(p, k, p.tablero.Tablero[k])) return false;
         return true;
     }
-
-    QTemporaryDir carpeta;
-    std::shared_ptr<plataforma::RelojManual> reloj;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh program for every simulator-window test: no window object, the program-wide record at its start
-// values, a manual clock whose busy waits take no real time, and handler errors failing the test.
+// A fresh program for every simulator-window test (prueba::ProgramaNuevo), with helpers that open the simulator
+// and set a game on it.
 #include "app/form1.h"
 #include "app/module1.h"
 #include "app/ventanas.h"
@@ -10,31 +10,17 @@
 #include "simulator/window/f_k5193.h"
 #include "support/acceso_motor.h"
 #include "support/dialogos_guion.h"
+#include "support/programa_nuevo.h"
 #include "support/ventanas_entorno.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
-class PantallasSimulador : public ::testing::Test {
+class PantallasSimulador : public prueba::ProgramaNuevo {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(carpeta.isValid());
-        Ventanas::fijarTerminador([](int) {});
-        Ventanas::reiniciar();
-        reiniciarModule1();
-        plataforma::generador().fijarEstado(plataforma::Generador::EstadoInicial);
-        reloj = std::make_unique<prueba::RelojDePrueba>(10);
-        Form1::fijarCarpetaCopiaUnica(carpeta.path());
-    }
-    void TearDown() override {
-        Ventanas::reiniciar();
-        prueba::vaciarEventos();
-        reloj.reset();
-        Form1::fijarCarpetaCopiaUnica({});
-    }
+    // The simulator's window tests were written with the clock at midnight, which their games reseed from.
+    PantallasSimulador() : ProgramaNuevo(0.0) {}
 
     // The simulator as the games menu leaves it, with no game set up yet: loaded, prepared, its timers held
     // so that only the test ticks them.
@@ -86,8 +72,4 @@ protected:
 
     // The user's close box.
     static void cerrarConAspa(plataforma::Ventana& v) { v.ventanaQt()->close(); }
-
-    QTemporaryDir carpeta;
-    prueba::ErroresDeManejadorFallan errores;
-    std::unique_ptr<prueba::RelojDePrueba> reloj;
 };

@@ -2,6 +2,7 @@
 #include "vista_falsa.h"
 
 #include "platform/widgets/dialogos.h"
+#include "support/ventanas_entorno.h"
 
 #include <gtest/gtest.h>
 
@@ -267,12 +268,12 @@ TEST(MotorCargaCompletaTubos, ProporcionDeAutoguiadosEnMuchosJuegos) {
 }
 
 TEST(MotorInicializaPrograma, VuelveASembrarDesdeElRelojDeQuienLlamaComoHaceRandomize) {
-    auto reloj = std::make_shared<plataforma::RelojManual>();
-    reloj->segundos_ = 45296.25;
-    plataforma::fijarReloj(reloj);
     plataforma::Generador referencia;
-    referencia.Randomize();
-    plataforma::fijarReloj(nullptr);
+    {
+        prueba::RelojDePrueba reloj;
+        reloj.reloj().segundos_ = 45296.25;
+        referencia.Randomize();
+    }
 
     Banco b;
     b.reloj.segundos_ = 45296.25;
