@@ -2,6 +2,7 @@
 // torpedo under way (homing, rising, the sea bottom, the hit search and its damage) and the reloads.
 #include "simulator/engine/enemigos.h"
 #include "simulator/engine/motor.h"
+#include "simulator/engine/torpedos.h"
 
 #include "platform/aleatorio.h"
 
