@@ -58,20 +58,31 @@ QRect rectanguloTexto(QWidget* w) {
     return b->style()->subElementRect(elemento, &op, b);
 }
 
-QStringList solapesBajo(QWidget* padre, QWidget* raiz) {
+QStringList solapesBajo(QWidget* padre, QWidget* raiz, int borde) {
     QStringList r;
     const std::vector<QWidget*> hijos = hijosVisibles(padre, raiz);
     for (size_t i = 0; i < hijos.size(); ++i) {
-        for (size_t j = i + 1; j < hijos.size(); ++j)
-            if (hijos[i]->geometry().intersects(hijos[j]->geometry())) r << nombre(hijos[i]) + " / " + nombre(hijos[j]);
-        r << solapesBajo(hijos[i], raiz);
+        for (size_t j = i + 1; j < hijos.size(); ++j) {
+            const QRect comun = hijos[i]->geometry() & hijos[j]->geometry();
+            if (comun.width() > borde && comun.height() > borde) r << nombre(hijos[i]) + " / " + nombre(hijos[j]);
+        }
+        r << solapesBajo(hijos[i], raiz, borde);
     }
     return r;
 }
 
 }  // namespace
 
-QStringList solapes(QWidget* raiz) { return solapesBajo(raiz, raiz); }
+QStringList solapes(QWidget* raiz, int borde) { return solapesBajo(raiz, raiz, borde); }
+
+QStringList fueraDeSuContenedor(QWidget* raiz) {
+    QStringList r;
+    for (QWidget* w : hijosVisibles(raiz, raiz)) {
+        if (!raiz->rect().contains(w->geometry())) r << nombre(w) + " sticks out of " + nombre(raiz);
+        r << fueraDeSuContenedor(w);
+    }
+    return r;
+}
 
 QStringList titulosQueNoCaben(const QString& ventana, QWidget* raiz) {
     QStringList r;
