@@ -5,6 +5,7 @@
 #include "platform/reloj.h"
 #include "simulator/displays/mapa_tactico.h"
 #include "simulator/engine/motor_interno.h"
+#include "support/vista_nula.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-class VistaMuda : public simulador::Vista_K5193 {
+class VistaMuda : public prueba::VistaNula {
 public:
     QString InputBox(const QString&, const QString&, const QString&) override { return QStringLiteral("8"); }
 };

@@ -2,35 +2,9 @@
 // its choices are hidden.
 #include "controles_fixture.h"
 
-#include <QWidget>
+#include "support/disposicion.h"
 
-namespace {
-
-// Every pair of visible sibling controls whose rectangles share a pixel, anywhere in the window.
-QStringList solapes(QWidget* raiz) {
-    QStringList r;
-    const auto nombre = [](const QWidget* w) {
-        QString n = w->accessibleName().isEmpty() ? w->toolTip() : w->accessibleName();
-        if (n.isEmpty()) n = w->property("text").toString();
-        return QStringLiteral("%1 \"%2\" %3,%4 %5x%6")
-            .arg(QString::fromLatin1(w->metaObject()->className()), n)
-            .arg(w->x())
-            .arg(w->y())
-            .arg(w->width())
-            .arg(w->height());
-    };
-    std::vector<QWidget*> hijos;
-    for (QObject* o : raiz->children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->isVisibleTo(raiz)) hijos.push_back(w);
-    for (size_t i = 0; i < hijos.size(); ++i) {
-        for (size_t j = i + 1; j < hijos.size(); ++j)
-            if (hijos[i]->geometry().intersects(hijos[j]->geometry())) r << nombre(hijos[i]) + " / " + nombre(hijos[j]);
-        r << solapes(hijos[i]);
-    }
-    return r;
-}
-
-}  // namespace
+using prueba::solapes;
 
 TEST_F(VentanaDiseño, NingunControlVisibleSeSolapaConOtroAlEmpezar) {
     EXPECT_EQ(solapes(f().cliente()), QStringList{});

@@ -161,15 +161,6 @@ bool Solucion_de_tiro(const Modulo_K5193& m, const Ventana_K5193& v, int i) {
     return encuentro || parado_al_centro;
 }
 
-bool Piloto_encendido(const Modulo_K5193& m, const Ventana_K5193& v) {
-    for (int k = Barcos_en_juego(v); k >= 1; --k) {
-        const int i = v.Orden_distancia[static_cast<size_t>(k)];
-        if (i < 1 || i > Max_enemigos || Hundido(v.Enemigos[static_cast<size_t>(i)])) continue;
-        if (Solucion_de_tiro(m, v, i)) return true;
-    }
-    return false;
-}
-
 QString Texto_nombre(const Unidad_enemiga& u) {
     switch (u.Clase) {
     case Clase_destructor: return QStringLiteral("DESTRUCTOR   ") + u.Nombre;

@@ -76,8 +76,6 @@ int Impactos_necesarios(uint8_t clase, uint8_t ajuste, int16_t puntos);
 // Whether a torpedo fired now along the view bearing would meet ship i, or ship i lies stopped in the centre
 // within 40 units; never with the torpedo data computer damaged.
 bool Solucion_de_tiro(const Modulo_K5193& m, const Ventana_K5193& v, int i);
-// The lamp: some ship in view has a firing solution.
-bool Piloto_encendido(const Modulo_K5193& m, const Ventana_K5193& v);
 
 // The data lines of the target.
 QString Texto_nombre(const Unidad_enemiga& u);
@@ -92,7 +90,7 @@ struct Resultado {
     bool dibujada = false;   // false: the view cannot be used, nothing drawn
     int horizonte = 0;
     Blanco blanco;
-    bool piloto = false;
+    bool piloto = false;     // the lamp: some ship afloat or sinking has a firing solution
 };
 
 // The frame: the surface cleared to the sea's colour.

@@ -134,7 +134,9 @@ void Nucleo_K5193::Persecucion(uint8_t k) {
         }
     }
 
-    // Hunting tests 1 to 3.
+    // The hunter finds the boat again (a fresh fix, re-aimed at once, and the ships round it join in): the
+    // raised periscope is seen close by, more easily by day; the torpedoes of an attack have stopped and the ship
+    // knows it was attacked; a torpedo running within 30 gives the boat away.
     if (periscopio && d < 10.0f && Rnd() * Entero(d * 500.0f) < Termino_luz(m.Luz, 11) + 3.0) Deteccion(k);
     if (d < 45.0f && !m.Torpedo_en_marcha && m.Impacto_torpedo) Deteccion(k);
     if (d < 30.0f && m.Torpedo_en_marcha && Rnd() * 1000.0f < 10.0f) Deteccion(k);
@@ -149,12 +151,15 @@ void Nucleo_K5193::Persecucion(uint8_t k) {
         if (d < 35.0f && Rnd() * Entero(d * 30.0f) < 3.0f) Atacar_al_submarino(e.Clase, 1);
     }
 
-    // Hunting tests 5 to 7: the boat's engines, a ping, a close pass or the pump refresh the fix.
+    // The hunter renews its fix, and the hunters close to it theirs: the engines at more than order 1, ahead or
+    // astern, or a ping are heard within 40, and the ship turns towards the new fix.
     if ((std::abs(m.Orden_maquinas) > 1 || m.Ping_sonar) && d < 40.0f) {
         Avisar2(k);
         e.Reapuntar = true;
     }
+    // Right over the boat, within 2.2, the ship notices it: the shallower the boat, the likelier.
     if (d < 2.2f && Rnd() * Entero(prof / 2.0f + 8.0f) < 9.0f) Avisar2(k);
+    // The pump is heard, farther the harder it works and the shallower the boat; the ship turns on the fix.
     if (m.Nivel_bomba > 2 && d < m.Nivel_bomba * 3.0f && Rnd() * Entero(prof * 20.0f) < 5.0f) {
         Avisar2(k);
         e.Reapuntar = true;

@@ -1,6 +1,6 @@
 // Fixed texts and numbers of damage, repair and flooding: what the crew says and the logbook records when a
 // system or an instrument breaks or is mended and when water reaches or leaves a compartment.
-#include "simulator/engine/motor.h"
+#include "simulator/engine/textos.h"
 
 namespace simulador {
 

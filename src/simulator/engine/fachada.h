@@ -6,9 +6,9 @@
 // message box asks", it calls this interface. The window F_K5193 implements it on its controls and
 // canvases; the tests implement it with a recording fake, so a whole game runs headless.
 //
-// Every call has a do-nothing default, so a fake overrides only what a test looks at, and a view that is not
-// drawn yet costs nothing. The state the views draw from is the engine's (estado.h): the window reads it, it
-// never keeps a second copy of a game value.
+// Every call is pure, so a window that forgets one does not build; the tests' fakes start from a view that does
+// nothing (tests/support/vista_nula.h) and override only what a test looks at. The state the views draw from is
+// the engine's (estado.h): the window reads it, it never keeps a second copy of a game value.
 //
 // Names follow the controls and procedures of the game's design; enums name the controls that share one call.
 #include "platform/color.h"
@@ -35,6 +35,8 @@ constexpr int Respuesta_si = 6;        // vbYes
 
 // "Leave this colour as it is" for Pon_colores (no real colour has bits above the low 24).
 constexpr Color Sin_cambio = -1;
+// The window's colour in its design, which Color_ventana gives while the window has no controls.
+constexpr Color Color_ventana_diseño = plataforma::RGB(212, 208, 200);
 
 // Labels whose caption or colours the engine sets.
 enum class Etiqueta : uint8_t {
@@ -90,161 +92,161 @@ public:
     // Switches the support area to screen n: hides and shows the area's controls, puts the background and
     // draws the screen's frame, then refreshes. A defined screen is first handed to the engine's Entra_pantalla,
     // which records it and applies its entry rules, so screens asked for by the window follow them as well.
-    virtual void Pantalla_apoyo(uint8_t) {}
+    virtual void Pantalla_apoyo(uint8_t) = 0;
     // The support area's background picture becomes the stored picture, refreshed at once (screen 50 or 0).
-    virtual void Muestra_imagen(Imagen) {}
+    virtual void Muestra_imagen(Imagen) = 0;
     // The periscope button's transition, each drawing refreshed at once. Surfaced: the bridge, the sky over
     // the sea covered by the stored picture Imagen_Hori. Submerged: the mast rising on the side view.
-    virtual void Muestra_puente() {}
-    virtual void Muestra_periscopio_alzandose() {}
+    virtual void Muestra_puente() = 0;
+    virtual void Muestra_periscopio_alzandose() = 0;
     // The game start's notice: blue area, "Espera un momento..." in yellow at (100, 100), refreshed.
-    virtual void Muestra_espera() {}
+    virtual void Muestra_espera() = 0;
     // Per-tick views of the screens (redrawn only while their screen is up).
-    virtual void Ver_mapa() {}
-    virtual void Ver_sonar() {}
-    virtual void Ver_periscopio() {}
-    virtual void Ver_baterias() {}
-    virtual void Ver_alarmas() {}
-    virtual void Ver_aguas() {}
-    virtual void Ver_recorrido() {}
-    virtual void Ver_profundidades() {}
-    virtual void Ver_radio() {}
-    virtual void Dibuja_radio() {}
-    virtual void Ver_hundidos() {}
-    virtual void Ver_estadisticas() {}
-    virtual void Ver_Ptorpedos() {}
+    virtual void Ver_mapa() = 0;
+    virtual void Ver_sonar() = 0;
+    virtual void Ver_periscopio() = 0;
+    virtual void Ver_baterias() = 0;
+    virtual void Ver_alarmas() = 0;
+    virtual void Ver_aguas() = 0;
+    virtual void Ver_recorrido() = 0;
+    virtual void Ver_profundidades() = 0;
+    virtual void Ver_radio() = 0;
+    virtual void Dibuja_radio() = 0;
+    // Screen 10's: List1 shows the sunk ships by itself (the engine hands it its lines as ships sink), so the
+    // window draws nothing here.
+    virtual void Ver_hundidos() = 0;
+    virtual void Ver_estadisticas() = 0;
+    virtual void Ver_Ptorpedos() = 0;
     // Main-panel instruments.
-    virtual void Ver_brujula() {}
-    virtual void Ver_manometro() {}
+    virtual void Ver_brujula() = 0;
+    virtual void Ver_manometro() = 0;
     // Tube lamp n of the bow (1..6) or the stern (1..4) repainted from the tube records.
-    virtual void Ver_torpedos_proa(int /*n*/) {}
-    virtual void Ver_torpedos_popa(int /*n*/) {}
+    virtual void Ver_torpedos_proa(int n) = 0;
+    virtual void Ver_torpedos_popa(int n) = 0;
     // A won mission: the result stamp printed on tile `cuadro` (1..30) from the state, with the time played in
     // milliseconds of the tick count, and handed to the postmark designer.
-    virtual void Ver_informe(int /*cuadro*/, int64_t /*jugado_ms*/) {}
+    virtual void Ver_informe(int cuadro, int64_t jugado_ms) = 0;
     // Attack animations (class 1..3 ship, 5 aircraft; outcome 1 hit, 2 near miss; system 0..12).
-    virtual void Ver_lanzador(uint8_t /*clase*/) {}
-    virtual void Sumergir_cargas(uint8_t /*clase*/, uint8_t /*resultado*/) {}
-    virtual void Tirar_cargas(uint8_t /*sistema*/) {}
+    virtual void Ver_lanzador(uint8_t clase) = 0;
+    virtual void Sumergir_cargas(uint8_t clase, uint8_t resultado) = 0;
+    virtual void Tirar_cargas(uint8_t sistema) = 0;
 
     // ---- Crew messages and logbook ----------------------------------------------------------------------
-    virtual void Texto_mensajes(const QString&) {}          // L_mensajes caption
-    virtual void Mensajero_visible(bool) {}                 // P_mensajero shown or hidden
+    virtual void Texto_mensajes(const QString&) = 0;        // L_mensajes caption
+    virtual void Mensajero_visible(bool) = 0;               // P_mensajero shown or hidden
     // The call-out: the part (x, y, ancho, alto) of the cut-away picture I_Sub_D painted stretched over the
     // whole of P_mensajero (110 x 129), plain copy.
-    virtual void Pinta_aviso(float /*x*/, float /*y*/, float /*ancho*/, float /*alto*/) {}
+    virtual void Pinta_aviso(float x, float y, float ancho, float alto) = 0;
     // Texto_impresora (the logbook list): the engine keeps the lines; these tell the list what changed.
-    virtual void Libro_anadido(const QString&) {}
-    virtual void Libro_quitada_primera() {}
-    virtual void Libro_vaciado() {}
+    virtual void Libro_anadido(const QString&) = 0;
+    virtual void Libro_quitada_primera() = 0;
+    virtual void Libro_vaciado() = 0;
     // List1, the sunk-ships list.
-    virtual void Hundidos_anadido(const QString&) {}
-    virtual void Hundidos_vaciado() {}
+    virtual void Hundidos_anadido(const QString&) = 0;
+    virtual void Hundidos_vaciado() = 0;
 
     // ---- Main panel controls ----------------------------------------------------------------------------
-    virtual void Pon_texto(Etiqueta, const QString&) {}
+    virtual void Pon_texto(Etiqueta, const QString&) = 0;
     // Fore and back colour of a label; Sin_cambio keeps that one.
-    virtual void Pon_colores(Etiqueta, Color /*tinta*/, Color /*fondo*/) {}
-    virtual void Pon_imagen(Boton, Imagen_boton) {}
-    virtual void Pon_tooltip(Boton, const QString&) {}
-    virtual void Habilita(Boton, bool) {}
-    virtual void Visible(Boton, bool) {}
+    virtual void Pon_colores(Etiqueta, Color tinta, Color fondo) = 0;
+    virtual void Pon_imagen(Boton, Imagen_boton) = 0;
+    virtual void Pon_tooltip(Boton, const QString&) = 0;
+    virtual void Habilita(Boton, bool) = 0;
+    virtual void Visible(Boton, bool) = 0;
     // Screen buttons C_botones(0..12).
-    virtual void Habilita_pantalla(int /*indice*/, bool) {}
-    virtual void Tooltip_pantalla(int /*indice*/, const QString&) {}
+    virtual void Habilita_pantalla(int indice, bool) = 0;
+    virtual void Tooltip_pantalla(int indice, const QString&) = 0;
     // I_velo shows M_velo(k): k 0..5 for orders 0..5, 6 for -1, 7 for -2.
-    virtual void Pon_velocidad(int /*k*/) {}
+    virtual void Pon_velocidad(int k) = 0;
     // The dial face of instrument n (1 depth gauge, 3 compass, 4 oxygen, 5 ammeter, 6 fuel): sound or broken.
-    virtual void Pon_esfera(int /*instrumento*/, bool /*rota*/) {}
+    virtual void Pon_esfera(int instrumento, bool rota) = 0;
     // Needles of the small gauges P_baterias (5), P_oxigeno (4), P_fuel (6) for a value 0..999.
-    virtual void Pon_aguja(int /*instrumento*/, float /*valor*/) {}
-    virtual void Aviso_ataque(bool /*visible*/) {}          // S_aviso
+    virtual void Pon_aguja(int instrumento, float valor) = 0;
+    virtual void Aviso_ataque(bool visible) = 0;   // S_aviso
     // The scroll bars' thumbs (the engine holds their values and runs their change rules itself).
-    virtual void Pon_H_burbuja(int) {}
-    virtual void Pon_H_timon(int) {}
+    virtual void Pon_H_burbuja(int) = 0;
+    virtual void Pon_H_timon(int) = 0;
     // Battery buttons B_bateria(1..9), priority labels L_prioridad(1..12), alarm labels L_alarma(1..12).
-    virtual void Color_bateria(int /*n*/, Color) {}
-    virtual void Tooltip_bateria(int /*n*/, const QString&) {}
-    virtual void Texto_prioridad(int /*n*/, const QString&) {}
-    virtual void Color_alarma(int /*n*/, Color /*tinta*/, Color /*fondo*/) {}
+    virtual void Color_bateria(int n, Color) = 0;
+    virtual void Tooltip_bateria(int n, const QString&) = 0;
+    virtual void Texto_prioridad(int n, const QString&) = 0;
+    virtual void Color_alarma(int n, Color tinta, Color fondo) = 0;
 
     // ---- Window, timers and menus -----------------------------------------------------------------------
-    virtual void Simulacion_activa(bool) {}
-    virtual void Intervalo_simulacion(int /*ms*/) {}
-    virtual void Intermitencia_activa(bool) {}
-    virtual void Texto_pausa(const QString&) {}             // M_pausar caption, "Pausa" / "Continua"
-    virtual void Marca_velocidad(Velocidad_menu) {}         // checks one speed item, unchecks the others
+    virtual void Simulacion_activa(bool) = 0;
+    virtual void Intervalo_simulacion(int ms) = 0;
+    virtual void Intermitencia_activa(bool) = 0;
+    virtual void Texto_pausa(const QString&) = 0;           // M_pausar caption, "Pausa" / "Continua"
+    virtual void Marca_velocidad(Velocidad_menu) = 0;       // checks one speed item, unchecks the others
     // Window preparation: 443 x 496 with its border and menu bar, centred on the screen; List1 over the whole
     // support area.
-    virtual void Dimensiona_y_centra() {}
+    virtual void Dimensiona_y_centra() = 0;
     // The window's game state has just been zeroed (when the window unloaded, or once the engine's stack unwound
     // after a closing inside a wait): what a view keeps along with that state goes too.
-    virtual void Estado_ventana_vaciado() {}
-    virtual void Coloca_lista_hundidos() {}
-    virtual void Repinta_ventana() {}
-    virtual Color Color_ventana() const { return plataforma::RGB(212, 208, 200); }
-    virtual void Pon_color_ventana(Color) {}
+    virtual void Estado_ventana_vaciado() = 0;
+    virtual void Coloca_lista_hundidos() = 0;
+    virtual void Repinta_ventana() = 0;
+    virtual Color Color_ventana() const = 0;
+    virtual void Pon_color_ventana(Color) = 0;
     // Window position in twips (recoil and shaking move it and put it back).
-    virtual int Izquierda() const { return 0; }
-    virtual int Arriba() const { return 0; }
-    virtual void Mueve_ventana(int /*izquierda*/, int /*arriba*/) {}
-    virtual void Oculta_ventana() {}
+    virtual int Izquierda() const = 0;
+    virtual int Arriba() const = 0;
+    virtual void Mueve_ventana(int izquierda, int arriba) = 0;
+    virtual void Oculta_ventana() = 0;
 
     // ---- Waits and boxes --------------------------------------------------------------------------------
     // The busy wait: serves window events for ms milliseconds. Returns false when it ended early because the
     // window was closed or the program is quitting. (The engine's own EsperaTicks wraps it with the blocking
     // rules; nothing else calls this.)
-    virtual bool Espera(int /*ms*/) { return true; }
+    virtual bool Espera(int ms) = 0;
     // Message box, input box and beep (through plataforma::Dialogos in the window, so tests can script them).
-    virtual int MsgBox(const QString& /*texto*/, int /*estilo*/, const QString& /*titulo*/) { return 1; }
-    virtual QString InputBox(const QString& /*prompt*/, const QString& /*titulo*/, const QString& defecto) {
-        return defecto;
-    }
-    virtual void Beep() {}
+    virtual int MsgBox(const QString& texto, int estilo, const QString& titulo) = 0;
+    virtual QString InputBox(const QString& prompt, const QString& titulo, const QString& defecto) = 0;
+    virtual void Beep() = 0;
 
     // ---- The enemy fleet's displays ---------------------------------------------------------------------
     // S_aviso moves to this left edge, in the window's pixels (its visibility goes through Aviso_ataque).
-    virtual void Mueve_aviso(int /*izquierda*/) {}
+    virtual void Mueve_aviso(int izquierda) = 0;
     // La_barra, the red bar inside Pbarra: its width in pixels (0..100), and shown or hidden.
-    virtual void Ancho_barra(float /*ancho*/) {}
-    virtual void Barra_visible(bool) {}
+    virtual void Ancho_barra(float ancho) = 0;
+    virtual void Barra_visible(bool) = 0;
     // List1's last line (the totals line) is removed.
-    virtual void Hundidos_quitada_ultima() {}
+    virtual void Hundidos_quitada_ultima() = 0;
     // ---- Torpedo launch on the side view --------------------------------------------------------------------
     // The box (x1, y1)-(x2, y2) of the support area filled solid in a colour, and a line in a colour.
-    virtual void Rellena_pantallas(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, Color) {}
-    virtual void Linea_pantallas(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, Color) {}
+    virtual void Rellena_pantallas(int x1, int y1, int x2, int y2, Color) = 0;
+    virtual void Linea_pantallas(int x1, int y1, int x2, int y2, Color) = 0;
     // I_carga takes the torpedo icon of the bow room (Imagen_torpr) or the stern room (Imagen_torpo) and shows.
-    virtual void Muestra_carga(bool /*popa*/) {}
+    virtual void Muestra_carga(bool popa) = 0;
     // I_carga moved to (x, y) of the support area, which is repainted.
-    virtual void Mueve_carga(int /*x*/, int /*y*/) {}
-    virtual void Oculta_carga() {}
+    virtual void Mueve_carga(int x, int y) = 0;
+    virtual void Oculta_carga() = 0;
 
     // ---- The boat's instruments -----------------------------------------------------------------------
     // The ammeter's two needles on P_amperimetro: L_amperioM (red) for the batteries' total, L_amperioT
     // (yellow) for the energy available, both values 0..999.
-    virtual void Agujas_amperimetro(float /*carga_total*/, float /*carga_disponible*/) {}
+    virtual void Agujas_amperimetro(float carga_total, float carga_disponible) = 0;
 
     // ---- Damage and repair --------------------------------------------------------------------------------
     // Tooltip of the alarm label L_alarma(n): the remaining repair time of its system.
-    virtual void Tooltip_alarma(int /*n*/, const QString&) {}
+    virtual void Tooltip_alarma(int n, const QString&) = 0;
 
     // ---- Missions and code awards -------------------------------------------------------------------------
     // The answer of the mission code box checked and decoded by the program's mission reader; a refused one
     // (an empty answer included) shows the bad-code message before it returns nothing.
-    virtual std::optional<Mision_leida> Lee_mision(const QString& /*respuesta*/) { return std::nullopt; }
+    virtual std::optional<Mision_leida> Lee_mision(const QString& respuesta) = 0;
     // The award's hand-over of item n (1..16): the collection window (die stamps or trading cards) shown in
     // front, the item's seven letters typed into its code boxes and VALIDAR pressed; its own validation marks the
     // item owned, redraws the checklist and writes the mark into the collection file.
-    virtual void Entrega_codigo_premio(colecciones::TipoColeccion /*tipo*/, int /*item*/) {}
+    virtual void Entrega_codigo_premio(colecciones::TipoColeccion tipo, int item) = 0;
 
     // ---- Radar and hydrophones: the heading-up scope P_radar (85 x 85) over its picture I_radar ------------
     // Cleared back to its picture at the start of every tick, with fill style transparent and fill colour
     // white; then the tick's marks in the scope's pixels (centre (40, 40)): lines, outlined circles and dots.
-    virtual void Limpia_radar() {}
-    virtual void Linea_radar(float /*x1*/, float /*y1*/, float /*x2*/, float /*y2*/, Color) {}
-    virtual void Circulo_radar(float /*x*/, float /*y*/, float /*radio*/, Color) {}
-    virtual void Punto_radar(float /*x*/, float /*y*/, Color) {}
+    virtual void Limpia_radar() = 0;
+    virtual void Linea_radar(float x1, float y1, float x2, float y2, Color) = 0;
+    virtual void Circulo_radar(float x, float y, float radio, Color) = 0;
+    virtual void Punto_radar(float x, float y, Color) = 0;
 };
 
 }  // namespace simulador

@@ -784,11 +784,6 @@ void Nucleo_K5193::L_mensajes_MouseDown(int16_t boton, int16_t /*shift*/, float 
     m.Ticks_mensaje = 0;
 }
 
-void Nucleo_K5193::Añade_hundido(const QString& linea) {
-    v.List1.append(linea);
-    vista.Hundidos_anadido(linea);
-}
-
 QString Nucleo_K5193::Linea_libro(const QString& texto) const {
     return QLatin1Char('<') + m.Texto_hora + Dos_cifras(m.Minutos) + QLatin1Char('>') + texto;
 }

@@ -27,50 +27,6 @@
 
 namespace simulador {
 
-// ---- Torpedoes (torpedos.cpp) ------------------------------------------------------------------------------
-// Crew messages of the torpedo rooms: sentence k (1..10) torpedo k loaded, 10 + k torpedo k fired.
-extern const QString Frases_torpedos;
-// Sentence k (1..10) torpedo k hit, 10 + k torpedo k missed.
-extern const QString Frases_impactos;
-// The shot goes astern when the view bearing lies more than 90 and less than 270 degrees from the course.
-bool Disparo_a_popa(float demora_vista, float rumbo);
-// Half-width of a ship's hit box for a torpedo crossing it at a = |ship's course - torpedo's course|.
-bool Cruce_paralelo(float a);
-float Tolerancia_cruce(uint8_t clase, float a);
-// Points a hit takes off a ship of a class at a target setting; 0 when the ship is passed unharmed.
-int Dano_impacto(uint8_t clase, uint8_t ajuste);
-
-// ---- Damage, repair and flooding tables (danos_textos.cpp) ----------------------------------------------
-extern const QString Frases_sistema_roto;
-extern const QString Frases_instrumento_reparado;
-extern const QString Frases_sistema_reparado;
-extern const QString Frases_entra_agua;
-extern const QString Frases_sin_agua;
-// System n (1..12): alarm label, repair time Int(Rnd * A + 1) + B, speaker, logbook texts.
-struct Datos_sistema {
-    const char* Alarma;
-    int16_t A, B;
-    int16_t Hablante;
-    const char* Libro_averia;
-    const char* Libro_reparacion;
-};
-extern const Datos_sistema Tabla_sistemas[Num_sistemas + 1];
-// Instrument n (1..6): speaker and logbook texts.
-struct Datos_instrumento {
-    int16_t Hablante;
-    const char* Libro_averia;
-    const char* Libro_reparacion;
-};
-extern const Datos_instrumento Tabla_instrumentos[Num_instrumentos + 1];
-// Compartment k (1..5): the water above which it floods, speaker and logbook texts.
-struct Datos_compartimento {
-    float Umbral;
-    int16_t Hablante;
-    const char* Libro_inundado;
-    const char* Libro_seco;
-};
-extern const Datos_compartimento Tabla_compartimentos[6];
-
 class Motor_K5193 : private Nucleo_K5193 {
     // The tests' and the benchmarks' way into the core (motor_interno.h, which no window includes).
     friend struct Puerta_nucleo;

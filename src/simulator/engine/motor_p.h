@@ -172,8 +172,6 @@ public:
     // Builds "<h :mm>" + texto from the game clock (texto starts with a blank) and adds it to the logbook.
     QString Linea_libro(const QString& texto) const;
     void Añade_libro(const QString& texto);
-    // Adds a line to the sunk-ships list List1.
-    void Añade_hundido(const QString& linea);
 
     // ---- Geometry over this game's state ----------------------------------------------------------------
     void Calcula_demora(int16_t centro, float tx, float ty, float ox, float oy, float demora_vista,

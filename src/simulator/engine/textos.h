@@ -1,7 +1,10 @@
 #pragma once
-// Fixed texts of the simulator (textos.cpp): the crew's message tables, the ship names and the tables read at
-// each game start. The engine's public face includes them; a screen painter that reads one of them includes only
-// this header.
+// Fixed texts and tables of the simulator: the crew's message tables, the ship names and the tables read at each
+// game start (textos.cpp), the torpedo rooms' messages (torpedos.cpp) and the damage, repair and flooding tables
+// (danos_textos.cpp). The engine's public face includes them, for the window captions its alarm labels from
+// Tabla_sistemas; a screen painter that reads one of them includes only this header.
+#include "simulator/engine/estado.h"   // Num_sistemas, Num_instrumentos
+
 #include <QString>
 #include <cstdint>
 
@@ -20,5 +23,42 @@ struct Lugar_hablante {
     int16_t x, y;
 };
 extern const Lugar_hablante Lugares_hablantes[10];
+
+// ---- Torpedoes ------------------------------------------------------------------------------------------------
+// Crew messages of the torpedo rooms: sentence k (1..10) torpedo k loaded, 10 + k torpedo k fired.
+extern const QString Frases_torpedos;
+// Sentence k (1..10) torpedo k hit, 10 + k torpedo k missed.
+extern const QString Frases_impactos;
+
+// ---- Damage, repair and flooding --------------------------------------------------------------------------------
+extern const QString Frases_sistema_roto;
+extern const QString Frases_instrumento_reparado;
+extern const QString Frases_sistema_reparado;
+extern const QString Frases_entra_agua;
+extern const QString Frases_sin_agua;
+// System n (1..12): alarm label, repair time Int(Rnd * A + 1) + B, speaker, logbook texts.
+struct Datos_sistema {
+    const char* Alarma;
+    int16_t A, B;
+    int16_t Hablante;
+    const char* Libro_averia;
+    const char* Libro_reparacion;
+};
+extern const Datos_sistema Tabla_sistemas[Num_sistemas + 1];
+// Instrument n (1..6): speaker and logbook texts.
+struct Datos_instrumento {
+    int16_t Hablante;
+    const char* Libro_averia;
+    const char* Libro_reparacion;
+};
+extern const Datos_instrumento Tabla_instrumentos[Num_instrumentos + 1];
+// Compartment k (1..5): the water above which it floods, speaker and logbook texts.
+struct Datos_compartimento {
+    float Umbral;
+    int16_t Hablante;
+    const char* Libro_inundado;
+    const char* Libro_seco;
+};
+extern const Datos_compartimento Tabla_compartimentos[6];
 
 }  // namespace simulador

@@ -2,6 +2,7 @@
 // torpedo under way (homing, rising, the sea bottom, the hit search and its damage) and the reloads.
 #include "simulator/engine/enemigos.h"
 #include "simulator/engine/motor.h"
+#include "simulator/engine/torpedos.h"
 
 #include "platform/aleatorio.h"
 
@@ -312,6 +313,9 @@ void Nucleo_K5193::Carrera_torpedo(bool popa, int n) {
 
     t.Pos_x += Seno_grados(t.Rumbo_torpedo) * v.Paso_torpedos;
     t.Pos_y -= Coseno_grados(t.Rumbo_torpedo) * v.Paso_torpedos;
+    // Not Distancia: here the differences are rounded to single precision before they are squared, and over map
+    // coordinates about one distance in eight then differs from Distancia's in its last bit, which the wake and
+    // the tests against this distance (the scopes' ranges) would see.
     t.Distancia_sub = std::hypot(t.Pos_x - m.Sub_x, t.Pos_y - m.Sub_y);
     t.Pos_x = std::clamp(t.Pos_x, 0.0f, 799.0f);
     t.Pos_y = std::clamp(t.Pos_y, 0.0f, 607.0f);

@@ -430,7 +430,7 @@ void F_K5193::Repinta_ventana() {
 Color F_K5193::Color_ventana() const {
     if (QMainWindow* w = ventanaQtSiCargada(); w && w->centralWidget())
         return desdeQColor(w->centralWidget()->palette().color(QPalette::Window));
-    return Vista_K5193::Color_ventana();
+    return simulador::Color_ventana_diseño;
 }
 
 void F_K5193::Pon_color_ventana(Color c) {

@@ -163,6 +163,8 @@ public:
     void Ancho_barra(float ancho) override;
     void Barra_visible(bool visible) override;
     void Hundidos_quitada_ultima() override;
+    // The sunk-ships screen's redraw: nothing to draw, List1 shows its lines by itself.
+    void Ver_hundidos() override {}
 
     // ---- The boat's instruments
     void Ver_brujula() override;

@@ -2,6 +2,8 @@
 // search, damage, reward) and the reloads, on a headless engine.
 #include "vista_falsa.h"
 
+#include "simulator/engine/torpedos.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

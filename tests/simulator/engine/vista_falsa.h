@@ -7,6 +7,7 @@
 #include "simulator/engine/motor.h"
 #include "simulator/engine/motor_interno.h"
 #include "support/guion_sorteos.h"
+#include "support/vista_nula.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ struct Caja_no_esperada : std::runtime_error {
                              "\"") {}
 };
 
-class VistaFalsa : public Vista_K5193 {
+class VistaFalsa : public prueba::VistaNula {
 public:
     Motor_K5193* motor = nullptr;
 
