@@ -38,12 +38,12 @@ void Form1::construir_dibujo() {
     crearCuadro(Picture1, Dibujo, Dibujo.Picture1, cliente())->move(48, 16);
     Picture1->setCursor(Qt::CrossCursor);
     crearCuadro(Picture2, Dibujo, Dibujo.Picture2, cliente())->move(352, 16);
-    Picture2->DblClick = [this] { ejecutarManejador([this] { menu_carga_matasellos_Click(); }); };
+    Picture2->DblClick = [this] { menu_carga_matasellos_Click(); };
     crearCuadro(Picture3, Dibujo, Dibujo.Picture3, cliente())->setVisible(false);
     crearCuadro(Picture4, Dibujo, Dibujo.Picture4, cliente())->setVisible(false);
 
     Image_carga.crear(cliente())->move(352, 144);
-    Image_carga->Click = [this] { ejecutarManejador([this] { menu_carga_sello_Click(); }); };
+    Image_carga->Click = [this] { menu_carga_sello_Click(); };
     Dibujo.Image_carga.alCambiar([this] { mostrarSello(Image_carga.siCargada(), Dibujo.Image_carga); });
     mostrarSello(Image_carga.siCargada(), Dibujo.Image_carga);
 }

@@ -73,7 +73,7 @@ void F_gene_Sellos::construir() {
         const Diseño casilla = px(8 + Paso * (i % 4), 104 + Paso * (i / 4), LadoLargo, LadoLargo, {}, AyudaCasilla);
         CajaImagen* im = crearConDiseño(Imagen_Cromo_C, i, Frame_Cromos.get(), casilla);
         im->setStretch(true);
-        im->Click = [this, i] { ejecutarManejador([this, i] { Imagen_Cromo_C_Click(i); }); };
+        im->Click = [this, i] { Imagen_Cromo_C_Click(i); };
     }
     for (int i = 0; i < 16; ++i) {
         Etiqueta* l = crearConDiseño(L_pulsar, i, Frame_Cromos.get(),

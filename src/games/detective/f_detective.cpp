@@ -83,7 +83,7 @@ void F_Detective::construir() {
         const Diseño hueco = px(8 + 72 * (i % 3), i < 3 ? 272 : 360, 65, 80, {}, AyudaPersona);
         CajaImagen* im = crearConDiseño(I_persona, i, cliente(), hueco);
         im->setStretch(true);
-        im->Click = [this, i] { ejecutarManejador([this, i] { I_persona_Click(i); }); };
+        im->Click = [this, i] { I_persona_Click(i); };
     }
 
     crearConDiseño(I_seleccionada, cliente(), px(244, 280, 123, 153, {}, QStringLiteral("Personaje seleccionado")));
