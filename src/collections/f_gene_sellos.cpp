@@ -84,8 +84,8 @@ void F_gene_Sellos::construir() {
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-    Imagen_coleccion.crear(480, 480, cliente(), Blanco);
-    Imagen_coleccion->move(592, -160);   // outside the client area: a work surface the player never sees
+    // Outside the client area: a work surface the player never sees.
+    crearConDiseño(Imagen_coleccion, cliente(), px(592, -160, 480, 480));
     Imagen_coleccion->setVisible(false);
     Imagen_coleccion->lienzo().setFontName(QStringLiteral("Small Fonts"));
 

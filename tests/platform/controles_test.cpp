@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace plataforma;
 using prueba::VentanaPrueba;
@@ -109,17 +110,22 @@ TEST_F(Controles, UnBotonDeImagenSeCreaConSuFilaYSuImagen) {
 }
 
 TEST_F(Controles, UnCuadroDeImagenSeCreaConSuFilaYSuSuperficie) {
-    // The row's rectangle holds the sunken border: a bordered box draws on a surface 4 pixels smaller.
-    Control<CuadroImagen> liso{&v}, hundido{&v};
+    // The row's rectangle holds the sunken border: a bordered box draws on a surface 4 pixels smaller. A shared
+    // surface is the window's own, shown as it is.
+    Control<CuadroImagen> liso{&v}, hundido{&v}, compartido{&v};
     struct Caso { Control<CuadroImagen>* cuadro; Superficie s; QSize superficie; };
     const Caso casos[] = {
         {&liso, {.fondo = Negro}, {60, 40}},
         {&hundido, {.fondo = RGB(0, 0, 128), .borde = true}, {56, 36}},
+        {&compartido, {.borde = true, .compartida = std::make_shared<Lienzo>(56, 36)}, {56, 36}},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.s.borde ? "bordered" : "plain");
+        SCOPED_TRACE(c.s.compartida ? "shared" : c.s.borde ? "bordered" : "plain");
         CuadroImagen* p = crearConDiseño(*c.cuadro, v.cliente(), px(8, 16, 60, 40, {}, QStringLiteral("MAPA")), c.s);
         ASSERT_EQ(p, c.cuadro->siCargada());
+        if (c.s.compartida) {
+            EXPECT_EQ(&p->lienzo(), c.s.compartida.get());
+        }
         EXPECT_EQ(p->parentWidget(), v.cliente());
         EXPECT_EQ(p->geometry(), QRect(8, 16, 60, 40));
         EXPECT_EQ(p->borde(), c.s.borde);

@@ -23,7 +23,7 @@ void F_parejas::construir() {
     crearConDiseño(P_Casillero, cliente(), px(8, 16, 324, 324), {.borde = true});
     P_Casillero->MouseDown = [this](int b, int s, double x, double y) { P_Casillero_MouseDown(b, s, x, y); };
 
-    P_barra.crear(cliente(), 30, 355, 286, 9);
+    crearConDiseño(P_barra, cliente(), px(30, 355, 286, 9));
 
     Temporizador.crear(cliente(), 1000, false);
     Temporizador->Timer = [this] { Temporizador_Timer(); };

@@ -64,7 +64,7 @@ void F_puzzle::construir() {
     Dsp->MouseMove = [this](int b, int s, double x, double y) { Dsp_MouseMove(b, s, x, y); };
     Dsp->MouseUp = [this](int b, int s, double x, double y) { Dsp_MouseUp(b, s, x, y); };
 
-    Marca_elegido.crear(Dsp.get(), 0, 0, 1, 1, Figura::Rectangulo);
+    crearConDiseño(Marca_elegido, Dsp.get(), px(0, 0, 1, 1));
     Marca_elegido->fijarColorBorde(Amarillo);
     Marca_elegido->fijarAnchoBorde(3);
     Marca_elegido->setVisible(false);
@@ -76,9 +76,8 @@ void F_puzzle::construir() {
     Captura->setProperty(PropiedadTag, QString());
     Captura->setVisible(false);
 
-    I_copia.crear(cliente());
-    I_copia->move(IzquierdaCopia, 616);
-    I_copia->setVisible(false);
+    // An image box takes its picture's size: the row places it.
+    crearConDiseño(I_copia, cliente(), px(IzquierdaCopia, 616, 0, 0))->setVisible(false);
 
     const auto etiqueta = [this](Control<Etiqueta>& e, int x, int ancho, const QString& texto, Color color) {
         crearConDiseño(e, cliente(), px(x, 624, ancho, 17, texto, {}, fuentes::Negrita));
@@ -105,7 +104,7 @@ void F_puzzle::construir() {
     imagen(I_abajo, 390, 624, recursos::flecha_abajo(), false);
     imagen(I_igual, 420, 624, recursos::signo_igual(), false);
 
-    P_barra.crear(cliente(), IzquierdaBarra, 600, 286, 8);
+    crearConDiseño(P_barra, cliente(), px(IzquierdaBarra, 600, 286, 8));
 
     Timer1.crear(cliente(), 1000, false);
     Timer1->Timer = [this] { Timer1_Timer(); };

@@ -49,7 +49,8 @@ BotonComando* crearConDiseño(Control<BotonComando>& boton, QWidget* padre, cons
 
 CuadroImagen* crearConDiseño(Control<CuadroImagen>& cuadro, QWidget* padre, const Diseño& d, const Superficie& s) {
     const int borde = s.borde ? 2 * CuadroImagen::AnchoBorde : 0;
-    CuadroImagen* c = cuadro.crear(d.ancho - borde, d.alto - borde, padre, s.fondo);
+    CuadroImagen* c = s.compartida ? cuadro.crear(s.compartida, padre)
+                                   : cuadro.crear(d.ancho - borde, d.alto - borde, padre, s.fondo);
     if (s.borde) c->fijarBorde(true);
     aplicarDiseño(c, d);
     return c;

@@ -87,11 +87,9 @@ QWidget* crea_elemento(F_K5193& k, int indice, QWidget* padre, const Diseño& d)
 }
 
 // A picture box that shows one of the window's own surfaces (the support area, the speaker's call-out).
-template <auto Miembro, auto Superficie>
+template <auto Miembro, auto Compartida>
 QWidget* crea_sobre(F_K5193& k, int, QWidget* padre, const Diseño& d) {
-    CuadroImagen* p = (k.*Miembro).crear(k.*Superficie, padre);
-    aplicarDiseño(p, d);
-    return p;
+    return crearConDiseño(k.*Miembro, padre, d, {.compartida = k.*Compartida});
 }
 
 // Gives the control just made from row `d` the rest of its look.
