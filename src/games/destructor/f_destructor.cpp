@@ -146,9 +146,8 @@ void F_Destructor::construir() {
 
     crearConDiseño(P_sello, c, px(0, 0, 160, 120), {.compartida = compartidoSello_})->setVisible(false);
 
-    Menu_iniciar.crear(this, QStringLiteral("Iniciar"));
-    Menu_iniciar->Click = [this] { Menu_iniciar_Click(); };
-    M_dificultad.crear(this, QStringLiteral("Dificultad"));
+    crearMenu(Menu_iniciar, this, QStringLiteral("Iniciar"), [this] { Menu_iniciar_Click(); });
+    crearMenu(M_dificultad, this, QStringLiteral("Dificultad"));
     const std::pair<Control<ElementoMenu>*, const char*> niveles[5] = {
         {&Menu_facil, "Fácil"},
         {&Menu_mediano, "Mediano"},
@@ -156,13 +155,11 @@ void F_Destructor::construir() {
         {&Menu_muy_dificil, "Muy difícil.   GANATE EL CUÑO SORPRESA"},
         {&Menu_loco, "Una locura. GANATE EL CUÑO SORPRESA"},
     };
-    for (int i = 0; i < 5; ++i) {
-        niveles[i].first->crear(M_dificultad.get(), QString::fromUtf8(niveles[i].second));
-        (*niveles[i].first)->Click = [this, i] { Menu_nivel_Click(i + 1); };
-    }
-    Espaciado.crear(M_dificultad.get(), QStringLiteral("-"));
-    Menu_mision_D.crear(M_dificultad.get(), QStringLiteral("Misión Recibida"));
-    Menu_mision_D->Click = [this] { Menu_mision_D_Click(); };
+    for (int i = 0; i < 5; ++i)
+        crearMenu(*niveles[i].first, M_dificultad.get(), QString::fromUtf8(niveles[i].second),
+                  [this, i] { Menu_nivel_Click(i + 1); });
+    crearMenu(Espaciado, M_dificultad.get(), QStringLiteral("-"));
+    crearMenu(Menu_mision_D, M_dificultad.get(), QStringLiteral("Misión Recibida"), [this] { Menu_mision_D_Click(); });
 }
 
 // While an action of the game runs, its redraws are gathered into one at its end (or before it waits).

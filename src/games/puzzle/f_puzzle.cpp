@@ -111,40 +111,32 @@ void F_puzzle::construir() {
 
     cliente()->Click = [this] { Form_Click(); };
 
-    Menu_menu.crear(this, QStringLiteral("Menu"));
-    Menu_carga.crear(Menu_menu.get(), QStringLiteral("Cargar gráfico"));
-    Menu_carga->Click = [this] { Menu_carga_Click(); };
-    espacio1.crear(Menu_menu.get(), QStringLiteral("-"));
-    Menu_dificultad.crear(Menu_menu.get(), QStringLiteral("Dificultad"));
-    Menu_36.crear(Menu_dificultad.get(), QStringLiteral("36 piezas"));
-    Menu_36->fijarChecked(true);
-    Menu_36->Click = [this] { Menu_36_Click(); };
-    Menu_64.crear(Menu_dificultad.get(), QStringLiteral("64 piezas"));
-    Menu_64->fijarChecked(false);
-    Menu_64->Click = [this] { Menu_64_Click(); };
-    Menu_121.crear(Menu_dificultad.get(), QStringLiteral("121 piezas GANATE EL CUÑO SORPRESA"));
-    Menu_121->fijarChecked(false);
-    Menu_121->Click = [this] { Menu_121_Click(); };
-    espacio2.crear(Menu_menu.get(), QStringLiteral("-"));
-    Menu_sonido.crear(Menu_menu.get(), QStringLiteral("Sonido"));
-    Menu_sonido->fijarChecked(false);
-    Menu_sonido->Click = [this] { Menu_sonido_Click(); };
-    espacio4.crear(Menu_menu.get(), QStringLiteral("-"));
-    Menu_comenzar.crear(Menu_menu.get(), QStringLiteral("Comenzar"));
-    Menu_comenzar->Click = [this] { Menu_comenzar_Click(); };
-    espacio3.crear(Menu_menu.get(), QStringLiteral("-"));
+    crearMenu(Menu_menu, this, QStringLiteral("Menu"));
+    crearMenu(Menu_carga, Menu_menu.get(), QStringLiteral("Cargar gráfico"), [this] { Menu_carga_Click(); });
+    crearMenu(espacio1, Menu_menu.get(), QStringLiteral("-"));
+    crearMenu(Menu_dificultad, Menu_menu.get(), QStringLiteral("Dificultad"));
+    crearMenu(Menu_36, Menu_dificultad.get(), QStringLiteral("36 piezas"), [this] { Menu_36_Click(); })
+        ->fijarChecked(true);
+    crearMenu(Menu_64, Menu_dificultad.get(), QStringLiteral("64 piezas"), [this] { Menu_64_Click(); })
+        ->fijarChecked(false);
+    crearMenu(Menu_121, Menu_dificultad.get(), QStringLiteral("121 piezas GANATE EL CUÑO SORPRESA"),
+              [this] { Menu_121_Click(); })
+        ->fijarChecked(false);
+    crearMenu(espacio2, Menu_menu.get(), QStringLiteral("-"));
+    crearMenu(Menu_sonido, Menu_menu.get(), QStringLiteral("Sonido"), [this] { Menu_sonido_Click(); })
+        ->fijarChecked(false);
+    crearMenu(espacio4, Menu_menu.get(), QStringLiteral("-"));
+    crearMenu(Menu_comenzar, Menu_menu.get(), QStringLiteral("Comenzar"), [this] { Menu_comenzar_Click(); });
+    crearMenu(espacio3, Menu_menu.get(), QStringLiteral("-"));
 
-    Menu_ayudas.crear(this, QStringLiteral("Ayudas"));
-    Menu_muestra.crear(Menu_ayudas.get(), QStringLiteral("Muestra"));
-    Menu_pequeña.crear(Menu_muestra.get(), QStringLiteral("Pequeña"));
-    Menu_pequeña->fijarChecked(true);
-    Menu_pequeña->Click = [this] { Menu_pequeña_Click(); };
-    Menu_grande.crear(Menu_muestra.get(), QStringLiteral("Grande"));
-    Menu_grande->fijarChecked(false);
-    Menu_grande->Click = [this] { Menu_grande_Click(); };
-    Menu_distancia.crear(Menu_ayudas.get(), QStringLiteral("Distancia"));
-    Menu_distancia->fijarChecked(true);
-    Menu_distancia->Click = [this] { Menu_distancia_Click(); };
+    crearMenu(Menu_ayudas, this, QStringLiteral("Ayudas"));
+    crearMenu(Menu_muestra, Menu_ayudas.get(), QStringLiteral("Muestra"));
+    crearMenu(Menu_pequeña, Menu_muestra.get(), QStringLiteral("Pequeña"), [this] { Menu_pequeña_Click(); })
+        ->fijarChecked(true);
+    crearMenu(Menu_grande, Menu_muestra.get(), QStringLiteral("Grande"), [this] { Menu_grande_Click(); })
+        ->fijarChecked(false);
+    crearMenu(Menu_distancia, Menu_ayudas.get(), QStringLiteral("Distancia"), [this] { Menu_distancia_Click(); })
+        ->fijarChecked(true);
 }
 
 // ---- Helpers -----------------------------------------------------------------------------------------------------

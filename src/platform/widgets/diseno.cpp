@@ -56,4 +56,22 @@ CuadroImagen* crearConDiseño(Control<CuadroImagen>& cuadro, QWidget* padre, con
     return c;
 }
 
+namespace {
+template <class Padre>
+ElementoMenu* crearMenuEn(Control<ElementoMenu>& elemento, Padre* padre, const QString& caption, Manejador click) {
+    ElementoMenu* m = elemento.crear(padre, caption);
+    m->Click = std::move(click);
+    return m;
+}
+}  // namespace
+
+ElementoMenu* crearMenu(Control<ElementoMenu>& elemento, Ventana* ventana, const QString& caption, Manejador click) {
+    return crearMenuEn(elemento, ventana, caption, std::move(click));
+}
+
+ElementoMenu* crearMenu(Control<ElementoMenu>& elemento, ElementoMenu* padre, const QString& caption,
+                        Manejador click) {
+    return crearMenuEn(elemento, padre, caption, std::move(click));
+}
+
 }  // namespace plataforma

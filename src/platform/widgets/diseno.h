@@ -114,4 +114,14 @@ struct Superficie {
 // A picture box on that surface, placed and dressed by its row (without it, a white surface of the row's size).
 CuadroImagen* crearConDiseño(Control<CuadroImagen>& cuadro, QWidget* padre, const Diseño& d, const Superficie& s);
 
+// A menu item of the design, in the design's order: on the window's menu bar or under another item, with its
+// caption ("-" makes a separator) and its Click handler when it has one. A check mark goes on the item returned:
+//
+//     crearMenu(Menu_36, Menu_dificultad.get(), QStringLiteral("36 piezas"), [this] { Menu_36_Click(); })
+//         ->fijarChecked(true);
+ElementoMenu* crearMenu(Control<ElementoMenu>& elemento, Ventana* ventana, const QString& caption,
+                        Manejador click = {});
+ElementoMenu* crearMenu(Control<ElementoMenu>& elemento, ElementoMenu* padre, const QString& caption,
+                        Manejador click = {});
+
 }  // namespace plataforma

@@ -25,9 +25,8 @@
 //                 crearConDiseño(Option1, i, cliente(), px(10, 40 + 20 * i, 100, 17, QStringLiteral("SI")));
 //                 Option1[i]->Click = [this, i] { Option1_Click(i); };
 //             }
-//             Menu_archivo.crear(this, QStringLiteral("&Archivo"));
-//             Menu_salir.crear(Menu_archivo.get(), QStringLiteral("Salir"));
-//             Menu_salir->Click = [this] { descargar(); };
+//             crearMenu(Menu_archivo, this, QStringLiteral("&Archivo"));
+//             crearMenu(Menu_salir, Menu_archivo.get(), QStringLiteral("Salir"), [this] { descargar(); });
 //         }
 //         void Form_Load() override { ... }
 //     };
