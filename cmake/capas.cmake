@@ -1,14 +1,6 @@
-# The program's libraries are layered and linked one way only, a folder each (a file's path says its library):
-#
-#   tarvelin_base       src/platform: services with no widget              -> QtCore, QtGui
-#   tarvelin_recursos   src/resources: the pictures the program draws      -> base, QtGui
-#   tarvelin_logic      src/logic: rules, file formats, codes, the postmark drawing -> base, recursos
-#   tarvelin_engine     src/simulator/engine: the simulator's state and step -> base
-#   tarvelin_pantallas  src/simulator/displays: the simulator's screen painters -> logic, engine, recursos
-#   tarvelin_widgets    src/platform/widgets: windows, controls and dialogs -> base, QtWidgets
-#   tarvelin_windows    src/app, src/collections, src/games, src/simulator/window: every window of the program
-#                                                                           -> logic, engine, pantallas, widgets
-#   tarvelin            src/main.cpp: the program                          -> windows
+# The program's libraries are layered and linked one way only, a folder each (a file's path says its library).
+# The layer map, which folders make each library and which libraries each may see, is written in one place,
+# tests/capas/inclusiones.cmake, where the layer check holds every include and the build's links to it.
 #
 # tarvelin_sin_widgets() marks a library that must never see a widget: a Qt Widgets include in it fails to
 # build, and tarvelin_comprobar_sin_widgets() (called once every library exists) fails the configuration when

@@ -61,25 +61,23 @@ void Form1::construir() {
     construir_archivos();
     construir_marquesina();
 
-    auto menu = [](Control<ElementoMenu>& item, auto* padre, const QString& caption, Manejador click = {}) {
-        item.crear(padre, caption);
-        if (click) item->Click = std::move(click);
-    };
-    menu(Menu_archivos, this, QStringLiteral("ARCHIVOS"));
-    menu(menu_carga_matasellos, Menu_archivos.get(), QStringLiteral("CUÑOS"), [this] { menu_carga_matasellos_Click(); });
-    menu(menu_carga_sello, Menu_archivos.get(), QStringLiteral("SELLOS"), [this] { menu_carga_sello_Click(); });
-    menu(Menu_Cole, this, QStringLiteral("COLECCIONES"));
-    menu(Menu_coleccion, Menu_Cole.get(), QStringLiteral("CUÑOS"), [this] { Menu_coleccion_Click(); });
-    menu(Menu_cromos, Menu_Cole.get(), QStringLiteral("CROMOS"), [this] { Menu_cromos_Click(); });
-    menu(Menu_juegos, this, QStringLiteral("JUEGOS"));
-    menu(Menu_Foto_Puzzle, Menu_juegos.get(), QStringLiteral("Foto Puzzle"), [this] { Menu_Foto_Puzzle_Click(); });
-    menu(Menu_Foto_Parejas, Menu_juegos.get(), QStringLiteral("Foto Parejas"), [this] { Menu_Foto_Parejas_Click(); });
-    menu(Menu_Foto_Logica, Menu_juegos.get(), QStringLiteral("Foto Lógica"), [this] { Menu_Foto_Logica_Click(); });
-    menu(Menu_detective, Menu_juegos.get(), QStringLiteral("Yo Detective"), [this] { Menu_detective_Click(); });
-    menu(Menu_destructor, Menu_juegos.get(), QStringLiteral("Yo Almirante"), [this] { Menu_destructor_Click(); });
-    menu(Menu_K5193, Menu_juegos.get(), QStringLiteral("K5193"), [this] { Menu_K5193_Click(); });
-    menu(Menu_Generadora, this, QStringLiteral("GENERADORA"), [this] { Menu_Generadora_Click(); });
-    menu(Menu_acerca, this, QStringLiteral("ACERCA"), [this] { Menu_acerca_Click(); });
+    crearMenu(Menu_archivos, this, QStringLiteral("ARCHIVOS"));
+    crearMenu(menu_carga_matasellos, Menu_archivos.get(), QStringLiteral("CUÑOS"),
+              [this] { menu_carga_matasellos_Click(); });
+    crearMenu(menu_carga_sello, Menu_archivos.get(), QStringLiteral("SELLOS"), [this] { menu_carga_sello_Click(); });
+    crearMenu(Menu_Cole, this, QStringLiteral("COLECCIONES"));
+    crearMenu(Menu_coleccion, Menu_Cole.get(), QStringLiteral("CUÑOS"), [this] { Menu_coleccion_Click(); });
+    crearMenu(Menu_cromos, Menu_Cole.get(), QStringLiteral("CROMOS"), [this] { Menu_cromos_Click(); });
+    crearMenu(Menu_juegos, this, QStringLiteral("JUEGOS"));
+    crearMenu(Menu_Foto_Puzzle, Menu_juegos.get(), QStringLiteral("Foto Puzzle"), [this] { Menu_Foto_Puzzle_Click(); });
+    crearMenu(Menu_Foto_Parejas, Menu_juegos.get(), QStringLiteral("Foto Parejas"),
+              [this] { Menu_Foto_Parejas_Click(); });
+    crearMenu(Menu_Foto_Logica, Menu_juegos.get(), QStringLiteral("Foto Lógica"), [this] { Menu_Foto_Logica_Click(); });
+    crearMenu(Menu_detective, Menu_juegos.get(), QStringLiteral("Yo Detective"), [this] { Menu_detective_Click(); });
+    crearMenu(Menu_destructor, Menu_juegos.get(), QStringLiteral("Yo Almirante"), [this] { Menu_destructor_Click(); });
+    crearMenu(Menu_K5193, Menu_juegos.get(), QStringLiteral("K5193"), [this] { Menu_K5193_Click(); });
+    crearMenu(Menu_Generadora, this, QStringLiteral("GENERADORA"), [this] { Menu_Generadora_Click(); });
+    crearMenu(Menu_acerca, this, QStringLiteral("ACERCA"), [this] { Menu_acerca_Click(); });
 
     centrar();
 }

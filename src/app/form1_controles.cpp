@@ -119,17 +119,13 @@ void Form1::construir_controles() {
 
     // The option panels first, so that their toggle buttons, made after them, stay in front and clickable.
     crearConDiseño(Frame6, w, px(35, 312, 73, 54))->setVisible(false);
-    muestra(P_color_Mi, Frame6.get(), 17, 28)->DblClick = [this] {
-        ejecutarManejador([this] { P_color_Mi_DblClick(); });
-    };
+    muestra(P_color_Mi, Frame6.get(), 17, 28)->DblClick = [this] { P_color_Mi_DblClick(); };
     opcionesAncho(O_Iancho, Frame6.get(), 40, 56);
     crearConDiseño(Frame5, w, px(92, 312, 73, 54))->setVisible(false);
-    muestra(P_color_Me, Frame5.get(), 17, 28)->DblClick = [this] {
-        ejecutarManejador([this] { P_color_Me_DblClick(); });
-    };
+    muestra(P_color_Me, Frame5.get(), 17, 28)->DblClick = [this] { P_color_Me_DblClick(); };
     opcionesAncho(O_ancho, Frame5.get(), 40, 56);
     crearConDiseño(Frame7, w, px(210, 312, 55, 54))->setVisible(false);
-    muestra(P_Color_B, Frame7.get(), 2, 28)->DblClick = [this] { ejecutarManejador([this] { P_Color_B_DblClick(); }); };
+    muestra(P_Color_B, Frame7.get(), 2, 28)->DblClick = [this] { P_Color_B_DblClick(); };
     P_Color_B->setToolTip(QStringLiteral("COLOR BORDES"));
     opcionesAncho(O_ancho_B, Frame7.get(), 25, 41);
     for (int i = 0; i < 4; ++i) {
@@ -245,12 +241,8 @@ void Form1::construir_controles() {
         ->Change = [this] { Text4_Change(); };
 
     // The composite takes the mouse to move the postmark.
-    Picture1->MouseDown = [this](int b, int s, double x, double y) {
-        ejecutarManejador([&] { Picture1_MouseDown(b, s, x, y); });
-    };
-    Picture1->MouseMove = [this](int b, int s, double x, double y) {
-        ejecutarManejador([&] { Picture1_MouseMove(b, s, x, y); });
-    };
+    Picture1->MouseDown = [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); };
+    Picture1->MouseMove = [this](int b, int s, double x, double y) { Picture1_MouseMove(b, s, x, y); };
 }
 
 // ---- the common ending ---------------------------------------------------------------------------------------

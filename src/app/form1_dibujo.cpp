@@ -20,12 +20,6 @@ void mostrarSello(CajaImagen* caja, const ImagenCarga& modelo) {
                                               static_cast<int>(redondeoPar(modelo.Height())));
 }
 
-CuadroImagen* crearCuadro(Control<CuadroImagen>& control, Matasellos& dibujo, Lienzo& lienzo, QWidget* padre) {
-    // The picture box shares the canvas: the widgets of an unloaded window are deleted once no handler runs,
-    // which may be after the window object is gone.
-    return control.crear(dibujo.compartir(lienzo), padre);
-}
-
 }  // namespace
 
 void Form1::construir_dibujo() {
@@ -35,15 +29,19 @@ void Form1::construir_dibujo() {
     crearConDiseño(Label5, cliente(), px(200, 0, 137, 16, QStringLiteral("Botón drch mueve cuño")))
         ->fijarTransparente(true);
 
-    crearCuadro(Picture1, Dibujo, Dibujo.Picture1, cliente())->move(48, 16);
+    // The picture boxes show the drawing's own canvases.
+    crearConDiseño(Picture1, cliente(), px(48, 16, 290, 290), {.compartida = Dibujo.compartir(Dibujo.Picture1)});
     Picture1->setCursor(Qt::CrossCursor);
-    crearCuadro(Picture2, Dibujo, Dibujo.Picture2, cliente())->move(352, 16);
-    Picture2->DblClick = [this] { ejecutarManejador([this] { menu_carga_matasellos_Click(); }); };
-    crearCuadro(Picture3, Dibujo, Dibujo.Picture3, cliente())->setVisible(false);
-    crearCuadro(Picture4, Dibujo, Dibujo.Picture4, cliente())->setVisible(false);
+    crearConDiseño(Picture2, cliente(), px(352, 16, 121, 121), {.compartida = Dibujo.compartir(Dibujo.Picture2)});
+    Picture2->DblClick = [this] { menu_carga_matasellos_Click(); };
+    crearConDiseño(Picture3, cliente(), px(0, 0, 121, 121), {.compartida = Dibujo.compartir(Dibujo.Picture3)})
+        ->setVisible(false);
+    crearConDiseño(Picture4, cliente(), px(0, 0, 290, 290), {.compartida = Dibujo.compartir(Dibujo.Picture4)})
+        ->setVisible(false);
 
-    Image_carga.crear(cliente())->move(352, 144);
-    Image_carga->Click = [this] { ejecutarManejador([this] { menu_carga_sello_Click(); }); };
+    // The stamp picture then takes its own size, or its fitted size when stretched.
+    crearConDiseño(Image_carga, cliente(), px(352, 144, 112, 160));
+    Image_carga->Click = [this] { menu_carga_sello_Click(); };
     Dibujo.Image_carga.alCambiar([this] { mostrarSello(Image_carga.siCargada(), Dibujo.Image_carga); });
     mostrarSello(Image_carga.siCargada(), Dibujo.Image_carga);
 }

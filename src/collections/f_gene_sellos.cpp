@@ -48,15 +48,15 @@ void F_gene_Sellos::construir() {
     fijarTamañoCliente(AnchoVentana, AltoVentana);
     ventanaQt()->setWindowIcon(recursos::icono_tarvelin());
 
-    Menu_que_hacer.crear(this, QStringLiteral("¿ QUE QUIERES HACER ?"));
-    Menu_crea_c_cuños.crear(Menu_que_hacer.get(), QStringLiteral("Colección de Cuños ( 120 X 120 PIXEL ) cpw"));
-    Menu_crea_c_cuños->Click = [this] { Menu_crea_c_cuños_Click(); };
-    Menu_crea_c_cromos_H.crear(Menu_que_hacer.get(),
-                               QStringLiteral("Colección de Cromos Horizontales ( 160 X 120 PIXEL )  ppw"));
-    Menu_crea_c_cromos_H->Click = [this] { Menu_crea_c_cromos_H_Click(); };
-    Menu_crea_c_cromos_V.crear(Menu_que_hacer.get(),
-                               QStringLiteral("Colección de Cromos Verticales ( 120 X 160 PIXEL ) ppw"));
-    Menu_crea_c_cromos_V->Click = [this] { Menu_crea_c_cromos_V_Click(); };
+    crearMenu(Menu_que_hacer, this, QStringLiteral("¿ QUE QUIERES HACER ?"));
+    crearMenu(Menu_crea_c_cuños, Menu_que_hacer.get(), QStringLiteral("Colección de Cuños ( 120 X 120 PIXEL ) cpw"),
+              [this] { Menu_crea_c_cuños_Click(); });
+    crearMenu(Menu_crea_c_cromos_H, Menu_que_hacer.get(),
+              QStringLiteral("Colección de Cromos Horizontales ( 160 X 120 PIXEL )  ppw"),
+              [this] { Menu_crea_c_cromos_H_Click(); });
+    crearMenu(Menu_crea_c_cromos_V, Menu_que_hacer.get(),
+              QStringLiteral("Colección de Cromos Verticales ( 120 X 160 PIXEL ) ppw"),
+              [this] { Menu_crea_c_cromos_V_Click(); });
 
     crearConDiseño(Frame_Cromos, cliente(), px(8, 104, 337, 425))->setVisible(false);
 
@@ -73,7 +73,7 @@ void F_gene_Sellos::construir() {
         const Diseño casilla = px(8 + Paso * (i % 4), 104 + Paso * (i / 4), LadoLargo, LadoLargo, {}, AyudaCasilla);
         CajaImagen* im = crearConDiseño(Imagen_Cromo_C, i, Frame_Cromos.get(), casilla);
         im->setStretch(true);
-        im->Click = [this, i] { ejecutarManejador([this, i] { Imagen_Cromo_C_Click(i); }); };
+        im->Click = [this, i] { Imagen_Cromo_C_Click(i); };
     }
     for (int i = 0; i < 16; ++i) {
         Etiqueta* l = crearConDiseño(L_pulsar, i, Frame_Cromos.get(),
@@ -84,8 +84,8 @@ void F_gene_Sellos::construir() {
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-    Imagen_coleccion.crear(480, 480, cliente(), Blanco);
-    Imagen_coleccion->move(592, -160);   // outside the client area: a work surface the player never sees
+    // Outside the client area: a work surface the player never sees.
+    crearConDiseño(Imagen_coleccion, cliente(), px(592, -160, 480, 480));
     Imagen_coleccion->setVisible(false);
     Imagen_coleccion->lienzo().setFontName(QStringLiteral("Small Fonts"));
 

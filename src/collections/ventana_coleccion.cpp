@@ -174,12 +174,12 @@ void VentanaColeccion::construir() {
         im->setStretch(true);
         // The right button starts a game (MouseDown); only the left one puts the item on the postmark.
         im->Click = [this, i] {
-            if (ultimoBoton_ == vbLeftButton) ejecutarManejador([this, i] { Imagen_Click(i); });
+            if (ultimoBoton_ == vbLeftButton) Imagen_Click(i);
         };
-        im->DblClick = [this, i] { ejecutarManejador([this, i] { Imagen_DblClick(i); }); };
+        im->DblClick = [this, i] { Imagen_DblClick(i); };
         im->MouseDown = [this, i](int b, int s, double x2, double y2) {
             ultimoBoton_ = b;
-            ejecutarManejador([=, this] { Imagen_MouseDown(i, b, s, x2, y2); });
+            Imagen_MouseDown(i, b, s, x2, y2);
         };
         if (!colecciones::itemDibujado(tipo_, i + 1)) im->setVisible(false);
     }

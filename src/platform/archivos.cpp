@@ -79,11 +79,6 @@ void ArchivoBinario::escribir(int64_t posicion, const QByteArray& bytes) {
 
 bool existeArchivo(const QString& ruta) { return !ruta.isEmpty() && QFileInfo(ruta).isFile(); }
 
-int64_t longitudArchivo(const QString& ruta) {
-    comprobarArchivo(ruta);
-    return QFileInfo(ruta).size();
-}
-
 QByteArray leerArchivo(const QString& ruta, int64_t limite) {
     comprobarArchivo(ruta);
     QFile f(ruta);
@@ -124,10 +119,6 @@ void renombrarArchivo(const QString& desde, const QString& hacia) {
     if (QFileInfo::exists(hacia)) fallo(errores::ArchivoYaExiste, hacia);
     antesDe(OperacionArchivo::Renombrado, desde);
     if (!QFile::rename(desde, hacia)) fallo(errores::AccesoRutaArchivo, hacia);
-}
-
-void copiarArchivo(const QString& desde, const QString& hacia) {
-    escribirArchivoSeguro(hacia, leerArchivo(desde));
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // File operations the program needs: single bytes at 1-based positions of an existing file (never creating or
-// extending it), whole-file reads, and the usual copy, delete, rename, existence and length. Failures raise
+// extending it), whole-file reads, and the usual delete, rename and existence. Failures raise
 // ErrorPlataforma with their run-time error numbers (53 not found, 62 past the end, 75 access, 76 no such folder).
 #include <QByteArray>
 #include <QString>
@@ -36,13 +36,11 @@ private:
 inline constexpr int64_t LimiteLectura = 64 * 1024 * 1024;
 
 bool existeArchivo(const QString& ruta);       // a regular file
-int64_t longitudArchivo(const QString& ruta);  // FileLen: error 53 when missing
 // The whole file: error 53 missing, 75 a folder or unreadable, 7 (out of memory) when it is longer than
 // `limite`; then nothing beyond the limit is read, not even a file that grows while it is read.
 QByteArray leerArchivo(const QString& ruta, int64_t limite = LimiteLectura);
 void borrarArchivo(const QString& ruta);       // Kill: error 53 when missing
 void renombrarArchivo(const QString& desde, const QString& hacia);  // Name: error 58 when the target exists
-void copiarArchivo(const QString& desde, const QString& hacia);     // FileCopy: replaces the target
 
 // The path with the suffix of its file name (what follows the last dot of the name; "/" and "\\" both end a
 // folder) replaced by `sufijo` ("x.jpeg", "bmp" -> "x.bmp"), or "." + `sufijo` added when the name has none.

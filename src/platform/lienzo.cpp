@@ -492,12 +492,6 @@ void Lienzo::Print(const QString& texto, bool continuar) { imprimir(texto, conti
 
 void Lienzo::PrintNumero(double n, bool continuar) { imprimir(Str(n) + QLatin1Char(' '), continuar); }
 
-void Lienzo::PrintLineaVacia() {
-    saldado();
-    x_ = 0;
-    y_ += TextHeight();
-}
-
 double Lienzo::TextWidth(const QString& texto) const {
     saldado();
     if (esFuentePequeña()) return fuente_pequeña::anchoTexto(texto, puntos_, negrita_);

@@ -158,7 +158,6 @@ public:
     void Print(const QString& texto, bool continuar = false);
     // A number as the surface prints one: Str(n) (blank for the sign) followed by one blank.
     void PrintNumero(double n, bool continuar = false);
-    void PrintLineaVacia();  // "Print" alone: the next line
     double TextWidth(const QString& texto) const;   // pixels, whole numbers
     double TextHeight(const QString& texto = QStringLiteral("A")) const;
     // One glyph drawn in face `cara` at height `altura` (negative: the character height in pixels, as the

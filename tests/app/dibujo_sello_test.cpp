@@ -196,38 +196,34 @@ TEST_F(SelloLiso, ElMarcoExteriorRedibujaAntesLoPendienteYApagadoOcultaSusOpcion
 
 // ---- bounding box
 
-TEST_F(Diseñador, CajaEnvolventeAlEmpezar) {
-    const CajaTotal& caja = m.Calcula_caja_total();
-    EXPECT_EQ(caja.izquierda, 30);
-    EXPECT_EQ(caja.arriba, 30);
-    EXPECT_EQ(caja.derecha, 200);
-    EXPECT_EQ(caja.abajo, 224);
-    EXPECT_EQ(caja.ancho, 171);
-    EXPECT_EQ(caja.alto, 195);
-    EXPECT_EQ(m.Caja_total.ancho, 171);
-}
-
-TEST_F(Diseñador, CajaEnvolventeConElMarcoInterior) {
-    m.Marco_interior = true;
-    const CajaTotal& caja = m.Calcula_caja_total();
-    EXPECT_EQ(caja.izquierda, 30);
-    EXPECT_EQ(caja.arriba, 30);
-    EXPECT_EQ(caja.derecha, 205);
-    EXPECT_EQ(caja.abajo, 229);
-    EXPECT_EQ(caja.ancho, 176);
-    EXPECT_EQ(caja.alto, 200);
-}
-
-TEST_F(Diseñador, LaCajaEnvolventeSigueAlMatasellos) {
-    m.X_cuño = 169;
-    m.Y_cuño = 0;
-    const CajaTotal& caja = m.Calcula_caja_total();
-    EXPECT_EQ(caja.izquierda, 89);
-    EXPECT_EQ(caja.arriba, 0);
-    EXPECT_EQ(caja.derecha, 289);
-    EXPECT_EQ(caja.abajo, 224);
-    EXPECT_EQ(caja.ancho, 201);
-    EXPECT_EQ(caja.alto, 225);
+TEST_F(Diseñador, LaCajaEnvolventeSigueAlMatasellosYAlMarcoInterior) {
+    // The stamp 112 x 160 at (89, 65) and the die 121 x 121 at (X_cuño, Y_cuño); the inner frame adds its gap of 4
+    // around the stamp.
+    struct Caso {
+        const char* nombre;
+        bool marcoInterior;
+        int16_t xCuño, yCuño;
+        int izquierda, arriba, derecha, abajo, ancho, alto;
+    };
+    const Caso casos[] = {
+        {"at start", false, 30, 30, 30, 30, 200, 224, 171, 195},
+        {"inner frame", true, 30, 30, 30, 30, 205, 229, 176, 200},
+        {"die moved to the top right", false, 169, 0, 89, 0, 289, 224, 201, 225},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m.Marco_interior = c.marcoInterior;
+        m.X_cuño = c.xCuño;
+        m.Y_cuño = c.yCuño;
+        const CajaTotal& caja = m.Calcula_caja_total();
+        EXPECT_EQ(caja.izquierda, c.izquierda);
+        EXPECT_EQ(caja.arriba, c.arriba);
+        EXPECT_EQ(caja.derecha, c.derecha);
+        EXPECT_EQ(caja.abajo, c.abajo);
+        EXPECT_EQ(caja.ancho, c.ancho);
+        EXPECT_EQ(caja.alto, c.alto);
+        EXPECT_EQ(m.Caja_total.ancho, c.ancho);
+    }
 }
 
 TEST_F(Diseñador, ElCodigoDeMisionSoloCuentaMientrasEstaPuesto) {

@@ -10,16 +10,17 @@
 # before it is used. A failure names the file, the line and the libraries it may include.
 cmake_minimum_required(VERSION 3.25)
 
-# Each library and its folders under src (src/CMakeLists.txt). A folder inside another library's folder belongs
-# to its own library: platform/widgets is not the base's.
-set(CARPETAS_tarvelin_base      platform)
-set(CARPETAS_tarvelin_widgets   platform/widgets)
-set(CARPETAS_tarvelin_recursos  resources)
-set(CARPETAS_tarvelin_logic     logic)
-set(CARPETAS_tarvelin_engine    simulator/engine)
-set(CARPETAS_tarvelin_pantallas simulator/displays)
-set(CARPETAS_tarvelin_windows   app collections games simulator/window)
-set(CARPETAS_tarvelin           main.cpp)
+# The layer map of the program, written here only (cmake/capas.cmake and src/CMakeLists.txt point to it): each
+# library and its folders under src. A folder inside another library's folder belongs to its own library:
+# platform/widgets is not the base's.
+set(CARPETAS_tarvelin_base      platform)                # services with no widget, on QtCore and QtGui
+set(CARPETAS_tarvelin_widgets   platform/widgets)        # windows, controls and dialogs, on QtWidgets
+set(CARPETAS_tarvelin_recursos  resources)               # the pictures the program draws
+set(CARPETAS_tarvelin_logic     logic)                   # rules, file formats, codes, the postmark drawing
+set(CARPETAS_tarvelin_engine    simulator/engine)        # the simulator's state and step
+set(CARPETAS_tarvelin_pantallas simulator/displays)      # the simulator's screen painters
+set(CARPETAS_tarvelin_windows   app collections games simulator/window)  # every window of the program
+set(CARPETAS_tarvelin           main.cpp)                # the program
 #
 # The libraries whose headers each may include: itself and everything it links, directly or not
 # (cmake/capas.cmake). The build's own links are compared with these, so the two cannot drift apart.

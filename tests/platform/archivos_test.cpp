@@ -60,18 +60,16 @@ TEST(Archivos, LaEscrituraSeguraReemplazaTodoONada) {
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files), QStringList{"c.bin"});
 }
 
-TEST(Archivos, RenombrarCopiarBorrarYLongitud) {
+TEST(Archivos, RenombrarYBorrar) {
     QTemporaryDir d;
     const QString a = crear(d, "a.bin", QByteArray(150, 'z'));
-    EXPECT_EQ(longitudArchivo(a), 150);
-    copiarArchivo(a, d.filePath("b.bin"));
+    crear(d, "b.bin", QByteArray(150, 'z'));
     EXPECT_EQ(prueba::numeroDeError([&] { renombrarArchivo(a, d.filePath("b.bin")); }), 58);
     borrarArchivo(d.filePath("b.bin"));
     renombrarArchivo(a, d.filePath("b.bin"));
     EXPECT_FALSE(existeArchivo(a));
     EXPECT_TRUE(existeArchivo(d.filePath("b.bin")));
     EXPECT_EQ(prueba::numeroDeError([&] { borrarArchivo(a); }), 53);
-    EXPECT_EQ(prueba::numeroDeError([&] { longitudArchivo(a); }), 53);
 }
 
 // ---- Bounded reads ----

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace plataforma;
 using prueba::VentanaPrueba;
@@ -109,17 +110,22 @@ TEST_F(Controles, UnBotonDeImagenSeCreaConSuFilaYSuImagen) {
 }
 
 TEST_F(Controles, UnCuadroDeImagenSeCreaConSuFilaYSuSuperficie) {
-    // The row's rectangle holds the sunken border: a bordered box draws on a surface 4 pixels smaller.
-    Control<CuadroImagen> liso{&v}, hundido{&v};
+    // The row's rectangle holds the sunken border: a bordered box draws on a surface 4 pixels smaller. A shared
+    // surface is the window's own, shown as it is.
+    Control<CuadroImagen> liso{&v}, hundido{&v}, compartido{&v};
     struct Caso { Control<CuadroImagen>* cuadro; Superficie s; QSize superficie; };
     const Caso casos[] = {
         {&liso, {.fondo = Negro}, {60, 40}},
         {&hundido, {.fondo = RGB(0, 0, 128), .borde = true}, {56, 36}},
+        {&compartido, {.borde = true, .compartida = std::make_shared<Lienzo>(56, 36)}, {56, 36}},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.s.borde ? "bordered" : "plain");
+        SCOPED_TRACE(c.s.compartida ? "shared" : c.s.borde ? "bordered" : "plain");
         CuadroImagen* p = crearConDiseño(*c.cuadro, v.cliente(), px(8, 16, 60, 40, {}, QStringLiteral("MAPA")), c.s);
         ASSERT_EQ(p, c.cuadro->siCargada());
+        if (c.s.compartida) {
+            EXPECT_EQ(&p->lienzo(), c.s.compartida.get());
+        }
         EXPECT_EQ(p->parentWidget(), v.cliente());
         EXPECT_EQ(p->geometry(), QRect(8, 16, 60, 40));
         EXPECT_EQ(p->borde(), c.s.borde);
@@ -211,16 +217,12 @@ TEST_F(Controles, BarraDeDesplazamiento) {
     EXPECT_EQ(b->Value(), 4);
 }
 
-TEST_F(Controles, EtiquetaConBordeAlineacionYTamañoAutomatico) {
+TEST_F(Controles, EtiquetaConBordeYAlineacion) {
     Etiqueta* e = v.L_etiqueta.get();
     e->fijarBorde(true);
     EXPECT_EQ(e->frameShape(), QFrame::Box);
     e->fijarAlineacion(vbCenter);
     EXPECT_TRUE(e->alignment() & Qt::AlignHCenter);
-    e->fijarAutoSize(true);
-    const int corto = e->width();
-    e->fijarCaption(QStringLiteral("UNA ETIQUETA BASTANTE MAS LARGA"));
-    EXPECT_GT(e->width(), corto);
     e->fijarColorTexto(RGB(255, 0, 0));
     EXPECT_EQ(e->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     int clics = 0;
@@ -272,7 +274,7 @@ TEST_F(Controles, ListaSimple) {
     EXPECT_EQ(lista.ListCount(), 3);
     EXPECT_EQ(lista.List(0), "cero");
     EXPECT_EQ(lista.ListIndex(), -1);
-    lista.fijarListIndex(2);
+    lista.setCurrentRow(2);
     EXPECT_EQ(lista.ListIndex(), 2);
     EXPECT_EQ(clics, 1);
     lista.RemoveItem(0);
@@ -327,8 +329,7 @@ TEST_F(Controles, FigurasYLineasSeDibujanDondeDiceElDiseño) {
     Linea l(v.cliente(), 220, 200, 240, 200);
     l.fijarColorBorde(RGB(0, 0, 255));
     Figura c(v.cliente(), 270, 160, 30, 30, Figura::Circulo);
-    c.fijarRelleno(true);
-    c.fijarColorRelleno(RGB(0, 255, 0));
+    c.rellenar(RGB(0, 255, 0), Negro);
     v.fijarColorFondo(Blanco);
     v.mostrar();
     const QImage img = v.cliente()->grab().toImage();
@@ -366,8 +367,7 @@ TEST_F(Controles, EtiquetasFigurasYLineasQuedanDebajoDeLosControlesConVentana) {
     Etiqueta etiqueta(v.cliente(), 210, 150, 100, 60, QStringLiteral(""));
     etiqueta.fijarColorFondo(RGB(255, 0, 0));
     Figura figura(v.cliente(), 215, 155, 80, 50);
-    figura.fijarRelleno(true);
-    figura.fijarColorRelleno(RGB(0, 0, 255));
+    figura.rellenar(RGB(0, 0, 255), Negro);
     v.mostrar();
     const QImage img = v.cliente()->grab().toImage();
     auto en = [&](int x, int y) { return img.pixel(x, y) & 0xFFFFFF; };

@@ -2,6 +2,7 @@
 // A small window for the platform tests: a text box, a button, two option groups (client area and a frame), a
 // check box, a scroll bar, a timer, menus, and counters of every event.
 #include "platform/widgets/controles.h"
+#include "platform/widgets/diseno.h"
 #include "platform/widgets/ventana.h"
 
 #include <QString>
@@ -80,15 +81,13 @@ protected:
             ++ticks;
             if (alTick) alTick();
         };
-        Menu_opciones.crear(this, QStringLiteral("&Opciones"));
-        Menu_marcar.crear(Menu_opciones.get(), QStringLiteral("Marcar"));
-        Menu_marcar->Click = [this] {
+        plataforma::crearMenu(Menu_opciones, this, QStringLiteral("&Opciones"));
+        plataforma::crearMenu(Menu_marcar, Menu_opciones.get(), QStringLiteral("Marcar"), [this] {
             ++clicsMenu;
             Menu_marcar->fijarChecked(!Menu_marcar->Checked());
-        };
-        Menu_ver.crear(Menu_opciones.get(), QStringLiteral("Ver"));
-        Menu_grande.crear(Menu_ver.get(), QStringLiteral("Grande"));
-        Menu_grande->Click = [this] { ++clicsMenu; };
+        });
+        plataforma::crearMenu(Menu_ver, Menu_opciones.get(), QStringLiteral("Ver"));
+        plataforma::crearMenu(Menu_grande, Menu_ver.get(), QStringLiteral("Grande"), [this] { ++clicsMenu; });
     }
     void Form_Load() override { ++cargas; }
     void Form_Activate() override { ++activaciones; }

@@ -54,18 +54,15 @@ void F_Destructor::construir() {
     const Fuente negrita = fuentes::Negrita;
     QWidget* c = cliente();
 
-    P_mar.crear(compartidoMar_, c);
-    aplicarDiseño(P_mar, px(8, 128, 359, 359));
+    crearConDiseño(P_mar, c, px(8, 128, 359, 359), {.compartida = compartidoMar_});
     P_mar->MouseDown = [this](int b, int m, double x, double y) { P_mar_MouseDown(b, m, x, y); };
 
-    P_mapa.crear(compartidoMapa_, c);
-    aplicarDiseño(P_mapa, px(112, 8, 93, 93, {}, QStringLiteral("MAPA")));
+    crearConDiseño(P_mapa, c, px(112, 8, 93, 93, {}, QStringLiteral("MAPA")), {.compartida = compartidoMapa_});
     crearConDiseño(S_ventana, P_mapa.get(), px(0, 0, 45, 45));
     S_ventana->fijarColorBorde(Blanco);
 
-    P_fondo.crear(compartidoFondo_, c);
-    P_fondo->fijarBorde(true);
-    aplicarDiseño(P_fondo, px(12, 110, 95, 15, {}, QStringLiteral("DISTANCIA MINIMA")));
+    crearConDiseño(P_fondo, c, px(12, 110, 95, 15, {}, QStringLiteral("DISTANCIA MINIMA")),
+                   {.borde = true, .compartida = compartidoFondo_});
 
     crearConDiseño(Picture1, c, px(272, 8, 93, 93, {}, QStringLiteral("INFORMACION")), {.fondo = Marino});
     QWidget* info = Picture1.get();
@@ -147,13 +144,10 @@ void F_Destructor::construir() {
     L_informa->fijarAlineacion(vbCenter);
     L_informa->MouseDown = [this](int b, int, double, double) { L_informa_MouseDown(b); };
 
-    P_sello.crear(compartidoSello_, c);
-    P_sello->move(0, 0);
-    P_sello->setVisible(false);
+    crearConDiseño(P_sello, c, px(0, 0, 160, 120), {.compartida = compartidoSello_})->setVisible(false);
 
-    Menu_iniciar.crear(this, QStringLiteral("Iniciar"));
-    Menu_iniciar->Click = [this] { Menu_iniciar_Click(); };
-    M_dificultad.crear(this, QStringLiteral("Dificultad"));
+    crearMenu(Menu_iniciar, this, QStringLiteral("Iniciar"), [this] { Menu_iniciar_Click(); });
+    crearMenu(M_dificultad, this, QStringLiteral("Dificultad"));
     const std::pair<Control<ElementoMenu>*, const char*> niveles[5] = {
         {&Menu_facil, "Fácil"},
         {&Menu_mediano, "Mediano"},
@@ -161,13 +155,11 @@ void F_Destructor::construir() {
         {&Menu_muy_dificil, "Muy difícil.   GANATE EL CUÑO SORPRESA"},
         {&Menu_loco, "Una locura. GANATE EL CUÑO SORPRESA"},
     };
-    for (int i = 0; i < 5; ++i) {
-        niveles[i].first->crear(M_dificultad.get(), QString::fromUtf8(niveles[i].second));
-        (*niveles[i].first)->Click = [this, i] { Menu_nivel_Click(i + 1); };
-    }
-    Espaciado.crear(M_dificultad.get(), QStringLiteral("-"));
-    Menu_mision_D.crear(M_dificultad.get(), QStringLiteral("Misión Recibida"));
-    Menu_mision_D->Click = [this] { Menu_mision_D_Click(); };
+    for (int i = 0; i < 5; ++i)
+        crearMenu(*niveles[i].first, M_dificultad.get(), QString::fromUtf8(niveles[i].second),
+                  [this, i] { Menu_nivel_Click(i + 1); });
+    crearMenu(Espaciado, M_dificultad.get(), QStringLiteral("-"));
+    crearMenu(Menu_mision_D, M_dificultad.get(), QStringLiteral("Misión Recibida"), [this] { Menu_mision_D_Click(); });
 }
 
 // While an action of the game runs, its redraws are gathered into one at its end (or before it waits).

@@ -43,11 +43,9 @@ void F_Detective::construir() {
     fijarTamañoCliente(374, 443);
     ventanaQt()->setWindowIcon(recursos::icono_ventana_detective());
 
-    Menu_menu.crear(this, QStringLiteral("Menu"));
-    Menu_Empezar.crear(Menu_menu.get(), QStringLiteral("Empezar"));
-    Menu_Empezar->Click = [this] { Menu_Empezar_Click(); };
-    Menu_mision.crear(Menu_menu.get(), QStringLiteral("Mision Recibida"));
-    Menu_mision->Click = [this] { Menu_mision_Click(); };
+    crearMenu(Menu_menu, this, QStringLiteral("Menu"));
+    crearMenu(Menu_Empezar, Menu_menu.get(), QStringLiteral("Empezar"), [this] { Menu_Empezar_Click(); });
+    crearMenu(Menu_mision, Menu_menu.get(), QStringLiteral("Mision Recibida"), [this] { Menu_mision_Click(); });
 
     crearConDiseño(P_Habita, cliente(), px(8, 8, 361, 177));
 
@@ -83,7 +81,7 @@ void F_Detective::construir() {
         const Diseño hueco = px(8 + 72 * (i % 3), i < 3 ? 272 : 360, 65, 80, {}, AyudaPersona);
         CajaImagen* im = crearConDiseño(I_persona, i, cliente(), hueco);
         im->setStretch(true);
-        im->Click = [this, i] { ejecutarManejador([this, i] { I_persona_Click(i); }); };
+        im->Click = [this, i] { I_persona_Click(i); };
     }
 
     crearConDiseño(I_seleccionada, cliente(), px(244, 280, 123, 153, {}, QStringLiteral("Personaje seleccionado")));

@@ -55,9 +55,7 @@ void F_Mision_Detec::construir() {
         CajaImagen* im = crearConDiseño(I_Persona_M, i, cliente(), px(sitio.x(), sitio.y(), 65, 80));
         im->setStretch(true);
         im->setPicture([i] { return recursos::foto_persona(i + 1); });
-        im->MouseDown = [this, i](int boton, int, double, double) {
-            ejecutarManejador([this, i, boton] { I_Persona_M_MouseDown(i, boton); });
-        };
+        im->MouseDown = [this, i](int boton, int, double, double) { I_Persona_M_MouseDown(i, boton); };
     }
 
     crearConDiseño(C_de_acuerdo, cliente(), px(88, 400, 137, 33, QStringLiteral("ESTOY DE ACUERDO")));

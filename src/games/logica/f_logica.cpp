@@ -32,7 +32,7 @@ void F_Logica::construir() {
     crearConDiseño(Frame1, cliente(), px(8, 416, 265, 61));
     for (int i = 0; i < logica::Huecos; ++i) {
         CuadroImagen* p = crearConDiseño(P_selecciona, i, Frame1.get(), px(16 + 40 * i, 16, 34, 34));
-        p->DblClick = [this, i] { ejecutarManejador([this, i] { P_selecciona_DblClick(i); }); };
+        p->DblClick = [this, i] { P_selecciona_DblClick(i); };
     }
 
     crearConDiseño(Command1, cliente(), px(280, 424, 81, 49, QStringLiteral("NUEVO JUEGO")));

@@ -21,11 +21,9 @@ void F_parejas::construir() {
 
     // 324 x 324 with its sunken border: 320 x 320 pixels to draw on, the ten by ten cells.
     crearConDiseño(P_Casillero, cliente(), px(8, 16, 324, 324), {.borde = true});
-    P_Casillero->MouseDown = [this](int b, int s, double x, double y) {
-        ejecutarManejador([=, this] { P_Casillero_MouseDown(b, s, x, y); });
-    };
+    P_Casillero->MouseDown = [this](int b, int s, double x, double y) { P_Casillero_MouseDown(b, s, x, y); };
 
-    P_barra.crear(cliente(), 30, 355, 286, 9);
+    crearConDiseño(P_barra, cliente(), px(30, 355, 286, 9));
 
     Temporizador.crear(cliente(), 1000, false);
     Temporizador->Timer = [this] { Temporizador_Timer(); };

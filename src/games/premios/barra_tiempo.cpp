@@ -6,13 +6,13 @@
 
 namespace premios {
 
-void BarraTiempo::crear(QWidget* padre, int x, int y, int ancho, int alto) {
-    caja_ = new plataforma::CuadroImagen(ancho, alto, padre);
-    caja_->move(x, y);
-    escala_ = ancho;
-    fin_ = ancho;
-    color_ = plataforma::RGB(0, 255, 0);
-    dibujar();
+void crearConDiseño(BarraTiempo& barra, QWidget* padre, const plataforma::Diseño& d) {
+    barra.caja_ = new plataforma::CuadroImagen(d.ancho, d.alto, padre);
+    plataforma::aplicarDiseño(barra.caja_, d);
+    barra.escala_ = d.ancho;
+    barra.fin_ = d.ancho;
+    barra.color_ = plataforma::RGB(0, 255, 0);
+    barra.dibujar();
 }
 
 void BarraTiempo::fijarEscala(int unidades) {

@@ -3,6 +3,7 @@
 // thick, from x = 0 to the seconds left, on a horizontal scale as wide as the whole countdown.
 #include "platform/color.h"
 #include "platform/widgets/cuadro_imagen.h"
+#include "platform/widgets/diseno.h"
 
 #include <QPointer>
 
@@ -12,8 +13,6 @@ namespace premios {
 
 class BarraTiempo {
 public:
-    // Builds the bar on `padre` at (x, y), ancho x alto pixels; the line starts full and pure green.
-    void crear(QWidget* padre, int x, int y, int ancho, int alto);
     plataforma::CuadroImagen* widget() const { return caja_; }
 
     // The scale's width in seconds (the countdown's full length): ScaleWidth of P_barra.
@@ -27,6 +26,7 @@ public:
     void setVisible(bool visible);
 
 private:
+    friend void crearConDiseño(BarraTiempo& barra, QWidget* padre, const plataforma::Diseño& d);
     void dibujar();
 
     // The bar goes with its window's controls when the window unloads; until the next load, drawing does nothing.
@@ -35,5 +35,9 @@ private:
     int fin_ = 1;
     plataforma::Color color_ = plataforma::RGB(0, 255, 0);
 };
+
+// Builds the bar on `padre` where its design row puts it, on a surface of the row's size; the line starts full
+// and pure green.
+void crearConDiseño(BarraTiempo& barra, QWidget* padre, const plataforma::Diseño& d);
 
 }  // namespace premios

@@ -64,7 +64,7 @@ void F_puzzle::construir() {
     Dsp->MouseMove = [this](int b, int s, double x, double y) { Dsp_MouseMove(b, s, x, y); };
     Dsp->MouseUp = [this](int b, int s, double x, double y) { Dsp_MouseUp(b, s, x, y); };
 
-    Marca_elegido.crear(Dsp.get(), 0, 0, 1, 1, Figura::Rectangulo);
+    crearConDiseño(Marca_elegido, Dsp.get(), px(0, 0, 1, 1));
     Marca_elegido->fijarColorBorde(Amarillo);
     Marca_elegido->fijarAnchoBorde(3);
     Marca_elegido->setVisible(false);
@@ -76,9 +76,8 @@ void F_puzzle::construir() {
     Captura->setProperty(PropiedadTag, QString());
     Captura->setVisible(false);
 
-    I_copia.crear(cliente());
-    I_copia->move(IzquierdaCopia, 616);
-    I_copia->setVisible(false);
+    // An image box takes its picture's size: the row places it.
+    crearConDiseño(I_copia, cliente(), px(IzquierdaCopia, 616, 0, 0))->setVisible(false);
 
     const auto etiqueta = [this](Control<Etiqueta>& e, int x, int ancho, const QString& texto, Color color) {
         crearConDiseño(e, cliente(), px(x, 624, ancho, 17, texto, {}, fuentes::Negrita));
@@ -105,47 +104,39 @@ void F_puzzle::construir() {
     imagen(I_abajo, 390, 624, recursos::flecha_abajo(), false);
     imagen(I_igual, 420, 624, recursos::signo_igual(), false);
 
-    P_barra.crear(cliente(), IzquierdaBarra, 600, 286, 8);
+    crearConDiseño(P_barra, cliente(), px(IzquierdaBarra, 600, 286, 8));
 
     Timer1.crear(cliente(), 1000, false);
     Timer1->Timer = [this] { Timer1_Timer(); };
 
     cliente()->Click = [this] { Form_Click(); };
 
-    Menu_menu.crear(this, QStringLiteral("Menu"));
-    Menu_carga.crear(Menu_menu.get(), QStringLiteral("Cargar gráfico"));
-    Menu_carga->Click = [this] { Menu_carga_Click(); };
-    espacio1.crear(Menu_menu.get(), QStringLiteral("-"));
-    Menu_dificultad.crear(Menu_menu.get(), QStringLiteral("Dificultad"));
-    Menu_36.crear(Menu_dificultad.get(), QStringLiteral("36 piezas"));
-    Menu_36->fijarChecked(true);
-    Menu_36->Click = [this] { Menu_36_Click(); };
-    Menu_64.crear(Menu_dificultad.get(), QStringLiteral("64 piezas"));
-    Menu_64->fijarChecked(false);
-    Menu_64->Click = [this] { Menu_64_Click(); };
-    Menu_121.crear(Menu_dificultad.get(), QStringLiteral("121 piezas GANATE EL CUÑO SORPRESA"));
-    Menu_121->fijarChecked(false);
-    Menu_121->Click = [this] { Menu_121_Click(); };
-    espacio2.crear(Menu_menu.get(), QStringLiteral("-"));
-    Menu_sonido.crear(Menu_menu.get(), QStringLiteral("Sonido"));
-    Menu_sonido->fijarChecked(false);
-    Menu_sonido->Click = [this] { Menu_sonido_Click(); };
-    espacio4.crear(Menu_menu.get(), QStringLiteral("-"));
-    Menu_comenzar.crear(Menu_menu.get(), QStringLiteral("Comenzar"));
-    Menu_comenzar->Click = [this] { Menu_comenzar_Click(); };
-    espacio3.crear(Menu_menu.get(), QStringLiteral("-"));
+    crearMenu(Menu_menu, this, QStringLiteral("Menu"));
+    crearMenu(Menu_carga, Menu_menu.get(), QStringLiteral("Cargar gráfico"), [this] { Menu_carga_Click(); });
+    crearMenu(espacio1, Menu_menu.get(), QStringLiteral("-"));
+    crearMenu(Menu_dificultad, Menu_menu.get(), QStringLiteral("Dificultad"));
+    crearMenu(Menu_36, Menu_dificultad.get(), QStringLiteral("36 piezas"), [this] { Menu_36_Click(); })
+        ->fijarChecked(true);
+    crearMenu(Menu_64, Menu_dificultad.get(), QStringLiteral("64 piezas"), [this] { Menu_64_Click(); })
+        ->fijarChecked(false);
+    crearMenu(Menu_121, Menu_dificultad.get(), QStringLiteral("121 piezas GANATE EL CUÑO SORPRESA"),
+              [this] { Menu_121_Click(); })
+        ->fijarChecked(false);
+    crearMenu(espacio2, Menu_menu.get(), QStringLiteral("-"));
+    crearMenu(Menu_sonido, Menu_menu.get(), QStringLiteral("Sonido"), [this] { Menu_sonido_Click(); })
+        ->fijarChecked(false);
+    crearMenu(espacio4, Menu_menu.get(), QStringLiteral("-"));
+    crearMenu(Menu_comenzar, Menu_menu.get(), QStringLiteral("Comenzar"), [this] { Menu_comenzar_Click(); });
+    crearMenu(espacio3, Menu_menu.get(), QStringLiteral("-"));
 
-    Menu_ayudas.crear(this, QStringLiteral("Ayudas"));
-    Menu_muestra.crear(Menu_ayudas.get(), QStringLiteral("Muestra"));
-    Menu_pequeña.crear(Menu_muestra.get(), QStringLiteral("Pequeña"));
-    Menu_pequeña->fijarChecked(true);
-    Menu_pequeña->Click = [this] { Menu_pequeña_Click(); };
-    Menu_grande.crear(Menu_muestra.get(), QStringLiteral("Grande"));
-    Menu_grande->fijarChecked(false);
-    Menu_grande->Click = [this] { Menu_grande_Click(); };
-    Menu_distancia.crear(Menu_ayudas.get(), QStringLiteral("Distancia"));
-    Menu_distancia->fijarChecked(true);
-    Menu_distancia->Click = [this] { Menu_distancia_Click(); };
+    crearMenu(Menu_ayudas, this, QStringLiteral("Ayudas"));
+    crearMenu(Menu_muestra, Menu_ayudas.get(), QStringLiteral("Muestra"));
+    crearMenu(Menu_pequeña, Menu_muestra.get(), QStringLiteral("Pequeña"), [this] { Menu_pequeña_Click(); })
+        ->fijarChecked(true);
+    crearMenu(Menu_grande, Menu_muestra.get(), QStringLiteral("Grande"), [this] { Menu_grande_Click(); })
+        ->fijarChecked(false);
+    crearMenu(Menu_distancia, Menu_ayudas.get(), QStringLiteral("Distancia"), [this] { Menu_distancia_Click(); })
+        ->fijarChecked(true);
 }
 
 // ---- Helpers -----------------------------------------------------------------------------------------------------

@@ -424,8 +424,7 @@ Etiqueta::Etiqueta(QWidget* padre, int x, int y, int ancho, int alto, const QStr
 
 void Etiqueta::fijarCaption(const QString& t) {
     setText(t);
-    if (autoSize_) adjustSize();
-    else ajustarFuenteAlTitulo(this);
+    ajustarFuenteAlTitulo(this);
 }
 
 void Etiqueta::fijarBorde(bool conBorde) {
@@ -436,17 +435,6 @@ void Etiqueta::fijarBorde(bool conBorde) {
 void Etiqueta::fijarAlineacion(int a) {
     setAlignment((a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
                  Qt::AlignTop);
-}
-
-void Etiqueta::fijarAutoSize(bool a) {
-    autoSize_ = a;
-    if (a) {
-        // The label grows to its caption in the design's font.
-        const QVariant diseño = property(kFuenteDiseño);
-        if (diseño.isValid() && font() != diseño.value<QFont>()) setFont(diseño.value<QFont>());
-        setWordWrap(false);
-        adjustSize();
-    }
 }
 
 void Etiqueta::fijarTransparente(bool t) { setAutoFillBackground(!t); }
@@ -475,11 +463,6 @@ void ListaSimple::RemoveItem(int indice) {
 QString ListaSimple::List(int indice) const {
     const QListWidgetItem* i = item(indice);
     return i ? i->text() : QString();
-}
-
-void ListaSimple::fijarListIndex(int i) {
-    if (i < -1 || i >= count()) throw ErrorPlataforma(errores::ProcedimientoInvalido);
-    setCurrentRow(i);
 }
 
 // ---- Scroll bar -------------------------------------------------------------------------------------------------
@@ -542,8 +525,6 @@ Figura::Figura(QWidget* padre, int x, int y, int ancho, int alto, Forma forma) :
 void Figura::fijarForma(Forma f) { forma_ = f; update(); }
 void Figura::fijarColorBorde(Color c) { borde_ = c; update(); }
 void Figura::fijarAnchoBorde(int a) { anchoBorde_ = std::max(1, a); update(); }
-void Figura::fijarBordeVisible(bool v) { bordeVisible_ = v; update(); }
-void Figura::fijarRelleno(bool s) { relleno_ = s; update(); }
 void Figura::fijarColorRelleno(Color c) { colorRelleno_ = c; update(); }
 void Figura::rellenar(Color relleno, Color borde) {
     relleno_ = true;
@@ -551,8 +532,6 @@ void Figura::rellenar(Color relleno, Color borde) {
     borde_ = borde;
     update();
 }
-void Figura::fijarFondoOpaco(bool o) { fondoOpaco_ = o; update(); }
-void Figura::fijarColorFondo(Color c) { colorFondo_ = c; update(); }
 
 void Figura::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -564,11 +543,9 @@ void Figura::paintEvent(QPaintEvent*) {
     }
     const int m = anchoBorde_ / 2;
     const QRect dentro = r.adjusted(m, m, -m - 1, -m - 1);
-    p.setPen(bordeVisible_ ? QPen(aQColor(borde_), anchoBorde_) : QPen(Qt::NoPen));
+    p.setPen(QPen(aQColor(borde_), anchoBorde_));
     if (relleno_)
         p.setBrush(aQColor(colorRelleno_));
-    else if (fondoOpaco_)
-        p.setBrush(aQColor(colorFondo_));
     else
         p.setBrush(Qt::NoBrush);
     switch (forma_) {

@@ -166,8 +166,8 @@ protected:
     void nextCheckState() override;
 };
 
-// Label: wraps words within its width, text at the top; a border (BorderStyle 1), alignment, auto size, a
-// transparent or opaque background.
+// Label: wraps words within its width, text at the top; a border (BorderStyle 1), alignment, a transparent or
+// opaque background.
 class Etiqueta : public QLabel, public EventosRaton {
     Q_OBJECT
 public:
@@ -176,13 +176,9 @@ public:
     void fijarCaption(const QString& t);
     void fijarBorde(bool conBorde);
     void fijarAlineacion(int alineacion);
-    void fijarAutoSize(bool a);
     void fijarTransparente(bool t);           // BackStyle 0
     void fijarColorFondo(Color c);
     void fijarColorTexto(Color c);
-
-private:
-    bool autoSize_ = false;
 };
 
 // List box.
@@ -197,7 +193,6 @@ public:
     int ListCount() const { return count(); }
     QString List(int indice) const;
     int ListIndex() const { return currentRow(); }      // -1: none
-    void fijarListIndex(int i);
 };
 
 // Horizontal or vertical scroll bar with Value, Min, Max, SmallChange and LargeChange. Change runs when the value
@@ -242,13 +237,9 @@ public:
     void fijarForma(Forma f);
     void fijarColorBorde(Color c);
     void fijarAnchoBorde(int ancho);
-    void fijarBordeVisible(bool v);           // BorderStyle 0 = transparent
-    void fijarRelleno(bool solido);           // FillStyle 0 solid, 1 transparent
     void fijarColorRelleno(Color c);
     // A solid shape: filled with `relleno`, outlined in `borde`.
     void rellenar(Color relleno, Color borde);
-    void fijarFondoOpaco(bool o);             // BackStyle
-    void fijarColorFondo(Color c);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -257,11 +248,8 @@ private:
     Forma forma_;
     Color borde_ = Negro;
     int anchoBorde_ = 1;
-    bool bordeVisible_ = true;
     bool relleno_ = false;
     Color colorRelleno_ = Negro;
-    bool fondoOpaco_ = false;
-    Color colorFondo_ = Blanco;
 };
 
 // Line from (X1, Y1) to (X2, Y2) in the parent's pixels, both ends drawn; takes no mouse input.

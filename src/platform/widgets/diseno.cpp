@@ -49,10 +49,29 @@ BotonComando* crearConDiseño(Control<BotonComando>& boton, QWidget* padre, cons
 
 CuadroImagen* crearConDiseño(Control<CuadroImagen>& cuadro, QWidget* padre, const Diseño& d, const Superficie& s) {
     const int borde = s.borde ? 2 * CuadroImagen::AnchoBorde : 0;
-    CuadroImagen* c = cuadro.crear(d.ancho - borde, d.alto - borde, padre, s.fondo);
+    CuadroImagen* c = s.compartida ? cuadro.crear(s.compartida, padre)
+                                   : cuadro.crear(d.ancho - borde, d.alto - borde, padre, s.fondo);
     if (s.borde) c->fijarBorde(true);
     aplicarDiseño(c, d);
     return c;
+}
+
+namespace {
+template <class Padre>
+ElementoMenu* crearMenuEn(Control<ElementoMenu>& elemento, Padre* padre, const QString& caption, Manejador click) {
+    ElementoMenu* m = elemento.crear(padre, caption);
+    m->Click = std::move(click);
+    return m;
+}
+}  // namespace
+
+ElementoMenu* crearMenu(Control<ElementoMenu>& elemento, Ventana* ventana, const QString& caption, Manejador click) {
+    return crearMenuEn(elemento, ventana, caption, std::move(click));
+}
+
+ElementoMenu* crearMenu(Control<ElementoMenu>& elemento, ElementoMenu* padre, const QString& caption,
+                        Manejador click) {
+    return crearMenuEn(elemento, padre, caption, std::move(click));
 }
 
 }  // namespace plataforma

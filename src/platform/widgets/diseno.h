@@ -10,6 +10,7 @@
 #include "platform/widgets/ventana.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -100,13 +101,27 @@ T* crearConDiseño(Controles<T>& controles, int indice, QWidget* padre, const Di
 BotonComando* crearConDiseño(Control<BotonComando>& boton, QWidget* padre, const Diseño& d, const QImage& imagen);
 
 // A picture box's surface: its colour, and whether the box has the sunken border. The row's rectangle holds the
-// border too, so a bordered box draws on a surface 2 * CuadroImagen::AnchoBorde pixels narrower and shorter.
+// border too, so a bordered box draws on a surface 2 * CuadroImagen::AnchoBorde pixels narrower and shorter. A
+// box may instead show a surface its window keeps and shares with it (`compartida`, which then gives the size and
+// the colour): the widgets of an unloaded window are deleted once no handler runs, which may be after the window
+// object is gone.
 struct Superficie {
     Color fondo = Blanco;
     bool borde = false;
+    std::shared_ptr<Lienzo> compartida = nullptr;
 };
 
 // A picture box on that surface, placed and dressed by its row (without it, a white surface of the row's size).
 CuadroImagen* crearConDiseño(Control<CuadroImagen>& cuadro, QWidget* padre, const Diseño& d, const Superficie& s);
+
+// A menu item of the design, in the design's order: on the window's menu bar or under another item, with its
+// caption ("-" makes a separator) and its Click handler when it has one. A check mark goes on the item returned:
+//
+//     crearMenu(Menu_36, Menu_dificultad.get(), QStringLiteral("36 piezas"), [this] { Menu_36_Click(); })
+//         ->fijarChecked(true);
+ElementoMenu* crearMenu(Control<ElementoMenu>& elemento, Ventana* ventana, const QString& caption,
+                        Manejador click = {});
+ElementoMenu* crearMenu(Control<ElementoMenu>& elemento, ElementoMenu* padre, const QString& caption,
+                        Manejador click = {});
 
 }  // namespace plataforma

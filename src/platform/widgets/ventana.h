@@ -18,15 +18,15 @@
 //         void construir() override {
 //             fijarTitulo(QStringLiteral("EJEMPLO"));
 //             fijarTamañoCliente(300, 200);                      // the client area, in pixels
-//             Text1.crear(cliente(), 10, 10, 120, 21);
+//             // One design row a control (diseno.h): its rectangle, caption, tooltip and font.
+//             crearConDiseño(Text1, cliente(), px(10, 10, 120, 21));
 //             Text1->Change = [this] { Text1_Change(); };
 //             for (int i = 0; i < 2; ++i) {
-//                 Option1.crear(i, cliente(), 10, 40 + 20 * i, 100, 17, QStringLiteral("SI"));
+//                 crearConDiseño(Option1, i, cliente(), px(10, 40 + 20 * i, 100, 17, QStringLiteral("SI")));
 //                 Option1[i]->Click = [this, i] { Option1_Click(i); };
 //             }
-//             Menu_archivo.crear(this, QStringLiteral("&Archivo"));
-//             Menu_salir.crear(Menu_archivo.get(), QStringLiteral("Salir"));
-//             Menu_salir->Click = [this] { descargar(); };
+//             crearMenu(Menu_archivo, this, QStringLiteral("&Archivo"));
+//             crearMenu(Menu_salir, Menu_archivo.get(), QStringLiteral("Salir"), [this] { descargar(); });
 //         }
 //         void Form_Load() override { ... }
 //     };
@@ -246,8 +246,8 @@ public:
     static std::vector<Ventana*> todas();
 
 protected:
-    // Creates the controls at their design positions (Control<T>::crear with cliente() or a frame as parent),
-    // sets the caption, client size, colours and menus.
+    // Creates the controls from their design rows (crearConDiseño with cliente() or a frame as parent), sets the
+    // caption, client size, colours and menus.
     virtual void construir() {}
     virtual void Form_Load() {}
     virtual void Form_Activate() {}

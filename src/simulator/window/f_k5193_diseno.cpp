@@ -25,15 +25,15 @@ namespace ap = simulador::pantallas;
 // ---- Menus ------------------------------------------------------------------------------------------------------
 
 void F_K5193::construir_menus() {
-    Opciones.crear(this, QStringLiteral("Opciones"));
-    Velo_simu.crear(Opciones.get(), QStringLiteral("Velocidad Simulación"));
-    VNormal.crear(Velo_simu.get(), QStringLiteral("Normal"));
-    VNormal->fijarChecked(true);
-    Vrapido.crear(Velo_simu.get(), QStringLiteral("Rápido"));
-    VMrapido.crear(Velo_simu.get(), QStringLiteral("Muy Rápido"));
-    Comenzar.crear(Opciones.get(), QStringLiteral("Comenzar"));
-    Menu_crear.crear(this, QStringLiteral("Misión Tarvelin"));
-    M_pausar.crear(this, QStringLiteral("Pausa"));
+    // Their handlers go to the engine: conecta_motor sets them.
+    crearMenu(Opciones, this, QStringLiteral("Opciones"));
+    crearMenu(Velo_simu, Opciones.get(), QStringLiteral("Velocidad Simulación"));
+    crearMenu(VNormal, Velo_simu.get(), QStringLiteral("Normal"))->fijarChecked(true);
+    crearMenu(Vrapido, Velo_simu.get(), QStringLiteral("Rápido"));
+    crearMenu(VMrapido, Velo_simu.get(), QStringLiteral("Muy Rápido"));
+    crearMenu(Comenzar, Opciones.get(), QStringLiteral("Comenzar"));
+    crearMenu(Menu_crear, this, QStringLiteral("Misión Tarvelin"));
+    crearMenu(M_pausar, this, QStringLiteral("Pausa"));
 }
 
 // ---- The design table ---------------------------------------------------------------------------------------
@@ -87,11 +87,9 @@ QWidget* crea_elemento(F_K5193& k, int indice, QWidget* padre, const Diseño& d)
 }
 
 // A picture box that shows one of the window's own surfaces (the support area, the speaker's call-out).
-template <auto Miembro, auto Superficie>
+template <auto Miembro, auto Compartida>
 QWidget* crea_sobre(F_K5193& k, int, QWidget* padre, const Diseño& d) {
-    CuadroImagen* p = (k.*Miembro).crear(k.*Superficie, padre);
-    aplicarDiseño(p, d);
-    return p;
+    return crearConDiseño(k.*Miembro, padre, d, {.compartida = k.*Compartida});
 }
 
 // Gives the control just made from row `d` the rest of its look.
