@@ -1,7 +1,7 @@
 // The map screen: islands, the boat, the radar's and the listening pictures, torpedoes, the supply submarine;
 // the compass rule on the window; the enemy-sonar bar and the sunk-ships list of the window.
 #include "simulator/displays/mapa_tactico.h"
-#include "simulator/displays/simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 
 #include "platform/lienzo.h"
 #include "simulator/engine/estado.h"

@@ -2,7 +2,7 @@
 // periscope screen's horizon, checked on the rules and on the window.
 #include "resources/simulador_imagenes.h"
 #include "simulator/displays/pantalla_apoyo.h"
-#include "simulator/displays/simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 
 #include "platform/lienzo.h"
 

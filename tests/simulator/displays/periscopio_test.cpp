@@ -5,7 +5,7 @@
 
 #include "platform/aleatorio.h"
 #include "platform/lienzo.h"
-#include "simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 #include "simulator/displays/siluetas.h"
 #include "simulator/engine/geometria.h"
 

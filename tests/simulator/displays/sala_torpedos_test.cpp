@@ -1,7 +1,7 @@
 // The torpedo room screen (12), the tube lamps and their pictures: drawn on a surface from a game state, and on
 // the window with its controls.
 #include "simulator/displays/sala_torpedos.h"
-#include "simulator/displays/simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 
 #include "platform/lienzo.h"
 #include "resources/simulador_torpedos.h"

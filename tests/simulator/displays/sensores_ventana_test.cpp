@@ -1,6 +1,6 @@
 // The sensors on the window: the sonar screen's frame and section, the radar scope P_radar over I_radar, and the
 // radar and sonar buttons driven as the player drives them.
-#include "simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 
 #include "platform/lienzo.h"
 #include "resources/simulador_sensores.h"

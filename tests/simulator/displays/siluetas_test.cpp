@@ -4,7 +4,7 @@
 
 #include "platform/aleatorio.h"
 #include "platform/lienzo.h"
-#include "simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The radio table (screen 9): its texts and formats, the colours of a sunk ship's row, where the rows go, and the
 // screen on the window.
-#include "simulator/displays/simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 #include "simulator/displays/tabla_radio.h"
 
 #include "platform/lienzo.h"

@@ -1,6 +1,6 @@
 // The simulator window's mission menu, its result report and its award of three item codes, driven as a user
 // would: a typed code, the game's ticks, scripted boxes, and the main window's stamp and the collection file.
-#include "simulator/displays/simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 
 #include "collections/ventana_coleccion_fixture.h"
 #include "logic/app/mision/codigo_mision.h"

@@ -4,7 +4,7 @@
 #include "collections/f_coleccion.h"
 #include "collections/f_cromos.h"
 #include "resources/simulador_imagenes.h"
-#include "simulator/displays/simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 
 #include "platform/fuentes.h"
 #include "platform/widgets/dialogos.h"

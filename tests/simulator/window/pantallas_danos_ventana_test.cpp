@@ -5,7 +5,7 @@
 #include "resources/simulador_imagenes.h"
 #include "simulator/displays/imagenes_danos.h"
 #include "simulator/displays/pantallas_danos.h"
-#include "simulator/displays/simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 #include "support/guion_sorteos.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 #include <QPixmapCache>
 
 #include "platform/widgets/dialogos.h"
-#include "simulator/displays/simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 #include "support/guion_sorteos.h"
 
 #include <QApplication>

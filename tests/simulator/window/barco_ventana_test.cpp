@@ -1,7 +1,7 @@
 // The boat driven from the simulator window as a player would: the engine buttons, the compression button,
 // the engine label, the planes and the rudder, and the instruments they move.
 #include "simulator/displays/instrumentos.h"
-#include "simulator/displays/simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // game start's notice painted before the game is set up, the window's size, the message strip's history walked
 // back with the mouse, and the statistics naming the systems as the alarm labels read.
 #include "simulator/displays/estadisticas.h"
-#include "simulator/displays/simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 #include "support/guion_sorteos.h"
 
 #include <QBackingStore>

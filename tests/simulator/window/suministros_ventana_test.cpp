@@ -1,6 +1,6 @@
 // The supply and debris buttons on the window, the debris release played by a step with the player's answer, and
 // the two pictures of supplies and debris.
-#include "simulator/displays/simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 
 #include "platform/lienzo.h"
 #include "resources/simulador_suministros.h"

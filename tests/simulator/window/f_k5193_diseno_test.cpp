@@ -2,7 +2,7 @@
 // stand there; on every screen each control shown lies inside its container and over none of its siblings; the
 // captions the game shows have room in their controls; and the names the engine and the support screens give the
 // controls find the controls of those names.
-#include "simulator/displays/simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 #include "support/disposicion.h"
 
 #include <QGroupBox>

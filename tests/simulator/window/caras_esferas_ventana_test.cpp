@@ -7,7 +7,7 @@
 #include "simulator/displays/hechos_ventana.h"
 #include "simulator/displays/instrumentos.h"
 #include "simulator/displays/sala_torpedos.h"
-#include "simulator/displays/simulador_fixture.h"
+#include "simulator/window/simulador_fixture.h"
 
 #include <QImage>
 #include <functional>
