@@ -1,9 +1,13 @@
-// The simulator's own pictures: their sizes and the fixed points the side view and the call-out rely on.
+// The simulator's own pictures: their sizes, the fixed points the side view and the call-out rely on, and the
+// supply and debris pictures.
 #include "resources/simulador_botones.h"
 #include "resources/simulador_imagenes.h"
+#include "resources/simulador_suministros.h"
 #include "simulator/engine/motor.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace img = recursos::simulador;
 using plataforma::desdeQRgb;
@@ -23,6 +27,14 @@ std::pair<int, int> filasSilueta() {
                 ultima = y;
             }
     return {primera, ultima};
+}
+
+// How many different colours a picture has (a drawn picture, not a flat fill).
+int colores(const QImage& i) {
+    std::set<QRgb> c;
+    for (int y = 0; y < i.height(); y += 2)
+        for (int x = 0; x < i.width(); x += 2) c.insert(i.pixel(x, y));
+    return static_cast<int>(c.size());
 }
 
 }  // namespace
@@ -103,4 +115,14 @@ TEST(RecursosSimulador, LosJerseisDeLaTripulacionSoloEstanDondeEstaLaTripulacion
             if (!cerca) ++fuera;
         }
     EXPECT_EQ(fuera, 0);
+}
+
+TEST(RecursosSuministros, TamañosYDibujo) {
+    EXPECT_EQ(img::Imagen_Abastece().size(), QSize(423, 224));
+    EXPECT_EQ(img::Imagen_Torp().size(), QSize(423, 224));
+    EXPECT_EQ(img::B_abastece().size(), QSize(25, 25));
+    EXPECT_EQ(img::B_restos().size(), QSize(25, 25));
+    for (const QImage* i : {&img::Imagen_Abastece(), &img::Imagen_Torp()}) EXPECT_GT(colores(*i), 10);
+    EXPECT_NE(img::Imagen_Abastece(), img::Imagen_Torp());
+    EXPECT_NE(img::B_abastece(), img::B_restos());
 }

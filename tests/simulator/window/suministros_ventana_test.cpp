@@ -1,37 +1,13 @@
-// The supply and debris buttons on the window, the debris release played by a step with the player's answer, and
-// the two pictures of supplies and debris.
+// The supply and debris buttons on the window, their pictures on the support screen, and the debris release
+// played by a step with the player's answer.
 #include "simulator/window/simulador_fixture.h"
 
 #include "platform/lienzo.h"
 #include "resources/simulador_suministros.h"
 
-#include <set>
-
 namespace img = recursos::simulador;
 using plataforma::Color;
 using plataforma::RGB;
-
-namespace {
-
-// How many different colours a picture has (a drawn picture, not a flat fill).
-int colores(const QImage& i) {
-    std::set<QRgb> c;
-    for (int y = 0; y < i.height(); y += 2)
-        for (int x = 0; x < i.width(); x += 2) c.insert(i.pixel(x, y));
-    return static_cast<int>(c.size());
-}
-
-}  // namespace
-
-TEST(RecursosSuministros, TamañosYDibujo) {
-    EXPECT_EQ(img::Imagen_Abastece().size(), QSize(423, 224));
-    EXPECT_EQ(img::Imagen_Torp().size(), QSize(423, 224));
-    EXPECT_EQ(img::B_abastece().size(), QSize(25, 25));
-    EXPECT_EQ(img::B_restos().size(), QSize(25, 25));
-    for (const QImage* i : {&img::Imagen_Abastece(), &img::Imagen_Torp()}) EXPECT_GT(colores(*i), 10);
-    EXPECT_NE(img::Imagen_Abastece(), img::Imagen_Torp());
-    EXPECT_NE(img::B_abastece(), img::B_restos());
-}
 
 TEST_F(PantallasSimulador, BotonesDeSuministrosConAyudaYPeticion) {
     F_K5193& k = simulador();
