@@ -1,0 +1,80 @@
+// The one-copy lock, the web address and the screen.
+#include "platform/servicios.h"
+#include "support/qt_printers.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+using namespace plataforma;
+
+namespace {
+
+// ---- One running copy ------------------------------------------------------------------------------------------
+
+// The helper half of the two-process test: run by the test below in a child process.
+TEST(CopiaUnicaAyudante, IntentaTomarElCerrojo) {
+    const QString carpeta = qEnvironmentVariable("TARVELIN_PRUEBA_CERROJO");
+    if (carpeta.isEmpty()) GTEST_SKIP() << "only run as the child of CopiaUnica.OtroProcesoNoPuedeTomarlo";
+    CopiaUnica c(QStringLiteral("prueba.lock"), carpeta);
+    std::printf(c.adquirir() ? "ADQUIRIDO\n" : "RECHAZADO\n");
+    std::fflush(stdout);
+}
+
+QString intentarEnOtroProceso(const QString& carpeta) {
+    QProcess p;
+    auto entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("TARVELIN_PRUEBA_CERROJO"), carpeta);
+    // This program may run as one shard of several: the helper test must run whatever shard that was.
+    entorno.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    entorno.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    p.setProcessEnvironment(entorno);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=CopiaUnicaAyudante.IntentaTomarElCerrojo")});
+    if (!p.waitForFinished(30000)) return QStringLiteral("sin terminar");
+    const QString salida = QString::fromLocal8Bit(p.readAllStandardOutput());
+    if (salida.contains(QLatin1String("ADQUIRIDO"))) return QStringLiteral("ADQUIRIDO");
+    if (salida.contains(QLatin1String("RECHAZADO"))) return QStringLiteral("RECHAZADO");
+    return salida;
+}
+
+TEST(CopiaUnica, OtroProcesoNoPuedeTomarloMientrasSeTiene) {
+    QTemporaryDir dir;
+    {
+        CopiaUnica mia(QStringLiteral("prueba.lock"), dir.path());
+        ASSERT_TRUE(mia.adquirir());
+        EXPECT_TRUE(mia.adquirir()) << "asking again keeps it";
+        EXPECT_EQ(intentarEnOtroProceso(dir.path()), "RECHAZADO");
+        CopiaUnica otra(QStringLiteral("prueba.lock"), dir.path());
+        EXPECT_FALSE(otra.adquirir()) << "a second holder in the same process is refused too";
+    }
+    // Released at the end of the first copy: the next one takes it.
+    EXPECT_EQ(intentarEnOtroProceso(dir.path()), "ADQUIRIDO");
+}
+
+TEST(CopiaUnica, ElCerrojoVaALaCarpetaPrivadaDelUsuario) {
+    CopiaUnica c;
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    ASSERT_FALSE(carpeta.isEmpty());
+    EXPECT_TRUE(c.ruta().startsWith(carpeta));
+    EXPECT_FALSE(c.ruta().startsWith(QStringLiteral("/tmp/tarvelin")));
+}
+
+// ---- Web address and screen --------------------------------------------------------------------------------------
+
+TEST(Servicios, SoloSeAbrenDireccionesHttpYHttps) {
+    for (const char* d : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/", "mailto:a@b.c",
+                          "/usr/bin/xterm", "", "http://", "smb://servidor/carpeta"})
+        EXPECT_FALSE(abrirDireccionWeb(QString::fromUtf8(d))) << d;
+}
+
+TEST(Servicios, TamañoDePantalla) {
+    EXPECT_GT(anchoPantalla(), 0);
+    EXPECT_GT(altoPantalla(), 0);
+}
+
+}  // namespace
