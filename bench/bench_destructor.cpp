@@ -31,7 +31,7 @@ struct Partida_nivel5 {
         vistas.juego = &juego;
         gen.fijarEstado(0x2A2A2A);
         juego.Inicializar();
-        juego.Prob_torpedo = 0;   // keep the fleet whole, so that every turn does the same work
+        juego.Prob_torpedo = 0;  // keep the fleet whole, so that every turn does the same work
         juego.Modo_disparo = true;
     }
 };

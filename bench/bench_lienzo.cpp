@@ -16,7 +16,8 @@ QImage dado() {
     img.fill(Qt::white);
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 120; ++x)
-            if ((x - 60) * (x - 60) + (y - 60) * (y - 60) < 900 && (x + y) % 5 == 0) img.setPixel(x, y, qRgb(20, 20, 20));
+            if ((x - 60) * (x - 60) + (y - 60) * (y - 60) < 900 && (x + y) % 5 == 0)
+                img.setPixel(x, y, qRgb(20, 20, 20));
     return img;
 }
 

@@ -39,11 +39,11 @@ void BM_PuzzleSoltarPieza121(benchmark::State& state) {
     p.tablero.Sonido = false;
     p.Visualizar();
     const double ap = p.tablero.Ancho_pieza, al = p.tablero.Alto_pieza;
-    p.Dsp_MouseUp(1, 0, ap / 2, al / 2);   // picks cell 0
+    p.Dsp_MouseUp(1, 0, ap / 2, al / 2);  // picks cell 0
     for (auto _ : state) {
-        p.Dsp_MouseUp(1, 0, ap * 1.5, al / 2);   // the drop on cell 1 with its redraw
+        p.Dsp_MouseUp(1, 0, ap * 1.5, al / 2);  // the drop on cell 1 with its redraw
         state.PauseTiming();
-        p.Dsp_MouseUp(1, 0, ap / 2, al / 2);     // the next pick
+        p.Dsp_MouseUp(1, 0, ap / 2, al / 2);  // the next pick
         state.ResumeTiming();
     }
 }

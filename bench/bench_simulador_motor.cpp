@@ -25,13 +25,13 @@ static void BM_Simulador_paso_8_barcos(benchmark::State& state) {
     VistaMuda vista;
     plataforma::Generador gen;
     plataforma::RelojManual reloj;
-    bool modo_codigos = true;   // eight ships, no question
+    bool modo_codigos = true;  // eight ships, no question
     uint8_t tipo_codigos = 2;
     simulador::Motor_K5193 motor_ventana(vista, gen, reloj, {&modo_codigos, &tipo_codigos});
-    simulador::Nucleo_K5193& motor = Interno(motor_ventana);   // its state and inner steps
+    simulador::Nucleo_K5193& motor = Interno(motor_ventana);  // its state and inner steps
     motor.Inicializa_programa();
     motor.Enciende_temporizadores();
-    motor.Simulacion_Timer();   // the game start
+    motor.Simulacion_Timer();  // the game start
     // Mid-game: evening light, a flash, messages waiting, a full logbook, the map on show.
     motor.m.Reloj = 1150.0f;
     motor.m.Aviso_impacto = 1e9f;
@@ -59,10 +59,10 @@ static void BM_Simulador_enemigos_8_barcos(benchmark::State& state) {
     simulador::Nucleo_K5193& motor = Interno(motor_ventana);
     motor.Inicializa_programa();
     motor.Enciende_temporizadores();
-    motor.Simulacion_Timer();   // the game start
+    motor.Simulacion_Timer();  // the game start
     motor.v.Tipo_escenario = 3;
     motor.v.Enemigos[8].Nudos = 10;
-    motor.m.Reloj = 100.0f;     // night: the flares count down
+    motor.m.Reloj = 100.0f;  // night: the flares count down
     motor.m.Compresion_tiempo = 3;
     motor.Paso_reloj();
     for (auto _ : state) {

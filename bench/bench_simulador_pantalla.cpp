@@ -21,7 +21,7 @@ F_K5193& simuladorPreparado() {
     m.Sub_x = 640;
     m.Sub_y = 240;
     for (auto& columna : m.Fondo_marino) columna.fill(1);
-    m.Profundidad = 20;   // a wide seabed band under the keel
+    m.Profundidad = 20;  // a wide seabed band under the keel
     m.Color_fondo_marino = plataforma::RGB(85, 128, 11);
     return k;
 }

@@ -19,8 +19,9 @@ inline void escribirSemillas(const QDir& dir) {
     using ::mision::Juego;
     fuzz::guardar(dir, "detective",
                   plataforma::aCp1252(Escribe_codigo(QStringLiteral("EL MAYORDOMO"), 3, 5, 9, Juego::Detective)));
-    fuzz::guardar(dir, "destructor", plataforma::aCp1252(Escribe_codigo(QStringLiteral("ATAQUE AL AMANECER"), 4, 3, 8,
-                                                                        Juego::Destructor)));
+    fuzz::guardar(
+        dir, "destructor",
+        plataforma::aCp1252(Escribe_codigo(QStringLiteral("ATAQUE AL AMANECER"), 4, 3, 8, Juego::Destructor)));
     fuzz::guardar(dir, "submarino",
                   plataforma::aCp1252(Escribe_codigo(QStringLiteral("TORPEDO"), 6, 2, 1, Juego::Submarino)));
     // Every letter a sender can type, in each game's code: a word holds 17 characters, so two codes a game.
@@ -29,12 +30,13 @@ inline void escribirSemillas(const QDir& dir) {
         Juego juego;
         int f1, f2, f3;
     };
-    for (const Juego_campos& j : {Juego_campos{"detective", Juego::Detective, 3, 5, 9},
-                                  Juego_campos{"destructor", Juego::Destructor, 4, 3, 8},
-                                  Juego_campos{"submarino", Juego::Submarino, 6, 2, 1}}) {
+    for (const Juego_campos& j :
+         {Juego_campos{"detective", Juego::Detective, 3, 5, 9}, Juego_campos{"destructor", Juego::Destructor, 4, 3, 8},
+          Juego_campos{"submarino", Juego::Submarino, 6, 2, 1}}) {
         const QString nombre = QString::fromLatin1(j.nombre);
-        fuzz::guardar(dir, nombre + QStringLiteral("_abecedario_1"),
-                      plataforma::aCp1252(Escribe_codigo(QStringLiteral("ABCDEFGHI JKLMNOP"), j.f1, j.f2, j.f3, j.juego)));
+        fuzz::guardar(
+            dir, nombre + QStringLiteral("_abecedario_1"),
+            plataforma::aCp1252(Escribe_codigo(QStringLiteral("ABCDEFGHI JKLMNOP"), j.f1, j.f2, j.f3, j.juego)));
         fuzz::guardar(dir, nombre + QStringLiteral("_abecedario_2"),
                       plataforma::aCp1252(Escribe_codigo(QStringLiteral("QRSTU VWXYZ"), j.f1, j.f2, j.f3, j.juego)));
     }

@@ -22,9 +22,9 @@ inline void escribirSemillas(const QDir& dir) {
         for (int x = 0; x < 32; ++x) img.setPixel(x, y, qRgb(x * 8, y * 10, (x + y) * 4));
     fuzz::guardar(dir, "cuno_claro", QByteArray(1, char(2)) + plataforma::codificarBmp(img));
     fuzz::guardar(dir, "cromo_claro", QByteArray(1, char(3)) + plataforma::codificarJpg(img, 88));
-    fuzz::guardar(dir, "cromo_regalo",
-                  QByteArray(1, char(1)) +
-                      regalos::descifrarRegalo(plataforma::codificarJpg(img, 88), TipoColeccion::Cromos));
+    fuzz::guardar(
+        dir, "cromo_regalo",
+        QByteArray(1, char(1)) + regalos::descifrarRegalo(plataforma::codificarJpg(img, 88), TipoColeccion::Cromos));
 }
 
 // The property on one input: the new name carries the picture's extension; decoding changes the first 100

@@ -51,7 +51,7 @@ QString tiempo(double ns) {
 
 struct Fila {
     QString que;
-    QString medida = {};      // the figure, with its ratio to the other measure's where there is one
+    QString medida = {};  // the figure, with its ratio to the other measure's where there is one
     QString objetivo = {};
     QString frente = {};      // the figure of the measure this row's figure is against (its floor or a reference)
     bool medido = false;      // every figure the row needs was measured
@@ -68,7 +68,9 @@ std::optional<std::pair<double, double>> comparar(Fila& f, const QJsonArray& tod
     const auto figura = [&](const Medida& x) {
         return contador.isEmpty() ? x.tiempoNs : x.datos.value(contador).toDouble();
     };
-    const auto texto = [&](double v) { return contador.isEmpty() ? tiempo(v) : QStringLiteral("%1 kB").arg(v, 0, 'f', 0); };
+    const auto texto = [&](double v) {
+        return contador.isEmpty() ? tiempo(v) : QStringLiteral("%1 kB").arg(v, 0, 'f', 0);
+    };
     if (m) f.medida = texto(figura(*m));
     if (o) f.frente = texto(figura(*o));
     if (!m || !o) return std::nullopt;
@@ -80,11 +82,10 @@ std::optional<std::pair<double, double>> comparar(Fila& f, const QJsonArray& tod
 }
 
 // A figure against a floor: at most `veces` times the floor's time (or, with `contador`, its counter).
-Fila razon(const QJsonArray& todas, const QString& que, const QString& nombre, const QString& nombreSuelo,
-           double veces, const QString& contador = {}) {
+Fila razon(const QJsonArray& todas, const QString& que, const QString& nombre, const QString& nombreSuelo, double veces,
+           const QString& contador = {}) {
     Fila f{.que = que, .objetivo = QStringLiteral("≤ %1 x %2").arg(veces).arg(nombreSuelo)};
-    if (const auto ab = comparar(f, todas, nombre, nombreSuelo, contador))
-        f.cumple = ab->first <= veces * ab->second;
+    if (const auto ab = comparar(f, todas, nombre, nombreSuelo, contador)) f.cumple = ab->first <= veces * ab->second;
     return f;
 }
 
@@ -108,9 +109,7 @@ Fila tope(const QJsonArray& todas, const QString& que, const QString& nombre, do
 
 // Every user counter whose name starts with `prefijo` must be 0.
 Fila ceros(const QJsonArray& todas, const QString& que, const QString& nombre, const QString& prefijo) {
-    Fila f{.que = que,
-           .objetivo = QStringLiteral("contadores %1* a 0").arg(prefijo),
-           .frente = QStringLiteral("—")};
+    Fila f{.que = que, .objetivo = QStringLiteral("contadores %1* a 0").arg(prefijo), .frente = QStringLiteral("—")};
     const auto m = buscar(todas, nombre);
     if (!m) return f;
     QStringList distintos;
@@ -140,7 +139,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no se puede leer %s\n", argv[1]);
         return 2;
     }
-    const QJsonArray todas = QJsonDocument::fromJson(archivo.readAll()).object().value(QLatin1String("benchmarks")).toArray();
+    const QJsonArray todas =
+        QJsonDocument::fromJson(archivo.readAll()).object().value(QLatin1String("benchmarks")).toArray();
 
     const std::vector<Fila> filas = {
         tope(todas, QStringLiteral("Arranque en el proceso hasta la ventana principal"),
@@ -148,8 +148,9 @@ int main(int argc, char** argv) {
         // The floor is a window with a menu bar and labelled controls: like the program, it pays for its first text.
         razon(todas, QStringLiteral("Proceso entero hasta la ventana principal visible"),
               QStringLiteral("BM_ProcesoHastaVentanaPrincipal"), QStringLiteral("BM_ProcesoVentanaConControles"), 2.0),
-        razon(todas, QStringLiteral("Memoria residente tras arrancar"), QStringLiteral("BM_ProcesoHastaVentanaPrincipal"),
-              QStringLiteral("BM_ProcesoVentanaConControles"), 1.4, QStringLiteral("memoria_kB")),
+        razon(todas, QStringLiteral("Memoria residente tras arrancar"),
+              QStringLiteral("BM_ProcesoHastaVentanaPrincipal"), QStringLiteral("BM_ProcesoVentanaConControles"), 1.4,
+              QStringLiteral("memoria_kB")),
         referencia(todas, QStringLiteral("Proceso entero, frente a una ventana sin texto"),
                    QStringLiteral("BM_ProcesoHastaVentanaPrincipal"), QStringLiteral("BM_ProcesoVentanaDesnuda")),
         referencia(todas, QStringLiteral("Memoria residente, frente a una ventana sin texto"),
@@ -171,12 +172,14 @@ int main(int argc, char** argv) {
     std::printf("%-52s | %-34s | %-40s | %-16s | %s\n", "Fila", "Medida", "Objetivo", "Frente a", "Resultado");
     std::printf("%s\n", QString(164, QLatin1Char('-')).toUtf8().constData());
     for (const Fila& f : filas) {
-        const QString resultado = !f.medido     ? QStringLiteral("sin medir")
+        const QString resultado = !f.medido      ? QStringLiteral("sin medir")
                                   : f.referencia ? QStringLiteral("sin objetivo")
                                   : f.cumple     ? QStringLiteral("cumple")
                                                  : QStringLiteral("NO CUMPLE");
-        if (!f.medido) sinMedir << f.que;
-        else if (!f.referencia && !f.cumple) fallan << f.que;
+        if (!f.medido)
+            sinMedir << f.que;
+        else if (!f.referencia && !f.cumple)
+            fallan << f.que;
         // Padding by characters, not bytes: the texts have accents.
         std::printf("%s | %s | %s | %s | %s\n", f.que.leftJustified(52).toUtf8().constData(),
                     f.medida.leftJustified(34).toUtf8().constData(), f.objetivo.leftJustified(40).toUtf8().constData(),

@@ -18,9 +18,9 @@ void F_acerca::construir() {
     crearConDiseño(Image1, cliente(), px(16, 35, 120, 160));
     Image1->setPicture([] { return recursos::dibujo_acerca(); }, QSize(120, 160));
 
-    crearConDiseño(Label1, cliente(),
-                   px(152, 40, 249, 112, QStringLiteral("TARVELIN DE CORREOS"), {},
-                      Fuente{QStringLiteral("Arial"), 24, true}));
+    crearConDiseño(
+        Label1, cliente(),
+        px(152, 40, 249, 112, QStringLiteral("TARVELIN DE CORREOS"), {}, Fuente{QStringLiteral("Arial"), 24, true}));
     Label1->fijarTransparente(true);
     Label1->fijarColorTexto(Blanco);
 

@@ -10,8 +10,8 @@ public:
     F_acerca();
 
     plataforma::Control<plataforma::CajaImagen> Image1{this};
-    plataforma::Control<plataforma::Etiqueta> Label1{this};   // the program's name
-    plataforma::Control<plataforma::Etiqueta> Label2{this};   // "VERSION 20.0"
+    plataforma::Control<plataforma::Etiqueta> Label1{this};  // the program's name
+    plataforma::Control<plataforma::Etiqueta> Label2{this};  // "VERSION 20.0"
 
 protected:
     void construir() override;

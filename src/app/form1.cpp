@@ -35,11 +35,11 @@ QString& carpetaCopiaUnica() {
 // The order in which closing the main window unloads the others.
 const QStringList& ordenDeCierre() {
     static const QStringList orden = {
-        QStringLiteral("F_puzzle"),       QStringLiteral("F_muestra"),      QStringLiteral("F_parejas"),
-        QStringLiteral("F_Logica"),       QStringLiteral("F_Detective"),    QStringLiteral("F_Mision_Detec"),
+        QStringLiteral("F_puzzle"),         QStringLiteral("F_muestra"),    QStringLiteral("F_parejas"),
+        QStringLiteral("F_Logica"),         QStringLiteral("F_Detective"),  QStringLiteral("F_Mision_Detec"),
         QStringLiteral("F_Mision_Destruc"), QStringLiteral("F_Destructor"), QStringLiteral("F_K5193"),
-        QStringLiteral("F_gene_Sellos"),  QStringLiteral("F_acerca"),       QStringLiteral("F_Coleccion"),
-        QStringLiteral("F_Cromos"),       QStringLiteral("F_vista_P")};
+        QStringLiteral("F_gene_Sellos"),    QStringLiteral("F_acerca"),     QStringLiteral("F_Coleccion"),
+        QStringLiteral("F_Cromos"),         QStringLiteral("F_vista_P")};
     return orden;
 }
 
@@ -96,9 +96,9 @@ void Form1::Form_Load() {
     Randomize();
 
     // The other windows, loaded hidden. F_Cromos and F_Mision_Destruc wait for their first use.
-    Ventana* const arranque[] = {&Ventanas::F_acerca(),  &Ventanas::F_Coleccion(),    &Ventanas::F_vista_P(),
-                                 &Ventanas::F_puzzle(),  &Ventanas::F_muestra(),      &Ventanas::F_parejas(),
-                                 &Ventanas::F_Logica(),  &Ventanas::F_Detective(),    &Ventanas::F_Mision_Detec(),
+    Ventana* const arranque[] = {&Ventanas::F_acerca(),     &Ventanas::F_Coleccion(), &Ventanas::F_vista_P(),
+                                 &Ventanas::F_puzzle(),     &Ventanas::F_muestra(),   &Ventanas::F_parejas(),
+                                 &Ventanas::F_Logica(),     &Ventanas::F_Detective(), &Ventanas::F_Mision_Detec(),
                                  &Ventanas::F_Destructor(), &Ventanas::F_K5193(),     &Ventanas::F_gene_Sellos()};
     for (Ventana* v : arranque) v->cargar();
 
@@ -211,7 +211,7 @@ void Form1::Menu_destructor_Click() {
 }
 
 void Form1::Menu_K5193_Click() {
-    Ventanas::Abre_K5193(std::nullopt);   // a free game
+    Ventanas::Abre_K5193(std::nullopt);  // a free game
 }
 
 void Form1::Menu_Generadora_Click() {

@@ -198,7 +198,6 @@ private:
     std::unique_ptr<ControlesMatasellos> controlesDiseño_;
 
 public:
-
     // ==== Mission senders (form1_mision.cpp) ======================================================================
 
     // The three mission buttons: a detective, a destroyer or a simulator mission for a friend. Pressing the button
@@ -238,10 +237,9 @@ private:
     QString Elige_imagen(const QString& extension, const QString& filtro);
 
 public:
-
     // ==== Title-bar marquee and web button (form1_marquesina.cpp) ==================================================
 
-    std::array<QString, 42> Textos_cifrados{};   // elements 1..41
+    std::array<QString, 42> Textos_cifrados{};  // elements 1..41
     QString Texto_marquesina;
     int16_t Posicion_marquesina = 0;
     // Scrolls the marquee by one character every 100 ms.

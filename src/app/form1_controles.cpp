@@ -203,9 +203,9 @@ void Form1::construir_controles() {
     crearConDiseño(C_Menos, f3, px(32, 8, 25, 25, {}, QStringLiteral("REDUCIR EL ARCO SUPERIOR")),
                    recursos::icono_arco_menos())
         ->Click = [this] { C_Menos_Click(); };
-    crearConDiseño(Text_A, f3,
-                   px(64, 8, 41, 25, QStringLiteral("170"), QStringLiteral("EDITAR ANGULO SUPERIOR"),
-                      fuentes::GrandeNegrita));
+    crearConDiseño(
+        Text_A, f3,
+        px(64, 8, 41, 25, QStringLiteral("170"), QStringLiteral("EDITAR ANGULO SUPERIOR"), fuentes::GrandeNegrita));
     Text_A->fijarMaxLength(3);
     Text_A->Change = [this] { Text_A_Change(); };
     crearConDiseño(C_Mas, f3, px(112, 8, 25, 25, {}, QStringLiteral("AUMENTAR EL ARCO SUPERIOR")),
@@ -225,9 +225,9 @@ void Form1::construir_controles() {
     crearConDiseño(C_Menos_2, f3, px(32, 40, 25, 25, {}, QStringLiteral("REDUCIR EL ARCO INFERIOR")),
                    recursos::icono_arco_menos())
         ->Click = [this] { C_Menos_2_Click(); };
-    crearConDiseño(Text_A_2, f3,
-                   px(64, 40, 41, 25, QStringLiteral("170"), QStringLiteral("EDITAR ANGULO INFERIOR"),
-                      fuentes::GrandeNegrita))
+    crearConDiseño(
+        Text_A_2, f3,
+        px(64, 40, 41, 25, QStringLiteral("170"), QStringLiteral("EDITAR ANGULO INFERIOR"), fuentes::GrandeNegrita))
         ->Change = [this] { Text_A_2_Change(); };
     crearConDiseño(C_Mas_2, f3, px(112, 40, 25, 25, {}, QStringLiteral("AUMENTAR EL ARCO INFERIOR")),
                    recursos::icono_arco_mas())

@@ -16,8 +16,9 @@ void mostrarSello(CajaImagen* caja, const ImagenCarga& modelo) {
     if (!caja) return;
     caja->setStretch(modelo.Stretch());
     caja->setPicture(modelo.Picture());
-    if (modelo.Stretch()) caja->redimensionar(static_cast<int>(redondeoPar(modelo.Width())),
-                                              static_cast<int>(redondeoPar(modelo.Height())));
+    if (modelo.Stretch())
+        caja->redimensionar(static_cast<int>(redondeoPar(modelo.Width())),
+                            static_cast<int>(redondeoPar(modelo.Height())));
 }
 
 }  // namespace

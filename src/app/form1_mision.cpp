@@ -22,9 +22,9 @@ using Mision = Module1_t::Mision;
 bool& bandera(Mision juego) {
     Module1_t& m = Module1();
     switch (juego) {
-        case Mision::Detective: return m.Mision_detective;
-        case Mision::Destructor: return m.Mision_destructor;
-        default: return m.Mision_submarino;
+    case Mision::Detective: return m.Mision_detective;
+    case Mision::Destructor: return m.Mision_destructor;
+    default: return m.Mision_submarino;
     }
 }
 
@@ -53,21 +53,19 @@ void pulsarMision(Form1& f, Mision juego) {
 
     if (enviar) {
         switch (juego) {
-            case Mision::Detective: {
-                F_Mision_Detec& editor = Ventanas::F_Mision_Detec();
-                editor.Inicializa_Mision();
-                editor.mostrarModal();
-                break;
-            }
-            case Mision::Destructor: {
-                F_Mision_Destruc& editor = Ventanas::F_Mision_Destruc();
-                editor.Inicializa_Mision_D();
-                editor.mostrarModal();
-                break;
-            }
-            default:
-                f.Ver_Mision_K5193();
-                break;
+        case Mision::Detective: {
+            F_Mision_Detec& editor = Ventanas::F_Mision_Detec();
+            editor.Inicializa_Mision();
+            editor.mostrarModal();
+            break;
+        }
+        case Mision::Destructor: {
+            F_Mision_Destruc& editor = Ventanas::F_Mision_Destruc();
+            editor.Inicializa_Mision_D();
+            editor.mostrarModal();
+            break;
+        }
+        default: f.Ver_Mision_K5193(); break;
         }
         // The program may have begun closing while the editor or a question box was up.
         if (!f.sigueCargada(carga)) return;
@@ -124,11 +122,10 @@ void Form1::Situa2_Click() { Situa1_Click(); }
 
 void Form1::Ver_Mision_K5193() {
     Module1().Texto_mision.clear();
-    const auto codigo = mision::Pregunta_mision_K5193(
-        [](const QString& pregunta, const QString& titulo, const QString& defecto) {
-            return InputBox(pregunta, titulo, defecto);
-        },
-        plataforma::generador());
+    const auto codigo =
+        mision::Pregunta_mision_K5193([](const QString& pregunta, const QString& titulo,
+                                         const QString& defecto) { return InputBox(pregunta, titulo, defecto); },
+                                      plataforma::generador());
     if (!codigo) {
         Module1().Texto_mision.clear();
         Module1().Mision_submarino = false;

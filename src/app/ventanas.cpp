@@ -91,7 +91,7 @@ void terminarPrograma(int c) {
     if (terminador())
         terminador()(c);
     else
-        QCoreApplication::exit(c);   // every running loop returns, nested ones included
+        QCoreApplication::exit(c);  // every running loop returns, nested ones included
 }
 
 bool programaTerminado() { return terminado; }

@@ -175,7 +175,7 @@ void F_gene_Sellos::Imagen_Cromo_C_Click(int Index) {
         imagen = leerImagen(CommonDialog1.FileName);
     } catch (const ErrorPlataforma&) {
         MsgBox(QStringLiteral("ARCHIVO NO RECONOCIDO"), vbCritical, QStringLiteral("AVISO"));
-        return;   // the slot keeps what it had
+        return;  // the slot keeps what it had
     }
     if (!sigueCargada(carga)) return;
 

@@ -22,7 +22,7 @@ public:
     plataforma::Control<plataforma::Marco> Frame_Cromos{this};
     plataforma::Control<plataforma::Figura> Shape3{this};
     plataforma::Control<plataforma::BotonComando> C_Crea_Cromos{this};
-    plataforma::Controles<plataforma::CajaImagen> Imagen_Cromo_C{this};   // slot i is item i + 1
+    plataforma::Controles<plataforma::CajaImagen> Imagen_Cromo_C{this};  // slot i is item i + 1
     plataforma::Controles<plataforma::Etiqueta> L_pulsar{this};
     // The collection picture being built, outside the visible area.
     plataforma::Control<plataforma::CuadroImagen> Imagen_coleccion{this};
@@ -33,8 +33,8 @@ public:
     // The kind being built (at most one set; both clear until a kind is chosen).
     bool Modo_cuños = false;
     bool Modo_cromos = false;
-    bool Cromos_horizontales = false;   // cards 160 x 120 when set, 120 x 160 when clear
-    int Calidad_jpg = 0;                // JPEG quality of card collections
+    bool Cromos_horizontales = false;  // cards 160 x 120 when set, 120 x 160 when clear
+    int Calidad_jpg = 0;               // JPEG quality of card collections
 
     void Menu_crea_c_cuños_Click();
     void Menu_crea_c_cromos_H_Click();

@@ -48,22 +48,22 @@ constexpr int Paso = 80;
 
 // The texts in which the two windows differ.
 struct TextosDeClase {
-    QString titulo;       // the window's caption
-    QString extension;    // the open dialog's default extension
-    QString filtro;       // and its filter
-    QString dificil;      // the two answers of the question that starts a game
+    QString titulo;     // the window's caption
+    QString extension;  // the open dialog's default extension
+    QString filtro;     // and its filter
+    QString dificil;    // the two answers of the question that starts a game
     QString facil;
 };
 
 const TextosDeClase& textos(TipoColeccion tipo) {
-    static const TextosDeClase cuños{
-        QStringLiteral("COLECCIONES DE CUÑOS"), QStringLiteral("cpw"), QStringLiteral("COLECCIONES DE CUÑOS cpw|*.cpw"),
-        QStringLiteral("(SI) DIFICIL, PARA VALIENTES - CUÑO DIRECTO EN 8 MINUTOS"),
-        QStringLiteral("(NO) FACIL, PARA INUTILES  - CUÑO ALEATORIO EN 15 MINUTOS")};
-    static const TextosDeClase cromos{
-        QStringLiteral("COLECCIONES DE CROMOS"), QStringLiteral("ppw"), QStringLiteral("COLECCIONES DE CROMOS ppw|*.ppw"),
-        QStringLiteral("(SI) DIFICIL, PARA VALIENTES - CROMO DIRECTO EN 10 MINUTOS"),
-        QStringLiteral("(NO) FACIL, PARA INUTILES  - CROMO ALEATORIO EN 20 MINUTOS")};
+    static const TextosDeClase cuños{QStringLiteral("COLECCIONES DE CUÑOS"), QStringLiteral("cpw"),
+                                     QStringLiteral("COLECCIONES DE CUÑOS cpw|*.cpw"),
+                                     QStringLiteral("(SI) DIFICIL, PARA VALIENTES - CUÑO DIRECTO EN 8 MINUTOS"),
+                                     QStringLiteral("(NO) FACIL, PARA INUTILES  - CUÑO ALEATORIO EN 15 MINUTOS")};
+    static const TextosDeClase cromos{QStringLiteral("COLECCIONES DE CROMOS"), QStringLiteral("ppw"),
+                                      QStringLiteral("COLECCIONES DE CROMOS ppw|*.ppw"),
+                                      QStringLiteral("(SI) DIFICIL, PARA VALIENTES - CROMO DIRECTO EN 10 MINUTOS"),
+                                      QStringLiteral("(NO) FACIL, PARA INUTILES  - CROMO ALEATORIO EN 20 MINUTOS")};
     return tipo == TipoColeccion::Cuños ? cuños : cromos;
 }
 
@@ -97,7 +97,8 @@ QImage& VentanaColeccion::imagenColeccion() const {
 
 bool VentanaColeccion::horizontales() const { return esCuños() || horizontales_; }
 
-// ---- Design ----------------------------------------------------------------------------------------------------------
+// ---- Design
+// ----------------------------------------------------------------------------------------------------------
 
 void VentanaColeccion::construir() {
     const bool cuños = esCuños();
@@ -119,9 +120,9 @@ void VentanaColeccion::construir() {
     }
 
     // The captions are set on two lines, a word on each; the accessible names keep them on one line.
-    crearConDiseño(C_carga, cliente(),
-                   px(8, 168, 89, 33, QStringLiteral("CARGA\nCOLECCION"),
-                      QStringLiteral("CARGA UNA COLECCION DE CUÑOS EN CPW")));
+    crearConDiseño(
+        C_carga, cliente(),
+        px(8, 168, 89, 33, QStringLiteral("CARGA\nCOLECCION"), QStringLiteral("CARGA UNA COLECCION DE CUÑOS EN CPW")));
     C_carga->setAccessibleName(QStringLiteral("CARGA COLECCION"));
     C_carga->Click = [this] { C_carga_Click(); };
 
@@ -282,7 +283,8 @@ void VentanaColeccion::C_carga_Click() {
     }
 }
 
-// ---- The checklist view ----------------------------------------------------------------------------------------------
+// ---- The checklist view
+// ----------------------------------------------------------------------------------------------
 
 void VentanaColeccion::Vista_poseidos() {
     colecciones::EntradaVista e;
@@ -294,9 +296,10 @@ void VentanaColeccion::Vista_poseidos() {
     e.ruta = colecciones::archivoDeColeccion(tipo_);
     for (int i = 0; i < 16; ++i) {
         const QPoint p = Shape1[i]->pos();
-        e.esquinas[i] = QPoint(p.x() - 2, p.y() - 2);   // squares sit inside the 2-pixel border
+        e.esquinas[i] = QPoint(p.x() - 2, p.y() - 2);  // squares sit inside the 2-pixel border
     }
-    const colecciones::ResultadoVista r = colecciones::dibujarVistaPoseidos(e, Picture1->lienzo(), P_Imagen_cuño->lienzo());
+    const colecciones::ResultadoVista r =
+        colecciones::dibujarVistaPoseidos(e, Picture1->lienzo(), P_Imagen_cuño->lienzo());
     for (int i = 0; i < 16; ++i) {
         if (!colecciones::itemDibujado(tipo_, i + 1)) continue;
         imagenes_[i]->setPicture(r.imagenes[i]);
@@ -340,10 +343,11 @@ void VentanaColeccion::Valida_datos() {
     try {
         n = colecciones::Valida_datos_marca(tipo_, Module1());
     } catch (const std::exception&) {
-        MsgBox(QStringLiteral("NO SE HA PODIDO GUARDAR EL CODIGO EN LA COLECCION"), vbCritical, QStringLiteral("AVISO"));
+        MsgBox(QStringLiteral("NO SE HA PODIDO GUARDAR EL CODIGO EN LA COLECCION"), vbCritical,
+               QStringLiteral("AVISO"));
         return;
     }
-    if (n == 0) return;   // a wrong code is ignored without a word
+    if (n == 0) return;  // a wrong code is ignored without a word
     Vista_poseidos();
 }
 
@@ -380,10 +384,10 @@ void VentanaColeccion::Imagen_MouseDown(int Index, int Button, int, double, doub
     const QString crlf = QStringLiteral("\r\n");
     const TextosDeClase& texto = textos(tipo_);
     const uint64_t carga = cargaActual();
-    const int respuesta =
-        MsgBox(QStringLiteral("¿ QUIERES JUGAR EN MODO DIFICIL ?") + crlf + crlf + texto.dificil + crlf + crlf + texto.facil,
-               vbYesNo + vbQuestion, QStringLiteral("JUGAR EN MODO DIFICIL"));
-    if (!sigueCargada(carga)) return;   // closed while the question was open
+    const int respuesta = MsgBox(
+        QStringLiteral("¿ QUIERES JUGAR EN MODO DIFICIL ?") + crlf + crlf + texto.dificil + crlf + crlf + texto.facil,
+        vbYesNo + vbQuestion, QStringLiteral("JUGAR EN MODO DIFICIL"));
+    if (!sigueCargada(carga)) return;  // closed while the question was open
     const int16_t modo = respuesta == vbYes ? 2 : 3;
 
     if (esCuños()) {
@@ -411,7 +415,8 @@ void VentanaColeccion::Imagen_MouseDown(int Index, int Button, int, double, doub
     puzzle.mostrar();
 }
 
-// ---- Earning codes, picture for friends ------------------------------------------------------------------------------
+// ---- Earning codes, picture for friends
+// ------------------------------------------------------------------------------
 
 void VentanaColeccion::C_Codigos_K5193_Click() {
     // Only with a collection loaded: the second item image then holds a picture.

@@ -25,21 +25,21 @@ public:
     bool esCuños() const { return tipo_ == colecciones::TipoColeccion::Cuños; }
 
     // ---- Controls (positions in pixels) -------------------------------------------------------------------------
-    plataforma::Control<plataforma::CuadroImagen> Picture1{this};      // the checklist picture
-    plataforma::Controles<plataforma::Figura> Shape1{this};            // invisible squares: the box corners
-    plataforma::Control<plataforma::BotonComando> C_carga{this};       // "CARGA COLECCION"
-    plataforma::Control<plataforma::BotonComando> Command1{this};      // "GUARDA IMAGEN"
-    plataforma::Control<plataforma::Etiqueta> Label1{this};            // "INTRODUCE EL CODIGO"
-    plataforma::Controles<plataforma::CuadroTexto> Text1{this};        // the seven code boxes, 0..6
+    plataforma::Control<plataforma::CuadroImagen> Picture1{this};  // the checklist picture
+    plataforma::Controles<plataforma::Figura> Shape1{this};        // invisible squares: the box corners
+    plataforma::Control<plataforma::BotonComando> C_carga{this};   // "CARGA COLECCION"
+    plataforma::Control<plataforma::BotonComando> Command1{this};  // "GUARDA IMAGEN"
+    plataforma::Control<plataforma::Etiqueta> Label1{this};        // "INTRODUCE EL CODIGO"
+    plataforma::Controles<plataforma::CuadroTexto> Text1{this};    // the seven code boxes, 0..6
     plataforma::Control<plataforma::BotonComando> C_validar{this};
     plataforma::Control<plataforma::BotonComando> C_borrar{this};
     plataforma::Control<plataforma::BotonComando> C_regreso{this};
     plataforma::Control<plataforma::BotonComando> C_Codigos_K5193{this};
     plataforma::Control<plataforma::Marco> Frame1{this};
-    plataforma::Control<plataforma::Figura> Marca_elegido{this};       // blue square around a prize
-    plataforma::Controles<plataforma::Etiqueta> Label2{this};          // red item numbers
-    plataforma::Control<plataforma::CuadroImagen> P_Imagen_cuño{this}; // hidden work surface
-    plataforma::Control<plataforma::CajaImagen> I_coleccion{this};     // hidden: the whole collection picture
+    plataforma::Control<plataforma::Figura> Marca_elegido{this};        // blue square around a prize
+    plataforma::Controles<plataforma::Etiqueta> Label2{this};           // red item numbers
+    plataforma::Control<plataforma::CuadroImagen> P_Imagen_cuño{this};  // hidden work surface
+    plataforma::Control<plataforma::CajaImagen> I_coleccion{this};      // hidden: the whole collection picture
 
     // ---- Handlers -----------------------------------------------------------------------------------------------
     void C_carga_Click();
@@ -60,11 +60,11 @@ public:
     void Vista_poseidos();
 
     // The kind's program-wide values.
-    bool cargada() const;                                   // Cuños_cargados / Cromos_cargados
-    std::array<bool, 17>& poseidos() const;                 // Cuños_poseidos / Cromos_poseidos
-    const std::array<QString, 17>& codigos() const;         // Codigos_cuños / Codigos_cromos
-    QImage& imagenColeccion() const;                        // the collection picture kept for the window
-    QString& nombreColeccion() const;                       // Nombre_coleccion_cuños / Nombre_coleccion_cromos
+    bool cargada() const;                            // Cuños_cargados / Cromos_cargados
+    std::array<bool, 17>& poseidos() const;          // Cuños_poseidos / Cromos_poseidos
+    const std::array<QString, 17>& codigos() const;  // Codigos_cuños / Codigos_cromos
+    QImage& imagenColeccion() const;                 // the collection picture kept for the window
+    QString& nombreColeccion() const;                // Nombre_coleccion_cuños / Nombre_coleccion_cromos
     // Whether the cards are 160 x 120 (always true for die stamps).
     bool horizontales() const;
     // Item image `Index` (element of Imagen_cuño_C / Imagen_Cromo_C); loads the window.
@@ -86,5 +86,5 @@ protected:
 private:
     bool& cargadaEnModule1() const;
     colecciones::TipoColeccion tipo_;
-    int ultimoBoton_ = 0;   // the button of the last press on an item (its Click acts on the left one only)
+    int ultimoBoton_ = 0;  // the button of the last press on an item (its Click acts on the left one only)
 };

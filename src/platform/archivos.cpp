@@ -11,9 +11,7 @@
 namespace plataforma {
 
 namespace {
-[[noreturn]] void fallo(int numero, const QString& ruta) {
-    throw ErrorPlataforma(numero, ruta);
-}
+[[noreturn]] void fallo(int numero, const QString& ruta) { throw ErrorPlataforma(numero, ruta); }
 
 std::function<int(OperacionArchivo, const QString&)>& fallosPrueba() {
     static std::function<int(OperacionArchivo, const QString&)> f;
@@ -51,7 +49,8 @@ uint8_t ArchivoBinario::leer(int64_t posicion) {
     if (posicion < 1) fallo(errores::NumeroRegistroIncorrecto, archivo_->fileName());
     if (posicion > archivo_->size()) fallo(errores::EntradaPasadoFinal, archivo_->fileName());
     char c = 0;
-    if (!archivo_->seek(posicion - 1) || !archivo_->getChar(&c)) fallo(errores::ErrorEntradaSalida, archivo_->fileName());
+    if (!archivo_->seek(posicion - 1) || !archivo_->getChar(&c))
+        fallo(errores::ErrorEntradaSalida, archivo_->fileName());
     return static_cast<uint8_t>(c);
 }
 

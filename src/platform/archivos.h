@@ -22,8 +22,8 @@ public:
     ArchivoBinario& operator=(const ArchivoBinario&) = delete;
 
     int64_t longitud() const;
-    uint8_t leer(int64_t posicion);                    // error 62 past the end, 63 below 1
-    void escribir(int64_t posicion, uint8_t valor);    // error 63 outside 1..longitud: never extends
+    uint8_t leer(int64_t posicion);                      // error 62 past the end, 63 below 1
+    void escribir(int64_t posicion, uint8_t valor);      // error 63 outside 1..longitud: never extends
     QByteArray leer(int64_t posicion, int64_t cuantos);  // error 62 if it would pass the end
     void escribir(int64_t posicion, const QByteArray& bytes);
 
@@ -35,11 +35,11 @@ private:
 // far below what would exhaust memory.
 inline constexpr int64_t LimiteLectura = 64 * 1024 * 1024;
 
-bool existeArchivo(const QString& ruta);       // a regular file
+bool existeArchivo(const QString& ruta);  // a regular file
 // The whole file: error 53 missing, 75 a folder or unreadable, 7 (out of memory) when it is longer than
 // `limite`; then nothing beyond the limit is read, not even a file that grows while it is read.
 QByteArray leerArchivo(const QString& ruta, int64_t limite = LimiteLectura);
-void borrarArchivo(const QString& ruta);       // Kill: error 53 when missing
+void borrarArchivo(const QString& ruta);                            // Kill: error 53 when missing
 void renombrarArchivo(const QString& desde, const QString& hacia);  // Name: error 58 when the target exists
 
 // The path with the suffix of its file name (what follows the last dot of the name; "/" and "\\" both end a

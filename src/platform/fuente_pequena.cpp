@@ -171,7 +171,7 @@ constexpr Dibujo diminutos_[] = {
     {u'Ñ', "###|#.#|###|###|#.#"},
     {u'i', "#|.|#|#|#"},
     {u'j', ".#|..|.#|.#|.#|.#|#."},
-    {u'l', "#|#|#|#|#"},  // as I: there is no room for a difference
+    {u'l', "#|#|#|#|#"},            // as I: there is no room for a difference
     {u'á', ".#.|.##|#.#|#.#|.##"},  // the accent apart from the stem of d
 };
 

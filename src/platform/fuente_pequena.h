@@ -13,8 +13,8 @@ constexpr int AltoCeldaDiminuta = 7;
 constexpr double PuntosNormal = 5.25;  // smaller sizes use the tiny design
 
 struct Glifo {
-    char16_t codigo;   // Unicode code point
-    uint8_t ancho;     // inked columns; the advance is ancho + 1
+    char16_t codigo;           // Unicode code point
+    uint8_t ancho;             // inked columns; the advance is ancho + 1
     uint8_t filas[AltoCelda];  // bit 7 = leftmost column
 };
 

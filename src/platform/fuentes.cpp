@@ -56,7 +56,7 @@ QFont fuentePixeles(const QString& nombre, int pixeles, bool negrita, bool cursi
     f.setWeight(esArialBlack(nombre) ? QFont::Black : (negrita ? QFont::Bold : QFont::Normal));
     f.setItalic(cursiva);
     f.setHintingPreference(QFont::PreferFullHinting);  // whole-pixel advances
-    f.setKerning(false);  // no kerning: a text is as wide as the sum of its glyphs
+    f.setKerning(false);                               // no kerning: a text is as wide as the sum of its glyphs
     if (sinSuavizado) f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }

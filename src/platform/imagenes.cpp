@@ -20,9 +20,7 @@ namespace {
 constexpr int64_t MaxPixeles = 40'000'000;
 constexpr int LimiteAsignacionMB = 256;
 
-[[noreturn]] void noValida() {
-    throw ErrorPlataforma(errores::ImagenNoValida, QStringLiteral("Imagen no válida"));
-}
+[[noreturn]] void noValida() { throw ErrorPlataforma(errores::ImagenNoValida, QStringLiteral("Imagen no válida")); }
 
 uint32_t le32(const QByteArray& d, int i) {
     return static_cast<uint8_t>(d[i]) | (static_cast<uint8_t>(d[i + 1]) << 8) | (static_cast<uint8_t>(d[i + 2]) << 16) |
@@ -87,8 +85,8 @@ bool jpgCompleto(const QByteArray& d) {
         while (i + 1 < d.size() && byteEn(d, i + 1) == 0xFF) ++i;  // fill bytes before a marker
         if (i + 1 >= d.size()) return false;
         const uint8_t marca = byteEn(d, i + 1);
-        if (marca == 0xD9 || marca == 0x00) return false;            // the end, or no marker, before any scan
-        if (marca == 0x01 || (marca >= 0xD0 && marca <= 0xD8)) {     // markers without a length
+        if (marca == 0xD9 || marca == 0x00) return false;         // the end, or no marker, before any scan
+        if (marca == 0x01 || (marca >= 0xD0 && marca <= 0xD8)) {  // markers without a length
             i += 2;
             continue;
         }
@@ -119,9 +117,9 @@ QSize tamañoBmp(const QByteArray& d) {
 
 bool imagenCompleta(const QByteArray& datos) {
     switch (claseImagen(datos)) {
-        case ClaseImagen::Bmp: return bmpCompleto(datos);
-        case ClaseImagen::Jpg: return jpgCompleto(datos);
-        case ClaseImagen::Ninguna: break;
+    case ClaseImagen::Bmp: return bmpCompleto(datos);
+    case ClaseImagen::Jpg: return jpgCompleto(datos);
+    case ClaseImagen::Ninguna: break;
     }
     return false;
 }
@@ -168,19 +166,19 @@ QByteArray codificarBmp(const QImage& imagen) {
     b[0] = 'B';
     b[1] = 'M';
     p32(2, tamArchivo);
-    p32(6, 0);      // reserved
-    p32(10, 54);    // offset of the pixels
-    p32(14, 40);    // BITMAPINFOHEADER
+    p32(6, 0);    // reserved
+    p32(10, 54);  // offset of the pixels
+    p32(14, 40);  // BITMAPINFOHEADER
     p32(18, static_cast<uint32_t>(ancho));
     p32(22, static_cast<uint32_t>(alto));  // positive: bottom-up
-    p16(26, 1);     // planes
-    p16(28, 24);    // bits per pixel
-    p32(30, 0);     // BI_RGB
+    p16(26, 1);                            // planes
+    p16(28, 24);                           // bits per pixel
+    p32(30, 0);                            // BI_RGB
     p32(34, tamImagen);
     p32(38, 3780);  // 96 dpi in pixels per metre
     p32(42, 3780);
-    p32(46, 0);     // colours used
-    p32(50, 0);     // important colours
+    p32(46, 0);  // colours used
+    p32(50, 0);  // important colours
     char* datos = b.data() + 54;
     for (int y = 0; y < alto; ++y) {
         const QRgb* src = reinterpret_cast<const QRgb*>(img.constScanLine(alto - 1 - y));

@@ -192,7 +192,8 @@ void Lienzo::setPicture(std::function<QImage()> hacer) {
 void Lienzo::ponerImagen(const QImage& imagen) {
     asegurar();
     img_.fill(0xFF000000u | rgb24(fondo_));
-    if (!imagen.isNull()) PaintPicture(imagen, 0, 0, imagen.width(), imagen.height(), 0, 0, imagen.width(), imagen.height());
+    if (!imagen.isNull())
+        PaintPicture(imagen, 0, 0, imagen.width(), imagen.height(), 0, 0, imagen.width(), imagen.height());
     cambiado();
 }
 
@@ -216,7 +217,8 @@ void Lienzo::limpiar() const {
     img_.fill(0xFF000000u | rgb24(fondo_));
     const QImage& fondo = Picture();
     if (!fondo.isNull())
-        copiarBloque(img_, fondo, 0, 0, fondo.width(), fondo.height(), 0, 0, fondo.width(), fondo.height(), rop::SRCCOPY);
+        copiarBloque(img_, fondo, 0, 0, fondo.width(), fondo.height(), 0, 0, fondo.width(), fondo.height(),
+                     rop::SRCCOPY);
 }
 
 void Lienzo::Cls() {
@@ -285,7 +287,7 @@ void Lienzo::rellenarCaja(int x1, int y1, int x2, int y2, QRgb tinta, int estilo
 // ---------------------------------------------------------------- figures
 
 void Lienzo::Line(double x1, double y1, double x2, double y2, std::optional<Color> color) {
-    asegurar();   // before ForeColor is read: a drawing put off may set it
+    asegurar();  // before ForeColor is read: a drawing put off may set it
     lineaEntera(redondear(x1), redondear(y1), redondear(x2), redondear(y2), rgb24(color.value_or(tinta_)));
     x_ = x2;
     y_ = y2;
@@ -293,7 +295,7 @@ void Lienzo::Line(double x1, double y1, double x2, double y2, std::optional<Colo
 }
 
 void Lienzo::LineTo(double x2, double y2, std::optional<Color> color) {
-    asegurar();   // the pen starts where a drawing put off may have left it
+    asegurar();  // the pen starts where a drawing put off may have left it
     Line(x_, y_, x2, y2, color);
 }
 
@@ -359,8 +361,10 @@ void Lienzo::Circle(double x, double y, double radio, std::optional<Color> color
 
     const Pluma pluma(grosor_);
     const int ext = pluma.hi + 2;
-    const int xa = std::max(0, cx - static_cast<int>(rx) - ext), xb = std::min(img_.width() - 1, cx + static_cast<int>(rx) + ext);
-    const int ya = std::max(0, cy - static_cast<int>(ry) - ext), yb = std::min(img_.height() - 1, cy + static_cast<int>(ry) + ext);
+    const int xa = std::max(0, cx - static_cast<int>(rx) - ext),
+              xb = std::min(img_.width() - 1, cx + static_cast<int>(rx) + ext);
+    const int ya = std::max(0, cy - static_cast<int>(ry) - ext),
+              yb = std::min(img_.height() - 1, cy + static_cast<int>(ry) + ext);
 
     // Inside: a whole ellipse, or a pie when both ends draw their radii.
     if (estiloRelleno_ != rellenos::Transparente && (!arco || (radioInicio && radioFin))) {
@@ -473,7 +477,8 @@ void Lienzo::imprimir(const QString& texto, bool continuar) {
     const QRgb tinta = rgb24(tinta_);
     int ancho;
     if (esFuentePequeña()) {
-        ancho = fuente_pequeña::dibujar(texto, x0, y0, puntos_, negrita_, [&](int x, int y) { pixelTexto(x, y, tinta); });
+        ancho =
+            fuente_pequeña::dibujar(texto, x0, y0, puntos_, negrita_, [&](int x, int y) { pixelTexto(x, y, tinta); });
     } else {
         const QFont f = fuenteQt();
         ancho = QFontMetrics(f).horizontalAdvance(texto);
@@ -556,15 +561,17 @@ bool copiarBloque(QImage& destino, const QImage& origen, double dx, double dy, d
     if (i0 >= i1) return false;
     std::vector<int> columnas(static_cast<size_t>(i1 - i0));
     for (int i = i0; i < i1; ++i) {
-        const int fx = SW == DW ? SX + i
-                                : SX + static_cast<int>((static_cast<int64_t>(2 * i + 1) * SW) / (2 * static_cast<int64_t>(DW)));
+        const int fx =
+            SW == DW ? SX + i
+                     : SX + static_cast<int>((static_cast<int64_t>(2 * i + 1) * SW) / (2 * static_cast<int64_t>(DW)));
         columnas[static_cast<size_t>(i - i0)] = (fx < 0 || fx >= anchoSrc) ? -1 : fx;
     }
     for (int j = 0; j < DH; ++j) {
         const int ty = DY + j;
         if (ty < 0 || ty >= altoDest) continue;
-        const int fy = SH == DH ? SY + j
-                                : SY + static_cast<int>((static_cast<int64_t>(2 * j + 1) * SH) / (2 * static_cast<int64_t>(DH)));
+        const int fy =
+            SH == DH ? SY + j
+                     : SY + static_cast<int>((static_cast<int64_t>(2 * j + 1) * SH) / (2 * static_cast<int64_t>(DH)));
         if (fy < 0 || fy >= altoSrc) continue;
         const QRgb* fila = reinterpret_cast<const QRgb*>(src.constScanLine(fy));
         QRgb* dest = reinterpret_cast<QRgb*>(destino.scanLine(ty)) + DX;
@@ -573,9 +580,9 @@ bool copiarBloque(QImage& destino, const QImage& origen, double dx, double dy, d
             if (fx < 0) continue;
             const QRgb s = fila[fx];
             switch (operacion) {
-                case rop::SRCCOPY: dest[i] = 0xFF000000u | s; break;
-                case rop::SRCAND: dest[i] = 0xFF000000u | (s & dest[i]); break;
-                default: dest[i] = 0xFF000000u | combinarRop(operacion, s, dest[i]); break;
+            case rop::SRCCOPY: dest[i] = 0xFF000000u | s; break;
+            case rop::SRCAND: dest[i] = 0xFF000000u | (s & dest[i]); break;
+            default: dest[i] = 0xFF000000u | combinarRop(operacion, s, dest[i]); break;
             }
         }
     }

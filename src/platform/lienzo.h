@@ -43,13 +43,13 @@ constexpr int MaskPenNot = 5;
 constexpr int Invert = 6;
 constexpr int XorPen = 7;
 constexpr int NotMaskPen = 8;
-constexpr int MaskPen = 9;      // AND
+constexpr int MaskPen = 9;  // AND
 constexpr int NotXorPen = 10;
 constexpr int Nop = 11;
 constexpr int MergeNotPen = 12;
-constexpr int CopyPen = 13;     // the default
+constexpr int CopyPen = 13;  // the default
 constexpr int MergePenNot = 14;
-constexpr int MergePen = 15;    // OR
+constexpr int MergePen = 15;  // OR
 constexpr int Whiteness = 16;
 }  // namespace modos
 
@@ -150,7 +150,7 @@ public:
                 std::optional<double> inicio = std::nullopt, std::optional<double> fin = std::nullopt,
                 double aspecto = 1.0);
     void PSet(double x, double y, std::optional<Color> color = std::nullopt);  // CurrentX/Y := (x, y)
-    Color Point(double x, double y) const;  // -1 outside the surface
+    Color Point(double x, double y) const;                                     // -1 outside the surface
 
     // ---- text
     // Prints at the current position in ForeColor, no background. Without `continuar`: CurrentX := 0 and
@@ -158,7 +158,7 @@ public:
     void Print(const QString& texto, bool continuar = false);
     // A number as the surface prints one: Str(n) (blank for the sign) followed by one blank.
     void PrintNumero(double n, bool continuar = false);
-    double TextWidth(const QString& texto) const;   // pixels, whole numbers
+    double TextWidth(const QString& texto) const;  // pixels, whole numbers
     double TextHeight(const QString& texto = QStringLiteral("A")) const;
     // One glyph drawn in face `cara` at height `altura` (negative: the character height in pixels, as the
     // postmark's arc texts give it; positive: the cell height; 0: 13 pixels), turned by `escapement` tenths of a
@@ -172,15 +172,13 @@ public:
     // nearest neighbour and combined with `operacion` (the draw mode plays no part). A negative size means
     // "not given": sw/sh then run to the source's right/bottom edge, dw/dh take the source size. Source
     // pixels outside the source picture leave the destination as it was.
-    void PaintPicture(const QImage& origen, double dx, double dy, double dw = -1, double dh = -1,
-                      double sx = 0, double sy = 0, double sw = -1, double sh = -1,
-                      uint32_t operacion = rop::SRCCOPY);
+    void PaintPicture(const QImage& origen, double dx, double dy, double dw = -1, double dh = -1, double sx = 0,
+                      double sy = 0, double sw = -1, double sh = -1, uint32_t operacion = rop::SRCCOPY);
     // Unscaled block copy from another surface.
-    void BitBlt(int dx, int dy, int w, int h, const Lienzo& origen, int sx, int sy,
-                uint32_t operacion = rop::SRCCOPY);
+    void BitBlt(int dx, int dy, int w, int h, const Lienzo& origen, int sx, int sy, uint32_t operacion = rop::SRCCOPY);
 
     // ---- the picture
-    QImage Image() const { return imagen(); }   // snapshot of the drawn picture (a shared copy)
+    QImage Image() const { return imagen(); }  // snapshot of the drawn picture (a shared copy)
     const QImage& imagen() const {
         asegurar();
         return img_;
@@ -221,9 +219,9 @@ private:
     void crearImagen() const;
     void limpiar() const;  // BackColor + background picture over the whole image
     void cambiado();
-    void pixel(int x, int y, QRgb tinta);          // with the draw mode, clipped
-    void pixelTexto(int x, int y, QRgb tinta);     // plain, clipped
-    void punto(int x, int y, QRgb tinta);          // a pen dot of DrawWidth centred on (x, y)
+    void pixel(int x, int y, QRgb tinta);       // with the draw mode, clipped
+    void pixelTexto(int x, int y, QRgb tinta);  // plain, clipped
+    void punto(int x, int y, QRgb tinta);       // a pen dot of DrawWidth centred on (x, y)
     void lineaEntera(int x1, int y1, int x2, int y2, QRgb tinta);
     void rellenarCaja(int x1, int y1, int x2, int y2, QRgb tinta, int estilo);
     void imprimir(const QString& texto, bool continuar);
@@ -231,7 +229,7 @@ private:
     // Made on first use (see asegurar); until then the surface is a blank of this size.
     mutable QImage img_;
     mutable bool creada_ = false;
-    mutable std::function<void(Lienzo&)> dibujoPendiente_;   // only while the image is not made
+    mutable std::function<void(Lienzo&)> dibujoPendiente_;  // only while the image is not made
     int ancho_ = 0, alto_ = 0;
     ImagenDiferida fondoImagen_;
     Color fondo_ = Blanco;

@@ -27,8 +27,10 @@ QString formatear(double x, int digitos) {
     if (x == 0.0) return QStringLiteral("0");
     QString s = QString::number(x, 'g', digitos);
     // No leading zero before the decimal point: a half prints as ".5".
-    if (s.startsWith(QLatin1String("0."))) s.remove(0, 1);
-    else if (s.startsWith(QLatin1String("-0."))) s.remove(1, 1);
+    if (s.startsWith(QLatin1String("0.")))
+        s.remove(0, 1);
+    else if (s.startsWith(QLatin1String("-0.")))
+        s.remove(1, 1);
     s.replace(QLatin1String("e+"), QLatin1String("E+"));
     s.replace(QLatin1String("e-"), QLatin1String("E-"));
     return s;
@@ -120,7 +122,7 @@ double ValSinLimite(const QString& texto) {
                 if (!punto) ++potencia;
             } else if (c != u'0') {
                 significativa = true;
-                if (punto) --potencia;   // the first place after the point is the power -1
+                if (punto) --potencia;  // the first place after the point is the power -1
             } else if (punto) {
                 --potencia;
             }

@@ -6,11 +6,11 @@
 
 namespace plataforma {
 
-double Int(double x);            // largest whole number not above x
-int16_t CInt(double x);          // 16-bit, half to even, error 6 out of range
-uint8_t CByte(double x);         // 0..255, half to even, error 6 out of range
-int32_t CLng(double x);          // 32-bit, half to even, error 6 out of range
-double redondeoPar(double x);    // nearest whole number, halves to the even one
+double Int(double x);          // largest whole number not above x
+int16_t CInt(double x);        // 16-bit, half to even, error 6 out of range
+uint8_t CByte(double x);       // 0..255, half to even, error 6 out of range
+int32_t CLng(double x);        // 32-bit, half to even, error 6 out of range
+double redondeoPar(double x);  // nearest whole number, halves to the even one
 
 // Leading decimal number of a text: blanks, tabs and line ends are skipped, an optional sign, digits,
 // a decimal point and an exponent (E or D); reading stops at the first character that cannot continue

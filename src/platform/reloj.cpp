@@ -14,9 +14,7 @@ int64_t Reloj::ticks() const {
     return inicio.elapsed();
 }
 
-double Reloj::segundosDesdeMedianoche() const {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
+double Reloj::segundosDesdeMedianoche() const { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
 QTime Reloj::hora() const { return QTime::currentTime(); }
 QDate Reloj::fecha() const { return QDate::currentDate(); }
@@ -30,8 +28,6 @@ std::shared_ptr<Reloj>& relojActual() {
 
 Reloj& reloj() { return *relojActual(); }
 
-void fijarReloj(std::shared_ptr<Reloj> r) {
-    relojActual() = r ? std::move(r) : std::make_shared<Reloj>();
-}
+void fijarReloj(std::shared_ptr<Reloj> r) { relojActual() = r ? std::move(r) : std::make_shared<Reloj>(); }
 
 }  // namespace plataforma

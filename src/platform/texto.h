@@ -8,7 +8,7 @@ namespace plataforma {
 
 // Code of a character in Windows-1252; a character outside the code page gives 63 ('?').
 int codigoCp1252(QChar c);
-QChar caracterCp1252(int codigo);     // 0..255
+QChar caracterCp1252(int codigo);  // 0..255
 
 QByteArray aCp1252(const QString& s);
 QString desdeCp1252(const QByteArray& b);

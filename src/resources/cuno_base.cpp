@@ -37,7 +37,7 @@ QImage dibujarCuño() {
         QRgb* fila = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < 120; ++x) {
             const double dx = x - cx, dy = y - cy;
-            const double d = std::sqrt(dx * dx + dy * dy);   // whole numbers: the sum is exact
+            const double d = std::sqrt(dx * dx + dy * dy);  // whole numbers: the sum is exact
             const bool anilloExterior = d >= 56.5 && d <= 59.4;
             const bool anilloMedio = d >= 49.5 && d <= 51.0;
             // Short ticks between the two outer rings, every 10 degrees.
@@ -50,8 +50,7 @@ QImage dibujarCuño() {
             const bool anilloInterior = d >= 39.5 && d <= 40.6;
             // Two short bars under the star, where a die carries its office number.
             const bool barras = (y == 62 || y == 63 || y == 66 || y == 67) && x >= 44 && x <= 76;
-            if (anilloExterior || anilloMedio || marca || anilloInterior || barras ||
-                dentroEstrella(x + 0.5, y + 0.5))
+            if (anilloExterior || anilloMedio || marca || anilloInterior || barras || dentroEstrella(x + 0.5, y + 0.5))
                 fila[x] = tinta;
         }
     }

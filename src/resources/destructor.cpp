@@ -16,13 +16,13 @@ QImage ancla(const QColor& fondo, int lado = 32) {
         const QColor amarillo(255, 215, 0);
         p.setPen(Qt::NoPen);
         p.setBrush(amarillo);
-        p.drawRect(14, 8, 4, 17);                 // shank
-        p.drawRect(9, 10, 14, 3);                 // stock
-        p.drawRect(13, 3, 6, 2);                  // ring
+        p.drawRect(14, 8, 4, 17);  // shank
+        p.drawRect(9, 10, 14, 3);  // stock
+        p.drawRect(13, 3, 6, 2);   // ring
         p.drawRect(13, 5, 2, 3);
         p.drawRect(17, 5, 2, 3);
-        p.drawRect(6, 22, 20, 3);                 // crown
-        p.drawPolygon(QPolygon({QPoint(4, 16), QPoint(9, 22), QPoint(6, 22)}));    // flukes
+        p.drawRect(6, 22, 20, 3);                                                // crown
+        p.drawPolygon(QPolygon({QPoint(4, 16), QPoint(9, 22), QPoint(6, 22)}));  // flukes
         p.drawPolygon(QPolygon({QPoint(28, 16), QPoint(23, 22), QPoint(26, 22)}));
     });
 }
@@ -33,11 +33,11 @@ QImage submarino(const QColor& fondo) {
         const QColor granate(128, 0, 0);
         p.setPen(Qt::NoPen);
         p.setBrush(granate);
-        p.drawRect(4, 16, 24, 6);                 // hull
+        p.drawRect(4, 16, 24, 6);  // hull
         p.drawRect(2, 17, 2, 4);
         p.drawRect(28, 17, 2, 4);
-        p.drawRect(13, 11, 6, 5);                 // sail
-        p.drawRect(15, 5, 2, 6);                  // periscope
+        p.drawRect(13, 11, 6, 5);  // sail
+        p.drawRect(15, 5, 2, 6);   // periscope
         p.drawRect(15, 5, 5, 2);
     });
 }
@@ -55,11 +55,11 @@ QImage flecha(Flecha f) {
 
 QImage disparo() {
     return icono(33, QColor(120, 170, 230), [](QPainter& p) {
-        p.fillRect(0, 24, 33, 9, QColor(0, 0, 128));             // the sea
+        p.fillRect(0, 24, 33, 9, QColor(0, 0, 128));  // the sea
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(90, 90, 100));
         p.drawPolygon(QPolygonF({QPointF(3, 20), QPointF(30, 20), QPointF(26, 26), QPointF(6, 26)}));  // hull
-        p.drawRect(QRectF(10, 16, 9, 4));                          // bridge
+        p.drawRect(QRectF(10, 16, 9, 4));                                                              // bridge
         // The warning sign above the ship.
         p.setBrush(QColor(255, 220, 0));
         p.setPen(QPen(Qt::black, 1));
@@ -73,9 +73,9 @@ QImage mano() {
     return icono(41, QColor(192, 192, 192), [](QPainter& p) {
         p.setPen(QPen(QColor(120, 70, 30), 1.5));
         p.setBrush(QColor(250, 205, 160));
-        p.drawRoundedRect(QRectF(16, 14, 18, 16), 4, 4);          // the palm
-        p.drawRoundedRect(QRectF(4, 14, 16, 5), 2.5, 2.5);        // the finger pointing back (left)
-        p.drawRoundedRect(QRectF(20, 10, 8, 6), 2, 2);            // the thumb
+        p.drawRoundedRect(QRectF(16, 14, 18, 16), 4, 4);    // the palm
+        p.drawRoundedRect(QRectF(4, 14, 16, 5), 2.5, 2.5);  // the finger pointing back (left)
+        p.drawRoundedRect(QRectF(20, 10, 8, 6), 2, 2);      // the thumb
         p.setPen(QPen(QColor(120, 70, 30), 1));
         for (int y = 20; y <= 26; y += 3) p.drawLine(QPointF(18, y), QPointF(28, y));
     });
@@ -94,7 +94,7 @@ QImage reloj() {
             p.drawLine(QPointF(0, -17), QPointF(0, -14));
             p.restore();
         }
-        p.drawLine(QPointF(24, 24), QPointF(24, 11));             // twelve o'clock: the turn is over
+        p.drawLine(QPointF(24, 24), QPointF(24, 11));  // twelve o'clock: the turn is over
         p.drawLine(QPointF(24, 24), QPointF(33, 24));
     });
 }

@@ -6,10 +6,10 @@
 
 namespace recursos {
 
-const QImage& destructor_barco();          // I_barco: anchor on white
-const QImage& destructor_barco_tocado();   // I_barco_T: anchor on red
-const QImage& destructor_subma();          // I_subma: submarine on white
-const QImage& destructor_subma_tocado();   // I_subma_T: submarine on red
+const QImage& destructor_barco();         // I_barco: anchor on white
+const QImage& destructor_barco_tocado();  // I_barco_T: anchor on red
+const QImage& destructor_subma();         // I_subma: submarine on white
+const QImage& destructor_subma_tocado();  // I_subma_T: submarine on red
 
 enum class Flecha { Arriba, Abajo, Izquierda, Derecha };
 const QImage& destructor_flecha(Flecha f);  // arrow heads of the moves, 33 x 33

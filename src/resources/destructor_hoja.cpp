@@ -12,9 +12,9 @@ namespace {
 // of sky and sea, and the emblem in the corner.
 void dibujarBuque(QPainter& p, int n) {
     const int variante = n - 1;
-    const double largo = 100 + (variante * 7) % 40;          // hull length
+    const double largo = 100 + (variante * 7) % 40;  // hull length
     const double x0 = (160 - largo) / 2;
-    const double linea = 50;                                   // waterline
+    const double linea = 50;  // waterline
 
     QLinearGradient cielo(0, 0, 0, linea);
     cielo.setColorAt(0, QColor::fromHsv((200 + variante * 5) % 360, 90, 230));
@@ -26,8 +26,7 @@ void dibujarBuque(QPainter& p, int n) {
     p.setPen(Qt::NoPen);
     p.setBrush(gris);
     p.drawPolygon(QPolygonF({QPointF(x0, linea - 9), QPointF(x0 + largo, linea - 11),
-                             QPointF(x0 + largo - 8, linea + 3),
-                             QPointF(x0 + 6, linea + 3)}));
+                             QPointF(x0 + largo - 8, linea + 3), QPointF(x0 + 6, linea + 3)}));
     // Superstructure: one to three blocks, a funnel and the masts.
     const int bloques = 1 + variante % 3;
     for (int b = 0; b < bloques; ++b) {

@@ -9,7 +9,7 @@ namespace recursos {
 
 constexpr int Hoja_ancho = 800;
 constexpr int Hoja_alto = 720;
-constexpr int Hoja_filas_foto = 68;          // rows of the photograph; the band starts below
+constexpr int Hoja_filas_foto = 68;  // rows of the photograph; the band starts below
 constexpr int Hoja_banda_rgb[3] = {53, 0, 153};
 
 const QImage& hoja_buques();

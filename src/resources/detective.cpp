@@ -26,26 +26,26 @@ struct Retrato {
 const std::array<Retrato, 7>& retratos() {
     static const std::array<Retrato, 7> r = {{
         // 1 MIRNA SOLDEVI: long black hair, red dress, earrings.
-        {QColor(250, 220, 150), QColor(240, 200, 170), QColor(30, 25, 25), QColor(200, 30, 40), Pelo::Largo,
-         true, false, false, false, true, false},
+        {QColor(250, 220, 150), QColor(240, 200, 170), QColor(30, 25, 25), QColor(200, 30, 40), Pelo::Largo, true,
+         false, false, false, true, false},
         // 2 ARMANDO QUESTIL: grey suit, short brown hair, moustache, tie.
-        {QColor(170, 200, 230), QColor(225, 185, 150), QColor(100, 60, 30), QColor(90, 90, 100), Pelo::Corto,
-         false, false, true, false, false, true},
-        // 3 BRUNO FELTA: bald, beard, green jumper, glasses.
-        {QColor(200, 230, 180), QColor(200, 150, 110), QColor(60, 50, 40), QColor(40, 120, 60), Pelo::Calvo,
-         false, true, false, true, false, false},
-        // 4 ELISA MORVA: blonde bun, blue blouse, glasses.
-        {QColor(230, 200, 230), QColor(250, 215, 190), QColor(235, 200, 80), QColor(40, 80, 200), Pelo::Moño,
-         true, true, false, false, false, false},
-        // 5 FILOMENA GASTRELL: curly grey hair, purple dress, earrings.
-        {QColor(190, 230, 230), QColor(235, 195, 165), QColor(180, 180, 185), QColor(120, 40, 140), Pelo::Rizado,
-         true, false, false, false, true, false},
-        // 6 ROSALBA QUINTE: long red hair, yellow dress.
-        {QColor(160, 170, 200), QColor(250, 220, 200), QColor(190, 70, 20), QColor(240, 200, 30), Pelo::Largo,
-         true, false, false, false, false, false},
-        // 7 GERARDO P. LIZANDO: short black hair, black suit, white shirt, bow of a tie, dark skin.
-        {QColor(240, 180, 140), QColor(140, 95, 60), QColor(20, 20, 20), QColor(25, 25, 35), Pelo::Corto, false,
+        {QColor(170, 200, 230), QColor(225, 185, 150), QColor(100, 60, 30), QColor(90, 90, 100), Pelo::Corto, false,
          false, true, false, false, true},
+        // 3 BRUNO FELTA: bald, beard, green jumper, glasses.
+        {QColor(200, 230, 180), QColor(200, 150, 110), QColor(60, 50, 40), QColor(40, 120, 60), Pelo::Calvo, false,
+         true, false, true, false, false},
+        // 4 ELISA MORVA: blonde bun, blue blouse, glasses.
+        {QColor(230, 200, 230), QColor(250, 215, 190), QColor(235, 200, 80), QColor(40, 80, 200), Pelo::Moño, true,
+         true, false, false, false, false},
+        // 5 FILOMENA GASTRELL: curly grey hair, purple dress, earrings.
+        {QColor(190, 230, 230), QColor(235, 195, 165), QColor(180, 180, 185), QColor(120, 40, 140), Pelo::Rizado, true,
+         false, false, false, true, false},
+        // 6 ROSALBA QUINTE: long red hair, yellow dress.
+        {QColor(160, 170, 200), QColor(250, 220, 200), QColor(190, 70, 20), QColor(240, 200, 30), Pelo::Largo, true,
+         false, false, false, false, false},
+        // 7 GERARDO P. LIZANDO: short black hair, black suit, white shirt, bow of a tie, dark skin.
+        {QColor(240, 180, 140), QColor(140, 95, 60), QColor(20, 20, 20), QColor(25, 25, 35), Pelo::Corto, false, false,
+         true, false, false, true},
     }};
     return r;
 }
@@ -77,41 +77,39 @@ QImage dibujarRetrato(const Retrato& r) {
         p.setBrush(Qt::white);
         p.drawPolygon(QPolygonF({QPointF(48, 108), QPointF(75, 108), QPointF(61.5, 135)}));
         p.setBrush(r.mujer ? r.ropa.lighter() : QColor(170, 20, 30));
-        p.drawPolygon(QPolygonF({QPointF(58, 110), QPointF(65, 110), QPointF(67, 140), QPointF(61.5, 150),
-                                 QPointF(56, 140)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(58, 110), QPointF(65, 110), QPointF(67, 140), QPointF(61.5, 150), QPointF(56, 140)}));
     } else if (r.mujer) {
         p.setBrush(r.piel);
-        p.drawEllipse(QRectF(47, 100, 29, 18));   // neckline
+        p.drawEllipse(QRectF(47, 100, 29, 18));  // neckline
     }
     // Head.
     p.setBrush(r.piel);
     p.drawEllipse(QRectF(36, 32, 51, 64));
-    p.drawEllipse(QRectF(31, 58, 8, 14));   // ears
+    p.drawEllipse(QRectF(31, 58, 8, 14));  // ears
     p.drawEllipse(QRectF(84, 58, 8, 14));
     // Hair on top.
     p.setBrush(r.pelo);
     switch (r.peinado) {
-        case Pelo::Corto:
-            p.drawChord(QRectF(34, 26, 55, 46), 0, 180 * 16);
-            break;
-        case Pelo::Largo:
-            p.drawChord(QRectF(33, 24, 57, 50), 0, 180 * 16);
-            p.drawRect(QRectF(33, 46, 8, 40));
-            p.drawRect(QRectF(82, 46, 8, 40));
-            break;
-        case Pelo::Calvo:
-            p.drawRect(QRectF(32, 52, 7, 10));
-            p.drawRect(QRectF(84, 52, 7, 10));
-            break;
-        case Pelo::Moño:
-            p.drawChord(QRectF(34, 26, 55, 44), 0, 180 * 16);
-            p.drawEllipse(QRectF(48, 10, 27, 22));
-            break;
-        case Pelo::Rizado:
-            for (int i = 0; i < 7; ++i) p.drawEllipse(QRectF(28 + i * 10, 24 + (i % 2) * 6, 18, 18));
-            p.drawEllipse(QRectF(26, 42, 14, 24));
-            p.drawEllipse(QRectF(83, 42, 14, 24));
-            break;
+    case Pelo::Corto: p.drawChord(QRectF(34, 26, 55, 46), 0, 180 * 16); break;
+    case Pelo::Largo:
+        p.drawChord(QRectF(33, 24, 57, 50), 0, 180 * 16);
+        p.drawRect(QRectF(33, 46, 8, 40));
+        p.drawRect(QRectF(82, 46, 8, 40));
+        break;
+    case Pelo::Calvo:
+        p.drawRect(QRectF(32, 52, 7, 10));
+        p.drawRect(QRectF(84, 52, 7, 10));
+        break;
+    case Pelo::Moño:
+        p.drawChord(QRectF(34, 26, 55, 44), 0, 180 * 16);
+        p.drawEllipse(QRectF(48, 10, 27, 22));
+        break;
+    case Pelo::Rizado:
+        for (int i = 0; i < 7; ++i) p.drawEllipse(QRectF(28 + i * 10, 24 + (i % 2) * 6, 18, 18));
+        p.drawEllipse(QRectF(26, 42, 14, 24));
+        p.drawEllipse(QRectF(83, 42, 14, 24));
+        break;
     }
     // Eyes, brows, nose and mouth.
     p.setBrush(Qt::white);
@@ -162,7 +160,7 @@ QImage dibujarRetrato(const Retrato& r) {
 
 constexpr int AnchoSala = 361;
 constexpr int AltoSala = 177;
-constexpr int Suelo = 130;   // where the wall meets the floor
+constexpr int Suelo = 130;  // where the wall meets the floor
 
 void paredYSuelo(QPainter& p, const QColor& pared, const QColor& suelo) {
     p.fillRect(0, 0, AnchoSala, Suelo, pared);
@@ -221,7 +219,7 @@ void hall(QPainter& p) {
     p.drawLine(48, 48, 72, 48);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 40, 60));
-    p.drawEllipse(QRectF(40, 40, 16, 30));   // a hat and a coat hanging
+    p.drawEllipse(QRectF(40, 40, 16, 30));  // a hat and a coat hanging
 }
 
 void salon(QPainter& p) {
@@ -235,8 +233,8 @@ void salon(QPainter& p) {
     p.setBrush(Qt::black);
     p.drawRect(158, 75, 54, 55);
     p.setBrush(QColor(255, 140, 0));
-    p.drawPolygon(QPolygonF({QPointF(165, 130), QPointF(175, 95), QPointF(185, 115), QPointF(193, 88),
-                             QPointF(205, 130)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(165, 130), QPointF(175, 95), QPointF(185, 115), QPointF(193, 88), QPointF(205, 130)}));
     // The big sofa.
     p.setBrush(QColor(40, 90, 60));
     p.drawRoundedRect(QRectF(250, 85, 100, 50), 8, 8);
@@ -252,8 +250,8 @@ void biblioteca(QPainter& p) {
     paredYSuelo(p, QColor(110, 70, 40), QColor(90, 55, 30));
     tablas(p, QColor(90, 55, 30));
     // Shelves full of books, wall to wall.
-    const QColor lomos[] = {QColor(160, 30, 30), QColor(30, 60, 140), QColor(30, 110, 50), QColor(190, 150, 40),
-                            QColor(100, 40, 110), QColor(200, 200, 190)};
+    const QColor lomos[] = {QColor(160, 30, 30),  QColor(30, 60, 140),  QColor(30, 110, 50),
+                            QColor(190, 150, 40), QColor(100, 40, 110), QColor(200, 200, 190)};
     p.setPen(Qt::NoPen);
     for (int balda = 0; balda < 4; ++balda) {
         const int y = 10 + balda * 30;
@@ -289,7 +287,7 @@ void cocina(QPainter& p) {
     p.drawRect(108, 74, 22, 16);
     p.drawRect(135, 80, 18, 10);
     p.setBrush(Qt::black);
-    p.drawRect(105, 102, 50, 24);   // oven door
+    p.drawRect(105, 102, 50, 24);  // oven door
     // Fridge.
     p.setBrush(QColor(250, 250, 250));
     p.setPen(QPen(QColor(150, 150, 150), 1));
@@ -411,14 +409,14 @@ QImage dibujarSala(int n) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     switch (n) {
-        case 1: hall(p); break;
-        case 2: salon(p); break;
-        case 3: biblioteca(p); break;
-        case 4: cocina(p); break;
-        case 5: dormitorio(p); break;
-        case 6: bano(p); break;
-        case 7: terraza(p); break;
-        default: salita(p); break;
+    case 1: hall(p); break;
+    case 2: salon(p); break;
+    case 3: biblioteca(p); break;
+    case 4: cocina(p); break;
+    case 5: dormitorio(p); break;
+    case 6: bano(p); break;
+    case 7: terraza(p); break;
+    default: salita(p); break;
     }
     return img;
 }
@@ -455,11 +453,11 @@ QImage acusa() {
     return icono(36, [](QPainter& p) {
         p.setPen(QPen(QColor(90, 50, 20), 1.5));
         p.setBrush(QColor(240, 195, 160));
-        p.drawRoundedRect(QRectF(4, 14, 16, 16), 4, 4);   // fist
-        p.drawRoundedRect(QRectF(16, 15, 17, 5), 2.5, 2.5);   // pointing finger
-        p.drawRoundedRect(QRectF(14, 8, 5, 9), 2, 2);   // thumb
+        p.drawRoundedRect(QRectF(4, 14, 16, 16), 4, 4);      // fist
+        p.drawRoundedRect(QRectF(16, 15, 17, 5), 2.5, 2.5);  // pointing finger
+        p.drawRoundedRect(QRectF(14, 8, 5, 9), 2, 2);        // thumb
         p.setBrush(QColor(40, 60, 140));
-        p.drawRect(QRectF(0, 16, 5, 12));   // cuff
+        p.drawRect(QRectF(0, 16, 5, 12));  // cuff
     });
 }
 

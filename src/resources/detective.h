@@ -14,8 +14,8 @@ const QImage& foto_habitacion(int habitacion);  // 1..8: hall, salon, library, k
                                                 // sitting room
 const QImage& icono_detective_izquierda();      // an arrow to the left (33 x 33 button)
 const QImage& icono_detective_derecha();
-const QImage& icono_detective_pregunta();       // a speech bubble with a question mark (41 x 41 button)
-const QImage& icono_detective_acusa();          // a pointing hand
-const QIcon& icono_ventana_detective();         // a magnifying glass
+const QImage& icono_detective_pregunta();  // a speech bubble with a question mark (41 x 41 button)
+const QImage& icono_detective_acusa();     // a pointing hand
+const QIcon& icono_ventana_detective();    // a magnifying glass
 
 }  // namespace recursos

@@ -10,8 +10,8 @@ namespace {
 
 // Ten colours a player tells apart at a glance, even on the darker sheets.
 const std::array<QColor, 10> Colores = {
-    QColor(220, 0, 0),   QColor(255, 140, 0), QColor(245, 225, 0), QColor(0, 170, 0),    QColor(0, 205, 225),
-    QColor(0, 60, 230),  QColor(135, 0, 205), QColor(255, 110, 185), QColor(135, 75, 20), QColor(20, 20, 20),
+    QColor(220, 0, 0),  QColor(255, 140, 0), QColor(245, 225, 0),   QColor(0, 170, 0),   QColor(0, 205, 225),
+    QColor(0, 60, 230), QColor(135, 0, 205), QColor(255, 110, 185), QColor(135, 75, 20), QColor(20, 20, 20),
 };
 
 // The sheets' backgrounds.
@@ -20,9 +20,9 @@ const std::array<QColor, HojasParejas> Fondos = {QColor(255, 255, 255), QColor(2
 
 QPolygon forma(int f) {
     switch (f) {
-    case 2: return QPolygon({QPoint(16, 4), QPoint(28, 27), QPoint(4, 27)});                 // triangle
+    case 2: return QPolygon({QPoint(16, 4), QPoint(28, 27), QPoint(4, 27)});                  // triangle
     case 3: return QPolygon({QPoint(16, 3), QPoint(29, 16), QPoint(16, 29), QPoint(3, 16)});  // diamond
-    case 4:                                                                                     // cross
+    case 4:                                                                                   // cross
         return QPolygon({QPoint(12, 4), QPoint(20, 4), QPoint(20, 12), QPoint(28, 12), QPoint(28, 20), QPoint(20, 20),
                          QPoint(20, 28), QPoint(12, 28), QPoint(12, 20), QPoint(4, 20), QPoint(4, 12), QPoint(12, 12)});
     default: return {};

@@ -51,7 +51,8 @@ void montes(QPainter& p) {
     p.drawPolygon(lejos);
     // Snow on the far tops.
     p.setBrush(QColor(245, 245, 250));
-    for (int x = 40; x < Ancho; x += 130) p.drawEllipse(QPointF(x, 300 - 60 * std::sin(x / 130.0) - 30 * std::sin(x / 47.0) + 6), 14, 6);
+    for (int x = 40; x < Ancho; x += 130)
+        p.drawEllipse(QPointF(x, 300 - 60 * std::sin(x / 130.0) - 30 * std::sin(x / 47.0) + 6), 14, 6);
     QLinearGradient g(0, 0, Ancho, 0);
     g.setColorAt(0, QColor(60, 140, 60));
     g.setColorAt(1, QColor(140, 150, 50));
@@ -89,7 +90,7 @@ void faro(QPainter& p) {
 
 // Houses along the quay, each with its own colour, windows, a door and a roof.
 void casas(QPainter& p) {
-    const QColor fachadas[] = {QColor(230, 180, 80), QColor(200, 90, 70),  QColor(120, 170, 200),
+    const QColor fachadas[] = {QColor(230, 180, 80),  QColor(200, 90, 70),   QColor(120, 170, 200),
                                QColor(240, 230, 200), QColor(160, 110, 170), QColor(110, 180, 120),
                                QColor(220, 140, 160), QColor(180, 160, 120)};
     int x = 250;
@@ -118,7 +119,8 @@ void barcos(QPainter& p) {
         const double x = 200 + i * 210, y = 660 + (i % 2) * 40;
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(cascos[i]);
-        p.drawPolygon(QPolygonF{QPointF(x - 50, y), QPointF(x + 50, y), QPointF(x + 35, y + 22), QPointF(x - 35, y + 22)});
+        p.drawPolygon(
+            QPolygonF{QPointF(x - 50, y), QPointF(x + 50, y), QPointF(x + 35, y + 22), QPointF(x - 35, y + 22)});
         p.drawLine(QPointF(x, y), QPointF(x, y - 90));
         p.setBrush(cascos[(i + 1) % 4].lighter(120));
         p.drawPolygon(QPolygonF{QPointF(x + 2, y - 88), QPointF(x + 2, y - 6), QPointF(x + 55 - i * 5, y - 10)});

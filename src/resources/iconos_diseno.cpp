@@ -143,6 +143,7 @@ QImage internet() {
 
 }  // namespace
 
+// clang-format off
 const QImage& icono_marco_interior() { static const QImage i = marcoInterior(); return i; }
 const QImage& icono_marco_exterior() { static const QImage i = marcoExterior(); return i; }
 const QImage& icono_borde_perforado() { static const QImage i = bordePerforado(); return i; }
@@ -154,5 +155,6 @@ const QImage& icono_girar_derecha() { static const QImage i = giro(true); return
 const QImage& icono_arco_menos() { static const QImage i = arco(false); return i; }
 const QImage& icono_arco_mas() { static const QImage i = arco(true); return i; }
 const QImage& icono_internet() { static const QImage i = internet(); return i; }
+// clang-format on
 
 }  // namespace recursos

@@ -13,13 +13,13 @@ void digito(QPainter& p, int d, int x, int y, int ancho, int alto, int grueso) {
     static const unsigned char segmentos[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     const unsigned char s = segmentos[d];
     const int medio = y + alto / 2 - grueso / 2;
-    if (s & 0x01) p.drawRect(x, y, ancho, grueso);                                   // top
-    if (s & 0x02) p.drawRect(x + ancho - grueso, y, grueso, alto / 2);               // upper right
-    if (s & 0x04) p.drawRect(x + ancho - grueso, y + alto / 2, grueso, alto / 2);    // lower right
-    if (s & 0x08) p.drawRect(x, y + alto - grueso, ancho, grueso);                   // bottom
-    if (s & 0x10) p.drawRect(x, y + alto / 2, grueso, alto / 2);                     // lower left
-    if (s & 0x20) p.drawRect(x, y, grueso, alto / 2);                                // upper left
-    if (s & 0x40) p.drawRect(x, medio, ancho, grueso);                               // middle
+    if (s & 0x01) p.drawRect(x, y, ancho, grueso);                                 // top
+    if (s & 0x02) p.drawRect(x + ancho - grueso, y, grueso, alto / 2);             // upper right
+    if (s & 0x04) p.drawRect(x + ancho - grueso, y + alto / 2, grueso, alto / 2);  // lower right
+    if (s & 0x08) p.drawRect(x, y + alto - grueso, ancho, grueso);                 // bottom
+    if (s & 0x10) p.drawRect(x, y + alto / 2, grueso, alto / 2);                   // lower left
+    if (s & 0x20) p.drawRect(x, y, grueso, alto / 2);                              // upper left
+    if (s & 0x40) p.drawRect(x, medio, ancho, grueso);                             // middle
 }
 
 QImage dibujarSello() {
@@ -45,11 +45,11 @@ QImage dibujarSello() {
 
     // Far and near hills.
     p.setBrush(QColor(90, 130, 90));
-    p.drawPolygon(QPolygonF({QPointF(6, 100), QPointF(30, 76), QPointF(52, 92), QPointF(76, 70),
-                             QPointF(106, 94), QPointF(106, 110), QPointF(6, 110)}));
+    p.drawPolygon(QPolygonF({QPointF(6, 100), QPointF(30, 76), QPointF(52, 92), QPointF(76, 70), QPointF(106, 94),
+                             QPointF(106, 110), QPointF(6, 110)}));
     p.setBrush(QColor(50, 110, 50));
-    p.drawPolygon(QPolygonF({QPointF(6, 112), QPointF(40, 96), QPointF(70, 108), QPointF(106, 100),
-                             QPointF(106, 120), QPointF(6, 120)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(6, 112), QPointF(40, 96), QPointF(70, 108), QPointF(106, 100), QPointF(106, 120), QPointF(6, 120)}));
 
     // Sea with a few wave crests.
     QLinearGradient mar(0, 112, 0, 154);
@@ -58,8 +58,7 @@ QImage dibujarSello() {
     p.fillRect(QRectF(6, 114, 100, 40), mar);
     p.setBrush(QColor(220, 235, 250));
     for (int fila = 0; fila < 4; ++fila)
-        for (int k = 0; k < 5; ++k)
-            p.drawRect(QRectF(10 + k * 20 + (fila % 2) * 10, 120 + fila * 9, 8, 1.5));
+        for (int k = 0; k < 5; ++k) p.drawRect(QRectF(10 + k * 20 + (fila % 2) * 10, 120 + fila * 9, 8, 1.5));
 
     // Lighthouse on its rock, in red and white bands.
     p.setBrush(QColor(70, 60, 50));

@@ -31,17 +31,16 @@ void casco(QPainter& p, double x, double y, double largo, double inclinacion) {
     cuerpo << QPointF(0, 0) << QPointF(largo * 0.1, -12) << QPointF(largo * 0.92, -12) << QPointF(largo, -4)
            << QPointF(largo * 0.9, 8) << QPointF(largo * 0.08, 8);
     p.drawPolygon(cuerpo);
-    p.drawRect(QRectF(largo * 0.42, -30, largo * 0.14, 18));   // the tower
+    p.drawRect(QRectF(largo * 0.42, -30, largo * 0.14, 18));  // the tower
     p.setPen(QPen(gris.darker(130), 2));
-    p.drawLine(QPointF(largo * 0.5, -30), QPointF(largo * 0.5, -46));   // the mast
+    p.drawLine(QPointF(largo * 0.5, -30), QPointF(largo * 0.5, -46));  // the mast
     p.restore();
 }
 
 void espuma(QPainter& p, double x, double y, double ancho) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(235, 240, 250));
-    for (int k = 0; k < 9; ++k)
-        p.drawEllipse(QPointF(x + ancho * k / 8.0, y + (k % 3) * 2), 9 - k % 4, 4 + k % 3);
+    for (int k = 0; k < 9; ++k) p.drawEllipse(QPointF(x + ancho * k / 8.0, y + (k % 3) * 2), 9 - k % 4, 4 + k % 3);
 }
 
 QImage emerge() {
@@ -69,7 +68,7 @@ QImage sumerge() {
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing, true);
     casco(p, 110, 120, 230, -10);
-    p.fillRect(0, 126, AnchoPantalla, AltoPantalla - 126, QColor(0, 55, 130));   // the bow already under
+    p.fillRect(0, 126, AnchoPantalla, AltoPantalla - 126, QColor(0, 55, 130));  // the bow already under
     espuma(p, 120, 118, 200);
     p.end();
     return i;
@@ -88,7 +87,7 @@ QImage cambia() {
     p.setBrush(QColor(180, 170, 120));
     p.drawRect(186, 60, 52, 110);
     p.setPen(QPen(QColor(200, 0, 0), 5));
-    p.drawLine(212, 140, 228, 80);   // the lever
+    p.drawLine(212, 140, 228, 80);  // the lever
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 220, 0));
     p.drawEllipse(QPointF(200, 75), 6, 6);

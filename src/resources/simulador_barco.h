@@ -6,10 +6,10 @@
 
 namespace recursos::simulador {
 
-const QImage& Imagen_Emerge();    // the boat breaking the surface, bow up
-const QImage& Imagen_Tiger1();    // the boat surfaced, seen from the bridge's side
-const QImage& Imagen_Sumerge();   // the boat going down, spray over the deck
-const QImage& Imagen_Cambia();    // the engine room: the switch between diesel and electric
-const QImage& Imagen_Socorro();   // a survivor in the water with a life ring, in shades of blue
+const QImage& Imagen_Emerge();   // the boat breaking the surface, bow up
+const QImage& Imagen_Tiger1();   // the boat surfaced, seen from the bridge's side
+const QImage& Imagen_Sumerge();  // the boat going down, spray over the deck
+const QImage& Imagen_Cambia();   // the engine room: the switch between diesel and electric
+const QImage& Imagen_Socorro();  // a survivor in the water with a life ring, in shades of blue
 
 }  // namespace recursos::simulador

@@ -23,12 +23,12 @@ QImage dibujarIcono(int k) {
     QImage img = lienzo(32, 32, gris);
     QPainter p(&img);
     switch (k) {
-    case 0:   // map: sea, an island, the boat's dot
+    case 0:  // map: sea, an island, the boat's dot
         caja(p, 3, 3, 28, 28, mar);
         disco(p, 12, 14, 6, RGB(200, 170, 90));
         disco(p, 22, 22, 2, RGB(255, 0, 0));
         break;
-    case 1:   // sonar: a scope with rings and a sweep
+    case 1:  // sonar: a scope with rings and a sweep
         disco(p, 16, 16, 13, negro);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(aQColor(verde), 1));
@@ -36,18 +36,18 @@ QImage dibujarIcono(int k) {
         p.drawEllipse(QPoint(16, 16), 4, 4);
         trazo(p, 16, 16, 26, 8, verde);
         break;
-    case 2:   // periscope over the waves
+    case 2:  // periscope over the waves
         caja(p, 14, 6, 17, 24, RGB(60, 60, 60));
         caja(p, 14, 4, 23, 8, RGB(60, 60, 60));
         caja(p, 2, 22, 29, 28, mar);
         break;
-    case 3:   // battery
+    case 3:  // battery
         caja(p, 6, 9, 25, 27, RGB(40, 40, 40));
         caja(p, 9, 5, 12, 8, negro);
         caja(p, 19, 5, 22, 8, negro);
         caja(p, 9, 15, 22, 21, verde);
         break;
-    case 4: {   // alarm: a red triangle with its mark
+    case 4: {  // alarm: a red triangle with its mark
         p.setPen(Qt::NoPen);
         p.setBrush(aQColor(RGB(255, 0, 0)));
         p.drawPolygon(QPolygon({QPoint(16, 3), QPoint(29, 27), QPoint(3, 27)}));
@@ -55,22 +55,23 @@ QImage dibujarIcono(int k) {
         caja(p, 15, 23, 17, 24, RGB(255, 255, 0));
         break;
     }
-    case 5:   // water in the hull
+    case 5:  // water in the hull
         caja(p, 3, 8, 28, 25, RGB(80, 80, 80));
         caja(p, 5, 17, 26, 23, mar);
         break;
-    case 6:   // track: a dotted course
-        for (int i = 0; i < 7; ++i) caja(p, 3 + 4 * i, 25 - 3 * i + (i % 2) * 2, 4 + 4 * i, 26 - 3 * i + (i % 2) * 2, negro);
+    case 6:  // track: a dotted course
+        for (int i = 0; i < 7; ++i)
+            caja(p, 3 + 4 * i, 25 - 3 * i + (i % 2) * 2, 4 + 4 * i, 26 - 3 * i + (i % 2) * 2, negro);
         disco(p, 28, 6, 2, RGB(255, 0, 0));
         break;
-    case 7:   // depth history: a chart going down
+    case 7:  // depth history: a chart going down
         trazo(p, 4, 3, 4, 28, negro);
         trazo(p, 4, 28, 29, 28, negro);
         trazo(p, 5, 6, 14, 12, mar, 2);
         trazo(p, 14, 12, 20, 22, mar, 2);
         trazo(p, 20, 22, 28, 24, mar, 2);
         break;
-    case 8:   // radio: a mast sending waves
+    case 8:  // radio: a mast sending waves
         trazo(p, 16, 10, 16, 28, negro, 2);
         trazo(p, 10, 28, 22, 28, negro, 2);
         p.setBrush(Qt::NoBrush);
@@ -78,26 +79,26 @@ QImage dibujarIcono(int k) {
         p.drawArc(QRect(9, 3, 14, 14), 30 * 16, 120 * 16);
         p.drawArc(QRect(5, 0, 22, 20), 40 * 16, 100 * 16);
         break;
-    case 9: {   // sunk ships: a ship going down by the bow
+    case 9: {  // sunk ships: a ship going down by the bow
         caja(p, 2, 22, 29, 29, mar);
         p.setPen(Qt::NoPen);
         p.setBrush(aQColor(RGB(80, 80, 90)));
         p.drawPolygon(QPolygon({QPoint(6, 8), QPoint(26, 20), QPoint(22, 25), QPoint(3, 13)}));
         break;
     }
-    case 10:   // statistics: bars
+    case 10:  // statistics: bars
         caja(p, 5, 18, 9, 28, RGB(255, 0, 0));
         caja(p, 12, 10, 16, 28, verde);
         caja(p, 19, 14, 23, 28, mar);
         trazo(p, 3, 29, 28, 29, negro);
         break;
-    case 11:   // torpedo
+    case 11:  // torpedo
         caja(p, 4, 14, 24, 18, RGB(70, 70, 70));
         disco(p, 24, 16, 2, RGB(70, 70, 70));
         caja(p, 2, 12, 4, 20, RGB(70, 70, 70));
         caja(p, 22, 15, 23, 17, RGB(255, 200, 0));
         break;
-    default:   // logbook: an open book with lines
+    default:  // logbook: an open book with lines
         caja(p, 4, 6, 15, 26, RGB(250, 245, 225));
         caja(p, 17, 6, 28, 26, RGB(250, 245, 225));
         caja(p, 15, 6, 16, 26, RGB(120, 60, 20));

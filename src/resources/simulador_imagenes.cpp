@@ -30,8 +30,8 @@ QImage dibujarSubmarino() {
     // keel line and whose ends taper to the stern (left) and the bow (right).
     const int cubierta = 108;
     for (int y = cubierta; y <= FilaQuilla; ++y) {
-        const double t = double(y - cubierta) / (FilaQuilla - cubierta);   // 0 deck .. 1 keel
-        const double recorte = 28.0 * t * t;                                 // the bilge rounds off below
+        const double t = double(y - cubierta) / (FilaQuilla - cubierta);  // 0 deck .. 1 keel
+        const double recorte = 28.0 * t * t;                              // the bilge rounds off below
         const int popa = static_cast<int>(std::lround(38 + 10 * std::abs(t - 0.4) + recorte));
         const int proa = static_cast<int>(std::lround(404 - 14 * std::abs(t - 0.35) - recorte * 1.4));
         caja(p, popa, y, proa, y, ColorSilueta);

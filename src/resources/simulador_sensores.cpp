@@ -34,9 +34,7 @@ QImage cara() {
     return img;
 }
 
-QPen pluma(Color c, int grosor = 1) {
-    return QPen(aQColor(c), grosor, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-}
+QPen pluma(Color c, int grosor = 1) { return QPen(aQColor(c), grosor, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin); }
 
 QImage dibujarAntena() {
     QImage img = cara();

@@ -98,7 +98,7 @@ QImage dibujarTorp() {
     disco(p, 376, 80, 24, tono(75));
     disco(p, 376, 150, 30, tono(130));
     disco(p, 376, 150, 24, RGB(10, 10, 10));
-    caja(p, 300, 142, 330, 158, tono(120));   // the open door swung aside
+    caja(p, 300, 142, 330, 158, tono(120));  // the open door swung aside
     // Debris going into the open tube: a bundle of planks, oil drums and clothing.
     caja(p, 250, 144, 300, 156, RGB(150, 110, 60));
     trazo(p, 250, 150, 300, 150, RGB(90, 60, 30));

@@ -53,9 +53,9 @@ QImage Silueta(int clase, Color fondo) {
     // Superstructure, funnels and turrets.
     const int centro = x0 + largo / 2;
     p.drawRect(centro - 6, 8, 12, 5);
-    p.drawRect(centro - 2, 4, 4, 4);                  // bridge and mast
-    p.drawRect(centro - 10, 6, 3, 3);                 // funnel
-    const int torres = clase;                         // 1, 2 or 3 turrets
+    p.drawRect(centro - 2, 4, 4, 4);   // bridge and mast
+    p.drawRect(centro - 10, 6, 3, 3);  // funnel
+    const int torres = clase;          // 1, 2 or 3 turrets
     for (int k = 0; k < torres; ++k) {
         p.drawRect(x0 + largo - 12 - 6 * k, 10, 4, 3);
         if (k > 0) p.drawRect(x0 + 6 + 6 * (k - 1), 10, 4, 3);
@@ -140,7 +140,7 @@ QImage Escena_acierto() {
     p.drawEllipse(330, 30, 60, 40);
     p.setBrush(aQColor(Rojo));
     p.drawEllipse(345, 38, 30, 24);
-    Tripulante(p, 170, 140, false);   // the captain at the eyepiece
+    Tripulante(p, 170, 140, false);  // the captain at the eyepiece
     Tripulante(p, 80, 120, true);
     Tripulante(p, 130, 125, true);
     Tripulante(p, 290, 120, true);
@@ -183,8 +183,8 @@ QImage Cara_rumbo() {
 }  // namespace
 
 const QImage& Imagen_TipoPr(int tipo) {
-    static const std::array<QImage, 4> imagenes{Torpedo_tipo(0, false), Torpedo_tipo(1, false),
-                                                Torpedo_tipo(2, false), Torpedo_tipo(3, false)};
+    static const std::array<QImage, 4> imagenes{Torpedo_tipo(0, false), Torpedo_tipo(1, false), Torpedo_tipo(2, false),
+                                                Torpedo_tipo(3, false)};
     return imagenes[static_cast<size_t>(std::clamp(tipo, 0, 3))];
 }
 

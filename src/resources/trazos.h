@@ -17,7 +17,7 @@ inline QImage lienzo(int ancho, int alto, plataforma::Color fondo) {
     return img;
 }
 
-inline void caja(QPainter& p, int x1, int y1, int x2, int y2, plataforma::Color c) {   // both corners included
+inline void caja(QPainter& p, int x1, int y1, int x2, int y2, plataforma::Color c) {  // both corners included
     p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), plataforma::aQColor(c));
 }
 

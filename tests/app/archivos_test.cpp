@@ -163,7 +163,8 @@ TEST_F(ArchivosDelDiseño, ElBmpDeRespaldoNoReemplazaUnArchivoSinPreguntarYConNo
     {
         prueba::GuionDialogos guion;
         guion.guardar(ruta(QStringLiteral("foto.jpg")));
-        guion.msgBox(QStringLiteral("Sucedio un error al grabar en jpg, se grabará en bmp"), vbOKOnly, prueba::cualquiera);
+        guion.msgBox(QStringLiteral("Sucedio un error al grabar en jpg, se grabará en bmp"), vbOKOnly,
+                     prueba::cualquiera);
         guion.msgBox(pregunta, vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("GUARDAR IMAGEN"), vbNo);
         f().Command1->click();
     }
@@ -335,7 +336,8 @@ TEST_F(ArchivosDelDiseño, GuardarUnaColeccionCanceladoOFallidoNoDiceNada) {
     EXPECT_FALSE(Ventanas::F_vista_P().esVisible());
 }
 
-// ---- the fallback name -----------------------------------------------------------------------------------------------
+// ---- the fallback name
+// -----------------------------------------------------------------------------------------------
 
 TEST(NombreBmp, CambiaLaExtensionDelNombreDeArchivo) {
     using archivos_imagen::Ruta_bmp;

@@ -113,10 +113,10 @@ TEST_F(VentanaDiseño, RotulosTextosFuentesEIconosDeDiseño) {
     EXPECT_TRUE(f().O_ancho_B[0]->isChecked());
     EXPECT_EQ(f().P_Color_B->lienzo().BackColor(), Negro);
     // Every picture button shows its icon; only-icon buttons are found by their tooltip.
-    for (BotonComando* b : {f().C_Marco_I.get(), f().C_Marco_E.get(), f().Command3.get(), f().C_borde_B.get(),
-                            f().C_Sube.get(), f().C_baja.get(), f().Command5.get(), f().Command6.get(),
-                            f().Command7.get(), f().Command8.get(), f().C_Mas.get(), f().C_Menos.get(),
-                            f().C_Mas_2.get(), f().C_Menos_2.get(), f().C_internet.get()}) {
+    for (BotonComando* b :
+         {f().C_Marco_I.get(), f().C_Marco_E.get(), f().Command3.get(), f().C_borde_B.get(), f().C_Sube.get(),
+          f().C_baja.get(), f().Command5.get(), f().Command6.get(), f().Command7.get(), f().Command8.get(),
+          f().C_Mas.get(), f().C_Menos.get(), f().C_Mas_2.get(), f().C_Menos_2.get(), f().C_internet.get()}) {
         EXPECT_FALSE(b->icon().isNull()) << b->toolTip().toStdString();
         EXPECT_EQ(b->accessibleName(), b->toolTip());
     }
@@ -127,12 +127,22 @@ TEST_F(VentanaDiseño, DieciseisBotonesDeFondoConSuColorYSuNombre) {
     const struct {
         Color c;
         const char* ayuda;
-    } tabla[16] = {{0x000000, "NEGRO"},       {RGB(0x80, 0, 0), "ROJO OSCURO"}, {RGB(0, 0x80, 0), "VERDE OSCURO"},
-                   {RGB(0x80, 0x80, 0), "OLIVA"}, {RGB(0, 0, 0x80), "AZUL MARINO"}, {RGB(0x80, 0, 0x80), "PURPURA"},
-                   {RGB(0, 0x80, 0x80), "VERDE AZULADO"}, {RGB(0x80, 0x80, 0x80), "GRIS"},
-                   {RGB(0xC0, 0xC0, 0xC0), "PLATA"}, {RGB(0xFF, 0, 0), "ROJO"}, {RGB(0, 0xFF, 0), "VERDE"},
-                   {RGB(0xFF, 0xFF, 0), "AMARILLO"}, {RGB(0, 0, 0xFF), "AZUL"}, {RGB(0xFF, 0, 0xFF), "FUCSIA"},
-                   {RGB(0, 0xFF, 0xFF), "AGUA MARINA"}, {RGB(0xFF, 0xFF, 0xFF), "BLANCO"}};
+    } tabla[16] = {{0x000000, "NEGRO"},
+                   {RGB(0x80, 0, 0), "ROJO OSCURO"},
+                   {RGB(0, 0x80, 0), "VERDE OSCURO"},
+                   {RGB(0x80, 0x80, 0), "OLIVA"},
+                   {RGB(0, 0, 0x80), "AZUL MARINO"},
+                   {RGB(0x80, 0, 0x80), "PURPURA"},
+                   {RGB(0, 0x80, 0x80), "VERDE AZULADO"},
+                   {RGB(0x80, 0x80, 0x80), "GRIS"},
+                   {RGB(0xC0, 0xC0, 0xC0), "PLATA"},
+                   {RGB(0xFF, 0, 0), "ROJO"},
+                   {RGB(0, 0xFF, 0), "VERDE"},
+                   {RGB(0xFF, 0xFF, 0), "AMARILLO"},
+                   {RGB(0, 0, 0xFF), "AZUL"},
+                   {RGB(0xFF, 0, 0xFF), "FUCSIA"},
+                   {RGB(0, 0xFF, 0xFF), "AGUA MARINA"},
+                   {RGB(0xFF, 0xFF, 0xFF), "BLANCO"}};
     for (int i = 0; i < 16; ++i) {
         BotonComando* b = f().B_F_color[i];
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(tabla[i].ayuda));
@@ -411,7 +421,7 @@ TEST_F(VentanaDiseño, UnaAccionDeRedibujoDirectoConTextoPendienteConservaLosMar
     ASSERT_TRUE(f().Redibujar);
     f().CBrillo->click();  // a direct redraw, then the common ending
     EXPECT_FALSE(f().Redibujar);
-    EXPECT_EQ(p1(85, 61), Negro);   // inner frame still there
+    EXPECT_EQ(p1(85, 61), Negro);  // inner frame still there
     EXPECT_EQ(p1(205, 229), Negro);
     EXPECT_EQ(p1(27, 100), Negro);  // outer frame
 }

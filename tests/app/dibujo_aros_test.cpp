@@ -59,7 +59,7 @@ TEST_F(Personalizado, LaZonaDelAroSeBorraEntreLosRadios45Y65) {
     m.Carga_cuño();
     EXPECT_EQ(p2(60, 10), Blanco);  // radius 50
     EXPECT_EQ(p2(110, 60), Blanco);
-    EXPECT_EQ(p2(60, 20), Negro);   // radius 40
+    EXPECT_EQ(p2(60, 20), Negro);  // radius 40
     EXPECT_EQ(p2(100, 60), Negro);
 
     Module1().Arco_personalizado = false;
@@ -85,7 +85,7 @@ TEST_F(Personalizado, SinPersonalizarNiAroNiTextosDeArco) {
 
 struct CasoEstilo {
     int estilo;
-    const char* tinta;     // letters of the points that must be inked
+    const char* tinta;  // letters of the points that must be inked
 };
 class Estilos : public Personalizado, public ::testing::WithParamInterface<CasoEstilo> {};
 
@@ -101,7 +101,7 @@ TEST_P(Estilos, DibujaSusPrimitivasYNadaMas) {
         char letra;
         int x, y;
     } puntos[] = {{'A', 120, 60}, {'B', 60, 12}, {'C', 60, 108}, {'D', 60, 75}, {'E', 60, 77},
-                  {'F', 105, 85}, {'G', 60, 95},  {'I', 60, 113}, {'J', 60, 100}};
+                  {'F', 105, 85}, {'G', 60, 95}, {'I', 60, 113}, {'J', 60, 100}};
     const std::string esperadas = caso.tinta;
     for (const auto& p : puntos) {
         const bool tinta = esperadas.find(p.letra) != std::string::npos;
@@ -203,9 +203,9 @@ TEST_P(PasosArco, PasosDeGradosEnterosEnSentidoHorarioPorArriba) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Amplitud170, PasosArco,
-                         ::testing::Values(CasoPasos{"Diecisiete letras", 10, 280.0f},       // 17
-                                           CasoPasos{"Texto arco superior", 9, 279.5f},      // 19
-                                           CasoPasos{"Veinte letras justas", 8, 279.0f}));   // 20 (8.5 -> 8)
+                         ::testing::Values(CasoPasos{"Diecisiete letras", 10, 280.0f},      // 17
+                                           CasoPasos{"Texto arco superior", 9, 279.5f},     // 19
+                                           CasoPasos{"Veinte letras justas", 8, 279.0f}));  // 20 (8.5 -> 8)
 
 TEST_F(Personalizado, DiecinueveCaracteresVanDe279_5A81_5) {
     m.Texto_superior = QStringLiteral("Texto arco superior");
@@ -290,13 +290,11 @@ TEST_P(CaraArco, RadioYColorDeLaCaraSiguenAlTonoYAlAro) {
         EXPECT_GT(cuentaAnillo(45, 65, false, Negro), 20);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Tabla, CaraArco,
-                         ::testing::Values(CasoCara{0, false, "Arial Black", 62, 45, false},
-                                           CasoCara{0, true, "Arial", 60, 47, false},
-                                           CasoCara{5, true, "Arial", 60, 47, false},
-                                           CasoCara{8, false, "Arial Black", 62, 45, true},
-                                           CasoCara{8, true, "Arial Black", 62, 45, true},
-                                           CasoCara{9, true, "Arial Black", 62, 45, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, CaraArco,
+    ::testing::Values(CasoCara{0, false, "Arial Black", 62, 45, false}, CasoCara{0, true, "Arial", 60, 47, false},
+                      CasoCara{5, true, "Arial", 60, 47, false}, CasoCara{8, false, "Arial Black", 62, 45, true},
+                      CasoCara{8, true, "Arial Black", 62, 45, true}, CasoCara{9, true, "Arial Black", 62, 45, true}));
 
 TEST_F(Personalizado, UnAroGruesoSinTextosNoTieneBlanco) {
     m.Estilo_cuño = 8;

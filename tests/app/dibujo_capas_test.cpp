@@ -62,7 +62,8 @@ const std::vector<Cambio>& cambios() {
         {"Altura_textos", [](Matasellos& m, EstadoDiseño&) { m.Altura_textos = 70; }},
         {"tinta", [](Matasellos&, EstadoDiseño& e) { e.Color_tinta = RGB(0, 40, 200); }},
         {"tono DEBIL", [](Matasellos& m, EstadoDiseño&) { ctl(m).debil = true; }},
-        {"cuño con grises", [](Matasellos& m, EstadoDiseño&) {
+        {"cuño con grises",
+         [](Matasellos& m, EstadoDiseño&) {
              m.Poner_cuño(cuñoCon({{10, 10, RGB(128, 128, 128)}, {60, 60, RGB(10, 200, 30)}, {100, 20, Negro}}));
          }},
         {"estilo 8", [](Matasellos& m, EstadoDiseño&) { m.Estilo_cuño = 8; }},
@@ -82,7 +83,8 @@ const std::vector<Cambio>& cambios() {
         {"con arco", [](Matasellos&, EstadoDiseño& e) { e.Arco_personalizado = true; }},
         {"sin brillo", [](Matasellos& m, EstadoDiseño&) { ctl(m).brillo = false; }},
         {"sin borde", [](Matasellos& m, EstadoDiseño&) { m.Borde_color = false; }},
-        {"color del borde", [](Matasellos& m, EstadoDiseño&) {
+        {"color del borde",
+         [](Matasellos& m, EstadoDiseño&) {
              m.Borde_color = true;
              m.Color_borde = RGB(0, 160, 0);
          }},
@@ -90,19 +92,23 @@ const std::vector<Cambio>& cambios() {
         {"sin perforado", [](Matasellos& m, EstadoDiseño&) { m.Borde_perforado = false; }},
         {"con perforado", [](Matasellos& m, EstadoDiseño&) { m.Borde_perforado = true; }},
         {"con brillo", [](Matasellos& m, EstadoDiseño&) { ctl(m).brillo = true; }},
-        {"fondo", [](Matasellos& m, EstadoDiseño& e) {
+        {"fondo",
+         [](Matasellos& m, EstadoDiseño& e) {
              e.Color_fondo = RGB(200, 230, 255);
              m.Picture1.setBackColor(e.Color_fondo);
          }},
-        {"cuño movido", [](Matasellos& m, EstadoDiseño&) {
+        {"cuño movido",
+         [](Matasellos& m, EstadoDiseño&) {
              m.X_cuño = 100;
              m.Y_cuño = 150;
          }},
-        {"cuño en la esquina", [](Matasellos& m, EstadoDiseño&) {
+        {"cuño en la esquina",
+         [](Matasellos& m, EstadoDiseño&) {
              m.X_cuño = 169;
              m.Y_cuño = 169;
          }},
-        {"cuño vuelve", [](Matasellos& m, EstadoDiseño&) {
+        {"cuño vuelve",
+         [](Matasellos& m, EstadoDiseño&) {
              m.X_cuño = 30;
              m.Y_cuño = 30;
          }},
@@ -110,24 +116,28 @@ const std::vector<Cambio>& cambios() {
         {"sello entregado", [](Matasellos& m, EstadoDiseño&) { m.Poner_sello(selloDePrueba(160, 120)); }},
         {"sello ajustado", [](Matasellos& m, EstadoDiseño&) { m.Calcula_relacion(); }},
         {"sello estirado", [](Matasellos& m, EstadoDiseño&) { m.Image_carga.setWidth(100); }},
-        {"sello con el mismo tamaño", [](Matasellos& m, EstadoDiseño&) {
+        {"sello con el mismo tamaño",
+         [](Matasellos& m, EstadoDiseño&) {
              const double ancho = m.Image_carga.Width(), alto = m.Image_carga.Height();
              m.Image_carga.setPicture(selloDePrueba(50, 50).mirrored());
              m.Image_carga.setWidth(ancho);
              m.Image_carga.setHeight(alto);
          }},
-        {"marcos dibujados", [](Matasellos& m, EstadoDiseño&) {
+        {"marcos dibujados",
+         [](Matasellos& m, EstadoDiseño&) {
              m.Marco_interior = true;
              m.Marco_exterior = true;
              m.Ver_Marco_interior();
              m.Ver_Marco_exterior();
          }},
-        {"arrastre", [](Matasellos& m, EstadoDiseño&) {
+        {"arrastre",
+         [](Matasellos& m, EstadoDiseño&) {
              m.X_cuño = 60;
              m.Solapar(false);
          }},
         {"postal pintada", [](Matasellos& m, EstadoDiseño&) { m.Ver_arco_superior(); }},
-        {"pluma y posición del compuesto", [](Matasellos& m, EstadoDiseño&) {
+        {"pluma y posición del compuesto",
+         [](Matasellos& m, EstadoDiseño&) {
              m.Picture1.setDrawWidth(3);
              m.Picture1.setCurrentX(7);
          }},

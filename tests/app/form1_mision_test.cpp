@@ -33,8 +33,7 @@ protected:
         Programa::TearDown();
     }
 
-    static void responderK5193(GuionDialogos& g, const QString& palabra, const QString& enemigos,
-                               const QString& tipo) {
+    static void responderK5193(GuionDialogos& g, const QString& palabra, const QString& enemigos, const QString& tipo) {
         g.inputBox(PreguntaPalabra, Titulo, QString(), palabra);
         g.inputBox(PreguntaEnemigos, Titulo, QStringLiteral("3"), enemigos);
         g.inputBox(PreguntaTipo, Titulo, QStringLiteral("1"), tipo);
@@ -154,7 +153,8 @@ TEST_F(MisionForm1, LasPreguntasSeRepitenHastaQueSirvan) {
     EXPECT_EQ(g.cajas().size(), 9u);
     EXPECT_TRUE(Module1().Mision_submarino);
     // Five blanks, 8 enemies, under way (scenario 3), filler "A".
-    EXPECT_EQ(Module1().Texto_mision, mision::Escribe_codigo(QStringLiteral("     "), 8, 3, 1, mision::Juego::Submarino));
+    EXPECT_EQ(Module1().Texto_mision,
+              mision::Escribe_codigo(QStringLiteral("     "), 8, 3, 1, mision::Juego::Submarino));
 }
 
 // ---- The code on the composite ----------------------------------------------------------------------------------

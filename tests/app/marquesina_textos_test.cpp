@@ -73,12 +73,10 @@ TEST_P(LectorDeListas, LeeCadaValorAntesDeUnaComa) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, LectorDeListas,
-                         ::testing::Values(CasoLista{"72,111 ,108,97,", "Hola"},
-                                           CasoLista{" 72 , 111,", "Ho"},
-                                           CasoLista{"72,111,108", "Ho"},           // after the last comma: dropped
-                                           CasoLista{"241,209,", "ñÑ"},             // code page, not Unicode
-                                           CasoLista{"128,", "€"},
-                                           CasoLista{"065,+66,", "AB"},              // as Val reads them
+                         ::testing::Values(CasoLista{"72,111 ,108,97,", "Hola"}, CasoLista{" 72 , 111,", "Ho"},
+                                           CasoLista{"72,111,108", "Ho"},  // after the last comma: dropped
+                                           CasoLista{"241,209,", "ñÑ"},    // code page, not Unicode
+                                           CasoLista{"128,", "€"}, CasoLista{"065,+66,", "AB"},  // as Val reads them
                                            CasoLista{"", ""}));
 
 TEST(Descifrador, DosVecesDevuelveElTextoYReiniciaElFlujoEnCadaLlamada) {

@@ -74,7 +74,9 @@ void soloDelUsuario(const QTemporaryDir& carpeta) {
     QFile::setPermissions(carpeta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-QString rutaCerrojo(const QTemporaryDir& carpeta) { return QDir(carpeta.path()).filePath(QStringLiteral("tarvelin.lock")); }
+QString rutaCerrojo(const QTemporaryDir& carpeta) {
+    return QDir(carpeta.path()).filePath(QStringLiteral("tarvelin.lock"));
+}
 
 // The process holding the program's lock: the lock file's first line is its owner's process id.
 qint64 dueñoDelCerrojo(const QString& ruta) {
@@ -167,8 +169,7 @@ TEST_F(ScriptsRun, ArrancaElProgramaQueAcabaDeConstruirYMuestraSuVentana) {
 
     // The main window's load takes the lock against a second copy, just before the window shows.
     const QString cerrojo = rutaCerrojo(runtime_);
-    ASSERT_TRUE(esperaCerrojo(cerrojo, script, 120000))
-        << "the program never started: " << salida(script);
+    ASSERT_TRUE(esperaCerrojo(cerrojo, script, 120000)) << "the program never started: " << salida(script);
     // The script has become the program: the process it started is the one holding the lock.
     EXPECT_EQ(dueñoDelCerrojo(cerrojo), script.processId());
     EXPECT_EQ(ejecutableDelProceso(script.processId()), exe_);

@@ -18,8 +18,8 @@ using namespace plataforma;
 
 namespace {
 
-const QStringList ordenDeCarga = {"F_acerca",  "F_Coleccion",    "F_vista_P",    "F_puzzle",
-                                  "F_muestra", "F_parejas",      "F_Logica",     "F_Detective",
+const QStringList ordenDeCarga = {"F_acerca",       "F_Coleccion",  "F_vista_P", "F_puzzle",
+                                  "F_muestra",      "F_parejas",    "F_Logica",  "F_Detective",
                                   "F_Mision_Detec", "F_Destructor", "F_K5193",   "F_gene_Sellos"};
 
 }  // namespace
@@ -67,7 +67,7 @@ TEST_F(Programa, LosTemporizadoresDelSimuladorEstanApagadosAlArrancarAunqueSuDis
 }
 
 TEST_F(Programa, ValoresGlobalesTrasElArranque) {
-    Module1().Arco_personalizado = true;   // start-up sets it off whatever it was
+    Module1().Arco_personalizado = true;  // start-up sets it off whatever it was
     arrancar();
     const Module1_t& m = Module1();
     EXPECT_FALSE(m.Arco_personalizado);
@@ -166,7 +166,7 @@ TEST_F(Programa, UnaSegundaCopiaAcabaEnSilencioSinMostrarNiCargarNada) {
         EXPECT_FALSE(v->estaCargada()) << v->nombre();
         EXPECT_FALSE(v->esVisible()) << v->nombre();
     }
-    EXPECT_TRUE(otra.adquirida());   // the running copy keeps its lock
+    EXPECT_TRUE(otra.adquirida());  // the running copy keeps its lock
 }
 
 TEST_F(Programa, ElCerrojoSeLiberaAlCerrarLaVentanaPrincipal) {
@@ -198,8 +198,8 @@ TEST_F(Programa, DiseñoDeLaVentanaPrincipalYBarraDeMenus) {
     ASSERT_EQ(debajo.size(), 5);
     EXPECT_EQ(debajo[0], (QStringList{"CUÑOS", "SELLOS"}));
     EXPECT_EQ(debajo[1], (QStringList{"CUÑOS", "CROMOS"}));
-    EXPECT_EQ(debajo[2], (QStringList{"Foto Puzzle", "Foto Parejas", "Foto Lógica", "Yo Detective", "Yo Almirante",
-                                      "K5193"}));
+    EXPECT_EQ(debajo[2],
+              (QStringList{"Foto Puzzle", "Foto Parejas", "Foto Lógica", "Yo Detective", "Yo Almirante", "K5193"}));
     EXPECT_TRUE(debajo[3].isEmpty());
     EXPECT_TRUE(debajo[4].isEmpty());
 }
@@ -228,17 +228,15 @@ TEST_P(ProgramaDiseños, CadaVentanaTieneSuTituloYSeCargaOculta) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ventanas, ProgramaDiseños,
-    ::testing::Values(DiseñoVentana{"F_acerca", "ACERCA DE MI TARVELIN"},
-                      DiseñoVentana{"F_Coleccion", "COLECCIONES DE CUÑOS"},
-                      DiseñoVentana{"F_Cromos", "COLECCIONES DE CROMOS"},
-                      DiseñoVentana{"F_vista_P", "Cuida la combinación de colores en JPG"},
-                      DiseñoVentana{"F_puzzle", "FOTO PUZZLE"}, DiseñoVentana{"F_muestra", "MUESTRA"},
-                      DiseñoVentana{"F_parejas", "FOTO PAREJAS"}, DiseñoVentana{"F_Logica", "Foto Lógica"},
-                      DiseñoVentana{"F_Detective", "YO DETECTIVE"},
-                      DiseñoVentana{"F_Mision_Detec", "UNA MISION PARA YO DETECTIVE"},
-                      DiseñoVentana{"F_Destructor", "YO ALMIRANTE"},
-                      DiseñoVentana{"F_Mision_Destruc", "UNA MISION PARA YO ALMIRANTE"},
-                      DiseñoVentana{"F_K5193", "K5193"}, DiseñoVentana{"F_gene_Sellos", "GENERADORA"}),
+    ::testing::Values(
+        DiseñoVentana{"F_acerca", "ACERCA DE MI TARVELIN"}, DiseñoVentana{"F_Coleccion", "COLECCIONES DE CUÑOS"},
+        DiseñoVentana{"F_Cromos", "COLECCIONES DE CROMOS"},
+        DiseñoVentana{"F_vista_P", "Cuida la combinación de colores en JPG"}, DiseñoVentana{"F_puzzle", "FOTO PUZZLE"},
+        DiseñoVentana{"F_muestra", "MUESTRA"}, DiseñoVentana{"F_parejas", "FOTO PAREJAS"},
+        DiseñoVentana{"F_Logica", "Foto Lógica"}, DiseñoVentana{"F_Detective", "YO DETECTIVE"},
+        DiseñoVentana{"F_Mision_Detec", "UNA MISION PARA YO DETECTIVE"}, DiseñoVentana{"F_Destructor", "YO ALMIRANTE"},
+        DiseñoVentana{"F_Mision_Destruc", "UNA MISION PARA YO ALMIRANTE"}, DiseñoVentana{"F_K5193", "K5193"},
+        DiseñoVentana{"F_gene_Sellos", "GENERADORA"}),
     [](const ::testing::TestParamInfo<DiseñoVentana>& i) { return std::string(i.param.nombre); });
 
 TEST_F(Programa, ElRegistroConoceQuinceVentanasYNingunaMas) {
@@ -247,7 +245,7 @@ TEST_F(Programa, ElRegistroConoceQuinceVentanasYNingunaMas) {
         EXPECT_FALSE(Ventanas::creada(n)) << n;
         ASSERT_NE(Ventanas::porNombre(n), nullptr) << n;
         EXPECT_TRUE(Ventanas::creada(n)) << n;
-        EXPECT_FALSE(Ventanas::porNombre(n)->estaCargada()) << n;   // created, not loaded
+        EXPECT_FALSE(Ventanas::porNombre(n)->estaCargada()) << n;  // created, not loaded
     }
     EXPECT_EQ(Ventanas::porNombre("F_Nada"), nullptr);
     EXPECT_EQ(&Ventanas::F_Coleccion(), Ventanas::porNombre("F_Coleccion"));
@@ -260,10 +258,10 @@ TEST_F(Programa, DiseñoDeLaCajaAcercaDe) {
     EXPECT_EQ(a.altoCliente(), 230);
     EXPECT_EQ(a.colorFondo(), RGB(128, 128, 255));
     EXPECT_FALSE(a.Image1->Picture().isNull());
-    EXPECT_LT(a.Image1->x() + a.Image1->width(), a.Label1->x());   // the picture on the left
+    EXPECT_LT(a.Image1->x() + a.Image1->width(), a.Label1->x());  // the picture on the left
     EXPECT_EQ(a.Label1->text(), "TARVELIN DE CORREOS");
     EXPECT_TRUE(a.Label1->font().bold());
-    EXPECT_EQ(a.Label1->font().pixelSize(), 32);   // Arial 24 at 96 dpi
+    EXPECT_EQ(a.Label1->font().pixelSize(), 32);  // Arial 24 at 96 dpi
     EXPECT_EQ(a.Label2->text(), "VERSION 20.0");
     EXPECT_TRUE(a.Label2->font().bold());
     for (QLabel* l : {static_cast<QLabel*>(a.Label1.get()), static_cast<QLabel*>(a.Label2.get())}) {

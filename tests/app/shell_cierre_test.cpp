@@ -25,9 +25,9 @@ public:
     }
 };
 
-const QStringList ordenDeCierre = {"F_puzzle",   "F_muestra",     "F_parejas", "F_Logica",  "F_Detective",
-                                   "F_Mision_Detec", "F_Mision_Destruc", "F_Destructor", "F_K5193",
-                                   "F_gene_Sellos", "F_acerca",     "F_Coleccion", "F_Cromos", "F_vista_P"};
+const QStringList ordenDeCierre = {"F_puzzle",       "F_muestra",        "F_parejas",    "F_Logica", "F_Detective",
+                                   "F_Mision_Detec", "F_Mision_Destruc", "F_Destructor", "F_K5193",  "F_gene_Sellos",
+                                   "F_acerca",       "F_Coleccion",      "F_Cromos",     "F_vista_P"};
 
 }  // namespace
 
@@ -55,8 +55,8 @@ TEST_F(Programa, CerrarLaVentanaPrincipalDescargaCadaVentanaEnSuOrdenYAcabaConCo
 
 TEST_F(Programa, CierreConVentanasVisiblesOcultasYNuncaCargadas) {
     Form1& f = arrancar();
-    f.Menu_Foto_Parejas->elegir();              // shown
-    Ventanas::F_Mision_Destruc().ocultar();     // used once, hidden, stays loaded
+    f.Menu_Foto_Parejas->elegir();           // shown
+    Ventanas::F_Mision_Destruc().ocultar();  // used once, hidden, stays loaded
     Module1().Modo_parejas = 2;
     Module1().Modo_puzzle = 3;
     ASSERT_FALSE(Ventanas::creada("F_Cromos"));  // never loaded
@@ -87,7 +87,7 @@ TEST_F(Programa, NingunaVentanaSeVuelveACargarTrasEmpezarElCierre) {
 class ProgramaBucle : public Programa {
 protected:
     int ejecutar(std::function<void()> alEmpezar) {
-        Ventanas::fijarTerminador(nullptr);   // Qt's own exit
+        Ventanas::fijarTerminador(nullptr);  // Qt's own exit
         QTimer guardia;
         guardia.setSingleShot(true);
         QObject::connect(&guardia, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -122,7 +122,7 @@ TEST_F(ProgramaBucle, CerrarLaVentanaPrincipalBajoUnaVentanaModalAcabaTodosLosBu
     bool volvio = false;
     const int codigo = ejecutar([&] {
         QTimer::singleShot(50, [&] { f.ventanaQt()->close(); });
-        f.Menu_acerca->elegir();   // modal: a nested loop
+        f.Menu_acerca->elegir();  // modal: a nested loop
         volvio = true;
     });
     EXPECT_EQ(codigo, 0);

@@ -29,12 +29,9 @@ struct ItemJuego {
 };
 
 const ItemJuego itemsJuego[] = {
-    {"Foto Puzzle", &Form1::Menu_Foto_Puzzle, "F_puzzle"},
-    {"Foto Parejas", &Form1::Menu_Foto_Parejas, "F_parejas"},
-    {"Foto Lógica", &Form1::Menu_Foto_Logica, "F_Logica"},
-    {"Yo Detective", &Form1::Menu_detective, "F_Detective"},
-    {"Yo Almirante", &Form1::Menu_destructor, "F_Destructor"},
-    {"K5193", &Form1::Menu_K5193, "F_K5193"},
+    {"Foto Puzzle", &Form1::Menu_Foto_Puzzle, "F_puzzle"},     {"Foto Parejas", &Form1::Menu_Foto_Parejas, "F_parejas"},
+    {"Foto Lógica", &Form1::Menu_Foto_Logica, "F_Logica"},     {"Yo Detective", &Form1::Menu_detective, "F_Detective"},
+    {"Yo Almirante", &Form1::Menu_destructor, "F_Destructor"}, {"K5193", &Form1::Menu_K5193, "F_K5193"},
     {"GENERADORA", &Form1::Menu_Generadora, "F_gene_Sellos"},
 };
 
@@ -46,7 +43,7 @@ TEST_F(Programa, CadaItemDeJuegoRestauraLaVentanaYLaMuestraNoModal) {
         SCOPED_TRACE(i.nombre);
         Ventana* v = Ventanas::porNombre(i.ventana);
         v->fijarEstado(EstadoVentana::Minimizada);
-        (f.*(i.item))->accion()->trigger();   // as the user's choice arrives
+        (f.*(i.item))->accion()->trigger();  // as the user's choice arrives
         EXPECT_TRUE(v->esVisible());
         EXPECT_FALSE(v->esModal());
         EXPECT_EQ(v->estado(), EstadoVentana::Normal);
@@ -130,10 +127,11 @@ TEST_F(Programa, ElItemK5193PreparaElSimuladorEnciendeSusTemporizadoresYEmpiezaU
 TEST_F(Programa, ElMenuDeMisionesDelSimuladorAbandonaUnJuegoDeGanarCodigos) {
     arrancar();
     Module1().Modo_codigos = true;
-    prueba::GuionDialogos guion;   // the code box, cancelled, and the bad-code message
+    prueba::GuionDialogos guion;  // the code box, cancelled, and the bad-code message
     guion.inputBox(QStringLiteral("INTRODUCE EL CODIGO DE LA MISION"), QStringLiteral("INTRODUCIR DATOS DE LA MISION"),
                    QString(), QString());
-    guion.msgBox(QStringLiteral("EL CODIGO INTRODUCIDO NO ES CORRECTO"), vbCritical, QStringLiteral("CODIGO INCORREPTO"));
+    guion.msgBox(QStringLiteral("EL CODIGO INTRODUCIDO NO ES CORRECTO"), vbCritical,
+                 QStringLiteral("CODIGO INCORREPTO"));
     Ventanas::F_K5193().Menu_crear->elegir();
     EXPECT_FALSE(Module1().Modo_codigos);
 }
@@ -183,7 +181,7 @@ TEST_F(Programa, ElItemAcercaDeMuestraSuCajaModalHastaSuCasillaDeCierre) {
     f.Menu_acerca->elegir();
     EXPECT_TRUE(modalMientras);
     EXPECT_TRUE(visibleMientras);
-    EXPECT_FALSE(a.estaCargada());   // the close box unloads it
+    EXPECT_FALSE(a.estaCargada());  // the close box unloads it
     EXPECT_TRUE(f.esVisible());
 
     // The next use loads it again.

@@ -41,8 +41,7 @@ TEST(ProgramaProceso, UnaSegundaCopiaAcabaEnSeguidaConCodigo0YLaPrimeraSigue) {
     // The first copy holds the lock once its start-up has run.
     QElapsedTimer t;
     t.start();
-    while (!QFileInfo::exists(lock) && t.elapsed() < 10000 && primera.state() == QProcess::Running)
-        QThread::msleep(10);
+    while (!QFileInfo::exists(lock) && t.elapsed() < 10000 && primera.state() == QProcess::Running) QThread::msleep(10);
     ASSERT_TRUE(QFileInfo::exists(lock)) << primera.readAllStandardError().toStdString();
     ASSERT_EQ(primera.state(), QProcess::Running);
 

@@ -31,10 +31,10 @@ struct VentanaMostrada {
 };
 
 const VentanaMostrada Mostradas[] = {
-    {"F_puzzle", [] () -> Ventana& { return Ventanas::F_puzzle(); }},
-    {"F_K5193", [] () -> Ventana& { return Ventanas::F_K5193(); }},
-    {"F_gene_Sellos", [] () -> Ventana& { return Ventanas::F_gene_Sellos(); }},
-    {"F_Logica", [] () -> Ventana& { return Ventanas::F_Logica(); }},
+    {"F_puzzle", []() -> Ventana& { return Ventanas::F_puzzle(); }},
+    {"F_K5193", []() -> Ventana& { return Ventanas::F_K5193(); }},
+    {"F_gene_Sellos", []() -> Ventana& { return Ventanas::F_gene_Sellos(); }},
+    {"F_Logica", []() -> Ventana& { return Ventanas::F_Logica(); }},
 };
 
 }  // namespace

@@ -147,8 +147,7 @@ TEST_F(ArchivoColeccion, LasClavesDeColeccionNuevasSeReconocenEnAmbasClases) {
     EXPECT_EQ(pixel(d.imagen, 60, 60), fixtures::colorDeItem(1));
 
     c.clave = claves::Cromos_nueva;
-    const ColeccionLeida t =
-        leerColeccionDeDatos(fixtures::datosCromos(fixtures::imagenColeccion(Cromos), c), Cromos);
+    const ColeccionLeida t = leerColeccionDeDatos(fixtures::datosCromos(fixtures::imagenColeccion(Cromos), c), Cromos);
     EXPECT_EQ(t.clave, ClaveCabecera::Nueva);
     EXPECT_TRUE(t.poseidos[4]);
 }
@@ -199,7 +198,8 @@ TEST_F(ArchivoColeccion, LosArchivosNoReconocidosSeRechazanSinCambiarNadaEnDisco
         SCOPED_TRACE(c.nombre);
         EXPECT_NE(prueba::numeroDeError([&] { leerColeccion(ruta(QString::fromLatin1(c.nombre)), c.tipo); }), 0);
     }
-    EXPECT_EQ(prueba::numeroDeError([&] { leerColeccion(ruta("carpeta.cpw"), Cuños); }), plataforma::errores::AccesoRutaArchivo);
+    EXPECT_EQ(prueba::numeroDeError([&] { leerColeccion(ruta("carpeta.cpw"), Cuños); }),
+              plataforma::errores::AccesoRutaArchivo);
     EXPECT_EQ(prueba::numeroDeError([&] { leerColeccion(ruta("no_esta.ppw"), Cromos); }),
               plataforma::errores::ArchivoNoEncontrado);
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
@@ -208,9 +208,8 @@ TEST_F(ArchivoColeccion, LosArchivosNoReconocidosSeRechazanSinCambiarNadaEnDisco
 TEST_F(ArchivoColeccion, UnaClaveErroneaNoSeReconoce) {
     fixtures::Coleccion ajena;
     ajena.clave = claves::Cromos_personal;  // the other kind's key
-    EXPECT_EQ(prueba::numeroDeError([&] {
-                  leerColeccionDeDatos(fixtures::datosCuños(fixtures::imagenColeccion(Cuños), ajena), Cuños);
-              }),
+    EXPECT_EQ(prueba::numeroDeError(
+                  [&] { leerColeccionDeDatos(fixtures::datosCuños(fixtures::imagenColeccion(Cuños), ajena), Cuños); }),
               plataforma::errores::ImagenNoValida);
 }
 
@@ -291,7 +290,8 @@ TEST_F(ArchivoColeccion, MarcarRechazaItemsNoValidosYArchivosCortosSinEscribir) 
     const QString bueno = escribir("bueno.cpw", fixtures::datosCuños(fixtures::imagenColeccion(Cuños)));
     const auto antes = prueba::fotoCarpeta(dir_.path());
     EXPECT_EQ(prueba::numeroDeError([&] { marcarPoseidoEnArchivo(d, Cuños, 1); }), plataforma::errores::ImagenNoValida);
-    EXPECT_EQ(prueba::numeroDeError([&] { marcarPoseidoEnArchivo(t, Cromos, 1); }), plataforma::errores::ImagenNoValida);
+    EXPECT_EQ(prueba::numeroDeError([&] { marcarPoseidoEnArchivo(t, Cromos, 1); }),
+              plataforma::errores::ImagenNoValida);
     EXPECT_NE(prueba::numeroDeError([&] { marcarPoseidoEnArchivo(bueno, Cuños, 0); }), 0);
     EXPECT_NE(prueba::numeroDeError([&] { marcarPoseidoEnArchivo(bueno, Cuños, 17); }), 0);
     EXPECT_NE(prueba::numeroDeError([&] { marcarPoseidoEnArchivo(ruta("no_esta.cpw"), Cuños, 1); }), 0);
@@ -340,7 +340,7 @@ TEST_F(ArchivoColeccion, MarcarRechazaUnArchivoQueNoEsColeccionDeSuClaseAunqueSe
         {"cromos.cpw", cromos + QByteArray(cuños.size(), '\0'), Cuños},
         {"cuños.ppw", cuños, Cromos},
         {"clave_ajena.cpw", fixtures::datosCuños(fixtures::imagenColeccion(Cuños), ajena), Cuños},
-        {"cortada.cpw", cuños.left(cuños.size() - 1000), Cuños},  // its head announces rows it lacks
+        {"cortada.cpw", cuños.left(cuños.size() - 1000), Cuños},                     // its head announces rows it lacks
         {"sin_fin.ppw", cromos.left(cromos.size() / 2) + cromos.right(33), Cromos},  // its JPEG cut short
     };
     for (const Caso& c : casos) escribir(QString::fromUtf8(c.nombre), c.datos);
@@ -377,7 +377,8 @@ TEST_F(ArchivoColeccion, ElArchivoCargadoDebeSeguirSiendoEsaColeccionParaMarcars
         EXPECT_EQ(fixtures::leer(p), ajena);
         // Gone: the file error, and nothing made.
         QFile::remove(p);
-        EXPECT_EQ(prueba::numeroDeError([&] { escribirMarcaPoseido(tipo, 4); }), plataforma::errores::ArchivoNoEncontrado);
+        EXPECT_EQ(prueba::numeroDeError([&] { escribirMarcaPoseido(tipo, 4); }),
+                  plataforma::errores::ArchivoNoEncontrado);
         EXPECT_FALSE(QFile::exists(p));
     }
 }
@@ -390,10 +391,10 @@ TEST_F(ArchivoColeccion, UnByteCambiadoFueraDeLasMarcasImpideMarcarYUnaMarcaAjen
         int64_t indice;  // from 0; negative from the end
         bool marca;      // one of the sixteen marks
     } casos[] = {
-        {Cuños, 0, false},    {Cuños, 99, false},   {Cuños, 100, true},  {Cuños, 115, true},
-        {Cuños, 116, false},  {Cuños, 118, false},  {Cuños, 5000, false}, {Cuños, -1, false},
-        {Cromos, 0, false},   {Cromos, 150, false}, {Cromos, -34, false}, {Cromos, -33, false},
-        {Cromos, -32, true},  {Cromos, -17, true},  {Cromos, -16, false}, {Cromos, -1, false},
+        {Cuños, 0, false},   {Cuños, 99, false},   {Cuños, 100, true},   {Cuños, 115, true},
+        {Cuños, 116, false}, {Cuños, 118, false},  {Cuños, 5000, false}, {Cuños, -1, false},
+        {Cromos, 0, false},  {Cromos, 150, false}, {Cromos, -34, false}, {Cromos, -33, false},
+        {Cromos, -32, true}, {Cromos, -17, true},  {Cromos, -16, false}, {Cromos, -1, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << (c.tipo == Cuños ? "cuños " : "cromos ") << c.indice);
@@ -558,9 +559,8 @@ TEST_F(ArchivoColeccion, ElEscritorReemplazaUnArchivoAnteriorYFallaLimpioSiFalta
     const QString p = escribir("vieja.cpw", QByteArray("old"));
     escribirColeccionCuños(p, fixtures::imagenColeccion(Cuños));
     EXPECT_NO_THROW(leerColeccion(p, Cuños));
-    EXPECT_EQ(prueba::numeroDeError([&] {
-                  escribirColeccionCromos(ruta("no/esta/x.ppw"), fixtures::imagenColeccion(Cromos), true);
-              }),
+    EXPECT_EQ(prueba::numeroDeError(
+                  [&] { escribirColeccionCromos(ruta("no/esta/x.ppw"), fixtures::imagenColeccion(Cromos), true); }),
               plataforma::errores::RutaNoEncontrada);
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()).size(), 1);
 }

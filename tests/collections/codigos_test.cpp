@@ -14,11 +14,8 @@ TEST(CodigoRegalo, EjemplosDesdeSemillaEItem) {
         int32_t numero;
         const char* codigo;
     } casos[] = {
-        {7, 3, 70310, "AAHADBA"},
-        {254, 16, 2541618, "CFEBGBI"},
-        {0, 1, 101, "AABABAA"},
-        {1, 1, 10102, "AABABAC"},
-        {255, 16, 2551619, "CFFBGBJ"},
+        {7, 3, 70310, "AAHADBA"}, {254, 16, 2541618, "CFEBGBI"}, {0, 1, 101, "AABABAA"},
+        {1, 1, 10102, "AABABAC"}, {255, 16, 2551619, "CFFBGBJ"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);
@@ -63,9 +60,9 @@ TEST(CodigoTecleado, BienFormadoSoloConSieteLetrasDeAAJ) {
         QString codigo;
         bool bien;
     } casos[] = {
-        {"AAHADBA", true},  {"JJJJJJJ", true},   {"AAAAAAA", true},  {"AAHADBK", false},
-        {"AAHAD1A", false}, {"AAHAD A", false},  {"AAHADB", false},  {"AAHADBAA", false},
-        {"", false},        {"aahadba", false},  {"@AHADBA", false}, {"ÁAHADBA", false},
+        {"AAHADBA", true},  {"JJJJJJJ", true},  {"AAAAAAA", true},  {"AAHADBK", false},
+        {"AAHAD1A", false}, {"AAHAD A", false}, {"AAHADB", false},  {"AAHADBAA", false},
+        {"", false},        {"aahadba", false}, {"@AHADBA", false}, {"ÁAHADBA", false},
     };
     for (const Caso& c : casos) EXPECT_EQ(codigoBienFormado(c.codigo), c.bien) << c.codigo.toStdString();
 }

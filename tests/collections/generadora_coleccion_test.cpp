@@ -24,7 +24,7 @@ protected:
         prueba::GuionDialogos guion;
         for (int i = 0; i < 16; ++i) {
             if (!colecciones::casillaUsada(clase, i)) continue;
-            QImage img(37, 29, QImage::Format_RGB32);   // any size: cut or stretched into the tile
+            QImage img(37, 29, QImage::Format_RGB32);  // any size: cut or stretched into the tile
             img.fill(plataforma::aQRgb(fixtures::colorDeItem(i + 1)));
             const QString foto = ruta(QStringLiteral("foto%1.bmp").arg(i));
             plataforma::guardarBmp(img, foto);
@@ -74,7 +74,7 @@ TEST_F(GeneradoraAColeccion, ColeccionDeCuñosHechaConLaGeneradoraSeCargaYSeComp
         if (n == 13) continue;
         const QPoint e = colecciones::esquinaTesela(ClaseGenerada::Cuños, n - 1);
         EXPECT_EQ(plataforma::desdeQRgb(img.pixel(e.x() + 5, e.y() + 5)), fixtures::colorDeItem(n)) << n;
-        EXPECT_EQ(img.pixel(e.x() + 60, e.y() + 60) & 0xFFFFFF, 0xFFFFFFu) << n;   // past the small picture
+        EXPECT_EQ(img.pixel(e.x() + 60, e.y() + 60) & 0xFFFFFF, 0xFFFFFFu) << n;  // past the small picture
     }
     comprobarEnVentana(Cuños, 7);
 }

@@ -66,10 +66,14 @@ TEST(GeneradoraGeometria, TamañosEsquinasYCasillasDeCadaClase) {
     EXPECT_EQ(tamañoColeccion(Cuños), QSize(480, 480));
     EXPECT_EQ(tamañoColeccion(CromosH), QSize(640, 480));
     EXPECT_EQ(tamañoColeccion(CromosV), QSize(480, 640));
-    struct Caso { ClaseGenerada clase; int indice; QPoint esquina; };
-    for (const Caso& c : {Caso{Cuños, 0, {0, 0}}, Caso{Cuños, 5, {120, 120}}, Caso{Cuños, 15, {360, 360}},
-                          Caso{CromosH, 3, {480, 0}}, Caso{CromosH, 13, {160, 360}},
-                          Caso{CromosV, 6, {240, 160}}, Caso{CromosV, 15, {360, 480}}})
+    struct Caso {
+        ClaseGenerada clase;
+        int indice;
+        QPoint esquina;
+    };
+    for (const Caso& c :
+         {Caso{Cuños, 0, {0, 0}}, Caso{Cuños, 5, {120, 120}}, Caso{Cuños, 15, {360, 360}}, Caso{CromosH, 3, {480, 0}},
+          Caso{CromosH, 13, {160, 360}}, Caso{CromosV, 6, {240, 160}}, Caso{CromosV, 15, {360, 480}}})
         EXPECT_EQ(esquinaTesela(c.clase, c.indice), c.esquina) << c.indice;
     EXPECT_FALSE(casillaUsada(Cuños, 12));
     EXPECT_TRUE(casillaUsada(Cuños, 11));
@@ -122,7 +126,10 @@ TEST(GeneradoraTeselas, CromoDeCualquierTamañoSeEstiraASuTesela) {
         p.fillRect(0, 15, 20, 15, QColor(0, 0, 255));
         p.fillRect(20, 15, 20, 15, QColor(255, 255, 0));
     }
-    struct Caso { ClaseGenerada clase; int indice; };
+    struct Caso {
+        ClaseGenerada clase;
+        int indice;
+    };
     for (const Caso& c : {Caso{CromosH, 6}, Caso{CromosV, 9}}) {
         const QSize total = tamañoColeccion(c.clase);
         Lienzo l(total.width(), total.height());
@@ -149,8 +156,8 @@ TEST(GeneradoraTeselas, CromoDeCualquierTamañoSeEstiraASuTesela) {
 
 struct CasoColor {
     const char* nombre;
-    Color izquierda;   // the first 34 of the 68 sampled points (and everything left of them)
-    Color derecha;     // the last 34 (and everything right of them)
+    Color izquierda;  // the first 34 of the 68 sampled points (and everything left of them)
+    Color derecha;    // the last 34 (and everything right of them)
     Color texto;
 };
 
@@ -166,8 +173,7 @@ void comprobarMarca(ClaseGenerada clase, Color izquierda, Color derecha, Color t
     const int y0 = clase == CromosH ? 115 : 155;
     QImage foto(t, QImage::Format_RGB32);
     for (int x = 0; x < t.width(); ++x)
-        for (int y = 0; y < t.height(); ++y)
-            foto.setPixel(x, y, plataforma::aQRgb(x < x0 + 34 ? izquierda : derecha));
+        for (int y = 0; y < t.height(); ++y) foto.setPixel(x, y, plataforma::aQRgb(x < x0 + 34 ? izquierda : derecha));
     if (retoque) foto.setPixel(x0 + retoque->first, y0, plataforma::aQRgb(retoque->second));
     const QSize total = tamañoColeccion(clase);
     Lienzo l(total.width(), total.height());
@@ -182,8 +188,8 @@ void comprobarMarca(ClaseGenerada clase, Color izquierda, Color derecha, Color t
             EXPECT_EQ(pixelesDe(l, zona, otro) - (retoque && retoque->second == otro), 0) << nombre;
         }
     }
-    const int visibles = (izquierda != texto ? pixelesDe(l, izq, texto) : 0) +
-                         (derecha != texto ? pixelesDe(l, der, texto) : 0);
+    const int visibles =
+        (izquierda != texto ? pixelesDe(l, izq, texto) : 0) + (derecha != texto ? pixelesDe(l, der, texto) : 0);
     EXPECT_GT(visibles, 10) << nombre;
 }
 
@@ -191,7 +197,8 @@ class GeneradoraColorMarca : public ::testing::TestWithParam<CasoColor> {};
 
 TEST_P(GeneradoraColorMarca, SigueALosPuntosBajoElTexto) {
     const CasoColor c = GetParam();
-    for (const ClaseGenerada clase : {CromosH, CromosV}) comprobarMarca(clase, c.izquierda, c.derecha, c.texto, c.nombre);
+    for (const ClaseGenerada clase : {CromosH, CromosV})
+        comprobarMarca(clase, c.izquierda, c.derecha, c.texto, c.nombre);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,7 +272,10 @@ TEST(GeneradoraMarcas, LaMarcaNuncaPasaALaTeselaVecina) {
 }
 
 TEST(GeneradoraMarcas, ElTextoEmpiezaDondeSeIndicaYCabeEnSuTesela) {
-    struct Caso { ClaseGenerada clase; QPoint lugar; };
+    struct Caso {
+        ClaseGenerada clase;
+        QPoint lugar;
+    };
     for (const Caso& c : {Caso{Cuños, {85, 110}}, Caso{CromosH, {92, 113}}, Caso{CromosV, {52, 153}}}) {
         const QSize t = tamañoTeselaDeClase(c.clase);
         const QPoint p = posicionMarca(c.clase);
@@ -348,7 +358,8 @@ TEST(GeneradoraEscritura, ColeccionDeCromosEsJpgCalidad88MasElBloqueDe33) {
         const QSize total = tamañoColeccion(clase);
         const QSize t = tamañoTeselaDeClase(clase);
         Lienzo l(total.width(), total.height());
-        for (int i = 0; i < 16; ++i) pintarCasilla(l, clase, i, lisa(t.width(), t.height(), fixtures::colorDeItem(i + 1)));
+        for (int i = 0; i < 16; ++i)
+            pintarCasilla(l, clase, i, lisa(t.width(), t.height(), fixtures::colorDeItem(i + 1)));
         const QString ruta = dir.filePath("Coleccion_prueba.ppw");
         escribirColeccionGenerada(clase, ruta, l.Image());
 
@@ -373,8 +384,7 @@ TEST(GeneradoraEscritura, UnaEscrituraFallidaNoDejaNadaAMedias) {
     // The chosen name is taken by a folder: the file cannot be put there.
     ASSERT_TRUE(QDir(dir.path()).mkdir("ocupado.cpw"));
     Lienzo l(480, 480);
-    EXPECT_THROW(escribirColeccionGenerada(Cuños, dir.filePath("ocupado.cpw"), l.Image()),
-                 plataforma::ErrorPlataforma);
+    EXPECT_THROW(escribirColeccionGenerada(Cuños, dir.filePath("ocupado.cpw"), l.Image()), plataforma::ErrorPlataforma);
     // A folder that does not exist.
     Lienzo c(640, 480);
     EXPECT_THROW(escribirColeccionGenerada(CromosH, dir.filePath("no_existe/x.ppw"), c.Image()),

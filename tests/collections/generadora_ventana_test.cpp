@@ -38,7 +38,8 @@ protected:
         Ventanas::reiniciar();
         reiniciarModule1();
         plataforma::generador().fijarEstado(plataforma::Generador::EstadoInicial);
-        plataforma::fijarInformeErrores([](const QString& m) { ADD_FAILURE() << "handler error: " << m.toStdString(); });
+        plataforma::fijarInformeErrores(
+            [](const QString& m) { ADD_FAILURE() << "handler error: " << m.toStdString(); });
     }
     void TearDown() override {
         Ventanas::reiniciar();
@@ -112,12 +113,17 @@ TEST_F(GeneradoraVentana, SoloElMenuHastaQueSeEligeUnaClase) {
 TEST_F(GeneradoraVentana, CadaClasePreparaSusCasillasYSuImagen) {
     F_gene_Sellos& v = abrir();
     auto menu = [&](int k) -> plataforma::ElementoMenu* {
-        return k == 0 ? v.Menu_crea_c_cuños.get() : k == 1 ? v.Menu_crea_c_cromos_H.get() : v.Menu_crea_c_cromos_V.get();
+        return k == 0   ? v.Menu_crea_c_cuños.get()
+               : k == 1 ? v.Menu_crea_c_cromos_H.get()
+                        : v.Menu_crea_c_cromos_V.get();
     };
-    const struct { ClaseGenerada clase; QSize casilla; bool casilla13; } casos[] = {
-        {ClaseGenerada::Cuños, {73, 73}, false},
-        {ClaseGenerada::CromosHorizontales, {73, 57}, true},
-        {ClaseGenerada::CromosVerticales, {57, 73}, true}};
+    const struct {
+        ClaseGenerada clase;
+        QSize casilla;
+        bool casilla13;
+    } casos[] = {{ClaseGenerada::Cuños, {73, 73}, false},
+                 {ClaseGenerada::CromosHorizontales, {73, 57}, true},
+                 {ClaseGenerada::CromosVerticales, {57, 73}, true}};
     for (int k = 0; k < 3; ++k) {
         menu(k)->elegir();
         EXPECT_EQ(v.clase(), casos[k].clase);
@@ -171,7 +177,7 @@ TEST_F(GeneradoraVentana, DialogoDeUnCuñoYLoQueDejaEnSuCasilla) {
     const plataforma::Lienzo& l = v.Imagen_coleccion->lienzo();
     EXPECT_EQ(l.Point(120, 120), RGB(0, 200, 0));
     EXPECT_EQ(l.Point(239, 200), RGB(0, 200, 0));
-    EXPECT_EQ(l.Point(240, 120), plataforma::Blanco);   // the picture's blue part never arrives
+    EXPECT_EQ(l.Point(240, 120), plataforma::Blanco);  // the picture's blue part never arrives
     EXPECT_EQ(l.Point(120, 240), plataforma::Blanco);
     EXPECT_EQ(v.casillasLlenas(), 1);
 
@@ -291,7 +297,7 @@ TEST_F(GeneradoraVentana, ColeccionDeCuñosGuardadaYCargadaDeVuelta) {
     const QString ruta = carpeta.filePath("Mis_cuños.cpw");
     {
         GuionDialogos guion;
-        guion.guardar(carpeta.filePath("Mis_cuños"));   // typed without extension
+        guion.guardar(carpeta.filePath("Mis_cuños"));  // typed without extension
         v.C_Crea_Cromos->click();
         ASSERT_EQ(guion.peticiones().size(), 1u);
         const plataforma::PeticionDialogo& p = guion.peticiones()[0];
@@ -302,7 +308,7 @@ TEST_F(GeneradoraVentana, ColeccionDeCuñosGuardadaYCargadaDeVuelta) {
         EXPECT_EQ(p.filtro, "Archivos cpw |*.cpw");
         EXPECT_EQ(p.indiceFiltro, 1);
         EXPECT_EQ(p.flags, Flags2050);
-        EXPECT_TRUE(guion.cajas().empty());   // nothing is shown when the file is written
+        EXPECT_TRUE(guion.cajas().empty());  // nothing is shown when the file is written
     }
     ASSERT_TRUE(QFileInfo::exists(ruta));
     const ColeccionLeida c = leerColeccion(ruta, TipoColeccion::Cuños);

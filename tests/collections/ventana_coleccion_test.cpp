@@ -37,7 +37,8 @@ QByteArray colaDescifrada(const QString& ruta) {
 
 }  // namespace
 
-// ---- Loading ---------------------------------------------------------------------------------------------------------
+// ---- Loading
+// ---------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, CargarCuñosLeeMarcasCodigosVistaYNombre) {
     fixtures::Coleccion c;
@@ -97,8 +98,8 @@ TEST_F(VentanaDeColeccion, CargarCromosHorizontalesYVerticales) {
         SCOPED_TRACE(horizontales);
         fixtures::Coleccion c;
         c.marcas[16] = 254;
-        const QString archivo = escribirCromos(horizontales ? QStringLiteral("Mar.ppw") : QStringLiteral("Monte.ppw"),
-                                               horizontales, c);
+        const QString archivo =
+            escribirCromos(horizontales ? QStringLiteral("Mar.ppw") : QStringLiteral("Monte.ppw"), horizontales, c);
         F_puzzle& puzzle = Ventanas::F_puzzle();
         puzzle.mostrar();
         cargar(Cromos, archivo);
@@ -199,7 +200,7 @@ TEST_F(VentanaDeColeccion, UnCodigoCorrectoMarcaMemoriaVistaYArchivoDeCuños) {
     v.Marca_elegido->setVisible(true);
     const QByteArray antes = fixtures::leer(archivo);
 
-    teclear(v, codigo(9).toLower());   // typed in lower case: validates like capitals
+    teclear(v, codigo(9).toLower());  // typed in lower case: validates like capitals
 
     EXPECT_TRUE(Module1().Cuños_poseidos[9]);
     EXPECT_EQ(Module1().Codigo_tecleado, codigo(9));
@@ -257,16 +258,16 @@ TEST_F(VentanaDeColeccion, CodigosErroneosSeIgnoranEnSilencio) {
     QString conBlanco = codigo(6);
     conBlanco[6] = QLatin1Char(' ');
     const QString casos[] = {
-        otraSemilla,                        // well formed, names item 6, differs from its code
-        conK,                               // a letter after J
-        conDigito,                          // a digit
-        conBlanco,                          // a blank
-        codigo(6).left(6),                  // the last box empty
-        QStringLiteral("AAAAAAA"),          // item 0
-        QStringLiteral("AAABHAA"),          // item 17
+        otraSemilla,                // well formed, names item 6, differs from its code
+        conK,                       // a letter after J
+        conDigito,                  // a digit
+        conBlanco,                  // a blank
+        codigo(6).left(6),          // the last box empty
+        QStringLiteral("AAAAAAA"),  // item 0
+        QStringLiteral("AAABHAA"),  // item 17
         QStringLiteral("ABCDEFG"),
     };
-    prueba::GuionDialogos guion;   // no box may appear
+    prueba::GuionDialogos guion;  // no box may appear
     for (const QString& c : casos) {
         teclear(v, c);
         EXPECT_EQ(cajas(v), c) << "the typed letters stay";
@@ -302,14 +303,15 @@ TEST_F(VentanaDeColeccion, CadaLetraLlevaElFocoALaCajaSiguienteYDeLaSeptimaAVali
     EXPECT_EQ(cajas(v), QStringLiteral("ccccccc"));
 }
 
-// ---- The hand-over ---------------------------------------------------------------------------------------------------
+// ---- The hand-over
+// ---------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, LaEntregaEnUnaVentanaOcultaMarcaRedibujaYEscribe) {
     const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
     cargar(Cuños, archivo);
     F_Coleccion& v = Ventanas::F_Coleccion();
     v.mostrar();
-    v.C_regreso->pulsar();   // REGRESAR hides it
+    v.C_regreso->pulsar();  // REGRESAR hides it
     ASSERT_FALSE(v.esVisible());
 
     Entrega_codigo(TipoColeccion::Cuños, 11);
@@ -365,7 +367,8 @@ TEST_F(VentanaDeColeccion, CerrarYAbrirLaVentanaMuestraLaMismaColeccion) {
     EXPECT_FALSE(v.Imagen_cuño_C[1]->Picture().isNull());
 }
 
-// ---- Items -----------------------------------------------------------------------------------------------------------
+// ---- Items
+// -----------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, ClicEnUnCuñoFijaCuño_no_poseidoYMuestraElCodigoDeLosPoseidos) {
     fixtures::Coleccion c;
@@ -374,12 +377,12 @@ TEST_F(VentanaDeColeccion, ClicEnUnCuñoFijaCuño_no_poseidoYMuestraElCodigoDeLo
     F_Coleccion& v = Ventanas::F_Coleccion();
     v.mostrar();
 
-    pulsarItem(v, 2, Qt::LeftButton);   // item 3, not owned
+    pulsarItem(v, 2, Qt::LeftButton);  // item 3, not owned
     EXPECT_TRUE(Module1().Cuño_no_poseido);
     EXPECT_EQ(cajas(v), QString());
     EXPECT_EQ(Module1().Numero_cuño, 3);
 
-    pulsarItem(v, 3, Qt::LeftButton);   // item 4, owned
+    pulsarItem(v, 3, Qt::LeftButton);  // item 4, owned
     EXPECT_FALSE(Module1().Cuño_no_poseido);
     EXPECT_EQ(cajas(v), codigo(4));
     EXPECT_FALSE(Module1().Cuños_poseidos[3]) << "showing a code validates nothing";
@@ -460,7 +463,8 @@ TEST_F(VentanaDeColeccion, DobleClicYRegresarOcultanYConservanTodo) {
     EXPECT_FALSE(v.Imagen_cuño_C[0]->Picture().isNull());
 }
 
-// ---- Games -----------------------------------------------------------------------------------------------------------
+// ---- Games
+// -----------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, LaPreguntaDelBotonDerechoFijaElModoDeParejas) {
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw")));
@@ -507,8 +511,9 @@ TEST_F(VentanaDeColeccion, LaPreguntaDelBotonDerechoFijaLosModosDelPuzzleDeCromo
         const QImage tesela = v.P_Imagen_cuño->lienzo().Image();
         EXPECT_EQ(tesela.size(), horizontales ? QSize(160, 120) : QSize(120, 160));
         const QPoint o = horizontales ? QPoint(160, 240) : QPoint(120, 320);
-        EXPECT_EQ(tesela.convertToFormat(QImage::Format_RGB32),
-                  Module1().Imagen_coleccion_cromos.copy(QRect(o, tesela.size())).convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(
+            tesela.convertToFormat(QImage::Format_RGB32),
+            Module1().Imagen_coleccion_cromos.copy(QRect(o, tesela.size())).convertToFormat(QImage::Format_RGB32));
         int rojos = 0;
         for (int y = 0; y < tesela.height(); ++y)
             for (int x = 0; x < tesela.width(); ++x) rojos += px(tesela, x, y) == RGB(255, 0, 0);
@@ -520,7 +525,7 @@ TEST_F(VentanaDeColeccion, LaPreguntaDelBotonDerechoFijaLosModosDelPuzzleDeCromo
 
 TEST_F(VentanaDeColeccion, SinColeccionElBotonDerechoSoloFijaElNumero) {
     F_Cromos& v = Ventanas::F_Cromos();
-    prueba::GuionDialogos guion;   // no question
+    prueba::GuionDialogos guion;  // no question
     v.Imagen_Cromo_C_MouseDown(4, vbRightButton, 0, 5, 5);
     v.Imagen_Cromo_C_MouseDown(7, vbLeftButton, 0, 5, 5);
     EXPECT_EQ(Module1().Numero_cromo, 8);
@@ -528,7 +533,8 @@ TEST_F(VentanaDeColeccion, SinColeccionElBotonDerechoSoloFijaElNumero) {
     EXPECT_EQ(Module1().Modo_puzzle, 0);
 }
 
-// ---- Earn codes, picture for friends ----------------------------------------------------------------------------------
+// ---- Earn codes, picture for friends
+// ----------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, ElBotonDeCodigosSinColeccionNoHaceNada) {
     F_Coleccion& v = Ventanas::F_Coleccion();
@@ -547,7 +553,8 @@ TEST_F(VentanaDeColeccion, ElBotonDeCodigosAbreElSimuladorParaLaColeccion) {
         int tipoCodigos;
     };
     for (const Caso& c : {Caso{Cuños, 2}, Caso{Cromos, 1}}) {
-        cargar(c.tipo, c.tipo == Cuños ? escribirCuños(QStringLiteral("a.cpw")) : escribirCromos(QStringLiteral("a.ppw"), true));
+        cargar(c.tipo, c.tipo == Cuños ? escribirCuños(QStringLiteral("a.cpw"))
+                                       : escribirCromos(QStringLiteral("a.ppw"), true));
         F_K5193& k = Ventanas::F_K5193();
         k.cargar();
         k.Simulacion->fijarEnabled(false);
@@ -574,13 +581,15 @@ TEST_F(VentanaDeColeccion, GuardaImagenPoneElTituloDeLaVistaPrevia) {
     EXPECT_EQ(guion.peticiones()[0].titulo, QStringLiteral("GUARDAR IMAGEN"));
 }
 
-// ---- Design ----------------------------------------------------------------------------------------------------------
+// ---- Design
+// ----------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, ControlesEnSuSitioConSusTextos) {
     for (TipoColeccion t : {Cuños, Cromos}) {
         VentanaColeccion& v = ventana(t);
         SCOPED_TRACE(v.nombre().toStdString());
-        EXPECT_EQ(v.titulo(), t == Cuños ? QStringLiteral("COLECCIONES DE CUÑOS") : QStringLiteral("COLECCIONES DE CROMOS"));
+        EXPECT_EQ(v.titulo(),
+                  t == Cuños ? QStringLiteral("COLECCIONES DE CUÑOS") : QStringLiteral("COLECCIONES DE CROMOS"));
         EXPECT_EQ(v.anchoCliente(), 526);
         EXPECT_EQ(v.altoCliente(), 342);
         EXPECT_EQ(v.Picture1->geometry(), QRect(16, 8, 145, 153));
@@ -613,7 +622,8 @@ TEST_F(VentanaDeColeccion, ControlesEnSuSitioConSusTextos) {
     }
 }
 
-// ---- Activation ------------------------------------------------------------------------------------------------------
+// ---- Activation
+// ------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, AlActivarseRedibujaConLaTintaYElFondoNuevos) {
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw")));

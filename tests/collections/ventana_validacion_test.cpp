@@ -14,7 +14,14 @@ using colecciones::TipoColeccion;
 
 namespace {
 
-enum class Sabotaje { Borrado, Movido, SoloLectura, OtraColeccionDelMismoTamaño, BytesAjenosDelMismoTamaño, UnByteCambiado };
+enum class Sabotaje {
+    Borrado,
+    Movido,
+    SoloLectura,
+    OtraColeccionDelMismoTamaño,
+    BytesAjenosDelMismoTamaño,
+    UnByteCambiado
+};
 
 struct Caso {
     TipoColeccion tipo;
@@ -39,41 +46,36 @@ protected:
     // shown here (the test is skipped).
     bool prepararYSabotear(const Caso& c) {
         const bool cuños = c.tipo == Cuños;
-        archivo_ = cuños ? escribirCuños(QStringLiteral("Primavera.cpw")) : escribirCromos(QStringLiteral("Mar.ppw"), true);
+        archivo_ =
+            cuños ? escribirCuños(QStringLiteral("Primavera.cpw")) : escribirCromos(QStringLiteral("Mar.ppw"), true);
         cargar(c.tipo, archivo_);
         const QByteArray original = fixtures::leer(archivo_);
         switch (c.sabotaje) {
-            case Sabotaje::Borrado:
-                QFile::remove(archivo_);
-                break;
-            case Sabotaje::Movido:
-                QFile::rename(archivo_, ruta(QStringLiteral("movida")));
-                break;
-            case Sabotaje::SoloLectura:
-                QFile::setPermissions(archivo_, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-                if (sePuedeEscribir(archivo_)) return false;
-                break;
-            case Sabotaje::OtraColeccionDelMismoTamaño: {
-                // Another collection of the same kind and picture, with seeds of its own: the same length.
-                fixtures::Coleccion otra;
-                for (int n = 1; n <= 16; ++n) otra.semillas[static_cast<size_t>(n)] = static_cast<uint8_t>(100 + n);
-                const QByteArray d = cuños ? fixtures::datosCuños(fixtures::imagenColeccion(Cuños), otra)
-                                           : (otra.orientacion = 253,
-                                              fixtures::datosCromos(fixtures::imagenColeccion(Cromos, true), otra));
-                EXPECT_EQ(d.size(), original.size());
-                fixtures::escribir(archivo_, d);
-                break;
-            }
-            case Sabotaje::BytesAjenosDelMismoTamaño:
-                fixtures::escribir(archivo_, QByteArray(original.size(), 'z'));
-                break;
-            case Sabotaje::UnByteCambiado: {
-                QByteArray d = original;
-                const int64_t i = c.indice < 0 ? d.size() + c.indice : c.indice;
-                d[static_cast<qsizetype>(i)] = static_cast<char>(d.at(static_cast<qsizetype>(i)) ^ 0x01);
-                fixtures::escribir(archivo_, d);
-                break;
-            }
+        case Sabotaje::Borrado: QFile::remove(archivo_); break;
+        case Sabotaje::Movido: QFile::rename(archivo_, ruta(QStringLiteral("movida"))); break;
+        case Sabotaje::SoloLectura:
+            QFile::setPermissions(archivo_, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+            if (sePuedeEscribir(archivo_)) return false;
+            break;
+        case Sabotaje::OtraColeccionDelMismoTamaño: {
+            // Another collection of the same kind and picture, with seeds of its own: the same length.
+            fixtures::Coleccion otra;
+            for (int n = 1; n <= 16; ++n) otra.semillas[static_cast<size_t>(n)] = static_cast<uint8_t>(100 + n);
+            const QByteArray d =
+                cuños ? fixtures::datosCuños(fixtures::imagenColeccion(Cuños), otra)
+                      : (otra.orientacion = 253, fixtures::datosCromos(fixtures::imagenColeccion(Cromos, true), otra));
+            EXPECT_EQ(d.size(), original.size());
+            fixtures::escribir(archivo_, d);
+            break;
+        }
+        case Sabotaje::BytesAjenosDelMismoTamaño: fixtures::escribir(archivo_, QByteArray(original.size(), 'z')); break;
+        case Sabotaje::UnByteCambiado: {
+            QByteArray d = original;
+            const int64_t i = c.indice < 0 ? d.size() + c.indice : c.indice;
+            d[static_cast<qsizetype>(i)] = static_cast<char>(d.at(static_cast<qsizetype>(i)) ^ 0x01);
+            fixtures::escribir(archivo_, d);
+            break;
+        }
         }
         return true;
     }

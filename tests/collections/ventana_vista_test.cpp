@@ -116,8 +116,8 @@ TEST(VistaPoseidos, CuñosTodosPoseidosCruzanQuinceCasillasYDejanVaciaLaDel13) {
             EXPECT_TRUE(v.r.imagenes[12].isNull());
             continue;
         }
-        EXPECT_EQ(v.p(c.x() + 20, c.y() + 20), Negro);  // on the falling diagonal
-        EXPECT_EQ(v.p(c.x() + 4, c.y() + 20), Negro);   // on the rising diagonal
+        EXPECT_EQ(v.p(c.x() + 20, c.y() + 20), Negro);   // on the falling diagonal
+        EXPECT_EQ(v.p(c.x() + 4, c.y() + 20), Negro);    // on the rising diagonal
         EXPECT_EQ(v.p(c.x() + 20, c.y() + 12), Blanco);  // between them
         EXPECT_TRUE(v.r.ayudas[n - 1].isEmpty());
     }
@@ -162,11 +162,11 @@ TEST(VistaPoseidos, ImagenDeCuñoEsLaTeselaConMargenBlancoYMarcasSiNoSePosee) {
     // Not owned item 6: the cross of black 5-pixel lines, the black band with white text.
     const QImage& i6 = v.r.imagenes[5];
     EXPECT_EQ(px(i6, 5, 5), fixtures::colorDeItem(6));
-    EXPECT_EQ(px(i6, 30, 30), Negro);    // falling diagonal
-    EXPECT_EQ(px(i6, 32, 30), Negro);    // still within the 5-pixel pen
-    EXPECT_EQ(px(i6, 90, 29), Negro);    // rising diagonal
+    EXPECT_EQ(px(i6, 30, 30), Negro);  // falling diagonal
+    EXPECT_EQ(px(i6, 32, 30), Negro);  // still within the 5-pixel pen
+    EXPECT_EQ(px(i6, 90, 29), Negro);  // rising diagonal
     EXPECT_EQ(px(i6, 60, 40), fixtures::colorDeItem(6));
-    EXPECT_EQ(px(i6, 1, 51), Negro);     // the band (0,50)-(119,75)
+    EXPECT_EQ(px(i6, 1, 51), Negro);  // the band (0,50)-(119,75)
     EXPECT_EQ(px(i6, 118, 74), Negro);
     EXPECT_EQ(px(i6, 1, 76), fixtures::colorDeItem(6));
     int blancos = 0;

@@ -101,51 +101,51 @@ private:
     }
 
     void mutar(QByteArray& d, const std::vector<Entrada>& corpus) {
-        static const char interesantes[] = {0, 1, 2, 3, 0x7F, char(0x80), char(0xFE), char(0xFF), char(0xD8),
-                                            char(0xD9), char(0xDA), '@', 'A', 'J', 'K', 'Z', ' ', ',', '0', '9',
-                                            '-', 'B', 'M'};
+        static const char interesantes[] = {
+            0,   1,   2,   3,   0x7F, char(0x80), char(0xFE), char(0xFF), char(0xD8), char(0xD9), char(0xDA), '@',
+            'A', 'J', 'K', 'Z', ' ',  ',',        '0',        '9',        '-',        'B',        'M'};
         switch (numero(9)) {
-            case 0:
-                if (!d.isEmpty()) d[posicion(d)] = static_cast<char>(d[posicion(d)] ^ (1 << numero(8)));
-                break;
-            case 1:
-                if (!d.isEmpty()) d[posicion(d)] = byte();
-                break;
-            case 2:
-                if (!d.isEmpty()) d[posicion(d)] = interesantes[numero(sizeof interesantes)];
-                break;
-            case 3: {
-                QByteArray nuevos;
-                for (size_t i = 0, n = 1 + numero(8); i < n; ++i) nuevos.append(byte());
-                d.insert(posicion(d), nuevos);
-                break;
+        case 0:
+            if (!d.isEmpty()) d[posicion(d)] = static_cast<char>(d[posicion(d)] ^ (1 << numero(8)));
+            break;
+        case 1:
+            if (!d.isEmpty()) d[posicion(d)] = byte();
+            break;
+        case 2:
+            if (!d.isEmpty()) d[posicion(d)] = interesantes[numero(sizeof interesantes)];
+            break;
+        case 3: {
+            QByteArray nuevos;
+            for (size_t i = 0, n = 1 + numero(8); i < n; ++i) nuevos.append(byte());
+            d.insert(posicion(d), nuevos);
+            break;
+        }
+        case 4:
+            if (!d.isEmpty()) d.remove(posicion(d), static_cast<qsizetype>(1 + numero(16)));
+            break;
+        case 5:
+            if (!d.isEmpty()) {
+                const qsizetype desde = posicion(d);
+                d.insert(posicion(d), d.mid(desde, static_cast<qsizetype>(1 + numero(32))));
             }
-            case 4:
-                if (!d.isEmpty()) d.remove(posicion(d), static_cast<qsizetype>(1 + numero(16)));
-                break;
-            case 5:
-                if (!d.isEmpty()) {
-                    const qsizetype desde = posicion(d);
-                    d.insert(posicion(d), d.mid(desde, static_cast<qsizetype>(1 + numero(32))));
-                }
-                break;
-            case 6:
-                if (!d.isEmpty()) d.truncate(static_cast<qsizetype>(numero(d.size())));
-                break;
-            case 7: {
-                const QByteArray& otra = corpus[numero(corpus.size())].datos;
-                if (!otra.isEmpty()) {
-                    const qsizetype desde = static_cast<qsizetype>(numero(otra.size()));
-                    const QByteArray trozo = otra.mid(desde, static_cast<qsizetype>(1 + numero(64)));
-                    const qsizetype en = posicion(d);
-                    d.replace(en, std::min<qsizetype>(trozo.size(), d.size() - en), trozo);
-                }
-                break;
+            break;
+        case 6:
+            if (!d.isEmpty()) d.truncate(static_cast<qsizetype>(numero(d.size())));
+            break;
+        case 7: {
+            const QByteArray& otra = corpus[numero(corpus.size())].datos;
+            if (!otra.isEmpty()) {
+                const qsizetype desde = static_cast<qsizetype>(numero(otra.size()));
+                const QByteArray trozo = otra.mid(desde, static_cast<qsizetype>(1 + numero(64)));
+                const qsizetype en = posicion(d);
+                d.replace(en, std::min<qsizetype>(trozo.size(), d.size() - en), trozo);
             }
-            default:
-                // The first byte picks the kind and the key in two targets.
-                if (!d.isEmpty()) d[0] = static_cast<char>(numero(8));
-                break;
+            break;
+        }
+        default:
+            // The first byte picks the kind and the key in two targets.
+            if (!d.isEmpty()) d[0] = static_cast<char>(numero(8));
+            break;
         }
     }
 

@@ -112,9 +112,9 @@ TEST(Archivos, UnaSolaReglaReemplazaOAñadeElSufijoDelNombreDeArchivo) {
         {"/a/x.JPEG", "bmp", "/a/x.bmp", true},
         {"/a/b.c.rpw", "bmp", "/a/b.c.bmp", true},
         {"/a/sello de hoy", "jpg", "/a/sello de hoy.jpg", false},
-        {"/a.d/x", "bmp", "/a.d/x.bmp", false},               // a dot in a folder is no suffix
+        {"/a.d/x", "bmp", "/a.d/x.bmp", false},  // a dot in a folder is no suffix
         {"C:\\Mis regalos.v2\\r", "bmp", "C:\\Mis regalos.v2\\r.bmp", false},
-        {"/a/.jpg", "bmp", "/a/.jpg.bmp", false},             // a name that starts with its only dot
+        {"/a/.jpg", "bmp", "/a/.jpg.bmp", false},  // a name that starts with its only dot
         {"/a/x.", "jpg", "/a/x.jpg", true},
         {"x.spw", "jpg", "x.jpg", true},
     };

@@ -12,7 +12,8 @@
 using namespace plataforma;
 
 TEST(Fuentes, PuntosAPixelesA96DpiRedondeados) {
-    const std::map<double, int> tabla{{4, 5}, {5.25, 7}, {6, 8}, {6.75, 9}, {7, 9}, {8, 11}, {8.25, 11}, {10, 13}, {12, 16}};
+    const std::map<double, int> tabla{{4, 5},  {5.25, 7},  {6, 8},   {6.75, 9}, {7, 9},
+                                      {8, 11}, {8.25, 11}, {10, 13}, {12, 16}};
     for (const auto& [pt, px] : tabla) EXPECT_EQ(pixelesDePuntos(pt), px) << pt;
 }
 
@@ -137,16 +138,10 @@ TEST(FuentePequeña, DibujaLosGlifosPixelAPixel) {
         // cell rows 0..7, drawn from (1, 1)
         "..........",
         "......###.",  // tilde of ñ (row 0)
-        "..##......",
-        ".#..#.##..",
-        ".####.#.#.",
-        ".#..#.#.#.",
-        ".#..#.#.#.",
-        "..........",
+        "..##......", ".#..#.##..", ".####.#.#.", ".#..#.#.#.", ".#..#.#.#.", "..........",
     };
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 10; ++x)
-            EXPECT_EQ(l.Point(x, y) == Negro, esperado[y][x] == '#') << x << "," << y;
+        for (int x = 0; x < 10; ++x) EXPECT_EQ(l.Point(x, y) == Negro, esperado[y][x] == '#') << x << "," << y;
     EXPECT_EQ(l.CurrentX(), 1 + 5 + 4);
     // Bold thickens strokes to the right but keeps one-pixel gaps open: row "#.#" of "n" becomes "#.##".
     Lienzo b(10, 10);

@@ -16,7 +16,8 @@ namespace {
 QImage degradado(int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb((x * 255) / std::max(1, w - 1), (y * 255) / std::max(1, h - 1), 90));
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb((x * 255) / std::max(1, w - 1), (y * 255) / std::max(1, h - 1), 90));
     return img;
 }
 
@@ -49,10 +50,11 @@ TEST(ImagenesBmp, EscribeLaCabeceraSimpleDe54Bytes) {
         uint32_t valor;
         const char* nombre;
     };
-    for (const Campo c : {Campo{2, 4, 78, "bfSize"}, Campo{6, 4, 0, "reserved"}, Campo{10, 4, 54, "bfOffBits"},
-                          Campo{14, 4, 40, "biSize"}, Campo{18, 4, 3, "biWidth"}, Campo{22, 4, 2, "biHeight (bottom-up)"},
-                          Campo{26, 2, 1, "biPlanes"}, Campo{28, 2, 24, "biBitCount"}, Campo{30, 4, 0, "biCompression BI_RGB"},
-                          Campo{34, 4, 24, "biSizeImage"}, Campo{46, 4, 0, "biClrUsed"}}) {
+    for (const Campo c :
+         {Campo{2, 4, 78, "bfSize"}, Campo{6, 4, 0, "reserved"}, Campo{10, 4, 54, "bfOffBits"},
+          Campo{14, 4, 40, "biSize"}, Campo{18, 4, 3, "biWidth"}, Campo{22, 4, 2, "biHeight (bottom-up)"},
+          Campo{26, 2, 1, "biPlanes"}, Campo{28, 2, 24, "biBitCount"}, Campo{30, 4, 0, "biCompression BI_RGB"},
+          Campo{34, 4, 24, "biSizeImage"}, Campo{46, 4, 0, "biClrUsed"}}) {
         const uint32_t v = c.bytes == 2 ? (uint8_t(b[c.desplazamiento]) | (uint8_t(b[c.desplazamiento + 1]) << 8))
                                         : le32(b, c.desplazamiento);
         EXPECT_EQ(v, c.valor) << c.nombre;
@@ -72,7 +74,8 @@ TEST(ImagenesBmp, IdaYVueltaExactaYGuardadoSeguro) {
     EXPECT_EQ(leida.format(), QImage::Format_RGB32);
     EXPECT_EQ(leida, img);
     EXPECT_EQ(contenido(d), QStringList{QStringLiteral("a.bmp")});  // no temporary left behind
-    EXPECT_EQ(prueba::numeroDeError([&] { guardarBmp(img, d.filePath(QStringLiteral("no/hay/a.bmp"))); }), errores::RutaNoEncontrada);
+    EXPECT_EQ(prueba::numeroDeError([&] { guardarBmp(img, d.filePath(QStringLiteral("no/hay/a.bmp"))); }),
+              errores::RutaNoEncontrada);
 }
 
 // ---------------------------------------------------------------- JPEG writer
@@ -162,8 +165,10 @@ TEST(ImagenesLectura, UnaEntradaMalaLanzaUnErrorNumeradoYNoCreaNada) {
     }
     const QStringList antes = contenido(d);
     QDir(d.path()).mkdir(QStringLiteral("carpeta.bmp"));
-    EXPECT_EQ(prueba::numeroDeError([&] { leerImagen(d.filePath(QStringLiteral("carpeta.bmp"))); }), errores::AccesoRutaArchivo);
-    EXPECT_EQ(prueba::numeroDeError([&] { leerImagen(d.filePath(QStringLiteral("no_existe.jpg"))); }), errores::ArchivoNoEncontrado);
+    EXPECT_EQ(prueba::numeroDeError([&] { leerImagen(d.filePath(QStringLiteral("carpeta.bmp"))); }),
+              errores::AccesoRutaArchivo);
+    EXPECT_EQ(prueba::numeroDeError([&] { leerImagen(d.filePath(QStringLiteral("no_existe.jpg"))); }),
+              errores::ArchivoNoEncontrado);
     EXPECT_FALSE(QFile::exists(d.filePath(QStringLiteral("no_existe.jpg"))));
     QStringList despues = contenido(d);
     despues.removeAll(QStringLiteral("carpeta.bmp"));
@@ -194,7 +199,8 @@ TEST(ImagenesCabecera, LaClaseYElTamañoBmpSalenDeLosPrimerosBytes) {
     EXPECT_FALSE(tamañoBmp(bmp.left(25)).isValid());
     EXPECT_FALSE(tamañoBmp(jpg).isValid());
     QByteArray arribaAbajo = bmp;  // a top-down bitmap announces a negative height
-    arribaAbajo[22] = char(0x20), arribaAbajo[23] = char(0xFE), arribaAbajo[24] = char(0xFF), arribaAbajo[25] = char(0xFF);
+    arribaAbajo[22] = char(0x20), arribaAbajo[23] = char(0xFE), arribaAbajo[24] = char(0xFF),
+    arribaAbajo[25] = char(0xFF);
     EXPECT_EQ(tamañoBmp(arribaAbajo), QSize(480, 480));
 }
 

@@ -45,7 +45,8 @@ TEST(LienzoLineas, IncluyenAmbosExtremosEnCualquierSentido) {
     struct Caso {
         int x1, y1, x2, y2;
     };
-    for (const Caso c : {Caso{2, 3, 9, 7}, Caso{9, 7, 2, 3}, Caso{0, 0, 10, 0}, Caso{12, 10, 12, 0}, Caso{0, 0, 10, 10}}) {
+    for (const Caso c :
+         {Caso{2, 3, 9, 7}, Caso{9, 7, 2, 3}, Caso{0, 0, 10, 0}, Caso{12, 10, 12, 0}, Caso{0, 0, 10, 10}}) {
         Lienzo l(20, 20);
         l.Line(c.x1, c.y1, c.x2, c.y2);
         const auto s = tinta(l);
@@ -76,12 +77,14 @@ TEST(LienzoLineas, UnLapizAnchoSeCentraEnLaLinea) {
         l.setDrawWidth(ancho);
         l.Line(10, 10, 30, 10);
         SCOPED_TRACE(mapa(l, 5, 5, 30, 10));
-        for (int y = 0; y < 20; ++y) EXPECT_EQ(l.Point(20, y) != Blanco, y >= 10 - arriba && y <= 10 + abajo) << ancho << " " << y;
+        for (int y = 0; y < 20; ++y)
+            EXPECT_EQ(l.Point(20, y) != Blanco, y >= 10 - arriba && y <= 10 + abajo) << ancho << " " << y;
     }
 }
 
 TEST(LienzoCajas, ElContornoPorDosEsquinasEs11Por11) {
-    for (const auto& [x1, y1, x2, y2] : {std::tuple{0, 0, 10, 10}, std::tuple{10, 10, 0, 0}, std::tuple{10, 0, 0, 10}}) {
+    for (const auto& [x1, y1, x2, y2] :
+         {std::tuple{0, 0, 10, 10}, std::tuple{10, 10, 0, 0}, std::tuple{10, 0, 0, 10}}) {
         Lienzo l(15, 15);
         l.Box(x1, y1, x2, y2, Rojo);
         const auto s = tinta(l);
@@ -178,7 +181,8 @@ TEST(LienzoCirculos, UnCirculoFinoLlegaASuRadioEnCadaEje) {
     l.Circle(20, 20, 10, Rojo);
     SCOPED_TRACE(mapa(l, 8, 8, 25, 25));
     for (const auto& [x, y] : {std::pair{30, 20}, {10, 20}, {20, 10}, {20, 30}}) EXPECT_EQ(l.Point(x, y), Rojo);
-    for (const auto& [x, y] : {std::pair{31, 20}, {29, 20}, {20, 20}, {9, 20}, {20, 31}}) EXPECT_EQ(l.Point(x, y), Blanco);
+    for (const auto& [x, y] : {std::pair{31, 20}, {29, 20}, {20, 20}, {9, 20}, {20, 31}})
+        EXPECT_EQ(l.Point(x, y), Blanco);
     // Every inked pixel lies about 10 from the centre, and the ring has no gap: each pixel has two
     // neighbours on it.
     for (const auto& [x, y] : tinta(l)) {
@@ -205,7 +209,7 @@ TEST(LienzoCirculos, UnLapizAnchoSeCentraEnElRadio) {
         EXPECT_EQ(l.Point(100 - d, 100) == Rojo, dentro) << d;
     }
     // On a diagonal too: the band is round.
-    EXPECT_EQ(l.Point(100 + 39, 100 + 39), Rojo);  // 55.2 from the centre
+    EXPECT_EQ(l.Point(100 + 39, 100 + 39), Rojo);    // 55.2 from the centre
     EXPECT_EQ(l.Point(100 + 30, 100 + 30), Blanco);  // 42.4
     EXPECT_EQ(l.Point(100 + 47, 100 + 47), Blanco);  // 66.5
     // The thick ring: radius 53, width 12 covers radii 47 to 59.
@@ -240,11 +244,11 @@ TEST(LienzoCirculos, LosAngulosNegativosDibujanRadiosDeSectorYRelleno) {
     l.setFillStyle(rellenos::Solido);
     l.setFillColor(Gris);
     l.Circle(20, 20, 10, Rojo, -0.0001, -pi / 2);  // a quarter pie, top right
-    EXPECT_EQ(l.Point(20, 20), Rojo);  // the radii meet in the centre
-    EXPECT_EQ(l.Point(25, 20), Rojo);  // radius towards 3 o'clock
-    EXPECT_EQ(l.Point(20, 15), Rojo);  // radius towards 12 o'clock
-    EXPECT_EQ(l.Point(24, 16), Gris);  // inside the pie
-    EXPECT_EQ(l.Point(16, 24), Blanco);  // outside it
+    EXPECT_EQ(l.Point(20, 20), Rojo);              // the radii meet in the centre
+    EXPECT_EQ(l.Point(25, 20), Rojo);              // radius towards 3 o'clock
+    EXPECT_EQ(l.Point(20, 15), Rojo);              // radius towards 12 o'clock
+    EXPECT_EQ(l.Point(24, 16), Gris);              // inside the pie
+    EXPECT_EQ(l.Point(16, 24), Blanco);            // outside it
     // A full circle is filled with the fill style as well.
     Lienzo m(41, 41);
     m.setFillStyle(rellenos::Solido);
@@ -340,7 +344,8 @@ TEST(LienzoCopias, UnaCopiaEstiradaRellenaExactamenteElRectanguloDestino) {
     EXPECT_EQ(s.size(), 32u);
     EXPECT_TRUE(s.count({3, 5}) && s.count({10, 8}));
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 8; ++x) EXPECT_EQ(l.Point(3 + x, 5 + y), RGB((x / 2) * 60, (y / 2) * 100, 7)) << x << "," << y;
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(l.Point(3 + x, 5 + y), RGB((x / 2) * 60, (y / 2) * 100, 7)) << x << "," << y;
     // A part of the source, shrunk: columns 1..3 of row 1 into 3 x 1 at (0, 0).
     Lienzo m(5, 5);
     m.PaintPicture(src, 0, 0, 3, 1, 1, 1, 3, 1);
@@ -468,7 +473,8 @@ TEST(LienzoTexto, LosAnchosDeFuenteQtSonPixelesEnterosDelSustituto) {
     l.setFontSize(8);
     const double w = l.TextWidth(QStringLiteral("Hola Mundo"));
     EXPECT_EQ(w, std::floor(w));
-    EXPECT_EQ(w, QFontMetrics(fuentePixeles(QStringLiteral("Arial"), 11)).horizontalAdvance(QStringLiteral("Hola Mundo")));
+    EXPECT_EQ(w,
+              QFontMetrics(fuentePixeles(QStringLiteral("Arial"), 11)).horizontalAdvance(QStringLiteral("Hola Mundo")));
     EXPECT_GT(w, 40);
     EXPECT_LT(w, 70);
     l.setFontBold(true);
@@ -545,7 +551,7 @@ QImage fondoDePrueba() {
 
 struct Secuencia {
     const char* nombre;
-    std::function<void(Lienzo&)> antes;    // what a window's load does: no pixel drawn or read
+    std::function<void(Lienzo&)> antes;  // what a window's load does: no pixel drawn or read
     std::function<void(Lienzo&)> primerUso;
 };
 
@@ -557,12 +563,14 @@ TEST(LienzoDiferido, NoTieneImagenHastaElPrimerUsoYLuegoDibujaLoMismoQueAntes) {
          [](Lienzo& l) { l.Line(0, 0, 19, 9, Negro); }},
         {"imagen de fondo y un punto", [](Lienzo& l) { l.setPicture(fondoDePrueba()); },
          [](Lienzo& l) { l.PSet(15, 8, Negro); }},
-        {"color tras la imagen y una caja", [](Lienzo& l) {
+        {"color tras la imagen y una caja",
+         [](Lienzo& l) {
              l.setPicture(fondoDePrueba());
              l.setBackColor(Gris);
          },
          [](Lienzo& l) { l.BoxF(3, 3, 6, 6, Negro); }},
-        {"redimensionado y leido", [](Lienzo& l) {
+        {"redimensionado y leido",
+         [](Lienzo& l) {
              l.setBackColor(Gris);
              l.redimensionar(12, 30);
          },
@@ -572,8 +580,7 @@ TEST(LienzoDiferido, NoTieneImagenHastaElPrimerUsoYLuegoDibujaLoMismoQueAntes) {
              Lienzo otra(10, 10, Rojo);
              l.BitBlt(2, 2, 10, 10, otra, 0, 0, rop::SRCAND);
          }},
-        {"imagen puesta", [](Lienzo& l) { l.setBackColor(Gris); },
-         [](Lienzo& l) { l.ponerImagen(fondoDePrueba()); }},
+        {"imagen puesta", [](Lienzo& l) { l.setBackColor(Gris); }, [](Lienzo& l) { l.ponerImagen(fondoDePrueba()); }},
         {"texto", [](Lienzo& l) { l.setPicture(fondoDePrueba()); },
          [](Lienzo& l) {
              l.setFontName(QStringLiteral("Small Fonts"));
@@ -582,7 +589,8 @@ TEST(LienzoDiferido, NoTieneImagenHastaElPrimerUsoYLuegoDibujaLoMismoQueAntes) {
         // A drawing put off comes out as if drawn at once: under what the first use draws, with the settings of
         // the moment it was put off, and what it sets stays set. Here the second line is red and three wide, and
         // starts where the first one ended.
-        {"dibujo aplazado y la linea que sigue", [](Lienzo& l) {
+        {"dibujo aplazado y la linea que sigue",
+         [](Lienzo& l) {
              l.setBackColor(Gris);
              l.dibujarAlCrear([](Lienzo& d) {
                  d.setDrawWidth(3);
@@ -593,7 +601,8 @@ TEST(LienzoDiferido, NoTieneImagenHastaElPrimerUsoYLuegoDibujaLoMismoQueAntes) {
          [](Lienzo& l) { l.LineTo(0, 9); }},
         // Settings changed after it was put off do not reach it: the first line is black, one wide, copied; the
         // second is red, three wide, merged.
-        {"dibujo aplazado y ajustes cambiados despues", [](Lienzo& l) {
+        {"dibujo aplazado y ajustes cambiados despues",
+         [](Lienzo& l) {
              l.setBackColor(Gris);
              l.dibujarAlCrear([](Lienzo& d) { d.Line(0, 0, 19, 9); });
          },
@@ -603,19 +612,22 @@ TEST(LienzoDiferido, NoTieneImagenHastaElPrimerUsoYLuegoDibujaLoMismoQueAntes) {
              l.setDrawMode(modos::MergePen);
              l.Line(0, 9, 19, 0);
          }},
-        {"dibujo aplazado y texto donde se dejo la pluma", [](Lienzo& l) {
+        {"dibujo aplazado y texto donde se dejo la pluma",
+         [](Lienzo& l) {
              l.dibujarAlCrear([](Lienzo& d) {
                  d.setFontName(QStringLiteral("Small Fonts"));
                  d.Line(0, 0, 3, 2, Rojo);
              });
          },
          [](Lienzo& l) { l.Print(QStringLiteral("AB")); }},
-        {"dibujo aplazado y leido", [](Lienzo& l) {
+        {"dibujo aplazado y leido",
+         [](Lienzo& l) {
              l.setPicture(fondoDePrueba());
              l.dibujarAlCrear([](Lienzo& d) { d.BoxF(4, 2, 9, 7, Negro); });
          },
          [](Lienzo& l) { (void)l.Point(0, 0); }},
-        {"dibujo aplazado y borrado antes de usarse", [](Lienzo& l) {
+        {"dibujo aplazado y borrado antes de usarse",
+         [](Lienzo& l) {
              l.dibujarAlCrear([](Lienzo& d) { d.BoxF(4, 2, 9, 7, Negro); });
              l.setBackColor(colores::Verde);
          },

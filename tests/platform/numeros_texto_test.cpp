@@ -10,9 +10,12 @@
 using namespace plataforma;
 
 TEST(Conversiones, RedondeoDeLaMitadAlPar) {
-    struct Caso { double x; int esperado; };
-    for (auto c : {Caso{0.5, 0}, Caso{1.5, 2}, Caso{2.5, 2}, Caso{-0.5, 0}, Caso{-1.5, -2}, Caso{8.4, 8},
-                   Caso{2.49, 2}, Caso{32767.4, 32767}, Caso{-32768.5, -32768}}) {
+    struct Caso {
+        double x;
+        int esperado;
+    };
+    for (auto c : {Caso{0.5, 0}, Caso{1.5, 2}, Caso{2.5, 2}, Caso{-0.5, 0}, Caso{-1.5, -2}, Caso{8.4, 8}, Caso{2.49, 2},
+                   Caso{32767.4, 32767}, Caso{-32768.5, -32768}}) {
         EXPECT_EQ(CInt(c.x), c.esperado) << c.x;
     }
     EXPECT_EQ(CByte(254.5), 254);
@@ -41,10 +44,13 @@ TEST(Conversiones, IntRedondeaHaciaAbajo) {
 }
 
 TEST(Conversiones, ValLeeElNumeroInicial) {
-    struct Caso { const char* texto; double esperado; };
-    for (auto c : {Caso{"  12.5xyz", 12.5}, Caso{"abc", 0}, Caso{"1530 X", 1530}, Caso{"", 0},
-                   Caso{"-7", -7}, Caso{"8.4", 8.4}, Caso{"1 2 3", 123}, Caso{"3e2", 300}, Caso{".5", 0.5},
-                   Caso{"+4a", 4}, Caso{"1.2.3", 1.2}, Caso{"-", 0}}) {
+    struct Caso {
+        const char* texto;
+        double esperado;
+    };
+    for (auto c :
+         {Caso{"  12.5xyz", 12.5}, Caso{"abc", 0}, Caso{"1530 X", 1530}, Caso{"", 0}, Caso{"-7", -7}, Caso{"8.4", 8.4},
+          Caso{"1 2 3", 123}, Caso{"3e2", 300}, Caso{".5", 0.5}, Caso{"+4a", 4}, Caso{"1.2.3", 1.2}, Caso{"-", 0}}) {
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.texto)), c.esperado) << c.texto;
     }
 }
@@ -58,12 +64,21 @@ TEST(Conversiones, ValSinLimiteLeeUnNumeroDemasiadoGrandeComoInfinito) {
         double esperado;
     };
     const Caso casos[] = {
-        {"7 barcos", 7},      {"", 0},          {"abc", 0},          {"-0.0", 0},
-        {nueves, infinito},   {"-" + nueves, -infinito},
-        {"1e999", infinito},  {"1D999", infinito}, {"-1e999", -infinito}, {" 1 e 9 9 9", infinito},
-        {"1e-999", 0},        {"-1e-999", 0},
+        {"7 barcos", 7},
+        {"", 0},
+        {"abc", 0},
+        {"-0.0", 0},
+        {nueves, infinito},
+        {"-" + nueves, -infinito},
+        {"1e999", infinito},
+        {"1D999", infinito},
+        {"-1e999", -infinito},
+        {" 1 e 9 9 9", infinito},
+        {"1e-999", 0},
+        {"-1e-999", 0},
         // The place of the first significant digit decides: 10^-401 is too small, 10^-401 x 10^800 too large.
-        {"0." + ceros + "1", 0}, {"0." + ceros + "1e800", infinito},
+        {"0." + ceros + "1", 0},
+        {"0." + ceros + "1e800", infinito},
     };
     for (const Caso& c : casos) EXPECT_EQ(ValSinLimite(c.texto), c.esperado) << c.texto.left(12).toStdString();
 }

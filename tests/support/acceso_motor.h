@@ -5,6 +5,4 @@
 #include "simulator/engine/motor_interno.h"
 #include "simulator/window/f_k5193.h"
 
-inline simulador::Nucleo_K5193& Interno(F_K5193& k) {
-    return simulador::Interno(k.Motor());
-}
+inline simulador::Nucleo_K5193& Interno(F_K5193& k) { return simulador::Interno(k.Motor()); }

@@ -62,7 +62,8 @@ QImage imagenPatron(int ancho, int alto, int semilla) {
     QImage img(ancho, alto, QImage::Format_RGB32);
     for (int y = 0; y < alto; ++y)
         for (int x = 0; x < ancho; ++x)
-            img.setPixel(x, y, qRgb((x * 7 + semilla) & 0xFF, (y * 5 + semilla * 3) & 0xFF, ((x ^ y) + semilla) & 0xFF));
+            img.setPixel(x, y,
+                         qRgb((x * 7 + semilla) & 0xFF, (y * 5 + semilla * 3) & 0xFF, ((x ^ y) + semilla) & 0xFF));
     return img;
 }
 

@@ -101,8 +101,7 @@ struct GuionDialogos::Estado {
     Esperada siguiente(Esperada::Tipo tipo, const QString& que, const CajaMostrada* caja = nullptr) {
         if (detenido || esperadas.empty()) detener(que);
         const Esperada& e = esperadas.front();
-        if (e.tipo != tipo || (caja && !(igual(e.texto, caja->texto) && igual(e.titulo, caja->titulo))))
-            detener(que);
+        if (e.tipo != tipo || (caja && !(igual(e.texto, caja->texto) && igual(e.titulo, caja->titulo)))) detener(que);
         Esperada proxima = std::move(esperadas.front());
         esperadas.pop_front();
         return proxima;
@@ -161,8 +160,8 @@ public:
         const QString que = QStringLiteral("diálogo de archivo \"%1\" filtro \"%2\"").arg(p.titulo, p.filtro);
         const Esperada esp = e_->siguiente(Esperada::Archivo, que);
         if (esp.clase) {
-            EXPECT_EQ(*esp.clase, p.tipo) << "se esperaba un diálogo de "
-                                          << (*esp.clase == PeticionDialogo::Abrir ? "abrir" : "guardar");
+            EXPECT_EQ(*esp.clase, p.tipo)
+                << "se esperaba un diálogo de " << (*esp.clase == PeticionDialogo::Abrir ? "abrir" : "guardar");
         }
         if (esp.durante) esp.durante();
         return esp.ruta;

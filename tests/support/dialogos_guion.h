@@ -74,7 +74,7 @@ struct CajaMostrada {
 class GuionDialogos {
 public:
     GuionDialogos();
-    ~GuionDialogos();   // fails the test on any expectation left, then puts the previous dialogs back
+    ~GuionDialogos();  // fails the test on any expectation left, then puts the previous dialogs back
     GuionDialogos(const GuionDialogos&) = delete;
 
     // Message box expected next; answered with `respuesta`.

@@ -52,7 +52,7 @@ QRect rectanguloTexto(QWidget* w) {
     QStyleOptionButton op;
     op.initFrom(b);
     op.text = b->text();
-    const auto elemento = qobject_cast<QPushButton*>(b)  ? QStyle::SE_PushButtonContents
+    const auto elemento = qobject_cast<QPushButton*>(b) ? QStyle::SE_PushButtonContents
                           : qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents
                                                         : QStyle::SE_RadioButtonContents;
     return b->style()->subElementRect(elemento, &op, b);

@@ -40,9 +40,9 @@ public:
     GuionSorteos(const GuionSorteos&) = delete;
     GuionSorteos& operator=(const GuionSorteos&) = delete;
 
-    std::deque<float> sorteos;       // the scripted draws still to come
-    std::optional<float> relleno;    // what a draw gives once they have run out
-    int sacados = 0;                 // draws taken since the script started
+    std::deque<float> sorteos;     // the scripted draws still to come
+    std::optional<float> relleno;  // what a draw gives once they have run out
+    int sacados = 0;               // draws taken since the script started
 
     // Every draw from now on is scripted.
     void Guion() {

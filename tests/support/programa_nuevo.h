@@ -34,7 +34,7 @@ protected:
 
     QTemporaryDir carpeta;
     std::unique_ptr<RelojDePrueba> reloj;
-    std::vector<int> terminaciones;   // the exit codes the program asked to end with
+    std::vector<int> terminaciones;  // the exit codes the program asked to end with
 
 private:
     double segundos_;

@@ -40,12 +40,12 @@ private:
     std::chrono::milliseconds limite_;
     std::mutex mutex_;
     std::condition_variable aviso_;
-    std::string nombre_;          // the running test's full name
+    std::string nombre_;  // the running test's full name
     Instante inicio_;
     std::chrono::milliseconds limitePrueba_{0};
     bool enPrueba_ = false;
     bool fin_ = false;
-    std::thread hilo_;            // started once the rest is ready (none while the watch is off)
+    std::thread hilo_;  // started once the rest is ready (none while the watch is off)
 };
 
 // The running test may take up to `limite` (never less than the usual limit).

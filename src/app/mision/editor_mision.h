@@ -10,10 +10,10 @@ namespace mision_editor {
 
 // The top's controls, as each editor names them.
 struct Cabecera {
-    plataforma::Control<plataforma::Etiqueta>& Label4;     // "ESCRIBE LA PALABRA SECRETA"
-    plataforma::Control<plataforma::CuadroTexto>& Text1;   // the word, 17 characters at most
-    plataforma::Control<plataforma::Etiqueta>& Label3;     // what the editor asks to choose, centred
-    plataforma::Control<plataforma::Figura>& Shape1;       // the yellow mark around the choice made
+    plataforma::Control<plataforma::Etiqueta>& Label4;    // "ESCRIBE LA PALABRA SECRETA"
+    plataforma::Control<plataforma::CuadroTexto>& Text1;  // the word, 17 characters at most
+    plataforma::Control<plataforma::Etiqueta>& Label3;    // what the editor asks to choose, centred
+    plataforma::Control<plataforma::Figura>& Shape1;      // the yellow mark around the choice made
 };
 
 // Makes the top in `padre`: the choice's prompt and the mark at their rows, the word's prompt above the choice's

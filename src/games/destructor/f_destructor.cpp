@@ -107,9 +107,9 @@ void F_Destructor::construir() {
     crearConDiseño(C_cambia, mueve, px(32, 40, 33, 33, {}, QStringLiteral("CAMBIAR BUQUE")),
                    recursos::destructor_ancla());
     C_cambia->MouseDown = [this](int b, int, double, double) { C_cambia_MouseDown(b); };
-    crearConDiseño(L_indice, mueve,
-                   px(64, 8, 33, 33, {}, QStringLiteral("BUQUE SELECCIONADO"),
-                      Fuente{QStringLiteral("MS Sans Serif"), 18, true}));
+    crearConDiseño(
+        L_indice, mueve,
+        px(64, 8, 33, 33, {}, QStringLiteral("BUQUE SELECCIONADO"), Fuente{QStringLiteral("MS Sans Serif"), 18, true}));
     L_indice->fijarAlineacion(vbCenter);
     // What the chosen ship may still do this turn: move (yellow), throw its charges (red).
     Figura* movimiento = crearConDiseño(S_movimiento, mueve, px(8, 80, 17, 17));
@@ -124,9 +124,9 @@ void F_Destructor::construir() {
     // Throw mode's panel, in the place of the end-of-turn button.
     QWidget* cargas = crearConDiseño(Frame_cargas, c, px(222, 8, 45, 89));
     cargas->setVisible(false);
-    crearConDiseño(L_cargas, cargas,
-                   px(8, 8, 25, 25, {}, QStringLiteral("CARGAS RESTANTES"),
-                      Fuente{QStringLiteral("MS Sans Serif"), 12, true}));
+    crearConDiseño(
+        L_cargas, cargas,
+        px(8, 8, 25, 25, {}, QStringLiteral("CARGAS RESTANTES"), Fuente{QStringLiteral("MS Sans Serif"), 12, true}));
     L_cargas->fijarBorde(true);
     L_cargas->fijarAlineacion(vbCenter);
     crearConDiseño(Label2, cargas, px(0, 32, 45, 13, QStringLiteral("CARGAS")));
@@ -229,15 +229,25 @@ void F_Destructor::Orden(const std::function<void()>& orden) {
 
 void F_Destructor::C_cambia_MouseDown(int boton) {
     Orden([&] {
-        if (boton == vbLeftButton) Juego.Ver_indices(1);
-        else if (boton == vbRightButton) Juego.Ver_indices(-1);
+        if (boton == vbLeftButton)
+            Juego.Ver_indices(1);
+        else if (boton == vbRightButton)
+            Juego.Ver_indices(-1);
     });
 }
 
-void F_Destructor::C_Arriba_Click() { Orden([this] { Juego.C_Arriba_Click(); }); }
-void F_Destructor::C_Abajo_Click() { Orden([this] { Juego.C_Abajo_Click(); }); }
-void F_Destructor::C_Izq_Click() { Orden([this] { Juego.C_Izq_Click(); }); }
-void F_Destructor::C_Dere_Click() { Orden([this] { Juego.C_Dere_Click(); }); }
+void F_Destructor::C_Arriba_Click() {
+    Orden([this] { Juego.C_Arriba_Click(); });
+}
+void F_Destructor::C_Abajo_Click() {
+    Orden([this] { Juego.C_Abajo_Click(); });
+}
+void F_Destructor::C_Izq_Click() {
+    Orden([this] { Juego.C_Izq_Click(); });
+}
+void F_Destructor::C_Dere_Click() {
+    Orden([this] { Juego.C_Dere_Click(); });
+}
 
 void F_Destructor::C_Disparo_Click() {
     if (En_espera() || Juego.Elegido().Disparos != 0) return;
@@ -260,7 +270,9 @@ void F_Destructor::P_mar_MouseDown(int, int, double x, double y) {
     Orden([&] { Juego.P_mar_MouseDown(x, y); });
 }
 
-void F_Destructor::C_Turno_Click() { Orden([this] { Juego.C_Turno_Click(); }); }
+void F_Destructor::C_Turno_Click() {
+    Orden([this] { Juego.C_Turno_Click(); });
+}
 
 void F_Destructor::L_informa_MouseDown(int boton) {
     const QString texto = Juego.Mensaje_a_repetir(boton);
@@ -332,7 +344,7 @@ void F_Destructor::Anunciar(const QString& mensaje) {
     Redibuja_si_pendiente();
     Beep();
     if (!asegurarCargada()) {
-        Juego.Interrumpir();   // the program is closing: the action ends here
+        Juego.Interrumpir();  // the program is closing: the action ends here
         return;
     }
     Mandos_visibles(false);

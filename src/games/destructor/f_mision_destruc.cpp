@@ -15,8 +15,8 @@ struct BotonNivel {
     int x, y;
     const char* texto;
 };
-const BotonNivel Niveles[5] = {{32, 96, "FACIL"},       {112, 96, "MEDIANO"},    {192, 96, "DIFICIL"},
-                               {72, 144, "MUY DIFICIL"}, {152, 144, "UNA LOCURA"}};
+const BotonNivel Niveles[5] = {
+    {32, 96, "FACIL"}, {112, 96, "MEDIANO"}, {192, 96, "DIFICIL"}, {72, 144, "MUY DIFICIL"}, {152, 144, "UNA LOCURA"}};
 
 }  // namespace
 

@@ -12,7 +12,7 @@ public:
     F_Mision_Destruc();
 
     QString Palabra_elegida;
-    int Nivel_elegido = 1;                    // 1 "FACIL" .. 5 "UNA LOCURA"
+    int Nivel_elegido = 1;  // 1 "FACIL" .. 5 "UNA LOCURA"
     bool Resto_destructores_elegido = true;
     bool Resto_submarinos_elegido = true;
 

@@ -60,8 +60,7 @@ void F_Detective::construir() {
     crearConDiseño(C_dch, cliente(), px(336, 228, 33, 33, {}, QStringLiteral("Moverse a la derecha")),
                    recursos::icono_detective_derecha());
     C_dch->Click = [this] { C_dch_Click(); };
-    crearConDiseño(C_pregunta, cliente(),
-                   px(232, 224, 41, 41, {}, QStringLiteral("Pregunta a la persona señalada")),
+    crearConDiseño(C_pregunta, cliente(), px(232, 224, 41, 41, {}, QStringLiteral("Pregunta a la persona señalada")),
                    recursos::icono_detective_pregunta());
     C_pregunta->setVisible(false);
     C_pregunta->Click = [this] { C_pregunta_Click(); };
@@ -131,7 +130,8 @@ void F_Detective::Menu_Empezar_Click() {
 }
 
 void F_Detective::Ver_Habitacion() {
-    P_Habita->lienzo().setPicture([habitacion = caso.Habitacion_actual] { return recursos::foto_habitacion(habitacion); });
+    P_Habita->lienzo().setPicture(
+        [habitacion = caso.Habitacion_actual] { return recursos::foto_habitacion(habitacion); });
 }
 
 // ---- Moving and looking -----------------------------------------------------------------------------------------
@@ -196,26 +196,25 @@ void F_Detective::C_acusa_Click() {
     if (MsgBox(Texto_pregunta_acusacion(caso), vbYesNo, QStringLiteral("ACUSACION")) != vbYes) return;
 
     switch (Juzga_acusacion(caso)) {
-        case Veredicto::Trampas:
-            MsgBox(QStringLiteral(" LO SIENTO, HAZ REALIZADO MUY POCAS PREGUNTAS \r\n\r\n"
-                                  " COMO INTENTAS HACER TRAMPAS, AHORA TE COSTARA MAS"),
-                   vbExclamation + vbOKOnly, QStringLiteral(" NO HAGAS TRAMPAS "));
-            return;
-        case Veredicto::Acierto:
-            MsgBox(QStringLiteral(" MUY BIEN, ESTUPENDO, ES USTED UN GRAN DETECTIVE "), vbExclamation + vbOKOnly,
-                   QStringLiteral(" ENHORABUENA "));
-            if (caso.Modo_mision) {
-                caso.Modo_mision = false;
-                Imprime_resultado_Mision();
-            } else {
-                Ventanas::F_Logica().Coge_cromo_regalo();
-            }
-            break;
-        case Veredicto::Fallo:
-            MsgBox(Texto_fallo(caso, caso.Modo_mision), vbExclamation + vbOKOnly,
-                   QStringLiteral(" UN AUTENTICO FRACASO "));
+    case Veredicto::Trampas:
+        MsgBox(QStringLiteral(" LO SIENTO, HAZ REALIZADO MUY POCAS PREGUNTAS \r\n\r\n"
+                              " COMO INTENTAS HACER TRAMPAS, AHORA TE COSTARA MAS"),
+               vbExclamation + vbOKOnly, QStringLiteral(" NO HAGAS TRAMPAS "));
+        return;
+    case Veredicto::Acierto:
+        MsgBox(QStringLiteral(" MUY BIEN, ESTUPENDO, ES USTED UN GRAN DETECTIVE "), vbExclamation + vbOKOnly,
+               QStringLiteral(" ENHORABUENA "));
+        if (caso.Modo_mision) {
             caso.Modo_mision = false;
-            break;
+            Imprime_resultado_Mision();
+        } else {
+            Ventanas::F_Logica().Coge_cromo_regalo();
+        }
+        break;
+    case Veredicto::Fallo:
+        MsgBox(Texto_fallo(caso, caso.Modo_mision), vbExclamation + vbOKOnly, QStringLiteral(" UN AUTENTICO FRACASO "));
+        caso.Modo_mision = false;
+        break;
     }
     // Closed meanwhile: the next load prepares the next case.
     if (sigueCargada(carga)) Inicializa_juego();
@@ -257,8 +256,8 @@ void F_Detective::Imprime_resultado_Mision() {
         envio = &Picture_envio.siCargada()->lienzo();
     else
         diseñoEnvio(suelto);
-    Dibuja_resultado(*envio, recursos::foto_persona(caso.Asesino), caso.Hora_crimen + 6,
-                     Nombre_persona(caso.Victima), caso.Palabra_secreta);
+    Dibuja_resultado(*envio, recursos::foto_persona(caso.Asesino), caso.Hora_crimen + 6, Nombre_persona(caso.Victima),
+                     caso.Palabra_secreta);
     EntradaForm1& f = Ventanas::Form1_entrada();
     f.Entrega_sello(envio->Image());
     f.Carga_cuño();

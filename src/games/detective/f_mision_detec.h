@@ -14,7 +14,7 @@ public:
     QString Palabra_elegida;
     int Victima_elegida = 1;
     int Asesino_elegido = 7;
-    int Hora_elegida = 7;   // o'clock
+    int Hora_elegida = 7;  // o'clock
 
     plataforma::Control<plataforma::Etiqueta> Label1{this}, Label2{this}, Label3{this}, Label4{this};
     plataforma::Control<plataforma::CuadroTexto> Text1{this};

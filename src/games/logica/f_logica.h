@@ -14,12 +14,12 @@ public:
     F_Logica();
 
     plataforma::Control<plataforma::Marco> Frame2{this};
-    plataforma::Control<plataforma::CuadroImagen> P_pantalla{this};          // nine rows of 40 pixels
-    plataforma::Control<plataforma::BarraDesplazamiento> VScroll1{this};     // the first row shown, 0..17
+    plataforma::Control<plataforma::CuadroImagen> P_pantalla{this};       // nine rows of 40 pixels
+    plataforma::Control<plataforma::BarraDesplazamiento> VScroll1{this};  // the first row shown, 0..17
     plataforma::Control<plataforma::Marco> Frame1{this};
-    plataforma::Controles<plataforma::CuadroImagen> P_selecciona{this};      // the palette, 0..5
-    plataforma::Control<plataforma::BotonComando> Command1{this};            // "NUEVO JUEGO"
-    plataforma::Control<plataforma::CajaImagen> I_patron{this};              // the sheet of this game, hidden
+    plataforma::Controles<plataforma::CuadroImagen> P_selecciona{this};  // the palette, 0..5
+    plataforma::Control<plataforma::BotonComando> Command1{this};        // "NUEVO JUEGO"
+    plataforma::Control<plataforma::CajaImagen> I_patron{this};          // the sheet of this game, hidden
     // The gift trading-card dialog.
     plataforma::DialogoComun CommonDialog1;
 

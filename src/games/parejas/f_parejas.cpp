@@ -36,7 +36,8 @@ void F_parejas::construir() {
         hoja->setPicture([s] { return recursos::hoja_parejas(s); }, QSize(recursos::LadoHoja, recursos::LadoHoja));
         hoja->setVisible(false);
         CajaImagen* suelto = Suelto.crear(s, cliente());
-        suelto->setPicture([s] { return recursos::suelto_parejas(s); }, QSize(recursos::LadoFicha, recursos::LadoFicha));
+        suelto->setPicture([s] { return recursos::suelto_parejas(s); },
+                           QSize(recursos::LadoFicha, recursos::LadoFicha));
         suelto->setVisible(false);
     }
     centrar();
@@ -69,9 +70,7 @@ void F_parejas::P_Casillero_MouseDown(int, int, double X, double Y) {
     Muestra_ficha(Casillas[c][r], c, r);
     Dibuja_rejilla();
     switch (p) {
-    case parejas::Pulsacion::Pareja:
-        Beep();
-        break;
+    case parejas::Pulsacion::Pareja: Beep(); break;
     case parejas::Pulsacion::Ganada:
         Beep();
         if (Module1().Modo_parejas == 1) {
@@ -82,11 +81,8 @@ void F_parejas::P_Casillero_MouseDown(int, int, double X, double Y) {
             Dile_codigo();
         }
         break;
-    case parejas::Pulsacion::Distintas:
-        Temporizador_espera->fijarEnabled(true);
-        break;
-    default:
-        break;
+    case parejas::Pulsacion::Distintas: Temporizador_espera->fijarEnabled(true); break;
+    default: break;
     }
 }
 

@@ -14,12 +14,12 @@ class F_parejas : public plataforma::Ventana, public parejas::EstadoParejas {
 public:
     F_parejas();
 
-    plataforma::Control<plataforma::CuadroImagen> P_Casillero{this};           // the board, 320 x 320 inside
-    premios::BarraTiempo P_barra;                                               // the time bar, Linea_segundos
-    plataforma::Control<plataforma::Temporizador> Temporizador{this};          // the countdown, 1000 ms
-    plataforma::Control<plataforma::Temporizador> Temporizador_espera{this};   // the cover of a wrong pair
-    plataforma::Controles<plataforma::CajaImagen> I_patron{this};              // the four sheets, hidden
-    plataforma::Controles<plataforma::CajaImagen> Suelto{this};                // their tile 49, hidden
+    plataforma::Control<plataforma::CuadroImagen> P_Casillero{this};          // the board, 320 x 320 inside
+    premios::BarraTiempo P_barra;                                             // the time bar, Linea_segundos
+    plataforma::Control<plataforma::Temporizador> Temporizador{this};         // the countdown, 1000 ms
+    plataforma::Control<plataforma::Temporizador> Temporizador_espera{this};  // the cover of a wrong pair
+    plataforma::Controles<plataforma::CajaImagen> I_patron{this};             // the four sheets, hidden
+    plataforma::Controles<plataforma::CajaImagen> Suelto{this};               // their tile 49, hidden
 
     // A new game in the mode of Modo_parejas, dropping any game in progress.
     void Inicializa_juego();

@@ -80,8 +80,8 @@ void Dile_codigo(TipoColeccion coleccion) {
 }
 
 void Coge_regalo(TipoColeccion tipo) {
-    DialogoComun& dialogo = tipo == TipoColeccion::Cromos ? Ventanas::F_Logica().CommonDialog1
-                                                          : Ventanas::F_puzzle().CommonDialog1;
+    DialogoComun& dialogo =
+        tipo == TipoColeccion::Cromos ? Ventanas::F_Logica().CommonDialog1 : Ventanas::F_puzzle().CommonDialog1;
     try {
         dialogo.CancelError = true;
         dialogo.DefaultExt = regalos::extensionRegalo(tipo);

@@ -115,28 +115,34 @@ void F_puzzle::construir() {
     crearMenu(Menu_carga, Menu_menu.get(), QStringLiteral("Cargar gráfico"), [this] { Menu_carga_Click(); });
     crearMenu(espacio1, Menu_menu.get(), QStringLiteral("-"));
     crearMenu(Menu_dificultad, Menu_menu.get(), QStringLiteral("Dificultad"));
-    crearMenu(Menu_36, Menu_dificultad.get(), QStringLiteral("36 piezas"), [this] { Menu_36_Click(); })
-        ->fijarChecked(true);
-    crearMenu(Menu_64, Menu_dificultad.get(), QStringLiteral("64 piezas"), [this] { Menu_64_Click(); })
-        ->fijarChecked(false);
-    crearMenu(Menu_121, Menu_dificultad.get(), QStringLiteral("121 piezas GANATE EL CUÑO SORPRESA"),
-              [this] { Menu_121_Click(); })
-        ->fijarChecked(false);
+    crearMenu(Menu_36, Menu_dificultad.get(), QStringLiteral("36 piezas"), [this] {
+        Menu_36_Click();
+    })->fijarChecked(true);
+    crearMenu(Menu_64, Menu_dificultad.get(), QStringLiteral("64 piezas"), [this] {
+        Menu_64_Click();
+    })->fijarChecked(false);
+    crearMenu(Menu_121, Menu_dificultad.get(), QStringLiteral("121 piezas GANATE EL CUÑO SORPRESA"), [this] {
+        Menu_121_Click();
+    })->fijarChecked(false);
     crearMenu(espacio2, Menu_menu.get(), QStringLiteral("-"));
-    crearMenu(Menu_sonido, Menu_menu.get(), QStringLiteral("Sonido"), [this] { Menu_sonido_Click(); })
-        ->fijarChecked(false);
+    crearMenu(Menu_sonido, Menu_menu.get(), QStringLiteral("Sonido"), [this] {
+        Menu_sonido_Click();
+    })->fijarChecked(false);
     crearMenu(espacio4, Menu_menu.get(), QStringLiteral("-"));
     crearMenu(Menu_comenzar, Menu_menu.get(), QStringLiteral("Comenzar"), [this] { Menu_comenzar_Click(); });
     crearMenu(espacio3, Menu_menu.get(), QStringLiteral("-"));
 
     crearMenu(Menu_ayudas, this, QStringLiteral("Ayudas"));
     crearMenu(Menu_muestra, Menu_ayudas.get(), QStringLiteral("Muestra"));
-    crearMenu(Menu_pequeña, Menu_muestra.get(), QStringLiteral("Pequeña"), [this] { Menu_pequeña_Click(); })
-        ->fijarChecked(true);
-    crearMenu(Menu_grande, Menu_muestra.get(), QStringLiteral("Grande"), [this] { Menu_grande_Click(); })
-        ->fijarChecked(false);
-    crearMenu(Menu_distancia, Menu_ayudas.get(), QStringLiteral("Distancia"), [this] { Menu_distancia_Click(); })
-        ->fijarChecked(true);
+    crearMenu(Menu_pequeña, Menu_muestra.get(), QStringLiteral("Pequeña"), [this] {
+        Menu_pequeña_Click();
+    })->fijarChecked(true);
+    crearMenu(Menu_grande, Menu_muestra.get(), QStringLiteral("Grande"), [this] {
+        Menu_grande_Click();
+    })->fijarChecked(false);
+    crearMenu(Menu_distancia, Menu_ayudas.get(), QStringLiteral("Distancia"), [this] {
+        Menu_distancia_Click();
+    })->fijarChecked(true);
 }
 
 // ---- Helpers -----------------------------------------------------------------------------------------------------
@@ -179,8 +185,8 @@ void F_puzzle::Actualiza_entrada() {
 
     ajustarEntrada();
     const bool cromo = Module1().Modo_puzzle >= 3;
-    for (ElementoMenu* m : {Menu_ayudas.get(), Menu_dificultad.get(), Menu_carga.get(), espacio1.get(),
-                            espacio2.get(), espacio3.get()})
+    for (ElementoMenu* m :
+         {Menu_ayudas.get(), Menu_dificultad.get(), Menu_carga.get(), espacio1.get(), espacio2.get(), espacio3.get()})
         m->fijarVisible(!cromo);
     P_barra.setVisible(cromo);
     Timer1->fijarEnabled(cromo);
@@ -217,8 +223,8 @@ void F_puzzle::Repartir() {
     fijarTagCaptura(QString());
     Captura->setVisible(false);
     const uint64_t carga = cargaActual();
-    QCoreApplication::processEvents();   // the events already waiting, once
-    if (!sigueCargada(carga)) return;    // closed meanwhile: nothing left to draw
+    QCoreApplication::processEvents();  // the events already waiting, once
+    if (!sigueCargada(carga)) return;   // closed meanwhile: nothing left to draw
     Cuenta_colocados();
     if (!sigueCargada(carga)) return;
     // Whatever was picked meanwhile came off the old picture: the new board starts with nothing held.
@@ -262,23 +268,23 @@ void F_puzzle::Cuenta_colocados() {
 void F_puzzle::Mira_colocacion() {
     const QString titulo = QStringLiteral("ENHORABUENA");
     switch (puzzle::Mira_colocacion(tablero, Module1().Modo_puzzle)) {
-        case puzzle::Victoria::Ninguna: break;
-        case puzzle::Victoria::Mensaje:
-            MsgBox(QStringLiteral("MUY BIEN, ACABASTE EL PUZZLE"), vbInformation, titulo);
-            break;
-        case puzzle::Victoria::MensajeRegalo:
-            MsgBox(QStringLiteral("MUY BIEN, ACABASTE EL PUZZLE, PREPARATE PARA EL REGALO"), vbInformation, titulo);
-            break;
-        case puzzle::Victoria::Cromo:
-            Timer1->fijarEnabled(false);
-            Dile_codigo();
-            break;
-        case puzzle::Victoria::Cuño:
-            Timer1->fijarEnabled(false);
-            MsgBox(QStringLiteral("MUY BIEN, ACABASTE EL PUZZLE,PREPARATE PARA EL REGALO"), vbInformation, titulo);
-            // Won all the same if the window was closed while the message was up: the opener loads it again.
-            Coge_regalo();
-            break;
+    case puzzle::Victoria::Ninguna: break;
+    case puzzle::Victoria::Mensaje:
+        MsgBox(QStringLiteral("MUY BIEN, ACABASTE EL PUZZLE"), vbInformation, titulo);
+        break;
+    case puzzle::Victoria::MensajeRegalo:
+        MsgBox(QStringLiteral("MUY BIEN, ACABASTE EL PUZZLE, PREPARATE PARA EL REGALO"), vbInformation, titulo);
+        break;
+    case puzzle::Victoria::Cromo:
+        Timer1->fijarEnabled(false);
+        Dile_codigo();
+        break;
+    case puzzle::Victoria::Cuño:
+        Timer1->fijarEnabled(false);
+        MsgBox(QStringLiteral("MUY BIEN, ACABASTE EL PUZZLE,PREPARATE PARA EL REGALO"), vbInformation, titulo);
+        // Won all the same if the window was closed while the message was up: the opener loads it again.
+        Coge_regalo();
+        break;
     }
 }
 
@@ -312,7 +318,7 @@ void F_puzzle::Dsp_MouseUp(int Button, int, double X, double Y) {
     if (Button != vbLeftButton) return;
 
     if (tagCaptura() == Pulsado) {
-        if (tablero.enSuSitio(casilla)) return;   // a piece in place takes nothing: the piece stays held
+        if (tablero.enSuSitio(casilla)) return;  // a piece in place takes nothing: the piece stays held
         if (tablero.Sonido) Beep();
         I_copia->setVisible(false);
         Marca_elegido->setVisible(false);
@@ -330,12 +336,12 @@ void F_puzzle::Dsp_MouseUp(int Button, int, double X, double Y) {
 
         const uint64_t carga = cargaActual();
         Mira_colocacion();
-        if (!sigueCargada(carga)) return;   // closed during a message: its labels are gone
+        if (!sigueCargada(carga)) return;  // closed during a message: its labels are gone
         if (!tablero.Ayuda_distancia) return;
         const puzzle::Ayuda a = puzzle::Ayuda_distancia(tablero, columna, fila);
         L_distancia->fijarCaption(QString::number(a.distancia));
         L_distancia->update();
-        I_ayuda->setPicture(a.horizontal == puzzle::Flecha::Igual     ? I_igual->Picture()
+        I_ayuda->setPicture(a.horizontal == puzzle::Flecha::Igual       ? I_igual->Picture()
                             : a.horizontal == puzzle::Flecha::Izquierda ? I_izquierda->Picture()
                                                                         : I_derecha->Picture());
         I_ayuda2->setPicture(a.vertical == puzzle::Flecha::Igual    ? I_igual->Picture()
@@ -411,7 +417,7 @@ void F_puzzle::Menu_carga_Click() {
         if (!sigueCargada(carga)) return;
         const QString archivo = CommonDialog1.FileName;
         if (archivo.isEmpty()) return;
-        const QImage foto = leerImagen(archivo);   // the old picture stays when this fails
+        const QImage foto = leerImagen(archivo);  // the old picture stays when this fails
         P_entrada->lienzo().setPicture(foto);
         ajustarEntrada();
         Actualiza_entrada();

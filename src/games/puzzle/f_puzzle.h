@@ -71,8 +71,8 @@ public:
 
     plataforma::Control<plataforma::ElementoMenu> Menu_menu{this}, Menu_carga{this}, espacio1{this},
         Menu_dificultad{this}, Menu_36{this}, Menu_64{this}, Menu_121{this}, espacio2{this}, Menu_sonido{this},
-        espacio4{this}, Menu_comenzar{this}, espacio3{this}, Menu_ayudas{this}, Menu_muestra{this},
-        Menu_pequeña{this}, Menu_grande{this}, Menu_distancia{this};
+        espacio4{this}, Menu_comenzar{this}, espacio3{this}, Menu_ayudas{this}, Menu_muestra{this}, Menu_pequeña{this},
+        Menu_grande{this}, Menu_distancia{this};
 
 protected:
     void construir() override;

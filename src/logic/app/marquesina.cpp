@@ -101,8 +101,10 @@ QString Lista_a_texto(const QString& lista) {
         int codigo = 0;
         bool simple = !numero.isEmpty() && numero.size() <= 3;
         for (const QChar d : numero) {
-            if (d < QLatin1Char('0') || d > QLatin1Char('9')) simple = false;
-            else codigo = codigo * 10 + (d.unicode() - u'0');
+            if (d < QLatin1Char('0') || d > QLatin1Char('9'))
+                simple = false;
+            else
+                codigo = codigo * 10 + (d.unicode() - u'0');
         }
         resultado += Chr(simple && codigo <= 255 ? codigo : CByte(Val(numero.toString())));
         inicio = i + 1;

@@ -55,9 +55,7 @@ std::shared_ptr<Lienzo> Matasellos::compartir(const Lienzo& lienzo) const {
     return nullptr;
 }
 
-void Matasellos::usarControles(ControlesMatasellos* controles) {
-    controles_ = controles ? controles : &propios_;
-}
+void Matasellos::usarControles(ControlesMatasellos* controles) { controles_ = controles ? controles : &propios_; }
 
 void Matasellos::Valores_iniciales() {
     Cuño_fijo = true;
@@ -137,8 +135,7 @@ void Matasellos::Carga_cuño() {
     const bool arco = estado_.Arco_personalizado;
     Aro_grueso = arco && (Estilo_cuño == 8 || Estilo_cuño == 9);
     const ClaveEntintado claveEntintado{Picture3.imagen().cacheKey(), modo, tinta};
-    ClaveCuño clave{claveEntintado, arco, arco ? Estilo_cuño : uint8_t{0}, Aro_grueso ? Blanco : tinta, {}, {}, {},
-                    {}};
+    ClaveCuño clave{claveEntintado, arco, arco ? Estilo_cuño : uint8_t{0}, Aro_grueso ? Blanco : tinta, {}, {}, {}, {}};
     if (arco) {
         for (const bool superior : {true, false}) {
             // Any failure ends the text quietly, as on the canvas.
@@ -149,8 +146,8 @@ void Matasellos::Carga_cuño() {
                 auto& glifos = superior ? clave.superior : clave.inferior;
                 glifos.reserve(a.glifos.size());
                 for (const GlifoArco& g : a.glifos)
-                    glifos.push_back({g.caracter, static_cast<int>(redondeoPar(g.x)), static_cast<int>(redondeoPar(g.y)),
-                                      g.escapement});
+                    glifos.push_back({g.caracter, static_cast<int>(redondeoPar(g.x)),
+                                      static_cast<int>(redondeoPar(g.y)), g.escapement});
             } catch (const ErrorPlataforma&) {
             }
         }
@@ -212,14 +209,26 @@ void Matasellos::cargaDirecta() {
 }
 
 void Matasellos::componer(bool brillo) {
-    const ClaveSello clave{Image_carga.Picture().cacheKey(), Picture1.Picture().cacheKey(), X_sello, Y_sello,
-                           Ancho_sello, Alto_sello, Borde_color, Color_borde, Ancho_borde, Borde_perforado,
-                           Picture1.BackColor(), Picture1.DrawMode(), Picture1.DrawWidth(), Picture1.ancho(),
+    const ClaveSello clave{Image_carga.Picture().cacheKey(),
+                           Picture1.Picture().cacheKey(),
+                           X_sello,
+                           Y_sello,
+                           Ancho_sello,
+                           Alto_sello,
+                           Borde_color,
+                           Color_borde,
+                           Ancho_borde,
+                           Borde_perforado,
+                           Picture1.BackColor(),
+                           Picture1.DrawMode(),
+                           Picture1.DrawWidth(),
+                           Picture1.ancho(),
                            Picture1.alto()};
     if (sello_.vale(clave)) {
         if (Picture1.imagen().cacheKey() == compuesto_) {
             // Nothing drew on the composite since the last redraw: only the postmark's patch goes back.
-            Picture1.PaintPicture(sello_.imagen, compuestoX_, compuestoY_, 121, 121, compuestoX_, compuestoY_, 121, 121);
+            Picture1.PaintPicture(sello_.imagen, compuestoX_, compuestoY_, 121, 121, compuestoX_, compuestoY_, 121,
+                                  121);
         } else {
             Picture1.ponerImagen(sello_.imagen);
         }
@@ -339,13 +348,13 @@ void Matasellos::Inserta_sello() {
         // All in the one colour, so the order of the four edges does not matter.
         for (int i = 0; i <= 40; ++i) {
             const int d = 6 * i;
-            Picture1.BoxF(X + d, Y, X + d + 2, Y + 3, hueco);                  // top
+            Picture1.BoxF(X + d, Y, X + d + 2, Y + 3, hueco);  // top
             Picture1.PSet(X + d + 1, Y + 4, hueco);
-            Picture1.BoxF(X + d, Y + H - 4, X + d + 2, Y + H - 1, hueco);      // bottom
+            Picture1.BoxF(X + d, Y + H - 4, X + d + 2, Y + H - 1, hueco);  // bottom
             Picture1.PSet(X + d + 1, Y + H - 5, hueco);
-            Picture1.BoxF(X, Y + d, X + 3, Y + d + 2, hueco);                  // left
+            Picture1.BoxF(X, Y + d, X + 3, Y + d + 2, hueco);  // left
             Picture1.PSet(X + 4, Y + d + 1, hueco);
-            Picture1.BoxF(X + W - 4, Y + d, X + W - 1, Y + d + 2, hueco);      // right
+            Picture1.BoxF(X + W - 4, Y + d, X + W - 1, Y + d + 2, hueco);  // right
             Picture1.PSet(X + W - 5, Y + d + 1, hueco);
         }
     }
@@ -435,12 +444,8 @@ bool Matasellos::trazarEstilo(Lienzo& l, uint8_t estilo, Color tinta) {
         l.Circle(60, 60, 60, tinta);
         l.Circle(60, 60, 48, tinta);
         break;
-    case 2:
-        l.Circle(60, 60, 60, tinta);
-        break;
-    case 3:
-        l.Circle(60, 60, 48, tinta);
-        break;
+    case 2: l.Circle(60, 60, 60, tinta); break;
+    case 3: l.Circle(60, 60, 48, tinta); break;
     case 4:
         l.Circle(60, 60, 60, tinta);
         l.Circle(60, 60, 48, tinta, 5.96902594, 3.45575186);
@@ -475,8 +480,7 @@ bool Matasellos::trazarEstilo(Lienzo& l, uint8_t estilo, Color tinta) {
         l.BoxF(15, 75, 105, 97, tinta);
         l.BoxF(30, 97, 90, 108, tinta);
         return true;
-    default:
-        break;
+    default: break;
     }
     return false;
 }
@@ -532,8 +536,7 @@ namespace {
 // A text the span boxes accept as a number: blanks around a decimal number with an optional sign, point and
 // exponent.
 bool esNumerico(const QString& texto) {
-    static const QRegularExpression numero(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?\\s*$"));
+    static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?\\s*$"));
     return numero.match(texto).hasMatch();
 }
 }  // namespace
@@ -554,8 +557,10 @@ void Matasellos::validarSpan(bool superior) {
     }
     if (!aceptado) {
         const QString digitos = QString::number(span);
-        if (superior) controles_->setText_A(digitos);
-        else controles_->setText_A_2(digitos);
+        if (superior)
+            controles_->setText_A(digitos);
+        else
+            controles_->setText_A_2(digitos);
     }
 }
 
@@ -610,8 +615,8 @@ ArcoTexto Matasellos::Disposicion_arco_inferior() { return disponerArco(false); 
 
 const std::vector<QPoint>& Matasellos::pixelesGlifo(const QString& glifo, const QString& cara, int altura,
                                                     int escapement) {
-    const QString clave = cara + QChar(0x1F) + glifo + QChar(0x1F) + QString::number(altura) + QChar(0x1F) +
-                          QString::number(escapement);
+    const QString clave =
+        cara + QChar(0x1F) + glifo + QChar(0x1F) + QString::number(altura) + QChar(0x1F) + QString::number(escapement);
     auto it = glifos_.find(clave);
     if (it != glifos_.end()) return it->second;
     // A rotated glyph lands on whole pixels relative to its rounded anchor, so its pixels are drawn once on a

@@ -31,14 +31,14 @@
 class ControlesMatasellos {
 public:
     virtual ~ControlesMatasellos() = default;
-    virtual QString Text1() const = 0;      // first centre line
-    virtual QString Text2() const = 0;      // second centre line
-    virtual QString Text_A() const = 0;     // span of the upper arc text, as typed
+    virtual QString Text1() const = 0;   // first centre line
+    virtual QString Text2() const = 0;   // second centre line
+    virtual QString Text_A() const = 0;  // span of the upper arc text, as typed
     virtual void setText_A(const QString& texto) = 0;
-    virtual QString Text_A_2() const = 0;   // span of the lower arc text, as typed
+    virtual QString Text_A_2() const = 0;  // span of the lower arc text, as typed
     virtual void setText_A_2(const QString& texto) = 0;
-    virtual bool Option_Debil() const = 0;  // tone "DEBIL" selected (otherwise "FUERTE")
-    virtual bool CBrillo() const = 0;       // "BRILLO" ticked (or grey: anything but unticked)
+    virtual bool Option_Debil() const = 0;          // tone "DEBIL" selected (otherwise "FUERTE")
+    virtual bool CBrillo() const = 0;               // "BRILLO" ticked (or grey: anything but unticked)
     virtual void Frame5_Visible(bool visible) = 0;  // outer-frame options
     virtual void Frame6_Visible(bool visible) = 0;  // inner-frame options
 };
@@ -110,10 +110,10 @@ struct CajaCodigo {
 // One glyph of an arc text as the layout places it.
 struct GlifoArco {
     QString caracter;
-    float centro = 0;      // angle of the glyph's centre, degrees clockwise from 12 o'clock
-    float angulo = 0;      // anchor angle (the cell's top left corner)
+    float centro = 0;        // angle of the glyph's centre, degrees clockwise from 12 o'clock
+    float angulo = 0;        // anchor angle (the cell's top left corner)
     int16_t escapement = 0;  // tenths of a degree, counterclockwise
-    double x = 0, y = 0;   // anchor point on Picture2
+    double x = 0, y = 0;     // anchor point on Picture2
 };
 
 // The layout of one arc text: face, radius and glyphs (empty when the text is empty).

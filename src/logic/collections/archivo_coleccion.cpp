@@ -17,11 +17,11 @@ namespace {
 using plataforma::ErrorPlataforma;
 namespace errores = plataforma::errores;
 
-constexpr int LadoCuños = 4 * 120;   // four die-stamp tiles a side
-constexpr int PosMarcasCuños = 100;   // mark of item n at 100 + n
-constexpr int PosSemillasCuños = 118; // seed of item n at 118 + n
+constexpr int LadoCuños = 4 * 120;     // four die-stamp tiles a side
+constexpr int PosMarcasCuños = 100;    // mark of item n at 100 + n
+constexpr int PosSemillasCuños = 118;  // seed of item n at 118 + n
 constexpr int MinimoCuños = PosSemillasCuños + 16;
-constexpr int BloqueCromos = 33;      // orientation, 16 marks, 16 seeds
+constexpr int BloqueCromos = 33;  // orientation, 16 marks, 16 seeds
 constexpr int MinimoCromos = BytesCabecera + BloqueCromos;
 constexpr uint8_t NoPoseido = 255;
 constexpr uint8_t Poseido = 254;
@@ -32,9 +32,7 @@ constexpr uint8_t Vertical = 252;
 
 uint8_t byteEn(const QByteArray& d, int64_t posicion) { return static_cast<uint8_t>(d.at(posicion - 1)); }
 
-bool cabeceraDeCuños(const QByteArray& d) {
-    return plataforma::tamañoBmp(d) == QSize(LadoCuños, LadoCuños);
-}
+bool cabeceraDeCuños(const QByteArray& d) { return plataforma::tamañoBmp(d) == QSize(LadoCuños, LadoCuños); }
 
 bool cabeceraDeCromos(const QByteArray& d) { return plataforma::claseImagen(d) == plataforma::ClaseImagen::Jpg; }
 
@@ -167,8 +165,10 @@ ColeccionLeida leerDe(QByteArray&& datos, TipoColeccion tipo, const QString& rut
     c.ruta = ruta;
     BytesCifrados cifrados;
     c.clave = abrirDatos(datos, tipo, ruta, &cifrados);
-    if (tipo == TipoColeccion::Cuños) leerCuños(c, datos);
-    else leerCromos(c, datos);
+    if (tipo == TipoColeccion::Cuños)
+        leerCuños(c, datos);
+    else
+        leerCromos(c, datos);
     llenarCodigos(c);
     cifrados.devolver(datos);
     c.huella.bytes = std::move(datos);

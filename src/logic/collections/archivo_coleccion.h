@@ -49,15 +49,15 @@ bool mismaColeccion(const QByteArray& archivo, const HuellaColeccion& huella, Ti
 // Everything a load reads from a collection file. Elements 1..16 belong to items 1..16; element 0 is unused.
 struct ColeccionLeida {
     TipoColeccion tipo = TipoColeccion::Cuños;
-    QString ruta;                       // the file it was read from (empty when read from memory)
-    QImage imagen;                      // the whole collection picture (I_coleccion), Format_RGB32
-    std::array<bool, 17> poseidos{};    // owned flags
-    std::array<uint8_t, 17> semillas{}; // code seeds as stored
-    std::array<QString, 17> codigos{};  // Codigo_regalo of each item
-    std::array<int32_t, 17> numeros{};  // the numbers V of each item (Numeros_cuños / Numeros_cromos)
-    bool Cromos_horizontales = false;   // cards only: orientation byte 253
+    QString ruta;                        // the file it was read from (empty when read from memory)
+    QImage imagen;                       // the whole collection picture (I_coleccion), Format_RGB32
+    std::array<bool, 17> poseidos{};     // owned flags
+    std::array<uint8_t, 17> semillas{};  // code seeds as stored
+    std::array<QString, 17> codigos{};   // Codigo_regalo of each item
+    std::array<int32_t, 17> numeros{};   // the numbers V of each item (Numeros_cuños / Numeros_cromos)
+    bool Cromos_horizontales = false;    // cards only: orientation byte 253
     ClaveCabecera clave = ClaveCabecera::Personal;
-    HuellaColeccion huella;             // of the bytes as read
+    HuellaColeccion huella;  // of the bytes as read
 };
 
 // Loads a collection file of the kind. Reads the file once into memory and unscrambles it there: the file on

@@ -26,9 +26,7 @@ QString Codigo_regalo(uint8_t semilla, int item) {
     return codigo;
 }
 
-QString Codigo_tecleado_de(const QStringList& cajas) {
-    return plataforma::mayusculasCp1252(cajas.join(QString()));
-}
+QString Codigo_tecleado_de(const QStringList& cajas) { return plataforma::mayusculasCp1252(cajas.join(QString())); }
 
 bool codigoBienFormado(const QString& codigo) {
     if (codigo.size() != 7) return false;

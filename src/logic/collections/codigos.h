@@ -37,8 +37,8 @@ int itemValidado(const QString& codigoTecleado, const std::array<QString, 17>& c
 //   4. the window redraws its checklist view.
 // The mark is written before the flag is set, so that no item shows as owned that its file does not hold: when
 // step 2 raises, nothing has changed in memory or on disk, and the window tells the player.
-// Steps 1 to 3 on the collections' program-wide values: returns n (0 when the code is ignored) having set the owned flag; raises what step 2
-// raises, with the flag unchanged.
+// Steps 1 to 3 on the collections' program-wide values: returns n (0 when the code is ignored) having set the owned
+// flag; raises what step 2 raises, with the flag unchanged.
 int Valida_datos_marca(TipoColeccion tipo, EstadoColecciones& estado);
 
 }  // namespace colecciones

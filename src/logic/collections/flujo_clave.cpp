@@ -43,9 +43,7 @@ plataforma::Generador generadorDeClave(const QString& clave) {
     return *ultimo;
 }
 
-uint8_t byteDe(plataforma::Generador& g) {
-    return static_cast<uint8_t>(plataforma::SorteoDoble(g, 256));
-}
+uint8_t byteDe(plataforma::Generador& g) { return static_cast<uint8_t>(plataforma::SorteoDoble(g, 256)); }
 
 // The shared generator ends where the stream ended.
 void dejarCompartido(const plataforma::Generador& g) { plataforma::generador().fijarEstado(g.estado()); }

@@ -88,8 +88,10 @@ Color colorMarcaCromo(const Lienzo& coleccion, ClaseGenerada clase, int indice) 
     for (int i = 0; i < 68; ++i) {
         const Color c = coleccion.Point(e.x() + linea.x() + i, e.y() + linea.y());
         for (const int v : {plataforma::rojo(c), plataforma::verde(c), plataforma::azul(c)}) {
-            if (v > 127) ++claros;
-            else ++oscuros;
+            if (v > 127)
+                ++claros;
+            else
+                ++oscuros;
         }
     }
     return oscuros > claros ? plataforma::Blanco : plataforma::Negro;

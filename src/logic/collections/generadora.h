@@ -64,9 +64,9 @@ QString textoBotonCrear(ClaseGenerada clase);
 
 // What the save dialog "GUARDAR COLECCION" is set to.
 struct AjustesGuardado {
-    QString DefaultExt;   // "ppw" or "cpw"
-    QString nombre;       // "Coleccion_prueba" or "Coleccion_cuños"
-    QString Filter;       // "Archivos ppw |*.ppw" or "Archivos cpw |*.cpw"
+    QString DefaultExt;  // "ppw" or "cpw"
+    QString nombre;      // "Coleccion_prueba" or "Coleccion_cuños"
+    QString Filter;      // "Archivos ppw |*.ppw" or "Archivos cpw |*.cpw"
 };
 AjustesGuardado ajustesGuardado(ClaseGenerada clase);
 inline const QString TituloGuardar = QStringLiteral("GUARDAR COLECCION");

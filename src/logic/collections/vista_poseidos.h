@@ -39,18 +39,18 @@ struct ResultadoVista {
     // Element i belongs to item i + 1; a null picture for an item not drawn (die stamp 13).
     std::array<QImage, 16> imagenes;
     std::array<QString, 16> ayudas;
-    QString nombre;           // store in Nombre_coleccion_cuños / Nombre_coleccion_cromos
+    QString nombre;              // store in Nombre_coleccion_cuños / Nombre_coleccion_cromos
     bool nombreImpreso = false;  // false: the file name was too short to lose its extension; nothing printed
 };
 
 struct EntradaVista {
     TipoColeccion tipo = TipoColeccion::Cuños;
-    bool horizontales = true;                 // cards: 160 x 120 (true) or 120 x 160
-    QImage coleccion;                         // the whole collection picture (I_coleccion)
-    std::array<bool, 17> poseidos{};          // elements 1..16
+    bool horizontales = true;                     // cards: 160 x 120 (true) or 120 x 160
+    QImage coleccion;                             // the whole collection picture (I_coleccion)
+    std::array<bool, 17> poseidos{};              // elements 1..16
     plataforma::Color tinta = plataforma::Negro;  // Color_tinta
-    QString ruta;                             // the kind's own collection file (its name is printed)
-    std::array<QPoint, 16> esquinas{};        // box corners (Shape1); filled with esquinaCasilla by default
+    QString ruta;                                 // the kind's own collection file (its name is printed)
+    std::array<QPoint, 16> esquinas{};            // box corners (Shape1); filled with esquinaCasilla by default
     EntradaVista();
 };
 

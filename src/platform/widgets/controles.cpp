@@ -22,10 +22,10 @@ namespace plataforma {
 
 int botonDeEvento(Qt::MouseButton b) {
     switch (b) {
-        case Qt::LeftButton: return vbLeftButton;
-        case Qt::RightButton: return vbRightButton;
-        case Qt::MiddleButton: return vbMiddleButton;
-        default: return 0;
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
     }
 }
 
@@ -62,36 +62,36 @@ public:
         const double y = m->position().y();
         const int mayus = mayusculasDeEvento(m->modifiers());
         switch (t) {
-            case QEvent::MouseButtonPress:
-                if (ev->MouseDown) {
-                    const int b = botonDeEvento(m->button());
-                    auto f = ev->MouseDown;
-                    ejecutarManejador([=] { f(b, mayus, x, y); });
-                }
-                break;
-            case QEvent::MouseButtonRelease: {
+        case QEvent::MouseButtonPress:
+            if (ev->MouseDown) {
                 const int b = botonDeEvento(m->button());
-                const bool dentro = w->rect().contains(m->position().toPoint());
-                const bool click = ev->informaClick() && b == vbLeftButton && dentro;
-                QPointer<QWidget> vivo(w);
-                if (ev->MouseUp) {
-                    auto f = ev->MouseUp;
-                    ejecutarManejador([=] { f(b, mayus, x, y); });
-                }
-                if (click && vivo && !w->signalsBlocked() && ev->Click) ejecutarManejador(ev->Click);
-                break;
+                auto f = ev->MouseDown;
+                ejecutarManejador([=] { f(b, mayus, x, y); });
             }
-            case QEvent::MouseMove:
-                if (ev->MouseMove) {
-                    const int b = botonesDeEvento(m->buttons());
-                    auto f = ev->MouseMove;
-                    ejecutarManejador([=] { f(b, mayus, x, y); });
-                }
-                break;
-            case QEvent::MouseButtonDblClick:
-                if (ev->DblClick) ejecutarManejador(ev->DblClick);
-                break;
-            default: break;
+            break;
+        case QEvent::MouseButtonRelease: {
+            const int b = botonDeEvento(m->button());
+            const bool dentro = w->rect().contains(m->position().toPoint());
+            const bool click = ev->informaClick() && b == vbLeftButton && dentro;
+            QPointer<QWidget> vivo(w);
+            if (ev->MouseUp) {
+                auto f = ev->MouseUp;
+                ejecutarManejador([=] { f(b, mayus, x, y); });
+            }
+            if (click && vivo && !w->signalsBlocked() && ev->Click) ejecutarManejador(ev->Click);
+            break;
+        }
+        case QEvent::MouseMove:
+            if (ev->MouseMove) {
+                const int b = botonesDeEvento(m->buttons());
+                auto f = ev->MouseMove;
+                ejecutarManejador([=] { f(b, mayus, x, y); });
+            }
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (ev->DblClick) ejecutarManejador(ev->DblClick);
+            break;
+        default: break;
         }
         return false;
     }
@@ -183,7 +183,8 @@ bool tituloCabe(QWidget* w, const QFont& f) {
         QStyleOptionButton op;
         op.initFrom(b);
         op.text = b->text();
-        const auto elemento = qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+        const auto elemento =
+            qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
         return fm.size(Qt::TextShowMnemonic, b->text()).width() <= b->style()->subElementRect(elemento, &op, b).width();
     }
     auto* l = qobject_cast<QLabel*>(w);
@@ -243,7 +244,9 @@ CuadroTexto::CuadroTexto(QWidget* padre, int x, int y, int ancho, int alto, cons
 }
 
 void CuadroTexto::fijarAlineacion(int a) {
-    setAlignment((a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
+    setAlignment((a == vbRightJustify ? Qt::AlignRight
+                  : a == vbCenter     ? Qt::AlignHCenter
+                                      : Qt::AlignLeft) |
                  Qt::AlignVCenter);
 }
 
@@ -316,8 +319,7 @@ QRect BotonComando::rectanguloTitulo() const {
 
 void BotonComando::paintEvent(QPaintEvent* e) {
     // A caption on one line, or a picture, is drawn by the style as usual.
-    if (!icon().isNull() || text().isEmpty() ||
-        fontMetrics().horizontalAdvance(text()) <= rectanguloTitulo().width()) {
+    if (!icon().isNull() || text().isEmpty() || fontMetrics().horizontalAdvance(text()) <= rectanguloTitulo().width()) {
         QPushButton::paintEvent(e);
         return;
     }
@@ -396,9 +398,9 @@ CasillaVerificacion::CasillaVerificacion(QWidget* padre, int x, int y, int ancho
 
 int CasillaVerificacion::Value() const {
     switch (checkState()) {
-        case Qt::Checked: return vbChecked;
-        case Qt::PartiallyChecked: return vbGrayed;
-        default: return vbUnchecked;
+    case Qt::Checked: return vbChecked;
+    case Qt::PartiallyChecked: return vbGrayed;
+    default: return vbUnchecked;
     }
 }
 
@@ -407,9 +409,7 @@ void CasillaVerificacion::fijarValue(int v) {
     setCheckState(v == vbChecked ? Qt::Checked : v == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
-void CasillaVerificacion::nextCheckState() {
-    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
+void CasillaVerificacion::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
 
 // ---- Label ------------------------------------------------------------------------------------------------------
 
@@ -433,7 +433,9 @@ void Etiqueta::fijarBorde(bool conBorde) {
 }
 
 void Etiqueta::fijarAlineacion(int a) {
-    setAlignment((a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
+    setAlignment((a == vbRightJustify ? Qt::AlignRight
+                  : a == vbCenter     ? Qt::AlignHCenter
+                                      : Qt::AlignLeft) |
                  Qt::AlignTop);
 }
 
@@ -467,17 +469,14 @@ QString ListaSimple::List(int indice) const {
 
 // ---- Scroll bar -------------------------------------------------------------------------------------------------
 
-BarraDesplazamiento::BarraDesplazamiento(QWidget* padre, Qt::Orientation orientacion, int x, int y, int ancho,
-                                         int alto)
+BarraDesplazamiento::BarraDesplazamiento(QWidget* padre, Qt::Orientation orientacion, int x, int y, int ancho, int alto)
     : QScrollBar(orientacion, padre) {
     setGeometry(x, y, ancho, alto);
     setSingleStep(1);
     setPageStep(1);
     aplicarRango();
     vigilarRaton(this, false);
-    connect(this, &QScrollBar::valueChanged, this, [this] {
-        despachar(this, isSliderDown() ? Scroll : Change);
-    });
+    connect(this, &QScrollBar::valueChanged, this, [this] { despachar(this, isSliderDown() ? Scroll : Change); });
     connect(this, &QScrollBar::sliderPressed, this, [this] { alEmpezarArrastre_ = value(); });
     connect(this, &QScrollBar::sliderReleased, this, [this] {
         if (value() != alEmpezarArrastre_) despachar(this, Change);
@@ -522,10 +521,22 @@ Figura::Figura(QWidget* padre, int x, int y, int ancho, int alto, Forma forma) :
     apilarComoLigero(this);
 }
 
-void Figura::fijarForma(Forma f) { forma_ = f; update(); }
-void Figura::fijarColorBorde(Color c) { borde_ = c; update(); }
-void Figura::fijarAnchoBorde(int a) { anchoBorde_ = std::max(1, a); update(); }
-void Figura::fijarColorRelleno(Color c) { colorRelleno_ = c; update(); }
+void Figura::fijarForma(Forma f) {
+    forma_ = f;
+    update();
+}
+void Figura::fijarColorBorde(Color c) {
+    borde_ = c;
+    update();
+}
+void Figura::fijarAnchoBorde(int a) {
+    anchoBorde_ = std::max(1, a);
+    update();
+}
+void Figura::fijarColorRelleno(Color c) {
+    colorRelleno_ = c;
+    update();
+}
 void Figura::rellenar(Color relleno, Color borde) {
     relleno_ = true;
     colorRelleno_ = relleno;
@@ -549,15 +560,15 @@ void Figura::paintEvent(QPaintEvent*) {
     else
         p.setBrush(Qt::NoBrush);
     switch (forma_) {
-        case Ovalo:
-        case Circulo: p.drawEllipse(dentro); break;
-        case RectanguloRedondeado:
-        case CuadradoRedondeado: {
-            const int radio = std::min(dentro.width(), dentro.height()) / 6;
-            p.drawRoundedRect(dentro, radio, radio);
-            break;
-        }
-        default: p.drawRect(dentro); break;
+    case Ovalo:
+    case Circulo: p.drawEllipse(dentro); break;
+    case RectanguloRedondeado:
+    case CuadradoRedondeado: {
+        const int radio = std::min(dentro.width(), dentro.height()) / 6;
+        p.drawRoundedRect(dentro, radio, radio);
+        break;
+    }
+    default: p.drawRect(dentro); break;
     }
 }
 
@@ -577,7 +588,10 @@ void Linea::fijarExtremos(int x1, int y1, int x2, int y2) {
     recolocar();
 }
 
-void Linea::fijarColorBorde(Color c) { color_ = c; update(); }
+void Linea::fijarColorBorde(Color c) {
+    color_ = c;
+    update();
+}
 
 void Linea::fijarAnchoBorde(int a) {
     ancho_ = std::max(1, a);

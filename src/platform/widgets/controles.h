@@ -59,7 +59,7 @@ public:
     ManejadorRaton MouseDown;
     ManejadorRaton MouseUp;
     ManejadorRaton MouseMove;
-    Manejador Click;      // buttons, options and check boxes use it for their own Click as well
+    Manejador Click;  // buttons, options and check boxes use it for their own Click as well
     Manejador DblClick;
 
 protected:
@@ -112,8 +112,8 @@ public:
     // KeyAscii: the typed character's code; set it to 0 to drop the key.
     std::function<void(int& KeyAscii)> KeyPress;
 
-    void fijarAlineacion(int alineacion);      // vbLeftJustify, vbRightJustify, vbCenter
-    void fijarMaxLength(int n);                // 0: no limit
+    void fijarAlineacion(int alineacion);  // vbLeftJustify, vbRightJustify, vbCenter
+    void fijarMaxLength(int n);            // 0: no limit
     void fijarBorde(bool conBorde);
 
 protected:
@@ -133,7 +133,7 @@ public:
     void pulsar();
     // A picture button: the picture fills the face; its tooltip becomes its accessible name when it has no text.
     void fijarImagen(const QImage& imagen);
-    void fijarAyuda(const QString& ayuda);     // ToolTipText
+    void fijarAyuda(const QString& ayuda);  // ToolTipText
     bool wordWrap() const { return true; }
     // Where the caption is drawn, and the flags it is drawn with.
     QRect rectanguloTitulo() const;
@@ -160,7 +160,7 @@ class CasillaVerificacion : public QCheckBox, public EventosRaton {
 public:
     CasillaVerificacion(QWidget* padre, int x, int y, int ancho, int alto, const QString& texto = {});
     int Value() const;
-    void fijarValue(int v);                   // vbUnchecked, vbChecked, vbGrayed
+    void fijarValue(int v);  // vbUnchecked, vbChecked, vbGrayed
 
 protected:
     void nextCheckState() override;
@@ -176,7 +176,7 @@ public:
     void fijarCaption(const QString& t);
     void fijarBorde(bool conBorde);
     void fijarAlineacion(int alineacion);
-    void fijarTransparente(bool t);           // BackStyle 0
+    void fijarTransparente(bool t);  // BackStyle 0
     void fijarColorFondo(Color c);
     void fijarColorTexto(Color c);
 };
@@ -192,7 +192,7 @@ public:
     void Clear() { clear(); }
     int ListCount() const { return count(); }
     QString List(int indice) const;
-    int ListIndex() const { return currentRow(); }      // -1: none
+    int ListIndex() const { return currentRow(); }  // -1: none
 };
 
 // Horizontal or vertical scroll bar with Value, Min, Max, SmallChange and LargeChange. Change runs when the value
@@ -232,7 +232,14 @@ public:
 class Figura : public QWidget {
     Q_OBJECT
 public:
-    enum Forma { Rectangulo = 0, Cuadrado = 1, Ovalo = 2, Circulo = 3, RectanguloRedondeado = 4, CuadradoRedondeado = 5 };
+    enum Forma {
+        Rectangulo = 0,
+        Cuadrado = 1,
+        Ovalo = 2,
+        Circulo = 3,
+        RectanguloRedondeado = 4,
+        CuadradoRedondeado = 5
+    };
     Figura(QWidget* padre, int x, int y, int ancho, int alto, Forma forma = Rectangulo);
     void fijarForma(Forma f);
     void fijarColorBorde(Color c);
@@ -298,7 +305,6 @@ private:
     bool activo_;
 };
 
-
 // Menu item: on the window's menu bar (created with the window) or under another item. A caption "-" makes a
 // separator. Click runs when the item is chosen; an item with sub-items runs it when its menu opens.
 class ElementoMenu : public QObject {
@@ -320,7 +326,7 @@ public:
     void elegir();
 
     QAction* accion() const { return accion_; }
-    QMenu* submenu();                         // created with the first sub-item
+    QMenu* submenu();  // created with the first sub-item
 
 private:
     QAction* accion_ = nullptr;

@@ -48,9 +48,7 @@ CuadroImagen::CuadroImagen(int ancho, int alto, QWidget* padre, Color fondo)
     enlazar();
 }
 
-CuadroImagen::CuadroImagen(Lienzo& externo, QWidget* padre) : SuperficieRaton(padre), lienzo_(&externo) {
-    enlazar();
-}
+CuadroImagen::CuadroImagen(Lienzo& externo, QWidget* padre) : SuperficieRaton(padre), lienzo_(&externo) { enlazar(); }
 
 CuadroImagen::CuadroImagen(std::shared_ptr<Lienzo> compartido, QWidget* padre)
     : SuperficieRaton(padre), compartido_(std::move(compartido)), lienzo_(compartido_.get()) {
@@ -74,9 +72,7 @@ void CuadroImagen::enlazar() {
     ajustarTamaño();
 }
 
-void CuadroImagen::ajustarTamaño() {
-    setFixedSize(lienzo_->ancho() + 2 * margen(), lienzo_->alto() + 2 * margen());
-}
+void CuadroImagen::ajustarTamaño() { setFixedSize(lienzo_->ancho() + 2 * margen(), lienzo_->alto() + 2 * margen()); }
 
 void CuadroImagen::redimensionar(int ancho, int alto) {
     lienzo_->redimensionar(ancho, alto);

@@ -32,15 +32,15 @@ public:
         if (rol != Qt::DisplayRole || !modelo || !indice.isValid()) return QIdentityProxyModel::data(indice, rol);
         const QModelIndex fuente = mapToSource(indice);
         switch (indice.column()) {
-            case ColumnaTamaño:
-                if (modelo->isDir(fuente)) break;
-                return QLocale().formattedDataSize(modelo->size(fuente));
-            case ColumnaFecha: {
-                const QDateTime fecha = modelo->lastModified(fuente);
-                if (!fecha.isValid()) break;
-                return QLocale().toString(fecha, QLocale::ShortFormat);
-            }
-            default: break;
+        case ColumnaTamaño:
+            if (modelo->isDir(fuente)) break;
+            return QLocale().formattedDataSize(modelo->size(fuente));
+        case ColumnaFecha: {
+            const QDateTime fecha = modelo->lastModified(fuente);
+            if (!fecha.isValid()) break;
+            return QLocale().toString(fecha, QLocale::ShortFormat);
+        }
+        default: break;
         }
         return QIdentityProxyModel::data(indice, rol);
     }

@@ -14,8 +14,8 @@ class QFileDialog;
 namespace plataforma {
 
 namespace cdl {
-constexpr int cdlCCRGBInit = 0x1;            // colour dialog: start from Color
-constexpr int cdlOFNOverwritePrompt = 0x2;   // save: ask before overwriting
+constexpr int cdlCCRGBInit = 0x1;           // colour dialog: start from Color
+constexpr int cdlOFNOverwritePrompt = 0x2;  // save: ask before overwriting
 constexpr int cdlOFNPathMustExist = 0x800;
 }  // namespace cdl
 
@@ -24,8 +24,8 @@ struct PeticionDialogo {
     enum Tipo { Abrir, Guardar, ElegirColor };
     Tipo tipo = Abrir;
     QString titulo;
-    QString filtro;                  // "desc|pattern|desc|pattern"
-    int indiceFiltro = 1;            // 1-based
+    QString filtro;        // "desc|pattern|desc|pattern"
+    int indiceFiltro = 1;  // 1-based
     QString nombreArchivo;
     QString extensionDefecto;
     int flags = 0;

@@ -15,12 +15,12 @@ namespace plataforma {
 
 std::vector<int> botonesDeEstilo(int estilo) {
     switch (estilo & 7) {
-        case vbOKCancel: return {vbOK, vbCancel};
-        case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
-        case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
-        case vbYesNo: return {vbYes, vbNo};
-        case vbRetryCancel: return {vbRetry, vbCancel};
-        default: return {vbOK};
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
     }
 }
 
@@ -35,14 +35,14 @@ QString lineas(QString t) {
 
 QMessageBox::StandardButton botonQt(int respuesta) {
     switch (respuesta) {
-        case vbOK: return QMessageBox::Ok;
-        case vbCancel: return QMessageBox::Cancel;
-        case vbAbort: return QMessageBox::Abort;
-        case vbRetry: return QMessageBox::Retry;
-        case vbIgnore: return QMessageBox::Ignore;
-        case vbYes: return QMessageBox::Yes;
-        case vbNo: return QMessageBox::No;
-        default: return QMessageBox::NoButton;
+    case vbOK: return QMessageBox::Ok;
+    case vbCancel: return QMessageBox::Cancel;
+    case vbAbort: return QMessageBox::Abort;
+    case vbRetry: return QMessageBox::Retry;
+    case vbIgnore: return QMessageBox::Ignore;
+    case vbYes: return QMessageBox::Yes;
+    case vbNo: return QMessageBox::No;
+    default: return QMessageBox::NoButton;
     }
 }
 
@@ -62,11 +62,11 @@ public:
         caja.setWindowTitle(titulo);
         caja.setText(lineas(texto));
         switch (estilo & 0x70) {
-            case vbCritical: caja.setIcon(QMessageBox::Critical); break;
-            case vbQuestion: caja.setIcon(QMessageBox::Question); break;
-            case vbExclamation: caja.setIcon(QMessageBox::Warning); break;
-            case vbInformation: caja.setIcon(QMessageBox::Information); break;
-            default: break;
+        case vbCritical: caja.setIcon(QMessageBox::Critical); break;
+        case vbQuestion: caja.setIcon(QMessageBox::Question); break;
+        case vbExclamation: caja.setIcon(QMessageBox::Warning); break;
+        case vbInformation: caja.setIcon(QMessageBox::Information); break;
+        default: break;
         }
         const std::vector<int> botones = botonesDeEstilo(estilo);
         for (int b : botones) caja.addButton(botonQt(b));
@@ -111,9 +111,7 @@ std::shared_ptr<Dialogos>& actuales() {
 
 Dialogos& dialogos() { return *actuales(); }
 
-void fijarDialogos(std::shared_ptr<Dialogos> d) {
-    actuales() = d ? std::move(d) : std::make_shared<DialogosQt>();
-}
+void fijarDialogos(std::shared_ptr<Dialogos> d) { actuales() = d ? std::move(d) : std::make_shared<DialogosQt>(); }
 
 int MsgBox(const QString& texto, int estilo, const QString& titulo) {
     BucleAnidado anidado;

@@ -9,13 +9,12 @@
 
 namespace plataforma {
 
-Diseño px(int x, int y, int ancho, int alto, const QString& titulo, const QString& ayuda, std::optional<Fuente> fuente) {
+Diseño px(int x, int y, int ancho, int alto, const QString& titulo, const QString& ayuda,
+          std::optional<Fuente> fuente) {
     return Diseño{x, y, ancho, alto, titulo, ayuda, std::move(fuente)};
 }
 
-void fijarFuente(QWidget* control, const Fuente& f) {
-    fijarFuente(control, f.familia, f.puntos, f.negrita, f.cursiva);
-}
+void fijarFuente(QWidget* control, const Fuente& f) { fijarFuente(control, f.familia, f.puntos, f.negrita, f.cursiva); }
 
 void aplicarDiseño(QWidget* control, const Diseño& d) {
     control->setGeometry(d.izquierda, d.arriba, d.ancho, d.alto);
@@ -69,8 +68,7 @@ ElementoMenu* crearMenu(Control<ElementoMenu>& elemento, Ventana* ventana, const
     return crearMenuEn(elemento, ventana, caption, std::move(click));
 }
 
-ElementoMenu* crearMenu(Control<ElementoMenu>& elemento, ElementoMenu* padre, const QString& caption,
-                        Manejador click) {
+ElementoMenu* crearMenu(Control<ElementoMenu>& elemento, ElementoMenu* padre, const QString& caption, Manejador click) {
     return crearMenuEn(elemento, padre, caption, std::move(click));
 }
 

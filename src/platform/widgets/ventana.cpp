@@ -235,8 +235,7 @@ void Ventana::mostrarModal() {
         QEventLoop bucle;
         buclesModales_.push_back(&bucle);
         bucle.exec(QEventLoop::DialogExec);
-        buclesModales_.erase(std::remove(buclesModales_.begin(), buclesModales_.end(), &bucle),
-                             buclesModales_.end());
+        buclesModales_.erase(std::remove(buclesModales_.begin(), buclesModales_.end(), &bucle), buclesModales_.end());
     }
     if (sigueCargada(esta)) {
         if (marco_->isVisible()) marco_->hide();

@@ -167,9 +167,18 @@ public:
         if (elementos_.empty()) asegurar();
         return elementos_.count(indice) != 0;
     }
-    int LBound() const { if (elementos_.empty()) asegurar(); return elementos_.empty() ? 0 : elementos_.begin()->first; }
-    int UBound() const { if (elementos_.empty()) asegurar(); return elementos_.empty() ? -1 : elementos_.rbegin()->first; }
-    int cantidad() const { if (elementos_.empty()) asegurar(); return static_cast<int>(elementos_.size()); }
+    int LBound() const {
+        if (elementos_.empty()) asegurar();
+        return elementos_.empty() ? 0 : elementos_.begin()->first;
+    }
+    int UBound() const {
+        if (elementos_.empty()) asegurar();
+        return elementos_.empty() ? -1 : elementos_.rbegin()->first;
+    }
+    int cantidad() const {
+        if (elementos_.empty()) asegurar();
+        return static_cast<int>(elementos_.size());
+    }
     T* siCargada(int indice) const {
         auto it = elementos_.find(indice);
         return it == elementos_.end() ? nullptr : it->second;
@@ -194,25 +203,25 @@ public:
     QString nombre() const { return nombre_; }
 
     // Life cycle.
-    void cargar();                      // builds the controls and runs Form_Load; nothing when loaded already
-    void descargar();                   // QueryUnload, Unload, then the controls go; nothing when not loaded
+    void cargar();     // builds the controls and runs Form_Load; nothing when loaded already
+    void descargar();  // QueryUnload, Unload, then the controls go; nothing when not loaded
     bool estaCargada() const;
-    bool asegurarCargada();             // loads when needed; false when the load was refused (shutting down)
+    bool asegurarCargada();  // loads when needed; false when the load was refused (shutting down)
     // A number that changes at every load (0 while not loaded). A handler that waited in a nested loop compares
     // it with the value it saw before to know whether its window was unloaded meanwhile.
     uint64_t cargaActual() const;
     bool sigueCargada(uint64_t carga) const { return carga != 0 && carga == cargaActual(); }
 
     // Showing.
-    void mostrar();                     // modeless: visible, the caller goes on at once
-    void mostrarModal();                // returns when the window is hidden or unloaded
-    void ocultar();                     // loads it hidden when not loaded
+    void mostrar();       // modeless: visible, the caller goes on at once
+    void mostrarModal();  // returns when the window is hidden or unloaded
+    void ocultar();       // loads it hidden when not loaded
     void traerAlFrente();
     void estadoNormal();
     EstadoVentana estado() const;
     void fijarEstado(EstadoVentana e);
     bool esVisible() const;
-    bool esModal() const;               // being shown by mostrarModal now
+    bool esModal() const;  // being shown by mostrarModal now
 
     // Caption and geometry (pixels). These load the window.
     QString titulo();
@@ -226,7 +235,7 @@ public:
     int ancho();
     int alto();
     void mover(int izquierda, int arriba);
-    void centrar();                     // centres the outer frame on the screen
+    void centrar();  // centres the outer frame on the screen
     void fijarColorFondo(Color c);
     Color colorFondo();
 
@@ -241,7 +250,7 @@ public:
     // Shutdown: once begun, implicit loads are refused (the registry sets it when the main window closes).
     static void empezarCierre();
     static bool cierreEmpezado();
-    static void reiniciarCierre();      // tests
+    static void reiniciarCierre();  // tests
     // Every window object alive, in creation order.
     static std::vector<Ventana*> todas();
 

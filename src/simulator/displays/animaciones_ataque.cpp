@@ -18,17 +18,13 @@ using plataforma::redondeoPar;
 
 namespace {
 
-void Punto(plataforma::Lienzo& l, double x, double y) {
-    l.Circle(x, y, 1, Color_cargas);
-}
+void Punto(plataforma::Lienzo& l, double x, double y) { l.Circle(x, y, 1, Color_cargas); }
 
 void Barco(const Ganchos& g, float x, float y, float tam, uint8_t clase, Color c) {
     if (g.barco) g.barco(x, y, tam, clase, c);
 }
 
-double Rad(double grados) {
-    return grados * std::numbers::pi / 180.0;
-}
+double Rad(double grados) { return grados * std::numbers::pi / 180.0; }
 
 }  // namespace
 

@@ -35,7 +35,7 @@ struct Ganchos {
 // Where each frame left the charge (what the tests follow).
 struct Recorrido {
     std::vector<Punto_f> carga;
-    float objetivo = 0.0f;   // the target row t of the sinking charge
+    float objetivo = 0.0f;  // the target row t of the sinking charge
     int cuadros = 0;
 };
 

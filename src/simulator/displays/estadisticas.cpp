@@ -15,7 +15,7 @@ QString Texto_tiempo(double minutos) {
     const double redondeado = plataforma::redondeoPar(minutos);
     const long long horas = static_cast<long long>(std::floor(redondeado / 60.0));
     long long resto = static_cast<long long>(plataforma::redondeoPar(minutos - 60.0 * static_cast<double>(horas)));
-    if (resto < 0) resto = 0;   // -0.4 rounds to a nought, never to a minus sign
+    if (resto < 0) resto = 0;  // -0.4 rounds to a nought, never to a minus sign
     return QString::number(horas) + QStringLiteral(" :") + QStringLiteral("%1").arg(resto, 2, 10, QLatin1Char('0'));
 }
 

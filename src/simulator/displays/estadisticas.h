@@ -17,12 +17,12 @@ namespace simulador::estadisticas {
 
 // The figures the screen shows, worked out from the counters.
 struct Cifras {
-    int P1 = 0;            // % of torpedoes that hit
-    int P2 = 0;            // % of the time on the surface
-    int Sumergido = 100;   // shown as "% Sumergido": 100 - P2
+    int P1 = 0;           // % of torpedoes that hit
+    int P2 = 0;           // % of the time on the surface
+    int Sumergido = 100;  // shown as "% Sumergido": 100 - P2
     long long Millas_emergidas = 0, Millas_sumergidas = 0;
-    int P3 = 0;            // % of the distance on the surface
-    QString Tiempo_emergido, Tiempo_sumergido;   // "H :MM"
+    int P3 = 0;                                 // % of the distance on the surface
+    QString Tiempo_emergido, Tiempo_sumergido;  // "H :MM"
 };
 Cifras Calcula(const Modulo_K5193& m);
 

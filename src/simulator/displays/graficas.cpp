@@ -26,13 +26,9 @@ void Marca(plataforma::Lienzo& l, float x, float y, plataforma::Color relleno) {
 
 }  // namespace
 
-double Carta_x(float x) {
-    return static_cast<double>(x * Escala) + 64.0;
-}
+double Carta_x(float x) { return static_cast<double>(x * Escala) + 64.0; }
 
-double Carta_y(float y) {
-    return static_cast<double>(y * Escala);
-}
+double Carta_y(float y) { return static_cast<double>(y * Escala); }
 
 void Dibuja_recorrido(plataforma::Lienzo& l, const Modulo_K5193& m, const Ventana_K5193& v) {
     l.setBackColor(RGB(180, 163, 244));
@@ -69,8 +65,7 @@ void Dibuja_profundidades(plataforma::Lienzo& l, const Modulo_K5193& m) {
     l.Cls();
     Caja_llena(l, 0, 0, AnchoPantalla, 24, RGB(0, 255, 255));
     auto y = [&m](int k) { return 25.0 + m.Recorrido_profundidad[k] * 200.0 / 290.0; };
-    for (int k = 1; k < Tam_recorrido; ++k)
-        l.Line(4.7 * (k - 1), y(k), 4.7 * k, y(k + 1), RGB(255, 255, 0));
+    for (int k = 1; k < Tam_recorrido; ++k) l.Line(4.7 * (k - 1), y(k), 4.7 * k, y(k + 1), RGB(255, 255, 0));
 }
 
 }  // namespace simulador::graficas

@@ -37,8 +37,8 @@ std::vector<Tramo> tramos_casco() {
     static const int alto_casco[10][2] = {{237, 415}, {238, 415}, {239, 414}, {240, 414}, {241, 413},
                                           {242, 412}, {243, 411}, {244, 409}, {245, 407}, {246, 404}};
     for (int k = 0; k < 10; ++k) t.push_back({159 - k, alto_casco[k][0], alto_casco[k][1]});
-    for (int y = 134; y <= 149; ++y) t.push_back({y, 298 + (149 - y) / 4, 336});   // the sail, its back sloping
-    for (int y = 120; y <= 133; ++y) t.push_back({y, 318, 319});                    // the periscope mast
+    for (int y = 134; y <= 149; ++y) t.push_back({y, 298 + (149 - y) / 4, 336});  // the sail, its back sloping
+    for (int y = 120; y <= 133; ++y) t.push_back({y, 318, 319});                  // the periscope mast
     return t;
 }
 

@@ -18,7 +18,7 @@
 
 namespace simulador::imagenes_danos {
 
-using pantallas::Gris_aguas;   // the screen clears to the picture's own grey
+using pantallas::Gris_aguas;  // the screen clears to the picture's own grey
 constexpr plataforma::Color Color_casco = plataforma::RGB(0, 0, 0);
 constexpr QPoint Centro_bomba{273, 46};
 // The rim of the dial, between these radii (the needle is 25 long and reaches its inner edge).

@@ -3,7 +3,7 @@
 // start, how long it took and the mission's secret word. Drawing only; the window hands the picture to the
 // postmark designer.
 #include "platform/lienzo.h"
-#include "simulator/engine/fachada.h"   // Cuadro_de: the engine draws the tile
+#include "simulator/engine/fachada.h"  // Cuadro_de: the engine draws the tile
 
 #include <QString>
 #include <cstdint>

@@ -51,9 +51,7 @@ void texto_centrado(QPainter& p, const QPointF& centro, const QString& t, int pu
     p.drawText(r, Qt::AlignCenter, t);
 }
 
-void linea(plataforma::Lienzo& l, const Segmento& s, plataforma::Color c) {
-    l.Line(s.x1, s.y1, s.x2, s.y2, c);
-}
+void linea(plataforma::Lienzo& l, const Segmento& s, plataforma::Color c) { l.Line(s.x1, s.y1, s.x2, s.y2, c); }
 
 }  // namespace
 
@@ -66,17 +64,11 @@ Segmento Aguja_esfera(float l, float t, float w, float h, float angulo, float k)
 Segmento Aguja_rumbo(float rumbo) { return Aguja_esfera(0, 0, 63, 63, rumbo, 2.4f); }
 Segmento Aguja_vista(float demora_vista) { return Aguja_esfera(0, 0, 63, 63, demora_vista, 2.5f); }
 
-float Angulo_manometro(float profundidad) {
-    return profundidad * 315.0f / 280.0f - 157.5f;
-}
+float Angulo_manometro(float profundidad) { return profundidad * 315.0f / 280.0f - 157.5f; }
 
-Segmento Aguja_manometro(float profundidad) {
-    return Aguja_esfera(0, 0, 64, 64, Angulo_manometro(profundidad), 2.4f);
-}
+Segmento Aguja_manometro(float profundidad) { return Aguja_esfera(0, 0, 64, 64, Angulo_manometro(profundidad), 2.4f); }
 
-QString Texto_rumbo(float rumbo) {
-    return QString::number(static_cast<int>(std::floor(rumbo)));
-}
+QString Texto_rumbo(float rumbo) { return QString::number(static_cast<int>(std::floor(rumbo))); }
 
 QString Texto_profundidad(float profundidad) {
     return QString::number(static_cast<int>(std::floor(profundidad / 2.0f)));
@@ -142,8 +134,8 @@ QImage dibuja_manometro(bool rota) {
         texto_centrado(p, {32, 22}, QStringLiteral("PRF"), 6);
         texto_centrado(p, {32, 44}, QStringLiteral("M"), 6);
         const Segmento p11 = Aguja_manometro(22.0f);
-        texto_centrado(p, {p11.x1 + (p11.x2 - p11.x1) * 0.45f, p11.y1 + (p11.y2 - p11.y1) * 0.45f},
-                       QStringLiteral("P"), 6);
+        texto_centrado(p, {p11.x1 + (p11.x2 - p11.x1) * 0.45f, p11.y1 + (p11.y2 - p11.y1) * 0.45f}, QStringLiteral("P"),
+                       6);
         // The red mark near the end of the scale: the hull gives way just beyond.
         const Segmento fin = Aguja_manometro(284.0f);
         p.setPen(QPen(RojoBorde, 3));
@@ -162,8 +154,9 @@ QImage dibuja_indicador(int instrumento, bool rota) {
             p.setPen(QPen(k == 0 ? RojoBorde : Blanco, 1));
             p.drawLine(QPointF(s.x1 + dx * 0.8f, s.y1 + dy * 0.8f), QPointF(s.x2, s.y2));
         }
-        const QString letra = instrumento == 5 ? QStringLiteral("BAT") : instrumento == 4 ? QStringLiteral("O2")
-                                                                                        : QStringLiteral("FUEL");
+        const QString letra = instrumento == 5   ? QStringLiteral("BAT")
+                              : instrumento == 4 ? QStringLiteral("O2")
+                                                 : QStringLiteral("FUEL");
         texto_centrado(p, {24, 36}, letra, 7);
     });
 }

@@ -37,8 +37,8 @@ Segmento Aguja_indicador(float valor);
 Segmento Aguja_amperimetro(float valor);
 
 // Dial pictures, sound or cracked, each painted once for the run: a needle moved on a tick only copies its dial.
-const QImage& M_brujula(bool rota = false);      // 33 x 33
-const QImage& M_manometro(bool rota = false);    // 64 x 64
+const QImage& M_brujula(bool rota = false);    // 33 x 33
+const QImage& M_manometro(bool rota = false);  // 64 x 64
 // 53 x 53 faces of the gauges of instrument 5 (M_baterias), 4 (M_oxigeno) and 6 (M_fuel).
 const QImage& M_indicador(int instrumento, bool rota = false);
 const QImage& I_amperimetro(bool rota = false);  // 45 x 35, shown stretched over 77 x 59

@@ -43,8 +43,7 @@ public:
     void barco(const Unidad_enemiga& e) {
         punto(e.Pos_x, e.Pos_y, 2, Color_barco);
         const double sx = x(e.Pos_x), sy = y(e.Pos_y);
-        p_.Line(sx, sy, sx - 6.0 * Seno_grados(e.Rumbo_actual), sy + 6.0 * Coseno_grados(e.Rumbo_actual),
-                Color_barco);
+        p_.Line(sx, sy, sx - 6.0 * Seno_grados(e.Rumbo_actual), sy + 6.0 * Coseno_grados(e.Rumbo_actual), Color_barco);
     }
     void avion(const Unidad_enemiga& a, float alcance) {
         if (a.Estado_avion != 0 && a.Avion_activo && a.Distancia_sub < alcance) punto(a.Pos_x, a.Pos_y, 1, Color_avion);

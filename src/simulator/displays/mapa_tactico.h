@@ -17,7 +17,7 @@ struct Ventana_K5193;
 
 namespace simulador::mapa {
 
-constexpr int Centro_x = 211;   // where the boat is drawn
+constexpr int Centro_x = 211;  // where the boat is drawn
 constexpr int Centro_y = 112;
 
 constexpr plataforma::Color Color_mar = plataforma::RGB(0, 0, 255);

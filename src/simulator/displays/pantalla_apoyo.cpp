@@ -15,34 +15,21 @@ using recursos::simulador::AnchoPantalla;
 Controles_visibles Controles_de_pantalla(int n, bool vista_al_rumbo) {
     Controles_visibles v;
     switch (n) {
-    case 2:
-        v.set(B_sonar);
-        break;
+    case 2: v.set(B_sonar); break;
     case 3:
         v.set(B_seguimientos);
         if (!vista_al_rumbo) v.set(B_dch).set(B_izq);
         break;
-    case 4:
-        v.set(B_bateria).set(P_amperimetro);
-        break;
-    case 5:
-        v.set(B_prioridad).set(L_prioridad).set(L_alarma);
-        break;
-    case 6:
-        v.set(B_bomba_agua).set(B_Bomba_M).set(L_bomba);
-        break;
-    case 10:
-        v.set(List1);
-        break;
+    case 4: v.set(B_bateria).set(P_amperimetro); break;
+    case 5: v.set(B_prioridad).set(L_prioridad).set(L_alarma); break;
+    case 6: v.set(B_bomba_agua).set(B_Bomba_M).set(L_bomba); break;
+    case 10: v.set(List1); break;
     case 12:
         // The torpedo room always offers both bearing buttons, whatever the view follows.
         v.set(B_seguimientos).set(B_dch).set(B_izq).set(B_Torpr).set(B_Torpo).set(B_TDest).set(B_TCruce).set(B_TAcora);
         break;
-    case 13:
-        v.set(Texto_impresora);
-        break;
-    default:
-        break;
+    case 13: v.set(Texto_impresora); break;
+    default: break;
     }
     return v;
 }
@@ -54,9 +41,9 @@ Fondo_pantalla Fondo_de(int n) {
 }
 
 QString Ayuda_boton(int k) {
-    static const std::array<const char*, 13> ayudas = {"Mapa",  "Sonar",    "Periscopio",   "Baterias", "Alarmas",
-                                                       "Aguas", "Recorrido", "Profundidades", "Radio",   "Hundidos",
-                                                       "Estadísticas", "Torpedos", "Libro"};
+    static const std::array<const char*, 13> ayudas = {
+        "Mapa",          "Sonar", "Periscopio", "Baterias",     "Alarmas",  "Aguas", "Recorrido",
+        "Profundidades", "Radio", "Hundidos",   "Estadísticas", "Torpedos", "Libro"};
     if (k < 0 || k > 12) return {};
     return QString::fromUtf8(ayudas[static_cast<size_t>(k)]);
 }

@@ -3,7 +3,7 @@
 // is its background, the side view's seabed band and where the periscope's horizon starts. The window applies
 // them to its controls; the tests read them directly.
 #include "platform/color.h"
-#include "simulator/engine/estado.h"   // Pantalla_definida, Horizonte_inicial: the engine applies them on entry
+#include "simulator/engine/estado.h"  // Pantalla_definida, Horizonte_inicial: the engine applies them on entry
 
 #include <QString>
 #include <bitset>
@@ -27,11 +27,11 @@ enum Control_apoyo : uint8_t {
     B_izq,
     B_dch,
     B_sonar,
-    B_bateria,         // the nine battery buttons together
+    B_bateria,  // the nine battery buttons together
     P_amperimetro,
     B_prioridad,
-    L_prioridad,       // the twelve priority labels together
-    L_alarma,          // the twelve alarm labels together
+    L_prioridad,  // the twelve priority labels together
+    L_alarma,     // the twelve alarm labels together
     B_bomba_agua,
     B_Bomba_M,
     L_bomba,

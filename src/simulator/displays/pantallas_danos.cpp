@@ -102,8 +102,11 @@ void Pinta_aguas(plataforma::Lienzo& lienzo, const Modulo_K5193& m, const Ventan
         static const struct {
             float umbral;
             const char* texto;
-        } avisos[5] = {{40.0f, "AGUA EN SONAR"},   {50.0f, "AGUA EN TIMON"},  {55.0f, "AGUA EN MAQUIN."},
-                       {60.0f, "AGUA EN HIDROF."}, {78.0f, "AGUA EN BATT."}};
+        } avisos[5] = {{40.0f, "AGUA EN SONAR"},
+                       {50.0f, "AGUA EN TIMON"},
+                       {55.0f, "AGUA EN MAQUIN."},
+                       {60.0f, "AGUA EN HIDROF."},
+                       {78.0f, "AGUA EN BATT."}};
         lienzo.setForeColor(RGB(255, 0, 0));
         lienzo.setFontSize(8);
         lienzo.setCurrentY(20);

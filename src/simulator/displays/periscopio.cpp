@@ -194,8 +194,8 @@ void Dibuja_periscopio(plataforma::Lienzo& p, const Modulo_K5193& m) {
     p.Cls();
 }
 
-Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, const Modulo_K5193& m,
-                         const Ventana_K5193& v, Memoria_periscopio& s) {
+Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, const Modulo_K5193& m, const Ventana_K5193& v,
+                         Memoria_periscopio& s) {
     Resultado r;
     if (Vista_inutil(m, v)) return r;
     r.dibujada = true;

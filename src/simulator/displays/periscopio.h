@@ -87,17 +87,17 @@ QString Texto_marcha(const Unidad_enemiga& u);
 
 // What one drawing found.
 struct Resultado {
-    bool dibujada = false;   // false: the view cannot be used, nothing drawn
+    bool dibujada = false;  // false: the view cannot be used, nothing drawn
     int horizonte = 0;
     Blanco blanco;
-    bool piloto = false;     // the lamp: some ship afloat or sinking has a firing solution
+    bool piloto = false;  // the lamp: some ship afloat or sinking has a firing solution
 };
 
 // The frame: the surface cleared to the sea's colour.
 void Dibuja_periscopio(plataforma::Lienzo& p, const Modulo_K5193& m);
 // The whole view, in the order its parts overlap. Writes the ships' sight marks and the coast probe into the
 // view's memory; the game state is only read.
-Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, const Modulo_K5193& m,
-                         const Ventana_K5193& v, Memoria_periscopio& s);
+Resultado Ver_periscopio(plataforma::Lienzo& p, plataforma::Generador& g, const Modulo_K5193& m, const Ventana_K5193& v,
+                         Memoria_periscopio& s);
 
 }  // namespace simulador::periscopio

@@ -69,16 +69,20 @@ Caras_blanco Ver_Ptorpedos(plataforma::Lienzo& p, const Modulo_K5193& m, const V
 
     for (int t = 1; t <= 6; ++t) {
         numero(t, 400, (t - 1) * 18 + 11);
-        if (v.Tubos_proa[t].Estado_tubo == 2) torpedo(img::Imagen_TipoPr(v.Tubos_proa[t].Tipo_torpedo), 360, (t - 1) * 18 + 14);
+        if (v.Tubos_proa[t].Estado_tubo == 2)
+            torpedo(img::Imagen_TipoPr(v.Tubos_proa[t].Tipo_torpedo), 360, (t - 1) * 18 + 14);
     }
     for (int t = 7; t <= 12; ++t)
-        if (v.Tubos_proa[t].Estado_tubo == 2) torpedo(img::Imagen_TipoPr(v.Tubos_proa[t].Tipo_torpedo), 310, (t - 7) * 18 + 14);
+        if (v.Tubos_proa[t].Estado_tubo == 2)
+            torpedo(img::Imagen_TipoPr(v.Tubos_proa[t].Tipo_torpedo), 310, (t - 7) * 18 + 14);
     for (int t = 1; t <= 4; ++t) {
         numero(t + 6, 5, (t - 1) * 18 + 29);
-        if (v.Tubos_popa[t].Estado_tubo == 2) torpedo(img::Imagen_TipoPo(v.Tubos_popa[t].Tipo_torpedo), 30, (t - 1) * 18 + 32);
+        if (v.Tubos_popa[t].Estado_tubo == 2)
+            torpedo(img::Imagen_TipoPo(v.Tubos_popa[t].Tipo_torpedo), 30, (t - 1) * 18 + 32);
     }
     for (int t = 5; t <= 8; ++t)
-        if (v.Tubos_popa[t].Estado_tubo == 2) torpedo(img::Imagen_TipoPo(v.Tubos_popa[t].Tipo_torpedo), 80, (t - 5) * 18 + 32);
+        if (v.Tubos_popa[t].Estado_tubo == 2)
+            torpedo(img::Imagen_TipoPo(v.Tubos_popa[t].Tipo_torpedo), 80, (t - 5) * 18 + 32);
 
     p.setFillColor(Rojo);
     p.setFillStyle(plataforma::rellenos::Solido);

@@ -17,7 +17,7 @@ class Lienzo;
 
 namespace simulador::sala_torpedos {
 
-using recursos::simulador::Verde_sala;   // the rooms' floor on screen 12, under the torpedo pictures
+using recursos::simulador::Verde_sala;  // the rooms' floor on screen 12, under the torpedo pictures
 
 // ---- Lamps of the main panel (Frame_pr, Frame_po), 17 x 17 circles
 // Empty and running black, reloading green, loaded red.

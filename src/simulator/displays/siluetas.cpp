@@ -17,14 +17,11 @@ struct Tabla_vista {
     std::array<Primitiva_silueta, 11> p;
 };
 
-constexpr Primitiva_silueta B(int a, int b, int c, int d) {
-    return {'B', int8_t(a), int8_t(b), int8_t(c), int8_t(d)};
-}
-constexpr Primitiva_silueta L(int a, int b, int c, int d) {
-    return {'L', int8_t(a), int8_t(b), int8_t(c), int8_t(d)};
-}
+constexpr Primitiva_silueta B(int a, int b, int c, int d) { return {'B', int8_t(a), int8_t(b), int8_t(c), int8_t(d)}; }
+constexpr Primitiva_silueta L(int a, int b, int c, int d) { return {'L', int8_t(a), int8_t(b), int8_t(c), int8_t(d)}; }
 constexpr Primitiva_silueta C(int c, int d) { return {'C', 0, 0, int8_t(c), int8_t(d)}; }
 
+// clang-format off
 // The outlines, view by view (index 0 unused), each in the order its steps are drawn.
 constexpr Tabla_vista Vistas_destructor[11] = {
     {},
@@ -133,6 +130,7 @@ constexpr uint8_t Vistas_por_sector[17][2] = {
     {0, 0}, {1, 1}, {2, 7}, {3, 8}, {4, 9}, {5, 10}, {4, 9}, {3, 8}, {2, 7},
     {6, 6}, {7, 2}, {8, 3}, {9, 4}, {10, 5}, {9, 4}, {8, 3}, {7, 2},
 };
+// clang-format on
 
 void Dibuja_vista(plataforma::Lienzo& p, std::span<const Primitiva_silueta> pasos, int16_t x, int16_t y0, float s,
                   Color color) {
@@ -193,9 +191,18 @@ uint8_t Vista_silueta(float rumbo, float demora) {
 Chispas_fuego Chispas_de(uint8_t clase, float s) {
     float ancho = 0.0f, alto = 0.0f;
     switch (clase) {
-    case Clase_destructor: ancho = 3.0f * s; alto = 4.0f * s; break;
-    case Clase_crucero: ancho = 6.0f * s; alto = 5.0f * s; break;
-    case Clase_acorazado: ancho = 7.0f * s; alto = 6.0f * s; break;
+    case Clase_destructor:
+        ancho = 3.0f * s;
+        alto = 4.0f * s;
+        break;
+    case Clase_crucero:
+        ancho = 6.0f * s;
+        alto = 5.0f * s;
+        break;
+    case Clase_acorazado:
+        ancho = 7.0f * s;
+        alto = 6.0f * s;
+        break;
     default: return {};
     }
     Chispas_fuego f;

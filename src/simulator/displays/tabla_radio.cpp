@@ -20,13 +20,9 @@ QString Con_ceros(int valor, int cifras) {
     return valor < 0 ? QLatin1Char('-') + cuerpo : cuerpo;
 }
 
-QString Sin_ceros(int valor) {
-    return valor == 0 ? QString() : QString::number(valor);
-}
+QString Sin_ceros(int valor) { return valor == 0 ? QString() : QString::number(valor); }
 
-bool Fila_hundida(const Unidad_enemiga& e) {
-    return Hundido(e);
-}
+bool Fila_hundida(const Unidad_enemiga& e) { return Hundido(e); }
 
 namespace {
 
@@ -52,7 +48,7 @@ void Dibuja_radio(plataforma::Lienzo& l, std::vector<Texto_impreso>* registro) {
         const char* texto;
     };
     static constexpr Cabecera cabeceras[] = {{90, "NOMBRE"}, {170, "TONS"}, {220, "DIST."}, {260, "CX"},
-                                             {300, "CY"},     {335, "VEL"},  {376, "RUMBO"}};
+                                             {300, "CY"},    {335, "VEL"},  {376, "RUMBO"}};
     for (const Cabecera& c : cabeceras) Imprime(l, c.x, 30, QString::fromLatin1(c.texto), Verde, registro);
 }
 

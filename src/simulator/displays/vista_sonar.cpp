@@ -16,8 +16,8 @@ using plataforma::RGB;
 
 namespace {
 
-constexpr int Ancho_columna = 42;     // one sample a column, 8 columns over x 0..336
-constexpr int Alto_nivel = 27;        // rows per bottom level; level L's top is at 25 + 27 L
+constexpr int Ancho_columna = 42;  // one sample a column, 8 columns over x 0..336
+constexpr int Alto_nivel = 27;     // rows per bottom level; level L's top is at 25 + 27 L
 constexpr int Linea_superficie = 25;
 
 constexpr int Instrumento_manometro = 1;
@@ -60,8 +60,7 @@ int Fila_quilla(float profundidad) {
     return static_cast<int>(plataforma::redondeoPar(static_cast<double>(profundidad) * 27.0 / 38.0 + 24.0));
 }
 
-void Pinta_sonar(plataforma::Lienzo& lienzo, const Modulo_K5193& m, const Ventana_K5193& v,
-                 const Dibujo_barco& barco) {
+void Pinta_sonar(plataforma::Lienzo& lienzo, const Modulo_K5193& m, const Ventana_K5193& v, const Dibujo_barco& barco) {
     // Painted over completely every time, so there is nothing to clear and the scale strip stays.
     Caja_llena(lienzo, 0, 0, 336, 24, Cielo);
     Caja_llena(lienzo, 0, Linea_superficie, 336, AltoPantalla, Agua);

@@ -39,7 +39,6 @@ int Fila_quilla(float profundidad);
 
 // The section from the samples: sky, water, the eight bottom columns with their wrecks, and the boat last
 // (not drawn while the depth gauge is broken). The scale strip is left as the frame drew it.
-void Pinta_sonar(plataforma::Lienzo& lienzo, const Modulo_K5193& m, const Ventana_K5193& v,
-                 const Dibujo_barco& barco);
+void Pinta_sonar(plataforma::Lienzo& lienzo, const Modulo_K5193& m, const Ventana_K5193& v, const Dibujo_barco& barco);
 
 }  // namespace simulador::sonar

@@ -218,8 +218,8 @@ void Nucleo_K5193::Paso_indicadores() {
         m.Orden_dibujada = m.Orden_maquinas;
     }
     // The knots straight from the order (4 a step, half on electric): always whole, never "19.99998".
-    vista.Pon_texto(Etiqueta::E_vsub, QString::number(m.Orden_maquinas * 4 / std::max<int>(1, m.Tipo_maquinas)) +
-                                                QStringLiteral(" Nds"));
+    vista.Pon_texto(Etiqueta::E_vsub,
+                    QString::number(m.Orden_maquinas * 4 / std::max<int>(1, m.Tipo_maquinas)) + QStringLiteral(" Nds"));
     vista.Pon_texto(Etiqueta::E_cx, QString::number(static_cast<int>(Entero(m.Sub_x))));
     vista.Pon_texto(Etiqueta::E_cy, QString::number(static_cast<int>(Entero(m.Sub_y))));
     if ((Entero(m.Rumbo) != Entero(m.Rumbo_dibujado) || Entero(m.Demora_vista) != Entero(m.Demora_vista_dibujada)) &&

@@ -52,7 +52,7 @@ void Nucleo_K5193::Deteccion_avion(const uint8_t& k) {
     avion.Objetivo_x = m.Sub_x;
     avion.Objetivo_y = m.Sub_y;
     Unidad_enemiga& e = v.Enemigos[k];
-    if (e.Puntos <= 0) return;   // its ship is gone: the aircraft attacks alone
+    if (e.Puntos <= 0) return;  // its ship is gone: the aircraft attacks alone
     if (!e.Persiguiendo) Toma_fijacion(k);
     e.Persiguiendo = true;
     const int n = Barcos_en_juego(v);
@@ -88,11 +88,9 @@ void Nucleo_K5193::Pruebas_deteccion(uint8_t k) {
     // 1. Seen on the surface.
     if (prof == 0.0f && d < Termino_luz(m.Luz, 22) + 20.0) Deteccion(k);
     // 2. The periscope is seen.
-    if (periscopio && d < 10.0f && Rnd() * (Entero(d * 500.0f) + 50.0f) < Termino_luz(m.Luz, 5) + 3.0)
-        Deteccion(k);
+    if (periscopio && d < 10.0f && Rnd() * (Entero(d * 500.0f) + 50.0f) < Termino_luz(m.Luz, 5) + 3.0) Deteccion(k);
     // 3. A shallow boat is seen.
-    if (prof < 6.0f && d < 25.0f && Rnd() * (Entero(d * 100.0f) + 20.0f) < Termino_luz(m.Luz, 8) + 3.0)
-        Deteccion(k);
+    if (prof < 6.0f && d < 25.0f && Rnd() * (Entero(d * 100.0f) + 20.0f) < Termino_luz(m.Luz, 8) + 3.0) Deteccion(k);
     // 4. A ping is heard.
     if (m.Ping_sonar && d < 40.0f && Rnd() * 50.0f < 10.0f) Deteccion(k);
     // 5. Right on top of the boat.
@@ -207,7 +205,7 @@ void Nucleo_K5193::Persecucion(uint8_t k) {
         // Never below zero: a ship is rearmed before its store can run dry.
         e.Cargas = static_cast<uint8_t>(std::max(0, e.Cargas - cargas));
         for (int c = 1; c <= cargas; ++c) {
-            if (d >= 3.0f || m.Num_averias >= 8) continue;   // too far, or nothing left to break
+            if (d >= 3.0f || m.Num_averias >= 8) continue;  // too far, or nothing left to break
             if (Impacto_de_lleno(prof))
                 Atacar_al_submarino(e.Clase, 1);
             else if (prof > 0.0f && Sorteo(20) < 9)
@@ -240,9 +238,7 @@ void Nucleo_K5193::Persecucion(uint8_t k) {
 // ---------------------------------------------------------------------------------------------------------
 // Debris and regrouping.
 
-bool Nucleo_K5193::Moneda_restos() {
-    return Rnd() * 10.0f < 5.0f;
-}
+bool Nucleo_K5193::Moneda_restos() { return Rnd() * 10.0f < 5.0f; }
 
 void Nucleo_K5193::Engano_restos(uint8_t j, bool moneda) {
     if (!(v.Enemigos[j].Distancia_sub < 15.0f && m.Restos_lanzados != m.Restos_lanzados_previos && moneda)) return;

@@ -109,8 +109,7 @@ void Nucleo_K5193::Atacar_al_submarino(uint8_t clase, uint8_t resultado) {
             const Datos_sistema& datos = Tabla_sistemas[sistema];
             Introduce_mensaje(Frases_sistema_roto, sistema, datos.Hablante);
             Añade_libro(QString::fromUtf8(datos.Libro_averia));
-            v.Averias[sistema].Tiempo_reparacion =
-                static_cast<float>(Sorteo(datos.A, 1) + datos.B);
+            v.Averias[sistema].Tiempo_reparacion = static_cast<float>(Sorteo(datos.A, 1) + datos.B);
             if (sistema == 4 && m.Profundidad > 0.0f) vista.Habilita_pantalla(2, false);
             if (sistema == 6) {
                 for (int n = 1; n <= Num_baterias; ++n) {

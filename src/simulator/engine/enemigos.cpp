@@ -16,13 +16,9 @@ using plataforma::RGB;
 
 namespace {
 
-bool Dentro_del_mapa(float x, float y) {
-    return x >= 0.0f && y >= 0.0f && x <= 799.0f && y <= 607.0f;
-}
+bool Dentro_del_mapa(float x, float y) { return x >= 0.0f && y >= 0.0f && x <= 799.0f && y <= 607.0f; }
 
-QString Cifras(int n, int ancho) {
-    return QStringLiteral("%1").arg(n, ancho, 10, QLatin1Char('0'));
-}
+QString Cifras(int n, int ancho) { return QStringLiteral("%1").arg(n, ancho, 10, QLatin1Char('0')); }
 
 }  // namespace
 
@@ -62,9 +58,7 @@ void Nucleo_K5193::Pon_tiempo_enemigo(const uint8_t& k) {
     e.Lado_maniobra = Sorteo(2) == 0 ? 1 : -1;
 }
 
-void Nucleo_K5193::Pon_sentido_enemigo(const uint8_t& k) {
-    v.Enemigos[k].Lado_rodeo = Sorteo(2) == 0 ? 1 : -1;
-}
+void Nucleo_K5193::Pon_sentido_enemigo(const uint8_t& k) { v.Enemigos[k].Lado_rodeo = Sorteo(2) == 0 ? 1 : -1; }
 
 void Nucleo_K5193::Pon_escolta_enemigo(const uint8_t& k) {
     const int n = v.Num_enemigos;
@@ -76,22 +70,36 @@ void Nucleo_K5193::Pon_escolta_enemigo(const uint8_t& k) {
     if (n == 3) {
         a = k == 1 ? H + 90.0f + Sorteo(180) : H - 90.0f + Sorteo(180);
     } else if (n == 4) {
-        if (k == 1) a = H + 45.0f + Sorteo(135);
-        else if (k == 2) a = H - (Sorteo(135) + 45.0f);
-        else if (k == 3) a = H - (Sorteo(90) + 45.0f);
+        if (k == 1)
+            a = H + 45.0f + Sorteo(135);
+        else if (k == 2)
+            a = H - (Sorteo(135) + 45.0f);
+        else if (k == 3)
+            a = H - (Sorteo(90) + 45.0f);
     } else if (n == 5) {
-        if (k == 1) a = H + 90.0f + Sorteo(90);
-        else if (k == 2) a = H - 90.0f + Sorteo(90);
-        else if (k == 3) a = H + 180.0f + Sorteo(90);
-        else if (k == 4) a = H + Sorteo(90);
+        if (k == 1)
+            a = H + 90.0f + Sorteo(90);
+        else if (k == 2)
+            a = H - 90.0f + Sorteo(90);
+        else if (k == 3)
+            a = H + 180.0f + Sorteo(90);
+        else if (k == 4)
+            a = H + Sorteo(90);
     } else if (n >= 6 && n <= 8) {
-        if (k == 1) a = H + 45.0f + Sorteo(135);
-        else if (k == 2) a = H - (Sorteo(135) + 45.0f);
-        else if (k == 3) a = H - (Sorteo(90) + 45.0f);
-        else if (k == 4) a = H + 90.0f + Sorteo(180);
-        else if (k == 5) a = H - 90.0f + Sorteo(180);
-        else if (k == 6 && n >= 7) a = H - 180.0f;
-        else if (k == 7 && n == 8) a = H;
+        if (k == 1)
+            a = H + 45.0f + Sorteo(135);
+        else if (k == 2)
+            a = H - (Sorteo(135) + 45.0f);
+        else if (k == 3)
+            a = H - (Sorteo(90) + 45.0f);
+        else if (k == 4)
+            a = H + 90.0f + Sorteo(180);
+        else if (k == 5)
+            a = H - 90.0f + Sorteo(180);
+        else if (k == 6 && n >= 7)
+            a = H - 180.0f;
+        else if (k == 7 && n == 8)
+            a = H;
     }
     Normaliza_angulo(a);
 
@@ -141,7 +149,6 @@ void Nucleo_K5193::Buscar_rumbo(const int16_t& velocidad, const float& deseado, 
 // The fleet set-up.
 
 void Nucleo_K5193::Inicializa_enemigos() {
-
     m.Hundidos_partida = 0;
     if (programa.Modo_codigos && *programa.Modo_codigos) {
         v.Tipo_escenario = 2;
@@ -165,7 +172,7 @@ void Nucleo_K5193::Inicializa_enemigos() {
         e.Bengala_en_aire = false;
         e.Persiguiendo = false;
         e.Distancia_rodeo = 0.0f;
-        v.Aviones_enemigos[k].Distancia_sub = 1000.0f;   // on board: far away for the sensors
+        v.Aviones_enemigos[k].Distancia_sub = 1000.0f;  // on board: far away for the sensors
         e.Reapuntar = false;
         int j = m.Indice_nombres + k - 1;
         if (j >= Num_nombres + 1) j -= Num_nombres;
@@ -422,8 +429,8 @@ void Nucleo_K5193::Busca_rodeo(uint8_t k) {
         const float rumbo_babor = e.Rumbo_deseado - a;
         for (int j = 1; j <= 91; j += 10) {
             const float d = j * 0.01f * m.Compresion_tiempo;
-            const bool agua_e = Nivel_fondo(e.Pos_x + d * Seno_grados(rumbo_estribor),
-                                            e.Pos_y - d * Coseno_grados(rumbo_estribor)) > 0;
+            const bool agua_e =
+                Nivel_fondo(e.Pos_x + d * Seno_grados(rumbo_estribor), e.Pos_y - d * Coseno_grados(rumbo_estribor)) > 0;
             if (agua_e && estribor)
                 lado = Estribor;
             else
@@ -456,7 +463,7 @@ void Nucleo_K5193::Maniobra_enemigo(uint8_t k) {
     Pon_escolta_enemigo(k);
     const int principal = Indice_principal(v);
     if (v.Tipo_escenario == 2) {
-        if (k == principal) return;   // at anchor
+        if (k == principal) return;  // at anchor
         e.Nudos = static_cast<int16_t>(e.Tiempo_averia > 0.0f ? Sorteo(5) + 1 : Sorteo(10) + 1);
         e.Rumbo_deseado = e.Rumbo_actual + static_cast<float>((Sorteo(30) + 45) * e.Lado_maniobra);
         Normaliza_angulo(e.Rumbo_deseado);
@@ -509,7 +516,7 @@ void Nucleo_K5193::Gira_enemigo(uint8_t k) {
         if (e.Rumbo_actual != e.Rumbo_deseado) Buscar_rumbo(e.Persiguiendo ? 10 : 5, e.Rumbo_deseado, e.Rumbo_actual);
         return;
     }
-    if (e.Sin_rodeo) return;   // no way out found yet
+    if (e.Sin_rodeo) return;  // no way out found yet
     if (e.Rumbo_actual != e.Rumbo_rodeo) Buscar_rumbo(5, e.Rumbo_rodeo, e.Rumbo_actual);
     if (std::floor(e.Rumbo_rodeo) != std::floor(e.Rumbo_actual)) return;
     // On the detour's course: under way again for what is left of the detour.
@@ -543,8 +550,7 @@ void Nucleo_K5193::Sigue_barco(uint8_t k) {
     Unidad_enemiga& e = v.Enemigos[k];
     e.Distancia_sub = Distancia(e.Pos_x, e.Pos_y, m.Sub_x, m.Sub_y);
     e.Tamaño = std::max(0.0f, 15.0f - e.Distancia_sub / 3.0f);
-    Calcula_demora(212, e.Pos_x, e.Pos_y, m.Sub_x, m.Sub_y, m.Demora_vista, e.Pantalla_x, e.Demora,
-                   e.Demora_relativa);
+    Calcula_demora(212, e.Pos_x, e.Pos_y, m.Sub_x, m.Sub_y, m.Demora_vista, e.Pantalla_x, e.Demora, e.Demora_relativa);
     if (e.Tiempo_averia > 0.0f) e.Tiempo_averia -= v.Paso_tiempo;
     if (e.Bengala_en_aire) {
         e.Altura_bengala += v.Paso_tiempo * 10.0f;
@@ -570,8 +576,8 @@ void Nucleo_K5193::Hunde_barco(uint8_t k) {
     m.Aviso_hundimiento = 1.0f;
     v.Toneladas_hundidas += e.Toneladas;
     if (m.Indice_restos > Max_restos) m.Indice_restos = 1;
-    v.Restos_hundidos[m.Indice_restos] = Punto_i{static_cast<int16_t>(std::floor(e.Pos_x)),
-                                                  static_cast<int16_t>(std::floor(e.Pos_y))};
+    v.Restos_hundidos[m.Indice_restos] =
+        Punto_i{static_cast<int16_t>(std::floor(e.Pos_x)), static_cast<int16_t>(std::floor(e.Pos_y))};
     Introduce_mensaje(Frases_generales, 9, 6);
     Añade_libro(QStringLiteral(" Se ha hundido el ") + Nombre_clase(e.Clase) + e.Nombre);
 
@@ -620,7 +626,7 @@ void Nucleo_K5193::Ordena_flota() {
             candidato = hallado;
             previa = menor;
         } else {
-            previa = 1000.0f;   // every later rank repeats the last one found
+            previa = 1000.0f;  // every later rank repeats the last one found
         }
         v.Orden_distancia[r] = static_cast<uint8_t>(candidato);
 

@@ -24,14 +24,14 @@ using plataforma::Color;
 
 // Message box styles and answers the engine uses (the same numbers as the platform's dialogs, which the engine
 // does not include: they belong to the widget layer).
-constexpr int Caja_solo_aceptar = 0;   // vbOKOnly
-constexpr int Caja_si_no = 4;          // vbYesNo
-constexpr int Caja_critica = 16;       // vbCritical
-constexpr int Caja_pregunta = 32;      // vbQuestion
-constexpr int Caja_exclamacion = 48;   // vbExclamation
-constexpr int Caja_informacion = 64;   // vbInformation
-constexpr int Respuesta_aceptar = 1;   // vbOK
-constexpr int Respuesta_si = 6;        // vbYes
+constexpr int Caja_solo_aceptar = 0;  // vbOKOnly
+constexpr int Caja_si_no = 4;         // vbYesNo
+constexpr int Caja_critica = 16;      // vbCritical
+constexpr int Caja_pregunta = 32;     // vbQuestion
+constexpr int Caja_exclamacion = 48;  // vbExclamation
+constexpr int Caja_informacion = 64;  // vbInformation
+constexpr int Respuesta_aceptar = 1;  // vbOK
+constexpr int Respuesta_si = 6;       // vbYes
 
 // "Leave this colour as it is" for Pon_colores (no real colour has bits above the low 24).
 constexpr Color Sin_cambio = -1;
@@ -45,28 +45,61 @@ enum class Etiqueta : uint8_t {
     L_maquinas,     // engines in use (DIESEL / ELECTRIC.)
     Label_burbuja,  // dive planes' state
     E_vsub,         // speed in knots
-    E_cx, E_cy,     // position
-    E_rsub,         // course readout of the compass
-    E_prsub,        // depth readout of the gauge
-    L_torpr,        // bow reserve
-    L_torpo,        // stern reserve
+    E_cx,
+    E_cy,     // position
+    E_rsub,   // course readout of the compass
+    E_prsub,  // depth readout of the gauge
+    L_torpr,  // bow reserve
+    L_torpo,  // stern reserve
 };
 
 // Buttons of the main panel and of the support area that the engine changes.
 enum class Boton : uint8_t {
-    B_retardar, B_disparo, B_sonar, B_radar, B_Perisco, B_restos, B_abastece, B_Bajar, B_subir,
-    B_dch, B_izq, B_seguimientos, B_bomba_agua, B_Bomba_M, B_prioridad,
+    B_retardar,
+    B_disparo,
+    B_sonar,
+    B_radar,
+    B_Perisco,
+    B_restos,
+    B_abastece,
+    B_Bajar,
+    B_subir,
+    B_dch,
+    B_izq,
+    B_seguimientos,
+    B_bomba_agua,
+    B_Bomba_M,
+    B_prioridad,
 };
 
 // Stored button pictures.
 enum class Imagen_boton : uint8_t {
-    M_retardo, M_retardo2, M_disparo, M_disparo2, M_sonar, M_sonar2, M_radar, M_serviola, M_hidrofon,
+    M_retardo,
+    M_retardo2,
+    M_disparo,
+    M_disparo2,
+    M_sonar,
+    M_sonar2,
+    M_radar,
+    M_serviola,
+    M_hidrofon,
 };
 
 // Stored 423 x 224 pictures shown on the support area.
 enum class Imagen : uint8_t {
-    Imagen_Emerge, Imagen_Tiger1, Imagen_Sumerge, Imagen_Cambia, Imagen_Socorro, Imagen_Calcula, Imagen_Acierto,
-    Imagen_Lcargas, Imagen_Lcargas2, Imagen_Torp, Imagen_Abastece, Imagen_Hori, Imagen_Peris,
+    Imagen_Emerge,
+    Imagen_Tiger1,
+    Imagen_Sumerge,
+    Imagen_Cambia,
+    Imagen_Socorro,
+    Imagen_Calcula,
+    Imagen_Acierto,
+    Imagen_Lcargas,
+    Imagen_Lcargas2,
+    Imagen_Torp,
+    Imagen_Abastece,
+    Imagen_Hori,
+    Imagen_Peris,
 };
 
 // Items of the speed submenu.
@@ -132,8 +165,8 @@ public:
     virtual void Tirar_cargas(uint8_t sistema) = 0;
 
     // ---- Crew messages and logbook ----------------------------------------------------------------------
-    virtual void Texto_mensajes(const QString&) = 0;        // L_mensajes caption
-    virtual void Mensajero_visible(bool) = 0;               // P_mensajero shown or hidden
+    virtual void Texto_mensajes(const QString&) = 0;  // L_mensajes caption
+    virtual void Mensajero_visible(bool) = 0;         // P_mensajero shown or hidden
     // The call-out: the part (x, y, ancho, alto) of the cut-away picture I_Sub_D painted stretched over the
     // whole of P_mensajero (110 x 129), plain copy.
     virtual void Pinta_aviso(float x, float y, float ancho, float alto) = 0;
@@ -162,7 +195,7 @@ public:
     virtual void Pon_esfera(int instrumento, bool rota) = 0;
     // Needles of the small gauges P_baterias (5), P_oxigeno (4), P_fuel (6) for a value 0..999.
     virtual void Pon_aguja(int instrumento, float valor) = 0;
-    virtual void Aviso_ataque(bool visible) = 0;   // S_aviso
+    virtual void Aviso_ataque(bool visible) = 0;  // S_aviso
     // The scroll bars' thumbs (the engine holds their values and runs their change rules itself).
     virtual void Pon_H_burbuja(int) = 0;
     virtual void Pon_H_timon(int) = 0;
@@ -176,8 +209,8 @@ public:
     virtual void Simulacion_activa(bool) = 0;
     virtual void Intervalo_simulacion(int ms) = 0;
     virtual void Intermitencia_activa(bool) = 0;
-    virtual void Texto_pausa(const QString&) = 0;           // M_pausar caption, "Pausa" / "Continua"
-    virtual void Marca_velocidad(Velocidad_menu) = 0;       // checks one speed item, unchecks the others
+    virtual void Texto_pausa(const QString&) = 0;      // M_pausar caption, "Pausa" / "Continua"
+    virtual void Marca_velocidad(Velocidad_menu) = 0;  // checks one speed item, unchecks the others
     // Window preparation: 443 x 496 with its border and menu bar, centred on the screen; List1 over the whole
     // support area.
     virtual void Dimensiona_y_centra() = 0;

@@ -8,17 +8,13 @@
 namespace simulador {
 
 namespace {
-constexpr double Pi = 3.141592654;   // the game's own value, so bearings land on the same pixels
-constexpr uint8_t Sin_nivel = 255;   // a cell not placed yet while the bottom is generated
+constexpr double Pi = 3.141592654;  // the game's own value, so bearings land on the same pixels
+constexpr uint8_t Sin_nivel = 255;  // a cell not placed yet while the bottom is generated
 }  // namespace
 
-float Grados_a_radianes(const float& grados) {
-    return static_cast<float>(grados * Pi / 180.0);
-}
+float Grados_a_radianes(const float& grados) { return static_cast<float>(grados * Pi / 180.0); }
 
-float Seno_grados(float grados) {
-    return static_cast<float>(std::sin(static_cast<double>(Grados_a_radianes(grados))));
-}
+float Seno_grados(float grados) { return static_cast<float>(std::sin(static_cast<double>(Grados_a_radianes(grados)))); }
 
 float Coseno_grados(float grados) {
     return static_cast<float>(std::cos(static_cast<double>(Grados_a_radianes(grados))));
@@ -46,10 +42,10 @@ uint8_t Nivel_fondo(const Modulo_K5193& m, float x, float y) {
 
 void Calcula_demora(const Modulo_K5193& m, int16_t centro, float tx, float ty, float ox, float oy, float demora_vista,
                     int16_t& pantalla_x, float& demora, float& demora_relativa) {
-    float a = oy - ty;   // northward distance to the target
+    float a = oy - ty;  // northward distance to the target
     if (a == 0.0f) a = 0.0000001f;
     float t = static_cast<float>(std::atan(static_cast<double>(tx - ox) / a) * 180.0 / Pi);
-    if (a < 0.0f) t += 180.0f;   // the target lies south
+    if (a < 0.0f) t += 180.0f;  // the target lies south
     float d = demora_vista - t;
     float relativa = t - m.Rumbo;
     demora_relativa = Normaliza_angulo(relativa);

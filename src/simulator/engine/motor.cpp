@@ -17,9 +17,7 @@ using plataforma::RGB;
 
 namespace {
 
-QString Dos_cifras(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
+QString Dos_cifras(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
 
@@ -37,13 +35,9 @@ void Nucleo_K5193::Randomize_reloj() {
     gen.Randomize(std::bit_cast<double>(alto));
 }
 
-float Nucleo_K5193::Rnd() {
-    return gen.Rnd();
-}
+float Nucleo_K5193::Rnd() { return gen.Rnd(); }
 
-int Nucleo_K5193::Sorteo(int n, int k) {
-    return plataforma::Sorteo(gen, n, k);
-}
+int Nucleo_K5193::Sorteo(int n, int k) { return plataforma::Sorteo(gen, n, k); }
 
 bool Nucleo_K5193::Impacto_de_lleno(float profundidad) {
     const float fondo = Entero(profundidad / 2.0f) + 5.0f;
@@ -167,8 +161,7 @@ bool Nucleo_K5193::Da_paso_a_alarmas(uint8_t n) {
 // Game start.
 
 void Nucleo_K5193::Pregunta_num_enemigos() {
-    const QString prompt =
-        QStringLiteral("INTRODUCE EL NUMERO DE ENEMIGOS (3-8)\r\n        MAYOR DE 8 ... ALEATORIO");
+    const QString prompt = QStringLiteral("INTRODUCE EL NUMERO DE ENEMIGOS (3-8)\r\n        MAYOR DE 8 ... ALEATORIO");
     const QString titulo = QStringLiteral("INTRODUCCION DEL NUMERO DE BUQUES ENEMIGOS");
     for (;;) {
         const double valor = plataforma::ValSinLimite(InputBox(prompt, titulo, QString::number(v.Num_enemigos)));
@@ -202,8 +195,7 @@ void Nucleo_K5193::Carga_completa_tubos(bool reabastecimiento) {
             (vista.*lampara)(n);
         }
         // One chance for a homing torpedo, queued behind the last tube.
-        if (Sorteo(10) < probabilidad)
-            tubos[2 * num_tubos].Tipo_torpedo = Sorteo(2) == 1 ? 2 : 3;
+        if (Sorteo(10) < probabilidad) tubos[2 * num_tubos].Tipo_torpedo = Sorteo(2) == 1 ? 2 : 3;
         vista.Pon_texto(etiqueta, QString::number(reserva));
     };
     carga(v.Tubos_proa, 6, reabastecimiento ? 5 : 6, Etiqueta::L_torpr, v.Reserva_proa,
@@ -372,9 +364,7 @@ void Nucleo_K5193::Empieza_juego() {
     vista.Pantalla_apoyo(Pantalla_mapa);
 }
 
-void Nucleo_K5193::Genera_fondo_marino() {
-    simulador::Genera_fondo_marino(m, gen);
-}
+void Nucleo_K5193::Genera_fondo_marino() { simulador::Genera_fondo_marino(m, gen); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Menus.
@@ -433,13 +423,9 @@ void Nucleo_K5193::Pon_H_timon(int16_t valor) {
     H_timon_Change();
 }
 
-void Nucleo_K5193::H_burbuja_Scroll(int16_t valor) {
-    v.Valor_H_burbuja = valor;
-}
+void Nucleo_K5193::H_burbuja_Scroll(int16_t valor) { v.Valor_H_burbuja = valor; }
 
-void Nucleo_K5193::H_timon_Scroll(int16_t valor) {
-    v.Valor_H_timon = valor;
-}
+void Nucleo_K5193::H_timon_Scroll(int16_t valor) { v.Valor_H_timon = valor; }
 
 void Nucleo_K5193::H_burbuja_Movida(int16_t valor) {
     v.Valor_H_burbuja = valor;
@@ -512,8 +498,7 @@ void Nucleo_K5193::Paso_botones() {
     if (m.Compresion_tiempo == 1)
         vista.Pon_imagen(Boton::B_retardar, Imagen_boton::M_retardo);
     else
-        vista.Pon_imagen(Boton::B_retardar,
-                         m.Fase_parpadeo ? Imagen_boton::M_retardo : Imagen_boton::M_retardo2);
+        vista.Pon_imagen(Boton::B_retardar, m.Fase_parpadeo ? Imagen_boton::M_retardo : Imagen_boton::M_retardo2);
 
     if (m.Disparo_enclavado) {
         vista.Pon_imagen(Boton::B_disparo, Imagen_boton::M_disparo);
@@ -553,7 +538,7 @@ void Nucleo_K5193::Paso_reloj() {
 
     m.Reloj += v.Paso_tiempo;
     if (m.Reloj >= 1440.0f) {
-        m.Reloj = 0.0f;   // the overshoot is dropped
+        m.Reloj = 0.0f;  // the overshoot is dropped
         ++m.Dia;
     }
     // The hour comes from the rounded minutes, so 1439.6 reads 24 :00 until the clock wraps.
@@ -562,9 +547,8 @@ void Nucleo_K5193::Paso_reloj() {
     m.Texto_hora = QString::number(m.Horas) + QStringLiteral(" :");
 
     if (m.Reloj != m.Reloj_dibujado) {
-        vista.Pon_texto(Etiqueta::E_reloj, v.Averias_instrumentos[2].Averiado
-                                               ? QStringLiteral("<<<<<<")
-                                               : m.Texto_hora + Dos_cifras(m.Minutos));
+        vista.Pon_texto(Etiqueta::E_reloj, v.Averias_instrumentos[2].Averiado ? QStringLiteral("<<<<<<")
+                                                                              : m.Texto_hora + Dos_cifras(m.Minutos));
         m.Reloj_dibujado = m.Reloj;
     }
 }
@@ -648,7 +632,7 @@ void Nucleo_K5193::Paso_enemigos() {
     m.Restos_lanzados_previos = m.Restos_lanzados;
     if (v.Modo_mision && m.Hundidos_partida == v.Num_enemigos) {
         Informe_mision();
-        v.Modo_mision = false;   // the report is made once
+        v.Modo_mision = false;  // the report is made once
         Ganada_oculta = true;
     }
     if (programa.Modo_codigos && *programa.Modo_codigos && m.Hundidos_partida == v.Num_enemigos) {
@@ -674,7 +658,7 @@ void Nucleo_K5193::Paso_vista() {
     case Pantalla_hundidos: vista.Ver_hundidos(); break;
     case Pantalla_estadisticas: vista.Ver_estadisticas(); break;
     case Pantalla_torpedos: vista.Ver_Ptorpedos(); break;
-    default: break;   // the side view, the logbook and a picture stay as they were drawn
+    default: break;  // the side view, the logbook and a picture stay as they were drawn
     }
 }
 
@@ -699,8 +683,7 @@ void Nucleo_K5193::Paso_perdida() {
     if (m.Agua_a_bordo > 88.0f || m.Num_averias > 7) m.Submarino_perdido = true;
     if (!m.Submarino_perdido) return;
     Muestra_imagen_momento(Imagen::Imagen_Socorro);
-    MsgBox(QStringLiteral("Capitan su submarino ha sido destruido"), Caja_solo_aceptar,
-           QStringLiteral("HUNDIMIENTO"));
+    MsgBox(QStringLiteral("Capitan su submarino ha sido destruido"), Caja_solo_aceptar, QStringLiteral("HUNDIMIENTO"));
     Comenzar_Click();
 }
 

@@ -13,7 +13,8 @@
 // refuse a C-style or reinterpret cast to the base, nor a file's own definition of Puerta_nucleo. The layer check
 // tests/capas/motor_privado.cmake refuses the rest in every source folder but the engine's (the tests and the
 // benchmarks are not read): including this header or motor_interno.h, and naming Nucleo_K5193, Puerta_nucleo or
-// Interno( at all, save the window header's two lines that befriend the tests' accessor. What the window hands the engine by name is in programa.h.
+// Interno( at all, save the window header's two lines that befriend the tests' accessor. What the window hands the
+// engine by name is in programa.h.
 #include "simulator/engine/enemigos.h"
 #include "simulator/engine/estado.h"
 #include "simulator/engine/fachada.h"
@@ -96,15 +97,13 @@ public:
     void EsperaTicks(int32_t ms);
     enum class Pasos { Siguen, Detenidos };
     bool Ejecuta_mando(const std::function<void()>& mando, Pasos pasos = Pasos::Siguen);
-    bool Ejecuta_con_guardia(const std::function<void()>& accion) {
-        return Ejecuta_mando(accion, Pasos::Detenidos);
-    }
+    bool Ejecuta_con_guardia(const std::function<void()>& accion) { return Ejecuta_mando(accion, Pasos::Detenidos); }
     uint8_t Nivel_fondo(float x, float y) const { return simulador::Nivel_fondo(m, x, y); }
     void Sonar_sonar();
 
     // ---- The state -----------------------------------------------------------------------------------------
-    Modulo_K5193 m;     // lives for the program
-    Ventana_K5193 v;    // lives with the window
+    Modulo_K5193 m;   // lives for the program
+    Ventana_K5193 v;  // lives with the window
 
     // ---- Frames, waits and boxes ---------------------------------------------------------------------------
     // Everything of the engine that is on the stack (steps, waits, blocks and handlers run through
@@ -135,7 +134,7 @@ public:
 
     private:
         Nucleo_K5193& motor;
-        Marco marco;   // the block counts as engine on the stack: a closing inside it waits for its end
+        Marco marco;  // the block counts as engine on the stack: a closing inside it waits for its end
     };
     // Shows a stored picture on the support area for a second and goes back to the screen that was up.
     void Muestra_imagen_momento(Imagen imagen);
@@ -168,14 +167,14 @@ public:
     // ---- Crew messages and logbook ----------------------------------------------------------------------
     void Introduce_mensaje(const QString& texto, uint8_t n, int16_t codigo);
     void Ver_mensaje();
-    void Zoom_aviso();    // Paso_mensaje's call-out growth
+    void Zoom_aviso();  // Paso_mensaje's call-out growth
     // Builds "<h :mm>" + texto from the game clock (texto starts with a blank) and adds it to the logbook.
     QString Linea_libro(const QString& texto) const;
     void Añade_libro(const QString& texto);
 
     // ---- Geometry over this game's state ----------------------------------------------------------------
-    void Calcula_demora(int16_t centro, float tx, float ty, float ox, float oy, float demora_vista,
-                        int16_t& pantalla_x, float& demora, float& demora_relativa) const {
+    void Calcula_demora(int16_t centro, float tx, float ty, float ox, float oy, float demora_vista, int16_t& pantalla_x,
+                        float& demora, float& demora_relativa) const {
         simulador::Calcula_demora(m, centro, tx, ty, ox, oy, demora_vista, pantalla_x, demora, demora_relativa);
     }
     void Genera_fondo_marino();
@@ -188,34 +187,34 @@ public:
     void H_timon_Change();
 
     // ---- Steps of the simulation tick, in order -----------------------------------------------------------
-    void Paso_libro();              // 1
-    void Paso_inicio();             // 2
-    void Paso_botones();            // 3
-    void Paso_reloj();              // 4
-    void Paso_luz();                // 5
-    void Paso_historias();          // 6
-    void Paso_baterias();           // 7
-    void Paso_rumbo();              // 8
-    void Paso_orden_periscopio();   // 9
-    void Paso_profundidad();        // 10
-    void Paso_superficie();         // 11
-    void Paso_inmersion();          // 12
-    void Paso_cambio_maquinas();    // 13
-    void Paso_combustible();        // 14
-    void Paso_agujas();             // 15
-    void Paso_posicion();           // 16
-    void Paso_indicadores();        // 17
-    void Paso_enemigos();           // 18
-    void Paso_vista();              // 19
-    void Paso_torpedos();           // 20
-    void Paso_sensores();           // 21
-    void Paso_restos();             // 22
-    void Paso_radio();              // 23
-    void Paso_sin_torpedos();       // 24
-    void Paso_abastecimiento();     // 25
-    void Paso_peligros();           // 26
-    void Paso_mensaje();            // 27
-    void Paso_perdida();            // 28
+    void Paso_libro();             // 1
+    void Paso_inicio();            // 2
+    void Paso_botones();           // 3
+    void Paso_reloj();             // 4
+    void Paso_luz();               // 5
+    void Paso_historias();         // 6
+    void Paso_baterias();          // 7
+    void Paso_rumbo();             // 8
+    void Paso_orden_periscopio();  // 9
+    void Paso_profundidad();       // 10
+    void Paso_superficie();        // 11
+    void Paso_inmersion();         // 12
+    void Paso_cambio_maquinas();   // 13
+    void Paso_combustible();       // 14
+    void Paso_agujas();            // 15
+    void Paso_posicion();          // 16
+    void Paso_indicadores();       // 17
+    void Paso_enemigos();          // 18
+    void Paso_vista();             // 19
+    void Paso_torpedos();          // 20
+    void Paso_sensores();          // 21
+    void Paso_restos();            // 22
+    void Paso_radio();             // 23
+    void Paso_sin_torpedos();      // 24
+    void Paso_abastecimiento();    // 25
+    void Paso_peligros();          // 26
+    void Paso_mensaje();           // 27
+    void Paso_perdida();           // 28
 
     // ---- Procedures of other rules, called by the step (each in its rule's own file) ---------------------
     void Consumo_baterias();
@@ -237,17 +236,17 @@ public:
     // Turns `rumbo` towards `deseado` by velocidad * Paso_tiempo * 3 degrees, the short way round.
     void Buscar_rumbo(const int16_t& velocidad, const float& deseado, float& rumbo) const;
     // Parts of the enemy step, in the order the step runs them.
-    void Deriva_escolta(uint8_t k);       // the station follows the main ship
-    void Mueve_barco(uint8_t k);          // move, map edges, coast stop
-    void Busca_rodeo(uint8_t k);          // the detour search of a coast stop
-    void Maniobra_enemigo(uint8_t k);     // zig-zag legs and convoy speeds of a ship not hunting
-    void Mantiene_escolta(uint8_t k);     // station keeping of a ship not hunting
-    void Gira_enemigo(uint8_t k);         // turning and the detour's progress
-    void Bengala_nocturna(uint8_t k);     // a ship's own flare at night
-    void Sigue_barco(uint8_t k);          // distance, bearings, damage time, flare and sinking of any ship
-    void Hunde_barco(uint8_t k);          // what a completed sinking records
-    void Ordena_flota();                  // ranking, colours and the main ship
-    void Avisos_enemigos();               // the lamp S_aviso and the bar La_barra
+    void Deriva_escolta(uint8_t k);    // the station follows the main ship
+    void Mueve_barco(uint8_t k);       // move, map edges, coast stop
+    void Busca_rodeo(uint8_t k);       // the detour search of a coast stop
+    void Maniobra_enemigo(uint8_t k);  // zig-zag legs and convoy speeds of a ship not hunting
+    void Mantiene_escolta(uint8_t k);  // station keeping of a ship not hunting
+    void Gira_enemigo(uint8_t k);      // turning and the detour's progress
+    void Bengala_nocturna(uint8_t k);  // a ship's own flare at night
+    void Sigue_barco(uint8_t k);       // distance, bearings, damage time, flare and sinking of any ship
+    void Hunde_barco(uint8_t k);       // what a completed sinking records
+    void Ordena_flota();               // ranking, colours and the main ship
+    void Avisos_enemigos();            // the lamp S_aviso and the bar La_barra
     // The hunters' part of the step: detection, hunt, aircraft, debris deception and regrouping (cazadores.cpp,
     // aviones.cpp); the step calls them in their places.
     void Pruebas_deteccion(uint8_t k);
@@ -257,7 +256,7 @@ public:
     bool Moneda_restos();
     void Engano_restos(uint8_t j, bool moneda);
     void Reagrupa_flota();
-    bool Caza_terminada = false;          // a hunt ended in this enemy step
+    bool Caza_terminada = false;  // a hunt ended in this enemy step
     // Runs a placement attempt (its draws and its test) up to `veces` times and stops at the first that fits;
     // false when none did, and the caller's own fallback places the piece.
     template <class Intento>
@@ -351,11 +350,11 @@ public:
     void Fin_marco();
     void Limpia_ventana();
 
-    int Guardia_paso = 0;          // steps (and the mission menu) running
-    int Profundidad_espera = 0;    // nested waits running
-    int Marcos = 0;                // engine frames on the stack
-    bool Cerrado = false;          // the window closed while something was on the stack
-    bool Ganada_oculta = false;    // this tick's win hid the window: the rest of the tick is not run
+    int Guardia_paso = 0;        // steps (and the mission menu) running
+    int Profundidad_espera = 0;  // nested waits running
+    int Marcos = 0;              // engine frames on the stack
+    bool Cerrado = false;        // the window closed while something was on the stack
+    bool Ganada_oculta = false;  // this tick's win hid the window: the rest of the tick is not run
     bool Descarga_pendiente = false;
 };
 

@@ -14,8 +14,8 @@ struct Abandono {};
 
 // The program-wide values the simulator reads and writes (kept by the main window's record).
 struct Valores_programa {
-    bool* Modo_codigos = nullptr;       // opened from an earn-codes button
-    uint8_t* Tipo_codigos = nullptr;    // the collection they are for, as tipoCodigosDe keeps it
+    bool* Modo_codigos = nullptr;     // opened from an earn-codes button
+    uint8_t* Tipo_codigos = nullptr;  // the collection they are for, as tipoCodigosDe keeps it
 
     // ---- Missions and code awards
     // The owned flags of the loaded collections (items 1..16), marked at once as the award draws its prizes.

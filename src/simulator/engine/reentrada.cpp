@@ -10,13 +10,9 @@ namespace simulador {
 // ---------------------------------------------------------------------------------------------------------
 // Frames and the closing rule.
 
-Nucleo_K5193::Marco::Marco(Nucleo_K5193& mt) : motor(mt) {
-    ++motor.Marcos;
-}
+Nucleo_K5193::Marco::Marco(Nucleo_K5193& mt) : motor(mt) { ++motor.Marcos; }
 
-Nucleo_K5193::Marco::~Marco() {
-    motor.Fin_marco();
-}
+Nucleo_K5193::Marco::~Marco() { motor.Fin_marco(); }
 
 void Nucleo_K5193::Fin_marco() {
     if (--Marcos > 0) return;
@@ -65,13 +61,9 @@ void Nucleo_K5193::Sale_bloqueo() {
     m.Mandos_bloqueados = false;
 }
 
-Nucleo_K5193::Bloqueo_mandos::Bloqueo_mandos(Nucleo_K5193& mt) : motor(mt), marco(mt) {
-    motor.Entra_bloqueo();
-}
+Nucleo_K5193::Bloqueo_mandos::Bloqueo_mandos(Nucleo_K5193& mt) : motor(mt), marco(mt) { motor.Entra_bloqueo(); }
 
-Nucleo_K5193::Bloqueo_mandos::~Bloqueo_mandos() {
-    motor.Sale_bloqueo();
-}
+Nucleo_K5193::Bloqueo_mandos::~Bloqueo_mandos() { motor.Sale_bloqueo(); }
 
 void Nucleo_K5193::EsperaTicks(int32_t ms) {
     Comprueba_cierre();

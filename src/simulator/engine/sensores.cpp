@@ -15,11 +15,11 @@ namespace {
 // The scope: centre and usable radius in its pixels, and pixels per map pixel of each sensor's range.
 constexpr float Centro_radar = 40.0f;
 constexpr float Radio_radar = 39.0f;
-constexpr float Escala_radar = 0.433f;       // radar, 90 map pixels
-constexpr float Escala_hidrofono = 0.866f;   // hydrophones and lookouts, 45 map pixels
+constexpr float Escala_radar = 0.433f;      // radar, 90 map pixels
+constexpr float Escala_hidrofono = 0.866f;  // hydrophones and lookouts, 45 map pixels
 constexpr float Alcance_radar = 90.0f;
 constexpr float Alcance_hidrofono = 45.0f;
-constexpr float Alcance_abastecedor = 20.0f;   // the supply submarine lies low: both sensors pick it up late
+constexpr float Alcance_abastecedor = 20.0f;  // the supply submarine lies low: both sensors pick it up late
 
 constexpr int Sistema_radar = 3;
 constexpr int Sistema_hidrofonos = 11;
@@ -143,9 +143,8 @@ void Nucleo_K5193::Paso_sensores() {
 
     // Submerged, the hydrophones go deaf next to a hunter, with much water aboard or when damaged; the
     // lookouts on the surface always see.
-    const bool sordo = m.Profundidad != 0.0f &&
-                       ((v.Distancia_minima <= 20.0f && m.Enemigo_atacando) || m.Agua_a_bordo >= 60.0f ||
-                        v.Averias[Sistema_hidrofonos].Averiado);
+    const bool sordo = m.Profundidad != 0.0f && ((v.Distancia_minima <= 20.0f && m.Enemigo_atacando) ||
+                                                 m.Agua_a_bordo >= 60.0f || v.Averias[Sistema_hidrofonos].Averiado);
     if (sordo) {
         m.Sin_contacto_hidrofono = true;
         m.Contacto_hidrofono = false;

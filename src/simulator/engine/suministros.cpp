@@ -61,8 +61,9 @@ void Nucleo_K5193::Pedidos() {
     } else {
         m.Abastecedor_presente = true;
         Situa_abastecimiento();
-        texto = QStringLiteral("        CAPITAN,SE LE ASIGNA UN SUBMARINO DE APROVISIONAMIENTO\r\n"
-                               "                    LOCALICE SU SITUACION EN LOS MAPAS");
+        texto = QStringLiteral(
+            "        CAPITAN,SE LE ASIGNA UN SUBMARINO DE APROVISIONAMIENTO\r\n"
+            "                    LOCALICE SU SITUACION EN LOS MAPAS");
     }
     MsgBox(texto, Caja_informacion | Caja_solo_aceptar, Titulo_pedidos);
 }

@@ -46,8 +46,7 @@ const QString Texto_inundacion = QStringLiteral(
 const QString Texto_reparables = QStringLiteral("010011010101");
 
 const Lugar_hablante Lugares_hablantes[10] = {
-    {0, 0},     {212, 217}, {475, 182}, {726, 227}, {98, 217},
-    {347, 217}, {510, 217}, {466, 217}, {564, 231}, {609, 217},
+    {0, 0}, {212, 217}, {475, 182}, {726, 227}, {98, 217}, {347, 217}, {510, 217}, {466, 217}, {564, 231}, {609, 217},
 };
 
 }  // namespace simulador

@@ -3,7 +3,7 @@
 // game start (textos.cpp), the torpedo rooms' messages (torpedos.cpp) and the damage, repair and flooding tables
 // (danos_textos.cpp). The engine's public face includes them, for the window captions its alarm labels from
 // Tabla_sistemas; a screen painter that reads one of them includes only this header.
-#include "simulator/engine/estado.h"   // Num_sistemas, Num_instrumentos
+#include "simulator/engine/estado.h"  // Num_sistemas, Num_instrumentos
 
 #include <QString>
 #include <cstdint>

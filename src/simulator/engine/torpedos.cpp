@@ -65,10 +65,10 @@ namespace {
 struct Sala {
     std::array<Tubo_torpedo, 13>* proa = nullptr;
     std::array<Tubo_torpedo, 9>* popa = nullptr;
-    int tubos;             // 6 or 4
-    int primer_numero;     // torpedo number of tube 1 minus 1
+    int tubos;          // 6 or 4
+    int primer_numero;  // torpedo number of tube 1 minus 1
     int16_t hablante;
-    int sistema;           // 5 bow torpedoes, 12 stern torpedoes
+    int sistema;  // 5 bow torpedoes, 12 stern torpedoes
     uint8_t* reserva;
     uint8_t* preferente;
     Etiqueta etiqueta;
@@ -79,8 +79,8 @@ struct Sala {
 };
 
 Sala Sala_de(Ventana_K5193& v, bool popa) {
-    if (popa) return Sala{nullptr, &v.Tubos_popa, 4, 6, 4, 12, &v.Reserva_popa, &v.Tubo_preferente_popa,
-                          Etiqueta::L_torpo};
+    if (popa)
+        return Sala{nullptr, &v.Tubos_popa, 4, 6, 4, 12, &v.Reserva_popa, &v.Tubo_preferente_popa, Etiqueta::L_torpo};
     return Sala{&v.Tubos_proa, nullptr, 6, 0, 3, 5, &v.Reserva_proa, &v.Tubo_preferente_proa, Etiqueta::L_torpr};
 }
 
@@ -91,9 +91,7 @@ bool Disparo_a_popa(float demora_vista, float rumbo) {
     return d > 90.0f && d < 270.0f;
 }
 
-bool Cruce_paralelo(float a) {
-    return a < 23.0f || (a > 157.0f && a < 203.0f) || a > 337.0f;
-}
+bool Cruce_paralelo(float a) { return a < 23.0f || (a > 157.0f && a < 203.0f) || a > 337.0f; }
 
 float Tolerancia_cruce(uint8_t clase, float a) {
     if (Cruce_paralelo(a)) return 0.5f;
@@ -341,7 +339,7 @@ void Nucleo_K5193::Carrera_torpedo(bool popa, int n) {
         const bool dentro = std::fabs(b.Pos_x - t.Pos_x) <= tolerancia && std::fabs(b.Pos_y - t.Pos_y) <= tolerancia;
         if (!dentro || acierto || !t.Armado || defecto) continue;
         const int dano = Dano_impacto(b.Clase, t.Ajuste);
-        if (dano == 0) continue;   // set for a bigger ship: it runs on under this one
+        if (dano == 0) continue;  // set for a bigger ship: it runs on under this one
         b.Puntos = static_cast<int16_t>(b.Puntos - dano);
         acierto = true;
 

@@ -39,7 +39,6 @@ namespace {
 constexpr int Ancho_cliente = 443;
 constexpr int Alto_cliente = 438;
 
-
 // Every stored picture has its case, so that the compiler names any picture a new value leaves out.
 const QImage& imagen_de(simulador::Imagen i) {
     static const QImage ninguna;
@@ -93,9 +92,9 @@ F_K5193::F_K5193()
       // own after the window object exists).
       reloj_(std::make_unique<RelojActual>()) {
     motor_ = std::make_unique<simulador::Motor_K5193>(
-        *this, generador(), *reloj_, simulador::Valores_programa{&Module1().Modo_codigos, &Module1().Tipo_codigos,
-                                                                 &Module1().Cuños_poseidos, &Module1().Cromos_poseidos,
-                                                                 &Module1().Mision_submarino});
+        *this, generador(), *reloj_,
+        simulador::Valores_programa{&Module1().Modo_codigos, &Module1().Tipo_codigos, &Module1().Cuños_poseidos,
+                                    &Module1().Cromos_poseidos, &Module1().Mision_submarino});
 }
 
 F_K5193::~F_K5193() = default;
@@ -189,9 +188,7 @@ void F_K5193::Pantalla_apoyo(uint8_t n) {
     case 0:
         ap::Dibuja_banda_fondo(lienzo, Motor().Nivel_fondo(m.Sub_x, m.Sub_y), m.Profundidad, m.Color_fondo_marino);
         break;
-    case 1:
-        Ver_mapa();
-        break;
+    case 1: Ver_mapa(); break;
     case 2:
         Dibuja_sonar();
         Ver_sonar();
@@ -212,17 +209,10 @@ void F_K5193::Pantalla_apoyo(uint8_t n) {
         Dibuja_aguas();
         Ver_aguas();
         break;
-    case 7:
-        Ver_recorrido();
-        break;
-    case 8:
-        Ver_profundidades();
-        break;
-    case 9:
-        Dibuja_radio();
-        break;
-    default:
-        break;
+    case 7: Ver_recorrido(); break;
+    case 8: Ver_profundidades(); break;
+    case 9: Dibuja_radio(); break;
+    default: break;
     }
     refrescar_pantallas();
 }
@@ -387,7 +377,8 @@ void F_K5193::Pon_H_timon(int v) {
     }
 }
 
-// ---- Window, timers and menus ----------------------------------------------------------------------------------------
+// ---- Window, timers and menus
+// ----------------------------------------------------------------------------------------
 
 void F_K5193::Simulacion_activa(bool a) {
     if (Temporizador* t = Simulacion.siCargada()) t->fijarEnabled(a);
@@ -468,7 +459,8 @@ void F_K5193::Oculta_ventana() {
     if (estaCargada()) ocultar();
 }
 
-// ---- Waits and boxes -------------------------------------------------------------------------------------------------
+// ---- Waits and boxes
+// -------------------------------------------------------------------------------------------------
 
 bool F_K5193::Espera(int ms) { return plataforma::EsperaTicks(ms, this); }
 
@@ -500,17 +492,17 @@ void F_K5193::Ancho_barra(float ancho) {
 }
 
 void F_K5193::Barra_visible(bool visible) {
-    if (!visible && !barra_visible_) return;   // hidden already: every step says so
+    if (!visible && !barra_visible_) return;  // hidden already: every step says so
     barra_visible_ = visible;
-    if (CuadroImagen* p = Pbarra.siCargada())
-        simulador::mapa::Dibuja_barra_sonar(p->lienzo(), visible, ancho_barra_);
+    if (CuadroImagen* p = Pbarra.siCargada()) simulador::mapa::Dibuja_barra_sonar(p->lienzo(), visible, ancho_barra_);
 }
 
 void F_K5193::Hundidos_quitada_ultima() {
     if (ListaSimple* l = List1.siCargada(); l && l->ListCount() > 0) l->RemoveItem(l->ListCount() - 1);
 }
 
-// ---- Torpedo rooms ---------------------------------------------------------------------------------------------------
+// ---- Torpedo rooms
+// ---------------------------------------------------------------------------------------------------
 
 namespace st = simulador::sala_torpedos;
 
@@ -600,8 +592,7 @@ void F_K5193::pinta_instrumento(int instrumento, Pintado cuando) {
             ins::Pinta_indicador(l, instrumento, rota, aguja);
         };
         break;
-    default:
-        break;
+    default: break;
     }
     if (!q) return;
     if (cuando == Pintado::AlUsarse) {

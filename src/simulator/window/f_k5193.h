@@ -46,14 +46,14 @@ public:
     plataforma::Control<plataforma::Temporizador> Simulacion{this}, Intermitencia{this};
 
     // ---- Main panel
-    plataforma::Controles<plataforma::BotonComando> C_botones{this};   // 0..12: screens 1..13
+    plataforma::Controles<plataforma::BotonComando> C_botones{this};  // 0..12: screens 1..13
     plataforma::Control<plataforma::CuadroImagen> P_pantallas{this};
     plataforma::Control<plataforma::Etiqueta> L_mensajes{this};
-    plataforma::Control<plataforma::CuadroImagen> P_brujula{this}, P_manometro{this}, P_baterias{this},
-        P_oxigeno{this}, P_fuel{this}, P_mensajero{this}, P_radar{this}, Pbarra{this};
+    plataforma::Control<plataforma::CuadroImagen> P_brujula{this}, P_manometro{this}, P_baterias{this}, P_oxigeno{this},
+        P_fuel{this}, P_mensajero{this}, P_radar{this}, Pbarra{this};
     plataforma::Control<plataforma::Marco> Frame_pr{this}, Frame_po{this};
-    plataforma::Control<plataforma::Etiqueta> E_cx{this}, E_cy{this}, Label_burbuja{this}, E_reloj{this},
-        E_vsub{this}, L_maquinas{this}, L_retardo{this}, E_rsub{this}, E_prsub{this}, L_torpr{this}, L_torpo{this};
+    plataforma::Control<plataforma::Etiqueta> E_cx{this}, E_cy{this}, Label_burbuja{this}, E_reloj{this}, E_vsub{this},
+        L_maquinas{this}, L_retardo{this}, E_rsub{this}, E_prsub{this}, L_torpr{this}, L_torpo{this};
     plataforma::Control<plataforma::BarraDesplazamiento> H_timon{this}, H_burbuja{this};
     plataforma::Control<plataforma::CajaImagen> I_velo{this};
     plataforma::Control<plataforma::BotonComando> B_radar{this}, B_Perisco{this}, B_Bajar{this}, B_subir{this},
@@ -66,9 +66,9 @@ public:
     plataforma::Control<plataforma::BotonComando> B_TDest{this}, B_TCruce{this}, B_TAcora{this}, B_Torpr{this},
         B_Torpo{this}, B_seguimientos{this}, B_izq{this}, B_dch{this}, B_sonar{this}, B_prioridad{this},
         B_bomba_agua{this}, B_Bomba_M{this};
-    plataforma::Controles<plataforma::BotonComando> B_bateria{this};   // 1..9
+    plataforma::Controles<plataforma::BotonComando> B_bateria{this};  // 1..9
     plataforma::Control<plataforma::CuadroImagen> P_amperimetro{this};
-    plataforma::Controles<plataforma::Etiqueta> L_prioridad{this}, L_alarma{this};   // 1..12
+    plataforma::Controles<plataforma::Etiqueta> L_prioridad{this}, L_alarma{this};  // 1..12
     plataforma::Control<plataforma::Linea> L_bomba{this};
     plataforma::Control<plataforma::ListaSimple> List1{this}, Texto_impresora{this};
     plataforma::Control<plataforma::CajaImagen> I_carga{this};
@@ -296,8 +296,8 @@ private:
     simulador::periscopio::Memoria_periscopio memoria_periscopio_;
     void Dibuja_periscopio();
     // A unit's silhouette on the support surface, its fire sparkles drawn from the game's generator.
-    void Dibuja_silueta(int16_t x, int16_t y, float s, float rumbo, float demora, uint8_t clase, plataforma::Color color,
-                        float daño);
+    void Dibuja_silueta(int16_t x, int16_t y, float s, float rumbo, float demora, uint8_t clase,
+                        plataforma::Color color, float daño);
     // The same, as the sonar and radio screens take it.
     simulador::Dibujo_barco Dibujo_silueta();
     // The attack animations' frame end (refresh and a tick's wait) and their broadside silhouettes.

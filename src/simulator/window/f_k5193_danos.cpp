@@ -17,9 +17,7 @@ namespace dn = simulador::pantallas;
 using plataforma::BotonComando;
 using plataforma::Etiqueta;
 
-void F_K5193::Dibuja_baterias() {
-    dn::Dibuja_baterias(Lienzo_pantallas());
-}
+void F_K5193::Dibuja_baterias() { dn::Dibuja_baterias(Lienzo_pantallas()); }
 
 void F_K5193::Ver_baterias() {
     const simulador::Ventana_K5193& v = Estado();
@@ -40,9 +38,7 @@ void F_K5193::Ver_alarmas() {
         Color_alarma(n, dn::Color_texto_alarma(v.Averias[n], Modulo().Fase_parpadeo), simulador::Sin_cambio);
 }
 
-void F_K5193::Dibuja_aguas() {
-    dn::Dibuja_aguas(Lienzo_pantallas());
-}
+void F_K5193::Dibuja_aguas() { dn::Dibuja_aguas(Lienzo_pantallas()); }
 
 void F_K5193::Ver_aguas() {
     const simulador::Modulo_K5193& m = Modulo();

@@ -46,18 +46,18 @@ const Fuente Pequeña6{QStringLiteral("Small Fonts"), 6, false};
 // What the design gives a control besides its row's place, caption, tooltip and font. A row whose font is Small
 // Fonts is drawn with our bitmap font (labels and lists).
 struct Aspecto {
-    bool con_borde = false;                     // labels: a line around
-    bool centrado = false;                      // labels: the caption centred
-    bool transparente = false;                  // labels: no background of their own
-    std::optional<Color> tinta = {}, fondo = {};   // text and background
+    bool con_borde = false;                       // labels: a line around
+    bool centrado = false;                        // labels: the caption centred
+    bool transparente = false;                    // labels: no background of their own
+    std::optional<Color> tinta = {}, fondo = {};  // text and background
     Figura::Forma forma = Figura::Rectangulo;
-    std::optional<Color> relleno = {};          // shapes: solid, filled with this colour ...
-    Color color_borde = Negro;                  // ... and outlined in this one
-    QImage imagen = {};                         // a button's fixed face
-    QSize tamaño_icono = {};                    // buttons: the size their picture is drawn at
-    bool estirada = false;                      // picture boxes: the picture fills the box
-    std::optional<std::pair<int, int>> rango = {};   // scroll bars: Min and Max
-    QString ayuda_sin_nombre = {};              // a tooltip that does not name the button for a screen reader
+    std::optional<Color> relleno = {};              // shapes: solid, filled with this colour ...
+    Color color_borde = Negro;                      // ... and outlined in this one
+    QImage imagen = {};                             // a button's fixed face
+    QSize tamaño_icono = {};                        // buttons: the size their picture is drawn at
+    bool estirada = false;                          // picture boxes: the picture fills the box
+    std::optional<std::pair<int, int>> rango = {};  // scroll bars: Min and Max
+    QString ayuda_sin_nombre = {};                  // a tooltip that does not name the button for a screen reader
     bool oculto = false;
 };
 
@@ -128,6 +128,7 @@ void viste(QWidget* w, const Diseño& d, const Aspecto& a) {
 // In the order the controls are made: a later control lies over an earlier one of its container (labels and
 // shapes apart, which lie under the rest), and the focus goes through them in this order.
 std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
+    // clang-format off
     using enum Fila_diseño::Dentro;
     using K = F_K5193;
     // Looks several controls share: a bordered label with its caption centred, the compass's and the depth
@@ -201,8 +202,10 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
         {crea<&K::B_Torpo>, 0, Apoyo, px(24, 144, 81, 26, QStringLiteral("DISPARO PREFERENTE"), {}, fuentes::Negrita)},
         {crea<&K::B_seguimientos>, 0, Apoyo, px(360, 195, 25, 25),
          {.imagen = img::Cara_seguimientos(), .ayuda_sin_nombre = QStringLiteral("Vista al rumbo")}},
-        {crea<&K::B_izq>, 0, Apoyo, px(180, 195, 25, 25), {.imagen = img::Cara_izq(), .ayuda_sin_nombre = Ambos_botones}},
-        {crea<&K::B_dch>, 0, Apoyo, px(216, 195, 25, 25), {.imagen = img::Cara_dch(), .ayuda_sin_nombre = Ambos_botones}},
+        {crea<&K::B_izq>, 0, Apoyo, px(180, 195, 25, 25),
+         {.imagen = img::Cara_izq(), .ayuda_sin_nombre = Ambos_botones}},
+        {crea<&K::B_dch>, 0, Apoyo, px(216, 195, 25, 25),
+         {.imagen = img::Cara_dch(), .ayuda_sin_nombre = Ambos_botones}},
         {crea<&K::B_sonar>, 0, Apoyo, px(384, 168, 25, 26)},
     });
     for (int i = 1; i <= 9; ++i)
@@ -260,6 +263,7 @@ std::vector<F_K5193::Fila_diseño> F_K5193::diseño() {
         t.push_back({crea_elemento<&K::Sh_torpo>, n, Marco_popa, px(l.x(), l.y(), st::Lado_lampara, st::Lado_lampara),
                      lampara});
     }
+    // clang-format on
     return t;
 }
 

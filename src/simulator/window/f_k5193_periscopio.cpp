@@ -10,9 +10,7 @@
 #include "simulator/displays/siluetas.h"
 #include "simulator/engine/motor.h"
 
-void F_K5193::Dibuja_periscopio() {
-    simulador::periscopio::Dibuja_periscopio(Lienzo_pantallas(), Modulo());
-}
+void F_K5193::Dibuja_periscopio() { simulador::periscopio::Dibuja_periscopio(Lienzo_pantallas(), Modulo()); }
 
 void F_K5193::Ver_periscopio() {
     if (Motor().Da_paso_a_alarmas(simulador::Pantalla_periscopio)) return;

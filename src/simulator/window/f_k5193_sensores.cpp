@@ -35,9 +35,7 @@ void F_K5193::Punto_radar(float x, float y, plataforma::Color c) {
 
 // ---- The sonar screen -------------------------------------------------------------------------------------------
 
-void F_K5193::Dibuja_sonar() {
-    sn::Dibuja_sonar(Lienzo_pantallas());
-}
+void F_K5193::Dibuja_sonar() { sn::Dibuja_sonar(Lienzo_pantallas()); }
 
 void F_K5193::Ver_sonar() {
     // Flooded or damaged, the sonar cannot be used: the alarms screen comes up instead.

@@ -52,7 +52,7 @@ TEST_F(CodigoImpreso, DebajoDelSelloCentradoYDentroDeLaCaja) {
 
     const CajaCodigo& c = m.Caja_codigo;
     EXPECT_EQ(c.y, 65 + 160 + 10);
-    EXPECT_GT(c.ancho, 60);   // 24 characters of a small fixed-pitch face
+    EXPECT_GT(c.ancho, 60);  // 24 characters of a small fixed-pitch face
     EXPECT_LT(c.ancho, 200);
     EXPECT_GT(c.alto, 5);
     EXPECT_LT(c.alto, 20);

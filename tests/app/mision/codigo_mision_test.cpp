@@ -14,12 +14,14 @@ using R = Codigo_leido::Resultado;
 namespace {
 
 // A valid set of fields for each game.
-struct Campos { int F1, F2, F3; };
+struct Campos {
+    int F1, F2, F3;
+};
 Campos camposValidos(Juego j) {
     switch (j) {
-        case Juego::Detective: return {3, 5, 9};
-        case Juego::Destructor: return {2, 4, 7};
-        case Juego::Submarino: return {6, 3, 10};
+    case Juego::Detective: return {3, 5, 9};
+    case Juego::Destructor: return {2, 4, 7};
+    case Juego::Submarino: return {6, 3, 10};
     }
     return {};
 }
@@ -110,15 +112,15 @@ TEST(CodigoMision, CadaJuegoRechazaLosCodigosDeLosOtrosJuegos) {
 TEST(CodigoMision, LosTextosMalFormadosSeRechazan) {
     const QString bueno = QStringLiteral("@@V@K@@STI@@HBVH@OLU4782");
     const QString casos[] = {
-        QString(),                                     // a cancelled box
-        QStringLiteral("@@V@K@@STI@@HBVH@OLU"),        // 20 characters
-        QStringLiteral("@@V@K@@STI@@HBVH@OL"),         // short
-        QStringLiteral("@@V@K@@STI@@HBVH@OLU4783"),    // wrong checksum
-        QStringLiteral("@@V@K@@STI@@HBVH@OLV4782"),    // a letter changed
-        QStringLiteral("@@V@K@@STI@@HBVH@OLU47821"),   // digits after the checksum continue the number
-        QStringLiteral(" @@V@K@@STI@@HBVH@OLU4782"),   // a leading blank counts as a code character
-        QStringLiteral("@@V@K@@STI@@HBVH@OLUX4782"),   // no number at character 21 reads as 0
-        QStringLiteral("@@V@K@@STI@@HBVH@OLU99999"),   // beyond 16 bits
+        QString(),                                    // a cancelled box
+        QStringLiteral("@@V@K@@STI@@HBVH@OLU"),       // 20 characters
+        QStringLiteral("@@V@K@@STI@@HBVH@OL"),        // short
+        QStringLiteral("@@V@K@@STI@@HBVH@OLU4783"),   // wrong checksum
+        QStringLiteral("@@V@K@@STI@@HBVH@OLV4782"),   // a letter changed
+        QStringLiteral("@@V@K@@STI@@HBVH@OLU47821"),  // digits after the checksum continue the number
+        QStringLiteral(" @@V@K@@STI@@HBVH@OLU4782"),  // a leading blank counts as a code character
+        QStringLiteral("@@V@K@@STI@@HBVH@OLUX4782"),  // no number at character 21 reads as 0
+        QStringLiteral("@@V@K@@STI@@HBVH@OLU99999"),  // beyond 16 bits
         QStringLiteral("@@V@K@@STI@@HBVH@OLU-99999"),
         QStringLiteral("@@V@K@@STI@@HBVH@OLU1E400"),
         QStringLiteral("@@V@K@@STI@@HBVH@OLU4782E9"),
@@ -153,6 +155,7 @@ TEST(CodigoMision, SumaDeControlSeguidaDeBlancoYLetraLee1530) {
 }
 
 TEST(CodigoMision, LosCamposFueraDeRangoSeRechazanTrasDescodificar) {
+    // clang-format off
     struct Caso { Juego j; int F1, F2, F3; bool vale; };
     const Caso casos[] = {
         {Juego::Detective, 1, 2, 7, true},   {Juego::Detective, 7, 1, 11, true},
@@ -169,6 +172,7 @@ TEST(CodigoMision, LosCamposFueraDeRangoSeRechazanTrasDescodificar) {
         {Juego::Submarino, 2, 2, 1, false},  {Juego::Submarino, 9, 2, 1, false},
         {Juego::Submarino, 5, 1, 1, false},  {Juego::Submarino, 5, 4, 1, false},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         const QString codigo = Escribe_codigo(QStringLiteral("ABEDUL"), c.F1, c.F2, c.F3, c.j);
         const Codigo_leido l = Lee_codigo(codigo, c.j);

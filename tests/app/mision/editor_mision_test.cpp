@@ -40,14 +40,17 @@ TEST_F(EditoresMision, LaCajaDePalabraSoloMuestraElBotonConUnaPalabraQueSirva) {
         bool visible;
         const char* palabra;
     };
-    const Caso casos[] = {{"abcd", false, "ABCD"},   {"abcde", true, "ABCDE"}, {"AB1DE", false, "AB1DE"},
-                          {"AÑADE", false, "AÑADE"}, {"     ", true, "     "}};
+    const Caso casos[] = {{"abcd", false, "ABCD"},
+                          {"abcde", true, "ABCDE"},
+                          {"AB1DE", false, "AB1DE"},
+                          {"AÑADE", false, "AÑADE"},
+                          {"     ", true, "     "}};
     for (const Caso& c : casos) {
         e.Inicializa_Mision();
         e.Text1->setText(QString::fromUtf8(c.texto));
         EXPECT_EQ(e.C_de_acuerdo->isVisibleTo(e.cliente()), c.visible) << c.texto;
         EXPECT_EQ(e.Palabra_elegida, QString::fromUtf8(c.palabra));
-        EXPECT_EQ(e.Text1->text(), QString::fromUtf8(c.texto));   // the box keeps what was typed
+        EXPECT_EQ(e.Text1->text(), QString::fromUtf8(c.texto));  // the box keeps what was typed
         EXPECT_EQ(Module1().Mision_detective, c.visible) << c.texto;
         EXPECT_EQ(Module1().Texto_mision.isEmpty(), !c.visible) << c.texto;
 
@@ -96,7 +99,7 @@ TEST_F(EditoresMision, AceptarEnSeguidaEscribeLasMisionesPorDefecto) {
     EXPECT_EQ(d.Shape1->pos(), QPoint(28, 92));
 
     // The same with both "NO" and another level.
-    f.C_Mision_Destr->click();   // off again
+    f.C_Mision_Destr->click();  // off again
     QTimer::singleShot(0, [&d] {
         d.C_dificil_D[4]->click();
         d.Option2->click();
@@ -120,7 +123,7 @@ TEST_F(EditoresMision, LaCasillaDeCierreConservaElCodigoPorDefectoSalvoSiSeAband
     EXPECT_EQ(leido(mision::Juego::Detective).F1, 7);
     EXPECT_FALSE(e.estaCargada());
 
-    f.C_Mision_Detec->click();   // no mission
+    f.C_Mision_Detec->click();  // no mission
     ASSERT_FALSE(Module1().Mision_detective);
     abrirYCerrar(f, e, f.C_Mision_Detec, [&e] { e.Text1->setText(QStringLiteral("AB1")); });
     EXPECT_FALSE(Module1().Mision_detective);

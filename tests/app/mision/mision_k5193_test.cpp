@@ -47,7 +47,9 @@ Pregunta escenario(const QString& r) { return {Pregunta_escenario, QStringLitera
 
 class MisionK5193 : public ::testing::Test {
 protected:
-    void SetUp() override { plataforma::generador().fijarFuentePrueba([] { return 0.05f; }); }  // filler "A"
+    void SetUp() override {
+        plataforma::generador().fijarFuentePrueba([] { return 0.05f; });
+    }  // filler "A"
     void TearDown() override { plataforma::generador().fijarFuentePrueba({}); }
 };
 
@@ -69,19 +71,19 @@ TEST_F(MisionK5193, TresRespuestasFormanElCodigoDelSimulador) {
 
 TEST_F(MisionK5193, LasRespuestasQueNoSirvenSeVuelvenAPreguntar) {
     Guion g{
-        palabra(QStringLiteral("PEÑON")),                  // a letter outside A-Z
-        palabra(QStringLiteral("straße")),                 // ß has no capital on the code page
-        palabra(QStringLiteral("R2D2X")),                  // digits
-        palabra(QStringLiteral("CASA")),                   // 4 characters
-        palabra(QStringLiteral("ABCDEFGHIJKLMNOPQR")),     // 18 characters
-        palabra(QStringLiteral("     ")),                  // five blanks are a word
-        enemigos(QStringLiteral("abc")),                   // reads 0
-        enemigos(QStringLiteral("2.5")),                   // rounds to 2
+        palabra(QStringLiteral("PEÑON")),               // a letter outside A-Z
+        palabra(QStringLiteral("straße")),              // ß has no capital on the code page
+        palabra(QStringLiteral("R2D2X")),               // digits
+        palabra(QStringLiteral("CASA")),                // 4 characters
+        palabra(QStringLiteral("ABCDEFGHIJKLMNOPQR")),  // 18 characters
+        palabra(QStringLiteral("     ")),               // five blanks are a word
+        enemigos(QStringLiteral("abc")),                // reads 0
+        enemigos(QStringLiteral("2.5")),                // rounds to 2
         enemigos(QStringLiteral("9")),
-        enemigos(QStringLiteral("99999")),                 // beyond 16 bits: asked again, no error
-        enemigos(QStringLiteral("8.4")),                   // rounds to 8
+        enemigos(QStringLiteral("99999")),  // beyond 16 bits: asked again, no error
+        enemigos(QStringLiteral("8.4")),    // rounds to 8
         escenario(QStringLiteral("0")),
-        escenario(QStringLiteral("2.5")),                  // rounds to 2
+        escenario(QStringLiteral("2.5")),  // rounds to 2
     };
     const auto codigo = Pregunta_mision_K5193(g.caja(), plataforma::generador());
     ASSERT_TRUE(codigo);

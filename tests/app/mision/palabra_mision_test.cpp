@@ -11,10 +11,16 @@ TEST(PalabraMision, ComprobacionYMayusculas) {
         bool usable;
     };
     const Caso casos[] = {
-        {"abcd", "ABCD", false},         {"abcde", "ABCDE", true},     {"AB1DE", "AB1DE", false},
-        {"AÑADE", "AÑADE", false},       {"añade", "AñADE", false},    {"     ", "     ", true},
-        {"hola, mundo", "HOLA, MUNDO", false}, {"Es una prueba", "ES UNA PRUEBA", true},
-        {"é bien", "é BIEN", false},     {"", "", false},
+        {"abcd", "ABCD", false},
+        {"abcde", "ABCDE", true},
+        {"AB1DE", "AB1DE", false},
+        {"AÑADE", "AÑADE", false},
+        {"añade", "AñADE", false},
+        {"     ", "     ", true},
+        {"hola, mundo", "HOLA, MUNDO", false},
+        {"Es una prueba", "ES UNA PRUEBA", true},
+        {"é bien", "é BIEN", false},
+        {"", "", false},
     };
     for (const Caso& c : casos) {
         const QString p = mision_editor::Palabra_en_mayusculas(QString::fromUtf8(c.texto));

@@ -31,7 +31,7 @@ TEST(HojaBuques, TreintaCuadrosConFotoArribaYBandaLisaDebajo) {
 
 TEST(HojaBuques, ElCuadroSeCopiaSinEscalarEnElOrigen) {
     Lienzo sello(160, 120);
-    resultado::Copia_cuadro(sello, 17);   // column 1, row 3
+    resultado::Copia_cuadro(sello, 17);  // column 1, row 3
     EXPECT_EQ(sello.Image(), recursos::hoja_buques().copy(160, 360, 160, 120));
 }
 
@@ -67,11 +67,13 @@ TEST(SelloResultado, TextoDeLaFecha) {
 }
 
 TEST(SelloResultado, TiempoJugadoEnMilisegundos) {
-    struct Caso { int64_t ms; const char* texto; };
+    struct Caso {
+        int64_t ms;
+        const char* texto;
+    };
     const Caso casos[] = {
-        {0, "0:00:00"},           {999, "0:00:00"},           {1000, "0:00:01"},
-        {59999, "0:00:59"},       {60000, "0:01:00"},         {3599999, "0:59:59"},
-        {3600000, "1:00:00"},     {90000000, "25:00:00"},     {-1, "0:00:00"},
+        {0, "0:00:00"},       {999, "0:00:00"},     {1000, "0:00:01"},      {59999, "0:00:59"}, {60000, "0:01:00"},
+        {3599999, "0:59:59"}, {3600000, "1:00:00"}, {90000000, "25:00:00"}, {-1, "0:00:00"},
     };
     for (const Caso& c : casos) EXPECT_EQ(resultado::Texto_duracion(c.ms), QString::fromLatin1(c.texto)) << c.ms;
 }

@@ -11,18 +11,23 @@ using azar::Sorteo_acotado;
 TEST(SorteoAcotado, DevuelveLaPrimeraTiradaAceptadaSinTirarDeMas) {
     const std::vector<int> tiradas = {3, 3, 7, 1, 5};
     size_t i = 0;
-    const int v = Sorteo_acotado(10, [&] { return tiradas.at(i++); }, [](int k) { return k % 2 == 1 && k != 3; });
+    const int v = Sorteo_acotado(
+        10, [&] { return tiradas.at(i++); }, [](int k) { return k % 2 == 1 && k != 3; });
     EXPECT_EQ(v, 7);
     EXPECT_EQ(i, 3u) << "drawing stops at the first acceptable value";
 }
 
 TEST(SorteoAcotado, UnaFuenteAtascadaTomaElSiguienteValorAceptableDandoLaVuelta) {
-    struct Caso { int n, atascada; std::vector<int> aceptables; int esperado; };
+    struct Caso {
+        int n, atascada;
+        std::vector<int> aceptables;
+        int esperado;
+    };
     const Caso casos[] = {
-        {10, 4, {2, 6, 8}, 6},    // the next one up
-        {10, 8, {2, 6}, 2},       // past the end, round to the start
-        {10, 8, {8}, 8},          // the stuck value turns acceptable only on the last step round
-        {10, 0, {}, -1},          // nothing acceptable at all
+        {10, 4, {2, 6, 8}, 6},  // the next one up
+        {10, 8, {2, 6}, 2},     // past the end, round to the start
+        {10, 8, {8}, 8},        // the stuck value turns acceptable only on the last step round
+        {10, 0, {}, -1},        // nothing acceptable at all
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.atascada);

@@ -114,12 +114,12 @@ TEST_F(VentanaDestructor, MoverLanzarYAcertarComoUnUsuario) {
     tiempo->alLlegarA(t0 + 300, [&] {
         EXPECT_FALSE(visible(d.C_olvida)) << "hidden during the splash";
         EXPECT_EQ(d.Lienzo_mar().Point(centroCasilla(d, 14, 13).x(), centroCasilla(d, 14, 13).y()), RGB(0, 255, 255));
-        d.Menu_iniciar->elegir();   // refused while the game waits
+        d.Menu_iniciar->elegir();  // refused while the game waits
     });
     tiempo->alLlegarA(t0 + 2500, [&] {
         durante_mensaje = d.L_informa->Caption();
         mandos_ocultos = !visible(d.C_Turno) && !visible(d.Frame_mueve);
-        d.C_Turno->click();         // hidden, and refused anyway
+        d.C_Turno->click();  // hidden, and refused anyway
     });
     clicMar(d, centroCasilla(d, 14, 13));
     EXPECT_EQ(durante_mensaje, QStringLiteral("MUY BIEN, ACERTASTE EL TIRO"));
@@ -158,7 +158,7 @@ TEST_F(VentanaDestructor, PerderElUltimoDestructorEmpiezaOtroJuego) {
     GuionDialogos guion;
     guion.msgBox(QStringLiteral("LO SIENTO, PERDISTE EL JUEGO"), vbOKOnly, QStringLiteral("PERDISTE"), vbOK,
                  [] { generador().fijarFuentePrueba({}); });
-    generador().fijarFuentePrueba([] { return 0.0f; });   // it fires, along line 1 (up)
+    generador().fijarFuentePrueba([] { return 0.0f; });  // it fires, along line 1 (up)
     QString anuncio;
     tiempo->alLlegarA(tiempo->ticks() + 1000, [&] { anuncio = d.L_informa->Caption(); });
     d.C_Turno->click();
@@ -233,7 +233,7 @@ TEST_F(VentanaDestructor, MisionRecibidaGanadaVaAlMatasellos) {
     tiempo->reloj().hora_ = d.Juego.Hora_inicio.addSecs(2 * 3600 + 4 * 60 + 5);
     GuionDialogos guion;
     guion.msgBox(QStringLiteral("ENHORABUENA, GANASTE EL JUEGO"), vbOKOnly, QStringLiteral("GANASTE"));
-    generador().fijarFuentePrueba([] { return (16 + 0.5f) / 30; });   // tile 17
+    generador().fijarFuentePrueba([] { return (16 + 0.5f) / 30; });  // tile 17
     QString anuncio;
     tiempo->alLlegarA(tiempo->ticks() + 2500, [&] { anuncio = d.L_informa->Caption(); });
     d.C_Disparo->click();
@@ -277,9 +277,12 @@ TEST_F(VentanaDestructor, CodigosRechazados) {
     F_Destructor& d = abrirDesdeMenu();
     const QString nivel_malo = mision::Escribe_codigo(QStringLiteral("PALABRA"), 6, 3, 7, mision::Juego::Destructor);
     const QString detective = mision::Escribe_codigo(QStringLiteral("PALABRA"), 3, 3, 7, mision::Juego::Detective);
-    struct Caso { QString respuesta; bool vacia_texto; };
-    const Caso casos[] = {{QString(), false}, {QStringLiteral("ABCDEFGHIJKLMNOPQRST"), false}, {detective, false},
-                          {nivel_malo, true}};
+    struct Caso {
+        QString respuesta;
+        bool vacia_texto;
+    };
+    const Caso casos[] = {
+        {QString(), false}, {QStringLiteral("ABCDEFGHIJKLMNOPQRST"), false}, {detective, false}, {nivel_malo, true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.respuesta.toStdString());
         d.Juego.Modo_mision = true;
@@ -405,7 +408,7 @@ TEST_F(VentanaDestructor, LaSalpicaduraEsCianYAzulSeiscientosMilisegundosCadaUno
     ponerDestructor(d.Juego, 1, 12, 12);
     ponerSubmarino(d.Juego, 1, 25, 25);
     d.C_Disparo->click();
-    const QPoint blanco = centroCasilla(d, 14, 12);   // two cells to the right: water
+    const QPoint blanco = centroCasilla(d, 14, 12);  // two cells to the right: water
     // The target cell's colour at every turn of the waits, 10 ms apart.
     std::map<int64_t, Color> colores;
     const int64_t t0 = tiempo->ticks();
@@ -432,17 +435,17 @@ TEST_F(VentanaDestructor, YoAlmiranteSeRechazaMientrasElJuegoEspera) {
     ponerSubmarino(d.Juego, 1, 14, 12);
     ponerSubmarino(d.Juego, 2, 25, 25);
     d.C_Disparo->click();
-    generador().fijarFuentePrueba([] { return 0.75f; });   // the hit submarine's escape
+    generador().fijarFuentePrueba([] { return 0.75f; });  // the hit submarine's escape
     const uint64_t generacion = d.Juego.Generacion();
     const int64_t t0 = tiempo->ticks();
     bool espera_splash = false, espera_mensaje = false;
     tiempo->alLlegarA(t0 + 300, [&] {
         espera_splash = d.En_espera();
-        Ventanas::Form1().Menu_destructor->elegir();   // during the splash
+        Ventanas::Form1().Menu_destructor->elegir();  // during the splash
     });
     tiempo->alLlegarA(t0 + 2500, [&] {
         espera_mensaje = d.En_espera();
-        Ventanas::Form1().Menu_destructor->elegir();   // during "MUY BIEN, ACERTASTE EL TIRO"
+        Ventanas::Form1().Menu_destructor->elegir();  // during "MUY BIEN, ACERTASTE EL TIRO"
     });
     clicMar(d, centroCasilla(d, 14, 12));
     generador().fijarFuentePrueba({});

@@ -91,10 +91,17 @@ TEST_F(Destructor, CadaJuegoNuevoCumpleLasReglasDelMapaYDeLasFlotas) {
 }
 
 TEST_F(Destructor, TablaDeNiveles) {
-    struct Fila { int nivel; const char* titulo; const char* mision; int d, s, cargas, enemigo; };
+    struct Fila {
+        int nivel;
+        const char* titulo;
+        const char* mision;
+        int d, s, cargas, enemigo;
+    };
     const Fila filas[] = {
-        {1, "FACIL", "M.FACIL", 5, 3, 20, 25},        {2, "MEDIANO", "M.MEDIANO", 6, 4, 30, 20},
-        {3, "DIFICIL", "M.DIFICIL", 7, 7, 35, 18},    {4, "MUY DIFICIL", "M.MUY DIFICIL", 8, 9, 35, 17},
+        {1, "FACIL", "M.FACIL", 5, 3, 20, 25},
+        {2, "MEDIANO", "M.MEDIANO", 6, 4, 30, 20},
+        {3, "DIFICIL", "M.DIFICIL", 7, 7, 35, 18},
+        {4, "MUY DIFICIL", "M.MUY DIFICIL", 8, 9, 35, 17},
         {5, "UNA LOCURA", "M.UNA LOCURA", 9, 12, 40, 16},
     };
     for (const Fila& f : filas) {
@@ -138,7 +145,11 @@ TEST_F(Destructor, NivelUnoEmpiezaEnElTurnoUnoConTresSubmarinosYVeinteCargas) {
 // ---- moves -------------------------------------------------------------------------------------------------------
 
 TEST_F(Destructor, MovimientosBloqueadosNoCuentanYElTerceroSeIgnora) {
-    struct Caso { const char* que; int dx, dy; bool bloquea; };
+    struct Caso {
+        const char* que;
+        int dx, dy;
+        bool bloquea;
+    };
     const Caso casos[] = {
         {"agua", 1, 0, false}, {"isla", -1, 0, true}, {"borde", 0, -1, true}, {"otro destructor", 0, 1, true}};
     for (const Caso& c : casos) {
@@ -206,11 +217,13 @@ TEST_F(Destructor, EmbestirUnSubmarinoDañaYLoEsconde) {
 // ---- throws ------------------------------------------------------------------------------------------------------
 
 TEST_F(Destructor, ElClicEnLaVistaEligeUnaDeLasOchoCasillas) {
-    struct Caso { int c, r, blanco; };
+    struct Caso {
+        int c, r, blanco;
+    };
     const Caso casos[] = {
-        {6, 4, Arriba2},   {6, 5, Arriba1},   {6, 7, Abajo1}, {6, 8, Abajo2}, {7, 6, Derecha1}, {8, 6, Derecha2},
-        {5, 6, Izquierda1}, {4, 6, Izquierda2}, {6, 6, -1},    {7, 7, -1},     {5, 5, -1},      {6, 3, -1},
-        {9, 6, -1},        {1, 1, -1},
+        {6, 4, Arriba2},  {6, 5, Arriba1},    {6, 7, Abajo1},     {6, 8, Abajo2}, {7, 6, Derecha1},
+        {8, 6, Derecha2}, {5, 6, Izquierda1}, {4, 6, Izquierda2}, {6, 6, -1},     {7, 7, -1},
+        {5, 5, -1},       {6, 3, -1},         {9, 6, -1},         {1, 1, -1},
     };
     for (const Caso& c : casos) {
         // The centre of the view column c, row r (cell c - 1 of the grid) and a point near its edge.
@@ -226,15 +239,15 @@ TEST_F(Destructor, UnClicQueNoEsBlancoDejaElModoDisparo) {
     Partida p(1);
     p.tableroVacio(2, 0);
     p.destructor(1, 10, 10);
-    p.destructor(2, 11, 10);   // right neighbour: no right targets
-    p.tierra(10, 9);           // land above: no up targets
+    p.destructor(2, 11, 10);  // right neighbour: no right targets
+    p.tierra(10, 9);          // land above: no up targets
     ASSERT_TRUE(p.juego.C_Disparo_Click());
     const auto& b = p.juego.Elegido().Blanco;
     EXPECT_FALSE(b[Derecha1] || b[Derecha2] || b[Arriba1] || b[Arriba2]);
     EXPECT_TRUE(b[Izquierda1] && b[Izquierda2] && b[Abajo1] && b[Abajo2]);
-    for (QPoint clic : {QPoint(7 * 32 - 16, 6 * 32 - 16), QPoint(8 * 32 - 16, 6 * 32 - 16),
-                        QPoint(6 * 32 - 16, 5 * 32 - 16),
-                        QPoint(7 * 32 - 16, 7 * 32 - 16), QPoint(6 * 32 - 16, 6 * 32 - 16)}) {
+    for (QPoint clic :
+         {QPoint(7 * 32 - 16, 6 * 32 - 16), QPoint(8 * 32 - 16, 6 * 32 - 16), QPoint(6 * 32 - 16, 5 * 32 - 16),
+          QPoint(7 * 32 - 16, 7 * 32 - 16), QPoint(6 * 32 - 16, 6 * 32 - 16)}) {
         EXPECT_FALSE(p.juego.P_mar_MouseDown(clic.x(), clic.y()));
         EXPECT_TRUE(p.juego.Modo_disparo);
     }
@@ -281,7 +294,7 @@ TEST_F(Destructor, UnaCargaQueAciertaDañaYElSubmarinoHuyeEnDiagonal) {
     Partida p(1);
     p.tableroVacio(1, 2);
     p.destructor(1, 10, 10);
-    p.submarino(1, 12, 10, 0);   // surfaced
+    p.submarino(1, 12, 10, 0);  // surfaced
     p.submarino(2, 25, 25);
     p.juego.C_Disparo_Click();
     // The escape: length 2, dx -2 (draw 1), dy +2 (draw 0).
@@ -297,7 +310,11 @@ TEST_F(Destructor, UnaCargaQueAciertaDañaYElSubmarinoHuyeEnDiagonal) {
 }
 
 TEST_F(Destructor, HundirElUltimoSubmarinoGana) {
-    struct Caso { int nivel; bool mision; bool regalo; };
+    struct Caso {
+        int nivel;
+        bool mision;
+        bool regalo;
+    };
     for (const Caso c : {Caso{3, false, false}, Caso{4, false, true}, Caso{5, false, true}, Caso{4, true, false}}) {
         SCOPED_TRACE(testing::Message() << "nivel " << c.nivel << " mision " << c.mision);
         Partida p(static_cast<int16_t>(c.nivel));
@@ -310,7 +327,7 @@ TEST_F(Destructor, HundirElUltimoSubmarinoGana) {
         p.tableroVacio(1, 2);
         p.destructor(1, 10, 10);
         p.submarino(1, 11, 10, 1, 1);
-        p.juego.Submarinos[2].Daño = 2;    // the other one sank already
+        p.juego.Submarinos[2].Daño = 2;  // the other one sank already
         const uint64_t gen = p.juego.Generacion();
         p.juego.C_Disparo_Click();
         ASSERT_TRUE(p.juego.P_mar_MouseDown(7 * 32 - 16, 6 * 32 - 16));
@@ -372,7 +389,7 @@ TEST_F(Destructor, AvistamientoYDisparoDeTorpedos) {
         const char* que;
         std::vector<QPoint> destructores;
         std::vector<QPoint> tierra;
-        int herido;   // destroyer hit, 0: none
+        int herido;  // destroyer hit, 0: none
     };
     const Caso casos[] = {
         {"tres arriba, agua entre medias", {{15, 12}}, {}, 1},
@@ -410,7 +427,7 @@ TEST_F(Destructor, SinSuerteNoDisparaAunqueVea) {
     p.tableroVacio(1, 1);
     p.destructor(1, 15, 13);
     p.submarino(1, 15, 15);
-    p.guion({Partida::sorteo(2, 6)});   // 2 is not below Prob_torpedo 2
+    p.guion({Partida::sorteo(2, 6)});  // 2 is not below Prob_torpedo 2
     p.juego.Disparar_submarinos(1);
     EXPECT_EQ(p.juego.Destructores[1].Daño, 0);
     EXPECT_TRUE(p.avisos.anuncios.empty());
@@ -456,12 +473,12 @@ TEST_F(Destructor, UnaFuenteQueSeRepiteNoCuelgaLosSorteosDeCasillaNiDeLinea) {
 
     // A line draw that keeps naming an empty line: the next sighted line after it is taken.
     p.tableroVacio(1, 1);
-    p.destructor(1, 17, 15);   // line 2, to the right
+    p.destructor(1, 17, 15);  // line 2, to the right
     p.submarino(1, 15, 15);
     int lineas = 0;
     p.gen.fijarFuentePrueba([&] {
         ++lineas;
-        return lineas == 1 ? 0.0f : Partida::sorteo(0, 4);   // fires; then line 1 (up) for ever
+        return lineas == 1 ? 0.0f : Partida::sorteo(0, 4);  // fires; then line 1 (up) for ever
     });
     p.juego.Disparar_submarinos(1);
     EXPECT_EQ(p.juego.Destructores[1].Daño, 1);
@@ -503,7 +520,7 @@ TEST_F(Destructor, ElSubmarinoSigueSuRumboYCambialoAlChocar) {
     p.destructor(1, 20, 20);
     p.submarino(1, 15, 15);
     Datos_submarino& S = p.juego.Submarinos[1];
-    S.Rumbo = 6;   // down and right
+    S.Rumbo = 6;  // down and right
     S.Cuenta_rumbo = 1;
     S.Cuenta_superficie = 9;
     p.juego.Mover_submarinos(1, 1);
@@ -530,7 +547,12 @@ TEST_F(Destructor, UnaTiradaDeExactamenteUnoEsElRumboOcho) {
         p.juego.Inicializar();
         for (int s = 1; s <= p.juego.Num_submarinos; ++s) EXPECT_EQ(p.juego.Submarinos[s].Rumbo, 8) << s;
     }
-    struct Caso { const char* que; int cuenta_rumbo; bool bloqueado; std::vector<float> tiradas; };
+    struct Caso {
+        const char* que;
+        int cuenta_rumbo;
+        bool bloqueado;
+        std::vector<float> tiradas;
+    };
     const Caso casos[] = {
         {"a new course", 0, false, {Partida::sorteo(0, 5), 1.0f}},
         {"a blocked step", 5, true, {1.0f}},
@@ -542,7 +564,7 @@ TEST_F(Destructor, UnaTiradaDeExactamenteUnoEsElRumboOcho) {
         p.destructor(1, 25, 25);
         p.submarino(1, 15, 15);
         Datos_submarino& S = p.juego.Submarinos[1];
-        S.Rumbo = 6;   // down and right
+        S.Rumbo = 6;  // down and right
         S.Cuenta_rumbo = c.cuenta_rumbo;
         S.Cuenta_superficie = 9;
         if (c.bloqueado) p.tierra(16, 16);
@@ -595,7 +617,7 @@ TEST_F(Destructor, RestauracionesANivelUno) {
     // During turn 1 both destroyers were lost and submarine 1 sank (off the board, as tableroVacio leaves them).
     p.juego.Cuenta_mi_resto = 20;
     p.juego.Cuenta_resto_enemigo = 25;
-    p.juego.Prob_torpedo = 0;   // the submarine afloat wanders but never fires
+    p.juego.Prob_torpedo = 0;  // the submarine afloat wanders but never fires
     p.gen.fijarEstado(0x123456);
     std::vector<std::pair<int, QString>> vueltas;
     p.avisos.alAnunciar = [&](const QString& m) { vueltas.push_back({p.juego.Turno, m}); };
@@ -698,7 +720,7 @@ TEST_F(Destructor, UnTorpedoQueHundeElUltimoNoSigueConElTurnoViejo) {
     p.submarino(2, 20, 20);
     p.submarino(3, 22, 22);
     for (int s = 1; s <= 3; ++s) p.juego.Submarinos[s].Rumbo = 2;
-    p.juego.Submarinos[1].Rumbo = 1;   // up to (15, 14), right under the destroyer
+    p.juego.Submarinos[1].Rumbo = 1;  // up to (15, 14), right under the destroyer
     p.juego.Turno = 40;
     p.juego.Cuenta_resto_enemigo = 1;
     p.juego.Cuenta_mi_resto = 1;

@@ -6,7 +6,10 @@
 #include <set>
 
 TEST(RecursosDestructor, BarcosDeTreintaYDosConSuFondo) {
-    struct Caso { const QImage& img; QRgb fondo; };
+    struct Caso {
+        const QImage& img;
+        QRgb fondo;
+    };
     const Caso casos[] = {{recursos::destructor_barco(), qRgb(255, 255, 255)},
                           {recursos::destructor_barco_tocado(), qRgb(255, 0, 0)},
                           {recursos::destructor_subma(), qRgb(255, 255, 255)},
@@ -22,7 +25,10 @@ TEST(RecursosDestructor, BarcosDeTreintaYDosConSuFondo) {
 
 TEST(RecursosDestructor, LosBarcosTienenBordesNitidos) {
     // No smoothing: every pixel is the ship's colour or the background, never a blend of the two.
-    struct Caso { const QImage& img; std::set<QRgb> colores; };
+    struct Caso {
+        const QImage& img;
+        std::set<QRgb> colores;
+    };
     const Caso casos[] = {
         {recursos::destructor_barco(), {qRgb(255, 255, 255), qRgb(255, 215, 0)}},
         {recursos::destructor_barco_tocado(), {qRgb(255, 0, 0), qRgb(255, 215, 0)}},

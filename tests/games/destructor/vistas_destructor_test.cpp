@@ -54,9 +54,9 @@ TEST_F(Vistas, DestructorEnElBordeIzquierdoVeCincoColumnasDeTierraYNingunBlancoA
 TEST_F(Vistas, ReglasDeLosBlancos) {
     p.tableroVacio(2, 1);
     p.destructor(1, 15, 15);
-    p.destructor(2, 16, 15);       // right neighbour: no right target, not even the water two cells away
-    p.tierra(15, 13);              // land two above: up 1 only
-    p.submarino(1, 14, 15);        // a hidden submarine to the left: a target like water
+    p.destructor(2, 16, 15);  // right neighbour: no right target, not even the water two cells away
+    p.tierra(15, 13);         // land two above: up 1 only
+    p.submarino(1, 14, 15);   // a hidden submarine to the left: a target like water
     p.juego.Modo_disparo = true;
     redibujar();
     const auto& b = p.juego.Destructores[1].Blanco;
@@ -103,14 +103,15 @@ TEST_F(Vistas, BarcosTocadosConFondoRojo) {
 }
 
 TEST_F(Vistas, BarraDeDistancias) {
-    struct Caso { const char* que; std::vector<QPoint> submarinos; int segmentos; };
+    struct Caso {
+        const char* que;
+        std::vector<QPoint> submarinos;
+        int segmentos;
+    };
     const Caso casos[] = {
-        {"ninguno a flote", {}, 6},
-        {"contiguo", {{16, 15}}, 2},
-        {"diagonal", {{16, 16}}, 2},
-        {"a tres", {{15, 18}}, 4},
-        {"a cinco o mas", {{20, 20}}, 6},
-        {"el mas cercano cuenta", {{20, 20}, {15, 17}}, 3},
+        {"ninguno a flote", {}, 6},       {"contiguo", {{16, 15}}, 2},
+        {"diagonal", {{16, 16}}, 2},      {"a tres", {{15, 18}}, 4},
+        {"a cinco o mas", {{20, 20}}, 6}, {"el mas cercano cuenta", {{20, 20}, {15, 17}}, 3},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);

@@ -44,12 +44,12 @@ Caso casoVacio() {
     c.Habitacion_falsa = 8;
     c.Testigos_falsos = {0, 1, 2, 3};
     for (int p = 1; p <= Num_personas; ++p) {
-        for (int h = 1; h <= Num_horas; ++h) c.Horario[p][h] = 7;   // all on the terrace
+        for (int h = 1; h <= Num_horas; ++h) c.Horario[p][h] = 7;  // all on the terrace
         c.Paseo[p] = {static_cast<int16_t>(p == 3 ? 1 : 6), 200};
         c.Actitud_persona[p] = 1;
         c.Espera_pregunta[p] = 0;
     }
-    c.Horario[6][5] = 0;   // the victim after the crime
+    c.Horario[6][5] = 0;  // the victim after the crime
     c.Habitacion_actual = 1;
     c.Persona_elegida = 3;
     return c;
@@ -153,9 +153,9 @@ TEST(DetectivePreparacion, SacaLaHoraYLuegoVictimaYAsesinoHastaQueDifieran) {
     guion.valores = {0.5f, 0.0f, 0.0f, 0.15f, 0.5f, 0.3f};
     // Timetable: 5 persons x 5 hours + the victim's 2 hours before the crime; the false room and the witnesses
     // below are scripted separately.
-    for (int i = 0; i < 6 * 5 + 2; ++i) guion.valores.push_back(0.6f);   // room 5, never the crime room
-    guion.valores.push_back(0.3f);   // false room 3 = crime room: drawn again
-    guion.valores.push_back(0.9f);   // false room 8
+    for (int i = 0; i < 6 * 5 + 2; ++i) guion.valores.push_back(0.6f);  // room 5, never the crime room
+    guion.valores.push_back(0.3f);                                      // false room 3 = crime room: drawn again
+    guion.valores.push_back(0.9f);                                      // false room 8
     guion.valores.insert(guion.valores.end(), {0.2f, 0.0f, 0.0f, 0.5f, 0.3f, 0.6f});
     // (witnesses: 2 is the victim, then 1; 1 again and 4, the murderer, then 3; then 5)
     for (int i = 0; i < 7; ++i) guion.valores.insert(guion.valores.end(), {0.0f, 0.99f, 0.5f});
@@ -210,15 +210,15 @@ TEST(DetectiveMovimiento, LaVistaMuestraATodosMenosLaVictimaEnOrden) {
 
 TEST(DetectivePregunta, DeclaracionDeReferencia) {
     Caso c = casoVacio();
-    c.Horario[3][3] = 4;   // BRUNO FELTA in the kitchen at nine
-    c.Horario[4][3] = 4;   // ELISA MORVA with him
-    c.Horario[1][3] = 3;   // MIRNA SOLDEVI and ARMANDO QUESTIL in the library
+    c.Horario[3][3] = 4;  // BRUNO FELTA in the kitchen at nine
+    c.Horario[4][3] = 4;  // ELISA MORVA with him
+    c.Horario[1][3] = 3;  // MIRNA SOLDEVI and ARMANDO QUESTIL in the library
     c.Horario[2][3] = 3;
     c.Actitud_persona[3] = 5;
     c.Hora_pregunta = 3;
     Generador g;
     Guion guion;
-    guion.valores = {0.0f, 0.3f, 0.39f};   // the three clauses allowed (right room empty)
+    guion.valores = {0.0f, 0.3f, 0.39f};  // the three clauses allowed (right room empty)
     guion.instalar(g);
     ASSERT_EQ(Pregunta(c, g), Respuesta::Contestada);
     EXPECT_EQ(c.Texto_aviso,
@@ -234,7 +234,10 @@ TEST(DetectivePregunta, CadaClausulaTieneSuPropiaSacadaDelCuarentaPorCiento) {
     // while the other two are refused.
     const QString colas[3] = {", ESTABA CONMIGO ELISA MORVA", ", VI A MIRNA SOLDEVI EN EL HALL",
                               ", VI A FILOMENA GASTRELL EN LA BIBLIOTECA Y A SU LADO ESTABA GERARDO P. LIZANDO"};
-    struct Tirada { float valor; bool sale; };
+    struct Tirada {
+        float valor;
+        bool sale;
+    };
     const Tirada tiradas[] = {{0.0f, true}, {0.39f, true}, {0.4f, false}, {0.5f, false}, {0.99f, false}};
     for (int clausula = 0; clausula < 3; ++clausula) {
         for (const Tirada& t : tiradas) {
@@ -282,8 +285,9 @@ TEST(DetectivePregunta, ElAsesinoSoloMienteSobreLaHoraDelCrimen) {
     guion.valores = {0.0f, 0.0f, 0.0f};
     guion.instalar(g);
     Pregunta(c, g);
-    EXPECT_TRUE(c.Texto_aviso.endsWith("DICE QUE A LAS OCHO EL ESTABA EN LA SALITA, ESTABA CONMIGO ELISA MORVA, "
-                                       "VI A MIRNA SOLDEVI EN LA TERRAZA, VI A ARMANDO QUESTIL EN EL HALL"))
+    EXPECT_TRUE(
+        c.Texto_aviso.endsWith("DICE QUE A LAS OCHO EL ESTABA EN LA SALITA, ESTABA CONMIGO ELISA MORVA, "
+                               "VI A MIRNA SOLDEVI EN LA TERRAZA, VI A ARMANDO QUESTIL EN EL HALL"))
         << c.Texto_aviso;
 }
 
@@ -293,7 +297,7 @@ TEST(DetectivePregunta, UnVecinoPuedeNombrarAlAsesinoEnLaHabitacionDelCrimen) {
     c.Hora_crimen = 4;
     c.Habitacion_crimen = 2;
     c.Horario[7][4] = 2;
-    c.Horario[1][4] = 3;   // MIRNA next door, in the library
+    c.Horario[1][4] = 3;  // MIRNA next door, in the library
     Declaracion d = Declara(c, 1, 4);
     EXPECT_EQ(d.Habitacion_declarada, 3);
     EXPECT_EQ(d.Vistos_izquierda, std::vector<int>{7});
@@ -304,7 +308,7 @@ TEST(DetectivePregunta, SeisPersonasEnUnaHabitacionSeNombranTodas) {
     c.Victima = 6;
     c.Hora_crimen = 5;
     c.Asesino = 7;
-    for (int p = 1; p <= 7; ++p) c.Horario[p][1] = 4;   // the victim too, before the crime
+    for (int p = 1; p <= 7; ++p) c.Horario[p][1] = 4;  // the victim too, before the crime
     c.Hora_pregunta = 1;
     Generador g;
     Guion guion;
@@ -322,11 +326,11 @@ TEST(DetectivePregunta, LosDemasSalenDeLaHabitacionYSoloSeQuedaElInterrogado) {
     c.Habitacion_actual = 1;
     c.Paseo[1].Habitacion = 1;
     c.Paseo[2].Habitacion = 1;
-    c.Paseo[6].Habitacion = 1;   // the victim walks out like the others
-    c.Paseo[3].Habitacion = 5;   // the questioned one comes along
+    c.Paseo[6].Habitacion = 1;  // the victim walks out like the others
+    c.Paseo[3].Habitacion = 5;  // the questioned one comes along
     Generador g;
     Guion guion;
-    guion.valores = {0.7f, 0.2f, 0.7f, 0.9f, 0.9f, 0.9f};   // 1 left (8), 2 right (2), 6 left (8); no clauses
+    guion.valores = {0.7f, 0.2f, 0.7f, 0.9f, 0.9f, 0.9f};  // 1 left (8), 2 right (2), 6 left (8); no clauses
     guion.instalar(g);
     Pregunta(c, g);
     EXPECT_EQ(c.Paseo[3].Habitacion, 1);
@@ -341,7 +345,7 @@ TEST(DetectivePregunta, NegativasHastaOtrasTresRespuestas) {
     for (int p = 1; p <= 7; ++p) c.Paseo[p].Habitacion = 4;
     c.Habitacion_actual = 4;
     Generador g;
-    g.fijarFuentePrueba([] { return 0.9f; });   // everybody else walks out to the left, no clauses
+    g.fijarFuentePrueba([] { return 0.9f; });  // everybody else walks out to the left, no clauses
 
     struct Paso {
         int persona;
@@ -372,7 +376,7 @@ TEST(DetectivePregunta, UnaNegativaNoSacaNadaTrasLaSalida) {
     Caso c = casoVacio();
     c.Espera_pregunta[3] = 2;
     Generador g;
-    Guion guion;   // nobody else is in the room: no draw at all
+    Guion guion;  // nobody else is in the room: no draw at all
     guion.instalar(g);
     EXPECT_EQ(Pregunta(c, g), Respuesta::Rechazada);
     EXPECT_EQ(guion.usados, 0);
@@ -389,10 +393,10 @@ TEST(DetectiveAcusacion, TablaDeVeredictos) {
         int despues;
     };
     const Caso_ casos[] = {
-        {false, 0, 7, 5, Veredicto::Acierto, 0},   {false, 0, 7, 4, Veredicto::Fallo, 0},
-        {false, 3, 1, 5, Veredicto::Fallo, 3},     {true, 12, 7, 5, Veredicto::Trampas, 11},
-        {true, 0, 1, 1, Veredicto::Trampas, -1},   {true, 13, 7, 5, Veredicto::Acierto, 13},
-        {true, 13, 2, 5, Veredicto::Fallo, 13},    {true, 20, 7, 1, Veredicto::Fallo, 20},
+        {false, 0, 7, 5, Veredicto::Acierto, 0}, {false, 0, 7, 4, Veredicto::Fallo, 0},
+        {false, 3, 1, 5, Veredicto::Fallo, 3},   {true, 12, 7, 5, Veredicto::Trampas, 11},
+        {true, 0, 1, 1, Veredicto::Trampas, -1}, {true, 13, 7, 5, Veredicto::Acierto, 13},
+        {true, 13, 2, 5, Veredicto::Fallo, 13},  {true, 20, 7, 1, Veredicto::Fallo, 20},
     };
     for (const Caso_& k : casos) {
         Caso c = casoVacio();
@@ -411,10 +415,12 @@ TEST(DetectiveAcusacion, Textos) {
     c.Hora_pregunta = 3;
     EXPECT_EQ(Texto_pregunta_acusacion(c),
               "¿ QUIERES ACUSAR A ELISA MORVA DEL CRIMEN COMETIDO Y QUE LO HIZO A LAS NUEVE  ?");
-    EXPECT_EQ(Texto_fallo(c, false), " LO SIENTO, SE LE RESCINDE EL CONTRATO COMO DETECTIVE \r\n\r\n"
-                                     " EL CRIMEN FUE COMETIDO POR GERARDO P. LIZANDO A LAS ONCE ");
-    EXPECT_EQ(Texto_fallo(c, true), " LO SIENTO, SE LE RESCINDE EL CONTRATO COMO DETECTIVE \r\n\r\n"
-                                    " VOLVEMOS A MODO NORMAL, LA MISION NO SE CUMPLIO");
+    EXPECT_EQ(Texto_fallo(c, false),
+              " LO SIENTO, SE LE RESCINDE EL CONTRATO COMO DETECTIVE \r\n\r\n"
+              " EL CRIMEN FUE COMETIDO POR GERARDO P. LIZANDO A LAS ONCE ");
+    EXPECT_EQ(Texto_fallo(c, true),
+              " LO SIENTO, SE LE RESCINDE EL CONTRATO COMO DETECTIVE \r\n\r\n"
+              " VOLVEMOS A MODO NORMAL, LA MISION NO SE CUMPLIO");
 }
 
 // ---- Timer -------------------------------------------------------------------------------------------------
@@ -428,10 +434,18 @@ TEST(DetectiveTemporizador, LaMarquesinaAvanzaYVuelveAEmpezar) {
     QString leyenda;
     for (int tic = 1; tic <= 101; ++tic) {
         leyenda = Avanza_aviso(c);
-        if (tic == 1) { EXPECT_EQ(leyenda, texto.mid(0, 35)); }
-        if (tic == 66) { EXPECT_EQ(leyenda, texto.mid(65, 35)); }
-        if (tic == 67) { EXPECT_EQ(leyenda, texto.mid(66)); }
-        if (tic == 100) { EXPECT_EQ(leyenda, texto.mid(99, 1)); }
+        if (tic == 1) {
+            EXPECT_EQ(leyenda, texto.mid(0, 35));
+        }
+        if (tic == 66) {
+            EXPECT_EQ(leyenda, texto.mid(65, 35));
+        }
+        if (tic == 67) {
+            EXPECT_EQ(leyenda, texto.mid(66));
+        }
+        if (tic == 100) {
+            EXPECT_EQ(leyenda, texto.mid(99, 1));
+        }
     }
     EXPECT_EQ(c.Posicion_aviso, 1);
     EXPECT_EQ(leyenda, texto.mid(0, 35));
@@ -441,8 +455,8 @@ TEST(DetectiveTemporizador, SoloUnPasoDentroDeLaHabitacionRehaceLaVista) {
     Caso c = casoVacio();
     c.Habitacion_actual = 4;
     for (int p = 1; p <= 7; ++p) c.Paseo[p] = {5, 100};
-    c.Paseo[2] = {5, 0};   // its count runs out now
-    c.Paseo[6] = {3, 0};   // the victim never wanders
+    c.Paseo[2] = {5, 0};  // its count runs out now
+    c.Paseo[6] = {3, 0};  // the victim never wanders
     c.Texto_aviso = "SIN CAMBIOS";
 
     struct Caso_ {

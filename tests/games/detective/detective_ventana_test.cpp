@@ -69,7 +69,7 @@ TEST_F(DetectiveVentana, UnCasoNuevoMuestraLaHabitacionDelCrimenYLaVictima) {
     EXPECT_EQ(d.anchoCliente(), 374);
     EXPECT_EQ(d.altoCliente(), 443);
     EXPECT_FALSE(d.esVisible());
-    d.caso.Modo_mision = true;   // "Empezar" gives a received mission up
+    d.caso.Modo_mision = true;  // "Empezar" gives a received mission up
     d.Menu_Empezar->elegir();
     const Caso& c = d.caso;
     EXPECT_FALSE(c.Modo_mision);
@@ -157,7 +157,7 @@ TEST_F(DetectiveVentana, SeMuestraAUnaPersonaQueEntra) {
     const int16_t vecina = static_cast<int16_t>(Derecha(d.caso.Habitacion_actual));
     for (int p = 1; p <= 7; ++p) d.caso.Paseo[p] = {vecina, 50};
     d.caso.Paseo[persona].Cuenta = 0;
-    generador().fijarFuentePrueba([] { return 0.9f; });   // a new count of 285 and no step
+    generador().fijarFuentePrueba([] { return 0.9f; });  // a new count of 285 and no step
     d.Timer1->disparar();
     EXPECT_EQ(d.caso.Paseo[persona].Habitacion, vecina);
     EXPECT_EQ(d.caso.Paseo[persona].Cuenta, 285);
@@ -165,7 +165,7 @@ TEST_F(DetectiveVentana, SeMuestraAUnaPersonaQueEntra) {
     EXPECT_FALSE(d.I_persona[0]->isVisibleTo(d.cliente()));
 
     d.caso.Paseo[persona].Cuenta = 0;
-    generador().fijarFuentePrueba([] { return 0.2f; });   // a step, to the left: into the detective's room
+    generador().fijarFuentePrueba([] { return 0.2f; });  // a step, to the left: into the detective's room
     d.Timer1->disparar();
     generador().fijarFuentePrueba({});
     EXPECT_EQ(d.caso.Paseo[persona].Habitacion, d.caso.Habitacion_actual);
@@ -183,7 +183,7 @@ TEST_F(DetectiveVentana, TablaDelLectorDeMisiones) {
         const char* nombre;
         QString respuesta;
         bool aceptado;
-        bool vacia;   // Texto_mision emptied
+        bool vacia;  // Texto_mision emptied
     };
     const Caso_ casos[] = {
         {"cancelled", QString(), false, false},
@@ -278,7 +278,7 @@ TEST_F(DetectiveVentana, ResolverUnaMisionPoneSuImagenEnElSello) {
     Module1().Mision_detective = true;
     Module1().Texto_mision = QStringLiteral("UN CODIGO");
     leer(d, codigo(7, 1, 9), true);
-    f.Menu_detective->elegir();   // shown, the same mission with a new timetable
+    f.Menu_detective->elegir();  // shown, the same mission with a new timetable
     d.Timer1->fijarEnabled(false);
     ASSERT_TRUE(d.esVisible());
     ASSERT_EQ(d.caso.Asesino, 7);
@@ -321,7 +321,7 @@ TEST_F(DetectiveVentana, ResolverUnaMisionPoneSuImagenEnElSello) {
     EXPECT_FALSE(Module1().Mision_detective);
     EXPECT_FALSE(d.esVisible());
     EXPECT_TRUE(d.estaCargada());
-    EXPECT_EQ(d.caso.Num_preguntas, 0);   // the next, random, case
+    EXPECT_EQ(d.caso.Num_preguntas, 0);  // the next, random, case
 
     const QImage sello = f.Dibujo.Image_carga.Picture();
     ASSERT_EQ(sello.size(), QSize(123, 153));
@@ -342,7 +342,7 @@ TEST_F(DetectiveVentana, LasAcusacionesErroneasAcabanLaMisionYNombranAlAsesino) 
     leer(d, codigo(7, 1, 9), true);
     d.caso.Num_preguntas = 13;
     d.caso.Persona_elegida = 7;
-    d.caso.Hora_pregunta = 4;   // the right person at the wrong hour
+    d.caso.Hora_pregunta = 4;  // the right person at the wrong hour
     {
         GuionDialogos g;
         g.msgBox(Texto_pregunta_acusacion(d.caso), vbYesNo, QStringLiteral("ACUSACION"), vbYes);
@@ -388,7 +388,7 @@ TEST_F(DetectiveVentana, UnCasoNormalResueltoGanaUnCromoDeRegalo) {
     }
     EXPECT_EQ(fixtures::leer(carpeta.filePath(QStringLiteral("foto.jpg"))), jpg);
     EXPECT_FALSE(QFile::exists(regalo));
-    EXPECT_NE(d.caso.Horario, horario);   // the next case at once
+    EXPECT_NE(d.caso.Horario, horario);  // the next case at once
     EXPECT_FALSE(d.esVisible());
 }
 

@@ -9,8 +9,8 @@ TEST_F(EditoresMision, EleccionesDePersonaRechazadasYValoresPorDefectoAlReabrir)
     arrancar();
     F_Mision_Detec& e = Ventanas::F_Mision_Detec();
     e.Inicializa_Mision();
-    e.I_Persona_M_MouseDown(0, vbLeftButton);    // the victim cannot be the murderer
-    e.I_Persona_M_MouseDown(6, vbRightButton);   // nor the murderer the victim
+    e.I_Persona_M_MouseDown(0, vbLeftButton);   // the victim cannot be the murderer
+    e.I_Persona_M_MouseDown(6, vbRightButton);  // nor the murderer the victim
     e.I_Persona_M_MouseDown(2, vbMiddleButton);
     EXPECT_EQ(e.Asesino_elegido, 7);
     EXPECT_EQ(e.Victima_elegida, 1);

@@ -41,9 +41,13 @@ TEST(ResultadoMision, BandaYLineasCentradas) {
                 }
         SCOPED_TRACE(lineas[i].toStdString());
         EXPECT_NEAR(izquierda, (123 - w) / 2.0, 1.0);
-        if (i < 2) { EXPECT_NEAR(derecha, (123 - w) / 2.0 + w - 1, 2.0); }
+        if (i < 2) {
+            EXPECT_NEAR(derecha, (123 - w) / 2.0 + w - 1, 2.0);
+        }
         // The secret word's trailing blanks count in its width: its ink stops well before the line's end.
-        if (i == 2) { EXPECT_LT(derecha, (123 - w) / 2.0 + w - 10); }
+        if (i == 2) {
+            EXPECT_LT(derecha, (123 - w) / 2.0 + w - 10);
+        }
     }
     int blancos = 0;
     for (int y = 143; y < 153; ++y)

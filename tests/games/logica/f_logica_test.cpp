@@ -175,7 +175,7 @@ TEST_F(VentanaLogica, UnDobleClicConLaFilaOcultaLaTraeArribaSinPasarDe17) {
     // The row being filled is drawn as the first row shown.
     EXPECT_EQ(l.P_pantalla->lienzo().Point(8, 8), colorFicha(l.Juego_dibujos, l.Paleta[otro]));
 
-    for (int f = 0; f < 9; ++f) filaFallida(l);   // ends on row 21, slot 1
+    for (int f = 0; f < 9; ++f) filaFallida(l);  // ends on row 21, slot 1
     ASSERT_EQ(l.Fila_actual, 21);
     l.VScroll1->fijarValue(2);
     l.P_selecciona_DblClick(otro);

@@ -40,6 +40,7 @@ TEST(JuegoLogica, PuntuacionConRojosYAzules) {
         std::vector<int> oculta, intento;
         int rojos, azules;
     };
+    // clang-format off
     const Caso casos[] = {
         {{0, 0, 1, 2, 3, 4}, {0, 1, 0, 0, 5, 5}, 1, 2},   // the worked example
         {{0, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 0}, 0, 6},   // all six misplaced
@@ -50,6 +51,7 @@ TEST(JuegoLogica, PuntuacionConRojosYAzules) {
         {{0, 0, 1, 1, 2, 2}, {1, 1, 0, 0, 3, 3}, 0, 4},
         {{3, 1, 4, 1, 5, 2}, {3, 1, 4, 1, 5, 2}, 6, 0},   // six reds
     };
+    // clang-format on
     for (const Caso& c : casos) {
         EstadoLogica e = juego(c.oculta);
         const ResultadoJugada r = jugarFila(e, c.intento);
@@ -70,7 +72,8 @@ TEST(JuegoLogica, VeinticincoFilasGanandoOPerdiendoEnLaUltima) {
             Siguiente_fila(e);
         }
         ASSERT_EQ(e.Fila_actual, 24);
-        const ResultadoJugada r = jugarFila(e, acierta ? std::vector<int>{0, 1, 2, 3, 4, 5} : std::vector<int>{1, 1, 1, 1, 1, 1});
+        const ResultadoJugada r =
+            jugarFila(e, acierta ? std::vector<int>{0, 1, 2, 3, 4, 5} : std::vector<int>{1, 1, 1, 1, 1, 1});
         EXPECT_EQ(r.fin, acierta ? Jugada::Ganada : Jugada::Perdida);
     }
 }
@@ -86,8 +89,8 @@ TEST(JuegoLogica, UnaFilaSeLlenaHuecoAHueco) {
 
 TEST(JuegoLogica, LaPaletaNoRepiteNiUsaLaFicha49) {
     // Sheet, then palette draws with repeats (tile 0 twice, tile 48 twice), then the hidden row.
-    const std::vector<float> v{0.6f,  0.0f,  0.0f,  0.999f, 0.999f, 0.5f,  0.3f,  0.7f,
-                               0.1f,  0.05f, 0.25f, 0.45f,  0.65f,  0.85f, 0.99f};
+    const std::vector<float> v{0.6f, 0.0f,  0.0f,  0.999f, 0.999f, 0.5f,  0.3f, 0.7f,
+                               0.1f, 0.05f, 0.25f, 0.45f,  0.65f,  0.85f, 0.99f};
     size_t i = 0;
     plataforma::Generador g;
     g.fijarFuentePrueba([&] { return v[i++]; });
@@ -119,11 +122,11 @@ TEST(JuegoLogica, LaPrimeraFilaNoPasaDe17) {
 
 TEST(JuegoLogicaDibujo, FichasCajasNumerosYClavijas) {
     EstadoLogica e = juego({0, 1, 2, 3, 4, 5});
-    jugarFila(e, {0, 1, 3, 2, 5, 0});   // 2 red (slots 0, 1), 3 blue (3, 2 and 5 elsewhere)
+    jugarFila(e, {0, 1, 3, 2, 5, 0});  // 2 red (slots 0, 1), 3 blue (3, 2 and 5 elsewhere)
     ASSERT_EQ(e.Aciertos[0], 2);
     ASSERT_EQ(e.Semiaciertos[0], 3);
     Siguiente_fila(e);
-    Coloca_ficha(e, 4);   // row 1: one tile, not scored
+    Coloca_ficha(e, 4);  // row 1: one tile, not scored
     plataforma::Lienzo l(293, 369);
     const QImage hoja = juegos::hojaFixture(1);
     Visualiza_pantalla(e, l, [&hoja]() -> const QImage& { return hoja; });
@@ -163,7 +166,7 @@ TEST(JuegoLogicaDibujo, NuncaDibujaMasAllaDeLaFila25) {
     EstadoLogica e = juego({0, 1, 2, 3, 4, 5});
     for (auto& slot : e.Intentos)
         for (int16_t& t : slot) t = 3;
-    e.Primera_fila = 22;   // past the bar's range: only rows 22..25 exist
+    e.Primera_fila = 22;  // past the bar's range: only rows 22..25 exist
     plataforma::Lienzo l(293, 369);
     const QImage hoja = juegos::hojaFixture(0);
     Visualiza_pantalla(e, l, [&hoja]() -> const QImage& { return hoja; });
@@ -184,8 +187,8 @@ TEST(JuegoLogica, UnaFuenteQueSeRepiteNoCuelgaLaPaleta) {
 TEST(JuegoLogica, UnaTiradaDeExactamenteUnoSeQuedaEnLaTabla) {
     // Only a scripted source draws exactly 1. For the sheet it would give 4 of 0..3, for the palette 49 of 0..48,
     // for a hidden slot 6 of the palette's 0..5: each counts as the table's last entry.
-    const std::vector<float> v{1.0f,                              // sheet 3
-                               1.0f, 0.1f, 0.3f, 0.5f, 0.7f, 0.9f,  // palette 48, 4, 14, 24, 34, 44
+    const std::vector<float> v{1.0f,                                  // sheet 3
+                               1.0f, 0.1f, 0.3f, 0.5f, 0.7f,  0.9f,   // palette 48, 4, 14, 24, 34, 44
                                1.0f, 0.0f, 1.0f, 0.5f, 0.99f, 1.0f};  // hidden row 5, 0, 5, 3, 5, 5
     size_t i = 0;
     plataforma::Generador g;

@@ -64,7 +64,11 @@ TEST_F(VentanaParejas, LasHojasPropiasTienen50FichasDistintasCadaUna) {
 }
 
 TEST_F(VentanaParejas, UnJuegoNuevoSegunElModo) {
-    struct Caso { int16_t modo; bool barra; int escala; };
+    struct Caso {
+        int16_t modo;
+        bool barra;
+        int escala;
+    };
     for (const Caso c : {Caso{1, false, 0}, Caso{2, true, 480}, Caso{3, true, 900}}) {
         F_parejas& p = empezar(c.modo);
         EXPECT_TRUE(p.Temporizador->Enabled()) << c.modo;
@@ -103,7 +107,7 @@ TEST_F(VentanaParejas, UnaParejaFallidaSeTapaAlPrimerTic) {
     const auto [a, a2] = celdasDe(p, 3);
     const auto [b, b2] = celdasDe(p, 4);
     pulsar(p, a);
-    pulsar(p, b, vbRightButton);   // any button plays
+    pulsar(p, b, vbRightButton);  // any button plays
     EXPECT_TRUE(p.Temporizador_espera->Enabled());
     EXPECT_EQ(pixel(p, centro(b)), colorFicha(p.Juego_dibujos, 4));
     // While both are up, presses are ignored.
@@ -130,13 +134,13 @@ TEST_F(VentanaParejas, UnJuegoNuevoAnulaLaTapaPendiente) {
     EXPECT_EQ(p.Espera_borrado, 0);
     const QPoint primera = celdasDe(p, 7).first;
     pulsar(p, primera);
-    p.Temporizador_espera->disparar();   // even a stray tick covers nothing now
+    p.Temporizador_espera->disparar();  // even a stray tick covers nothing now
     EXPECT_EQ(pixel(p, centro(primera)), colorFicha(p.Juego_dibujos, 7));
 }
 
 TEST_F(VentanaParejas, LaCuentaAtrasPintaLaBarraYOcultaSinMensaje) {
     F_parejas& p = empezar(2);
-    prueba::GuionDialogos guion;   // no box may come
+    prueba::GuionDialogos guion;  // no box may come
     for (int i = 0; i < 161; ++i) p.Temporizador->disparar();
     EXPECT_EQ(p.Segundos_restantes, 319);
     EXPECT_EQ(p.P_barra.finLinea(), 319);

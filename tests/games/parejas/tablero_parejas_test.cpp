@@ -36,9 +36,9 @@ std::map<int, int> cuentaFichas(const EstadoParejas& e) {
 }  // namespace
 
 TEST(TableroParejas, LaCasillaBajoElPunteroRedondeaAlParYSeLimita) {
-    const std::pair<double, int> casos[] = {{31, 0}, {32, 1},  {63, 2},  {95, 2},  {127, 4},  {-16, 0},
-                                            {330, 9}, {0, 0},  {47, 1},  {319, 9}, {290, 9},  {-1000, 0},
-                                            {1e9, 9}, {15, 0}, {270.9, 8}};
+    const std::pair<double, int> casos[] = {{31, 0},  {32, 1},    {63, 2},  {95, 2}, {127, 4},
+                                            {-16, 0}, {330, 9},   {0, 0},   {47, 1}, {319, 9},
+                                            {290, 9}, {-1000, 0}, {1e9, 9}, {15, 0}, {270.9, 8}};
     for (const auto& [p, celda] : casos) EXPECT_EQ(celdaDePixel(p), celda) << p;
 }
 
@@ -85,7 +85,10 @@ TEST(TableroParejas, ElRepartoSacaColumnaYFilaYRepiteEnCasillaOcupada) {
 }
 
 TEST(TableroParejas, PrepararUnJuegoFijaElRelojDelModo) {
-    struct Caso { int16_t modo; int16_t antes, restantes; };
+    struct Caso {
+        int16_t modo;
+        int16_t antes, restantes;
+    };
     for (const Caso c : {Caso{2, 7, 480}, Caso{3, 7, 900}, Caso{1, 7, 7}}) {
         Generador g;
         EstadoParejas e;
@@ -178,7 +181,10 @@ Cambios jugarCuenta(int16_t total) {
 }  // namespace
 
 TEST(CuentaAtrasParejas, ColoresDeCuatroDuraciones) {
-    struct Caso { int16_t total; int azul, rojo; };
+    struct Caso {
+        int16_t total;
+        int azul, rojo;
+    };
     for (const Caso c : {Caso{480, 319, 159}, Caso{600, 399, 199}, Caso{900, 599, 299}, Caso{1200, 799, 399}}) {
         const Cambios r = jugarCuenta(c.total);
         EXPECT_EQ(r.azul, c.azul) << c.total;

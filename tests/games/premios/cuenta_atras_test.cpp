@@ -14,12 +14,16 @@ const Color Blanco = RGB(255, 255, 255);
 }  // namespace
 
 TEST(CuentaAtras, ColorPorTerciosConLimitesQueNoCambian) {
-    struct Caso { int r, t; bool parpadeo; Color actual, esperado; };
+    struct Caso {
+        int r, t;
+        bool parpadeo;
+        Color actual, esperado;
+    };
     const Caso casos[] = {
-        {401, 600, true, Verde, Verde},  {400, 600, true, Verde, Verde},  {399, 600, true, Verde, Azul},
-        {200, 600, true, Azul, Azul},    {199, 600, true, Azul, Rojo},    {320, 480, true, Verde, Verde},
-        {160, 480, true, Azul, Azul},    {600, 900, true, Verde, Verde},  {300, 900, true, Azul, Azul},
-        {79, 600, false, Rojo, Blanco},  {79, 600, true, Blanco, Rojo},   {80, 600, false, Rojo, Rojo},
+        {401, 600, true, Verde, Verde}, {400, 600, true, Verde, Verde}, {399, 600, true, Verde, Azul},
+        {200, 600, true, Azul, Azul},   {199, 600, true, Azul, Rojo},   {320, 480, true, Verde, Verde},
+        {160, 480, true, Azul, Azul},   {600, 900, true, Verde, Verde}, {300, 900, true, Azul, Azul},
+        {79, 600, false, Rojo, Blanco}, {79, 600, true, Blanco, Rojo},  {80, 600, false, Rojo, Rojo},
         {-1, 480, false, Rojo, Blanco},
     };
     for (const Caso& c : casos)

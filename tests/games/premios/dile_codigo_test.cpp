@@ -61,7 +61,7 @@ TEST_F(EntregaDePremio, DificilConUnCuñoNuevoLoEntregaEnMemoriaVistaYArchivo) {
     cargar(Cuños, archivo);
     F_Coleccion& v = Ventanas::F_Coleccion();
     v.mostrar();
-    v.C_regreso->pulsar();   // hidden by REGRESAR: the hand-over shows it
+    v.C_regreso->pulsar();  // hidden by REGRESAR: the hand-over shows it
     Module1().Modo_parejas = 2;
     Module1().Numero_cuño = 11;
     ASSERT_FALSE(Module1().Cuños_poseidos[11]);

@@ -107,7 +107,11 @@ TEST(EleccionPremio, FacilSinNadaPoseidoNuncaDaElCuño13) {
 TEST(EleccionPremio, UnaTiradaDeExactamenteUnoEsElItem16) {
     // Only a scripted source draws exactly 1: Int(1 x 16) + 1 would be 17, past the owned flags. It counts as 16;
     // for the die it is 11, the random item.
-    struct Caso { const char* que; std::vector<float> tiradas; std::array<bool, 17> poseidos; };
+    struct Caso {
+        const char* que;
+        std::vector<float> tiradas;
+        std::array<bool, 17> poseidos;
+    };
     const Caso casos[] = {
         {"random item", {dado(5), 1.0f}, {}},
         {"die of 1", {1.0f, 1.0f}, {}},
@@ -126,7 +130,11 @@ TEST(EleccionPremio, UnaTiradaDeExactamenteUnoEsElItem16) {
 TEST(EleccionPremio, UnaFuenteAtascadaEnElCuño13NoCuelgaElSorteo) {
     // After the bound on draws the die stamp after 13 is taken. Straight to the random item, and after a
     // search that found nothing (the owned die stamp 13 never ends it).
-    struct Caso { const char* que; float dado; int antesDelItem; };
+    struct Caso {
+        const char* que;
+        float dado;
+        int antesDelItem;
+    };
     const Caso casos[] = {{"random item", dado(3), 1}, {"after the search", dado(2), 1 + 91}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);

@@ -61,8 +61,7 @@ TEST_F(VentanaPuzzle, ElMenuPrincipalAbreLaFotoPropiaEnTreintaYSeisPiezas) {
     EXPECT_TRUE(p.Menu_sonido->Checked());
     EXPECT_TRUE(p.Menu_36->Checked());
     // The source surface is the built-in photograph stretched to 800 x 600.
-    EXPECT_EQ(p.P_carga->lienzo().Point(400, 300),
-              desdeQRgb(recursos::foto_puzzle().pixel(512, 384)));
+    EXPECT_EQ(p.P_carga->lienzo().Point(400, 300), desdeQRgb(recursos::foto_puzzle().pixel(512, 384)));
 }
 
 TEST_F(VentanaPuzzle, LaFotoIncorporadaDistingueTodasLasPiezasDelCorteMasFino) {
@@ -81,7 +80,11 @@ TEST_F(VentanaPuzzle, LaFotoIncorporadaDistingueTodasLasPiezasDelCorteMasFino) {
 }
 
 TEST_F(VentanaPuzzle, LasCuatroDisposiciones) {
-    struct Caso { int modo; QSize entrada, carga, cliente; int valores, etiquetas, ayudas, barra, copia; };
+    struct Caso {
+        int modo;
+        QSize entrada, carga, cliente;
+        int valores, etiquetas, ayudas, barra, copia;
+    };
     const Caso casos[] = {
         {1, {1024, 768}, {800, 600}, {804, 700}, 624, 624, 624, 600, 616},
         {2, {600, 800}, {450, 600}, {452, 700}, 624, 616, 624, 600, 616},
@@ -134,7 +137,7 @@ TEST_F(VentanaPuzzle, LaOrientacionDeLaFotoPropiaDecideElModo) {
     const std::pair<QSize, int> casos[] = {{{1024, 768}, 1}, {{600, 800}, 2}, {{500, 500}, 2}};
     for (auto [tamaño, modo] : casos) {
         Ventanas::reiniciar();
-        Module1().Modo_puzzle = 2;   // the last own puzzle's mode plays no part
+        Module1().Modo_puzzle = 2;  // the last own puzzle's mode plays no part
         F_puzzle& p = Ventanas::F_puzzle();
         QImage foto(tamaño, QImage::Format_RGB32);
         foto.fill(Qt::gray);
@@ -189,7 +192,7 @@ TEST_F(VentanaPuzzle, CogerYSoltarSobreUnTableroPreparado) {
     EXPECT_EQ(p.tablero.Colocados, 31);
     EXPECT_EQ(guion.pitidos(), 1);
     EXPECT_TRUE(tableroDibujado(p));
-    EXPECT_EQ(p.L_distancia->text(), QStringLiteral("1"));   // piece 7 is at (1, 1)
+    EXPECT_EQ(p.L_distancia->text(), QStringLiteral("1"));  // piece 7 is at (1, 1)
 
     // Pick cell 1 (piece 3), drop on cell 2 (piece 1): piece 1 goes home, piece 3 lands on cell 2.
     clic(p, 1);
@@ -219,8 +222,8 @@ TEST_F(VentanaPuzzle, CogerYSoltarSobreUnTableroPreparado) {
 TEST_F(VentanaPuzzle, UnaSueltaFueraDelTableroCuentaParaLaCasillaDelBorde) {
     F_puzzle& p = abrirPropio();
     prueba::GuionDialogos guion;
-    fijarTablero(p, {35, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                     26, 27, 28, 29, 30, 31, 32, 33, 34, 0});
+    fijarTablero(p, {35, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                     18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 0});
     p.mostrar();
     QCoreApplication::processEvents();
     // Pressed on cell 0, as the player does with the mouse; released far below and to the right of the board.
@@ -246,11 +249,15 @@ TEST_F(VentanaPuzzle, EnUnPuzzleDeCromoSeVeLaCopiaYElMarcoAmarillo) {
     EXPECT_FALSE(Module1().Muestra_visible);
 }
 
-// ---- Wins -------------------------------------------------------------------------------------------------------------
+// ---- Wins
+// -------------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaPuzzle, GanarConTreintaYSeisYConSesentaYCuatroPiezas) {
     F_puzzle& p = abrirPropio();
-    struct Caso { void (F_puzzle::*menu)(); QString mensaje; };
+    struct Caso {
+        void (F_puzzle::*menu)();
+        QString mensaje;
+    };
     const Caso casos[] = {
         {&F_puzzle::Menu_36_Click, QStringLiteral("MUY BIEN, ACABASTE EL PUZZLE")},
         {&F_puzzle::Menu_64_Click, QStringLiteral("MUY BIEN, ACABASTE EL PUZZLE, PREPARATE PARA EL REGALO")},
@@ -352,17 +359,19 @@ TEST_F(VentanaPuzzle, UnPuzzleDeCromoGanadoApagaLaCuentaAntesDelPremio) {
     EXPECT_FALSE(p.Timer1->Enabled());
     EXPECT_FALSE(cuentaEnMarchaAlAnunciar);
     // No puzzle message of its own: what shows is the award's.
-    for (const QString& s : registro->sucesos) EXPECT_FALSE(s.startsWith(QStringLiteral("msg:MUY BIEN, ACABASTE EL PUZZLE")));
+    for (const QString& s : registro->sucesos)
+        EXPECT_FALSE(s.startsWith(QStringLiteral("msg:MUY BIEN, ACABASTE EL PUZZLE")));
     EXPECT_EQ(Module1().Modo_puzzle, 3);
 }
 
-// ---- The deal's yield -------------------------------------------------------------------------------------------------
+// ---- The deal's yield
+// -------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaPuzzle, UnaSueltaEnColaDuranteElRepartoNoTocaElTableroNuevo) {
     F_puzzle& p = abrirPropio();
     p.mostrar();
     QCoreApplication::processEvents();
-    prueba::GuionDialogos guion;   // no win may be announced
+    prueba::GuionDialogos guion;  // no win may be announced
     casiResuelto(p, 0, 1);
     clic(p, 0);
     ASSERT_EQ(p.tagCaptura(), Pulsado);
@@ -375,9 +384,9 @@ TEST_F(VentanaPuzzle, UnaSueltaEnColaDuranteElRepartoNoTocaElTableroNuevo) {
     generador().fijarFuentePrueba([&] { return (reparto.at(i++) + 0.5f) / 36; });
     // The release waits in the queue when the player chooses the menu.
     const QPointF sobreCelda1(2 + 133 + 60, 2 + 40);
-    QCoreApplication::postEvent(p.Dsp.get(), new QMouseEvent(QEvent::MouseButtonRelease, sobreCelda1,
-                                                             p.Dsp->mapToGlobal(sobreCelda1), Qt::LeftButton,
-                                                             Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        p.Dsp.get(), new QMouseEvent(QEvent::MouseButtonRelease, sobreCelda1, p.Dsp->mapToGlobal(sobreCelda1),
+                                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     p.Menu_36->elegir();
     generador().fijarFuentePrueba(nullptr);
     EXPECT_EQ(i, reparto.size());
@@ -428,7 +437,8 @@ TEST_F(VentanaPuzzle, CerrarLaVentanaNoDejaNadaDelTablero) {
     EXPECT_EQ(q.P_entrada->lienzo().ancho(), 1024);
 }
 
-// ---- Menus --------------------------------------------------------------------------------------------------------------
+// ---- Menus
+// --------------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaPuzzle, ComenzarRepartePiezasDeTreintaYSeisYDejaLasMarcas) {
     F_puzzle& p = abrirPropio();
@@ -483,7 +493,8 @@ TEST_F(VentanaPuzzle, UnPuzzleDeCromoSoloMuestraSonidoYComenzar) {
     EXPECT_FALSE(p.Timer1->Enabled());
 }
 
-// ---- Own picture through the dialog ------------------------------------------------------------------------------------
+// ---- Own picture through the dialog
+// ------------------------------------------------------------------------------------
 
 TEST_F(VentanaPuzzle, CargarUnJpegPropioCambiaLaFotoYElModo) {
     F_puzzle& p = abrirPropio();
@@ -538,7 +549,7 @@ TEST_F(VentanaPuzzle, UnArchivoIlegibleAvisaYConservaLaFoto) {
     EXPECT_EQ(p.P_entrada->lienzo().Picture(), antes);
     EXPECT_EQ(p.tablero.Tablero, tablero);
     {
-        prueba::GuionDialogos guion;   // a cancel shows nothing and changes nothing
+        prueba::GuionDialogos guion;  // a cancel shows nothing and changes nothing
         guion.cancelarArchivo();
         p.Menu_carga->elegir();
     }
@@ -546,7 +557,8 @@ TEST_F(VentanaPuzzle, UnArchivoIlegibleAvisaYConservaLaFoto) {
     EXPECT_EQ(p.tablero.Tablero, tablero);
 }
 
-// ---- Countdown ------------------------------------------------------------------------------------------------------------
+// ---- Countdown
+// ------------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaPuzzle, CuentaAtrasDeDiezMinutos) {
     F_puzzle& p = abrirCromo(2, true);
@@ -567,7 +579,7 @@ TEST_F(VentanaPuzzle, CuentaAtrasDeDiezMinutos) {
     EXPECT_NE(vistos[79], vistos[78]);
     for (int r : {79, 78}) EXPECT_TRUE(vistos[r] == rojo || vistos[r] == blanco);
     EXPECT_EQ(p.P_barra.finLinea(), 0);
-    p.Timer1->disparar();   // the 601st
+    p.Timer1->disparar();  // the 601st
     EXPECT_EQ(p.cuenta.Segundos_restantes, -1);
     EXPECT_FALSE(p.esVisible());
     EXPECT_TRUE(p.Timer1->Enabled());
@@ -616,7 +628,8 @@ TEST_F(VentanaPuzzle, UnPuzzleDeCromoAgotadoVuelveDesdeElMenuPrincipalConLaCuent
     EXPECT_EQ(p.P_entrada->lienzo().ancho(), 1024);
 }
 
-// ---- Sample window --------------------------------------------------------------------------------------------------------
+// ---- Sample window
+// --------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaPuzzle, ElBotonDerechoMuestraYOcultaLaMuestra) {
     F_puzzle& p = abrirPropio();

@@ -97,8 +97,7 @@ TEST_F(FlujoCromo, GanarElPuzzleDeUnCromoLoEntregaALaColeccion) {
         // The award is not part of this build yet: the puzzle has done its part.
         GTEST_SKIP() << "card award not built: only the puzzle's side was checked";
     }
-    EXPECT_EQ(registro->sucesos.front(),
-              QStringLiteral("msg:MUY BIEN, ACABASTE EL JUEGO, PREPARATE PARA EL REGALO"));
+    EXPECT_EQ(registro->sucesos.front(), QStringLiteral("msg:MUY BIEN, ACABASTE EL JUEGO, PREPARATE PARA EL REGALO"));
     EXPECT_TRUE(Module1().Cromos_poseidos[7]);
     EXPECT_FALSE(p.esVisible());
     EXPECT_TRUE(p.estaCargada());

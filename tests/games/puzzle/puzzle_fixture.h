@@ -24,7 +24,7 @@
 // Answers every box with its first button and cancels every file dialog, recording them in order: for the
 // prizes, whose boxes belong to the award and the gift opener, not to the puzzle.
 struct RegistroDialogos : plataforma::Dialogos, plataforma::SelectorDialogo {
-    std::vector<QString> sucesos;     // "msg:<text>", "input:<prompt>", "archivo:<filter>", "color"
+    std::vector<QString> sucesos;  // "msg:<text>", "input:<prompt>", "archivo:<filter>", "color"
     int pitidos = 0;
     std::function<void(const QString&)> alMostrar;
 

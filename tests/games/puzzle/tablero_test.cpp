@@ -35,7 +35,9 @@ bool esPermutacion(const Tablero& t) {
 }  // namespace
 
 TEST(PuzzleGeometria, PiezasPorTamañoDeLaSuperficieYLado) {
-    struct Caso { int ancho, alto, lado, anchoPieza, altoPieza; };
+    struct Caso {
+        int ancho, alto, lado, anchoPieza, altoPieza;
+    };
     const Caso casos[] = {
         {800, 600, 6, 133, 99}, {800, 600, 8, 99, 74},  {800, 600, 11, 72, 54}, {450, 600, 6, 74, 99},
         {450, 600, 8, 56, 74},  {450, 600, 11, 40, 54}, {405, 305, 11, 36, 27}, {305, 405, 11, 27, 36},
@@ -48,10 +50,13 @@ TEST(PuzzleGeometria, PiezasPorTamañoDeLaSuperficieYLado) {
 }
 
 TEST(PuzzleGeometria, LaCasillaBajoElPunteroSeRecortaAlBorde) {
-    struct Caso { double x, y; int casilla; };
+    struct Caso {
+        double x, y;
+        int casilla;
+    };
     const Caso casos[] = {
-        {132.9, 0, 0}, {133, 0, 1},     {-5, 0, 0},      {900, 0, 5},     {0, 98.9, 0},
-        {0, 99, 6},    {-5, -5, 0},     {900, 900, 35},  {400, 300, 3 * 6 + 3}, {797, 597, 35},
+        {132.9, 0, 0}, {133, 0, 1}, {-5, 0, 0},     {900, 0, 5},           {0, 98.9, 0},
+        {0, 99, 6},    {-5, -5, 0}, {900, 900, 35}, {400, 300, 3 * 6 + 3}, {797, 597, 35},
     };
     for (const Caso& c : casos) EXPECT_EQ(Casilla_en(c.x, c.y, 133, 99, 6), c.casilla) << c.x << ", " << c.y;
 }
@@ -94,7 +99,10 @@ TEST(PuzzleReparto, UnRepartoOrdenadoSeCuentaComoGanado) {
 }
 
 TEST(PuzzleVictoria, TablaPorLadoYClaseDePuzzle) {
-    struct Caso { int lado, modo; Victoria v; };
+    struct Caso {
+        int lado, modo;
+        Victoria v;
+    };
     const Caso casos[] = {
         {6, 1, Victoria::Mensaje},       {6, 2, Victoria::Mensaje}, {8, 1, Victoria::MensajeRegalo},
         {8, 2, Victoria::MensajeRegalo}, {11, 1, Victoria::Cuño},   {11, 2, Victoria::Cuño},
@@ -136,13 +144,15 @@ TEST(PuzzleIntercambio, CuentaLasPiezasQueLleganASuSitio) {
 }
 
 TEST(PuzzleAyuda, DistanciaYFlechasHaciaLaCasillaPropia) {
-    struct Caso { int columna, fila, pieza, distancia; Flecha h, v; };
+    struct Caso {
+        int columna, fila, pieza, distancia;
+        Flecha h, v;
+    };
     const Caso casos[] = {
         {3, 3, 0 * 6 + 1, 3, Flecha::Izquierda, Flecha::Arriba},  // Int(sqrt(13))
         {0, 0, 5 * 6 + 5, 7, Flecha::Derecha, Flecha::Abajo},     // Int(sqrt(50))
         {2, 4, 4 * 6 + 2, 0, Flecha::Igual, Flecha::Igual},       // in place
-        {2, 4, 0 * 6 + 2, 4, Flecha::Igual, Flecha::Arriba},
-        {5, 1, 1 * 6 + 0, 5, Flecha::Izquierda, Flecha::Igual},
+        {2, 4, 0 * 6 + 2, 4, Flecha::Igual, Flecha::Arriba},     {5, 1, 1 * 6 + 0, 5, Flecha::Izquierda, Flecha::Igual},
     };
     for (const Caso& c : casos) {
         Tablero t = tableroCon(6);
@@ -174,7 +184,10 @@ TEST(PuzzleDisposicion, OrientacionDeLaFotoPropia) {
 }
 
 TEST(PuzzleDisposicion, TablaDeLosCuatroModos) {
-    struct Caso { int modo; Disposicion d; };
+    struct Caso {
+        int modo;
+        Disposicion d;
+    };
     const Caso casos[] = {
         {1, {800, 600, 800, 600, 12060, 10500, 624, 624, 624, -1, -1}},
         {2, {450, 600, 450, 600, 6784, 10500, 624, 616, 624, -1, -1}},
@@ -184,11 +197,12 @@ TEST(PuzzleDisposicion, TablaDeLosCuatroModos) {
     for (const Caso& c : casos) {
         const Disposicion& d = Disposicion_de(c.modo);
         EXPECT_EQ(std::tie(d.anchoCarga, d.altoCarga, d.anchoImagen, d.altoImagen),
-                  std::tie(c.d.anchoCarga, c.d.altoCarga, c.d.anchoImagen, c.d.altoImagen)) << c.modo;
+                  std::tie(c.d.anchoCarga, c.d.altoCarga, c.d.anchoImagen, c.d.altoImagen))
+            << c.modo;
         EXPECT_EQ(std::tie(d.anchoVentana, d.altoVentana), std::tie(c.d.anchoVentana, c.d.altoVentana)) << c.modo;
         EXPECT_EQ(std::tie(d.arribaValores, d.arribaEtiquetas, d.arribaAyudas, d.arribaBarra, d.arribaCopia),
-                  std::tie(c.d.arribaValores, c.d.arribaEtiquetas, c.d.arribaAyudas, c.d.arribaBarra,
-                           c.d.arribaCopia)) << c.modo;
+                  std::tie(c.d.arribaValores, c.d.arribaEtiquetas, c.d.arribaAyudas, c.d.arribaBarra, c.d.arribaCopia))
+            << c.modo;
     }
 }
 
@@ -225,13 +239,14 @@ TEST(PuzzleCuentaAtras, SeAgotaBajoCeroYSeDetieneEnElMinimo) {
 }
 
 TEST(PuzzleMuestra, TamañosSobreUnaPantallaDada) {
-    struct Caso { int modo; bool grande; TamañoMuestra t; };
+    struct Caso {
+        int modo;
+        bool grande;
+        TamañoMuestra t;
+    };
     const Caso casos[] = {
-        {1, false, {256, 192, 252, 164}},
-        {1, true, {512, 384, 504, 356}},
-        {2, false, {192, 256, 189, 219}},
-        {2, true, {384, 512, 378, 474}},
-        {3, false, {192, 256, 189, 219}},
+        {1, false, {256, 192, 252, 164}}, {1, true, {512, 384, 504, 356}},  {2, false, {192, 256, 189, 219}},
+        {2, true, {384, 512, 378, 474}},  {3, false, {192, 256, 189, 219}},
     };
     for (const Caso& c : casos) {
         const TamañoMuestra t = Tamaño_muestra(1024, 768, c.modo, c.grande);

@@ -44,14 +44,16 @@ TEST_F(Controles, TeclearEjecutaChangeYKeyPressPuedeCambiarODescartarLaTecla) {
     v.cambiosTexto = 0;
     v.Text1->KeyPress = [](int& k) {
         if (k >= 'a' && k <= 'z') k -= 32;  // upper-case as typed
-        if (k == '1') k = 0;                 // dropped
+        if (k == '1') k = 0;                // dropped
     };
     QTest::keyClicks(v.Text1.get(), "ab1c");
     EXPECT_EQ(v.Text1->text(), "ABC");
     EXPECT_EQ(v.cambiosTexto, 3);
     // Non-ASCII keys through the code page: ñ -> Ñ.
     QTest::sendKeyEvent(QTest::Press, v.Text1.get(), Qt::Key_unknown, QString(QChar(0xF1)), Qt::NoModifier);
-    v.Text1->KeyPress = [](int& k) { if (k == 0xF1) k = 0xD1; };
+    v.Text1->KeyPress = [](int& k) {
+        if (k == 0xF1) k = 0xD1;
+    };
     QTest::sendKeyEvent(QTest::Press, v.Text1.get(), Qt::Key_unknown, QString(QChar(0xF1)), Qt::NoModifier);
     EXPECT_EQ(v.Text1->text(), QString::fromUtf8("ABCñÑ"));
 }
@@ -113,7 +115,11 @@ TEST_F(Controles, UnCuadroDeImagenSeCreaConSuFilaYSuSuperficie) {
     // The row's rectangle holds the sunken border: a bordered box draws on a surface 4 pixels smaller. A shared
     // surface is the window's own, shown as it is.
     Control<CuadroImagen> liso{&v}, hundido{&v}, compartido{&v};
-    struct Caso { Control<CuadroImagen>* cuadro; Superficie s; QSize superficie; };
+    struct Caso {
+        Control<CuadroImagen>* cuadro;
+        Superficie s;
+        QSize superficie;
+    };
     const Caso casos[] = {
         {&liso, {.fondo = Negro}, {60, 40}},
         {&hundido, {.fondo = RGB(0, 0, 128), .borde = true}, {56, 36}},
@@ -140,13 +146,13 @@ TEST_F(Controles, SeleccionarUnaOpcionDesdeCodigoEjecutaClickSoloSiCambia) {
     struct Caso {
         int opcion;
         bool valor;
-        std::vector<int> clics;   // Click runs, cumulative
+        std::vector<int> clics;  // Click runs, cumulative
         bool sel0, sel1;
     };
     const Caso casos[] = {
-        {0, true, {}, true, false},     // already selected at design: no Click
-        {1, true, {1}, false, true},    // selection moves: Click of the newly selected one only
-        {1, true, {1}, false, true},    // again: nothing
+        {0, true, {}, true, false},   // already selected at design: no Click
+        {1, true, {1}, false, true},  // selection moves: Click of the newly selected one only
+        {1, true, {1}, false, true},  // again: nothing
         {0, true, {1, 0}, true, false},
         {0, false, {1, 0}, false, false},  // cleared from code: no Click, group left empty
         {1, true, {1, 0, 1}, false, true},

@@ -55,8 +55,8 @@ TEST(DialogosQt, CajaDeMensajeEnEspañolDevuelveLaConstanteDelBoton) {
         if (auto* m = qobject_cast<QMessageBox*>(w)) texto = m->text();
         if (auto* no = botonConTexto(w, QStringLiteral("&No"))) no->click();
     });
-    const int r = MsgBox(QStringLiteral("¿ QUIERES JUGAR EN MODO DIFICIL ?"), vbYesNo + vbQuestion,
-                         QStringLiteral("PAREJAS"));
+    const int r =
+        MsgBox(QStringLiteral("¿ QUIERES JUGAR EN MODO DIFICIL ?"), vbYesNo + vbQuestion, QStringLiteral("PAREJAS"));
     EXPECT_EQ(r, vbNo);
     botones.sort();
     EXPECT_EQ(botones, (QStringList{QStringLiteral("&No"), QString::fromUtf8("&Sí")}));
@@ -192,7 +192,7 @@ TEST(DialogosGuion, UnaCajaQueElGuionNoEsperaFallaNombrandolaYNoVuelve) {
                 EXPECT_TRUE(guion.detenido());
             },
             c.mensaje);
-        finDePrueba();   // each case as a test of its own
+        finDePrueba();  // each case as a test of its own
     }
 }
 
@@ -275,9 +275,9 @@ TEST(DialogoComun, LasPropiedadesQueUnaOperacionNoFijaConservanSuValorAnterior) 
     DialogoComun cd;
     // Each row: what the caller sets before showing (empty = not set), what the dialog must show.
     struct Paso {
-        QString titulo;          // set when not empty
-        QString filtro;          // set when not empty
-        QString nombre;          // set when not empty
+        QString titulo;  // set when not empty
+        QString filtro;  // set when not empty
+        QString nombre;  // set when not empty
         QString tituloVisto, filtroVisto, nombreVisto;
         bool guardar;
         QString elegido;
@@ -384,15 +384,15 @@ TEST(DialogoComun, LosFiltrosCoincidenConMayusculasYMinusculas) {
         int indice;
         bool coincide;
     };
-    const Caso casos[] = {{"foto.jpg", 1, true},  {"FOTO.JPG", 1, true},     {"Foto.Jpeg", 1, true},
-                          {"foto.bmp", 1, false}, {"CUÑO.BMP", 2, true},     {"foto.jpg.txt", 1, false},
+    const Caso casos[] = {{"foto.jpg", 1, true},    {"FOTO.JPG", 1, true}, {"Foto.Jpeg", 1, true},
+                          {"foto.bmp", 1, false},   {"CUÑO.BMP", 2, true}, {"foto.jpg.txt", 1, false},
                           {"/tmp/x/a.BmP", 2, true}};
     for (const Caso& c : casos)
-        EXPECT_EQ(DialogoComun::coincideConPatrones(QString::fromUtf8(c.nombre), DialogoComun::patronesFiltro(filtro, c.indice)),
+        EXPECT_EQ(DialogoComun::coincideConPatrones(QString::fromUtf8(c.nombre),
+                                                    DialogoComun::patronesFiltro(filtro, c.indice)),
                   c.coincide)
             << c.nombre;
-    EXPECT_EQ(DialogoComun::filtrosQt(filtro),
-              (QStringList{"Imagenes (jpg) (*.jpg *.jpeg)", "Mapas de bits (*.bmp)"}));
+    EXPECT_EQ(DialogoComun::filtrosQt(filtro), (QStringList{"Imagenes (jpg) (*.jpg *.jpeg)", "Mapas de bits (*.bmp)"}));
 }
 
 TEST(DialogoComun, ElDialogoDeQtMuestraLosArchivosConLaExtensionEnMayusculas) {
@@ -454,14 +454,15 @@ TEST(DialogoComun, ConElIndicador0x800LaCarpetaDebeExistir) {
     EXPECT_EQ(pedidos, 2) << "the dialog comes back after the warning";
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_TRUE(avisos.at(0).contains(dir.filePath(QStringLiteral("no/existe")))) << avisos.at(0).toStdString();
-    EXPECT_FALSE(avisos.at(0).contains(QStringLiteral("Directory not found"))) << "in Spanish: "
-                                                                               << avisos.at(0).toStdString();
+    EXPECT_FALSE(avisos.at(0).contains(QStringLiteral("Directory not found")))
+        << "in Spanish: " << avisos.at(0).toStdString();
 
     // Without the flag the first name is taken as it stands; a cancel ends the loop with no warning.
     pedidos = 0;
     avisos.clear();
     EXPECT_EQ(elegirConCarpetaExistente(0, elegir, avisar), tecleados.at(0));
-    EXPECT_EQ(elegirConCarpetaExistente(cdl::cdlOFNPathMustExist, [] { return std::optional<QString>(); }, avisar),
+    EXPECT_EQ(elegirConCarpetaExistente(
+                  cdl::cdlOFNPathMustExist, [] { return std::optional<QString>(); }, avisar),
               std::nullopt);
     EXPECT_TRUE(avisos.isEmpty());
 }
@@ -476,7 +477,8 @@ namespace {
 class UsuarioNuevo {
 public:
     UsuarioNuevo() {
-        for (const char* v : {"HOME", "XDG_CONFIG_HOME"}) antes_.push_back({v, qgetenv(v), qEnvironmentVariableIsSet(v)});
+        for (const char* v : {"HOME", "XDG_CONFIG_HOME"})
+            antes_.push_back({v, qgetenv(v), qEnvironmentVariableIsSet(v)});
         qputenv("HOME", casa.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", QDir(casa.path()).filePath(".config").toLocal8Bit());
     }

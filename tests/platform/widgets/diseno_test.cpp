@@ -11,7 +11,10 @@
 using namespace plataforma;
 
 TEST(Diseño, TwipsAPixelesRedondeados) {
-    struct Caso { int twips; int pixeles; };
+    struct Caso {
+        int twips;
+        int pixeles;
+    };
     for (Caso c : {Caso{0, 0}, Caso{15, 1}, Caso{1215, 81}, Caso{7, 0}, Caso{8, 1}, Caso{5295, 353}, Caso{-120, -8}})
         EXPECT_EQ(pixelesDeTwips(c.twips), c.pixeles) << c.twips;
 }

@@ -240,7 +240,12 @@ QImage imagenDePrueba(int ancho, int alto, QRgb color) {
 TEST(CajaImagen, UnaImagenGuardadaSeHaceAlMostrarseOLeerseYUnaSolaVez) {
     int hechas = 0;
     CajaImagen c;
-    c.setPicture([&] { ++hechas; return imagenDePrueba(6, 3, qRgb(0, 0, 200)); }, QSize(6, 3));
+    c.setPicture(
+        [&] {
+            ++hechas;
+            return imagenDePrueba(6, 3, qRgb(0, 0, 200));
+        },
+        QSize(6, 3));
     EXPECT_EQ(c.size(), QSize(6, 3)) << "not stretched, the box takes the size it was given";
     EXPECT_TRUE(c.imagenPendiente());
     EXPECT_EQ(hechas, 0);
@@ -256,11 +261,17 @@ TEST(CajaImagen, UnaImagenGuardadaSeHaceAlMostrarseOLeerseYUnaSolaVez) {
     // Read without being shown; a picture set afterwards replaces the pending one.
     CajaImagen oculta;
     oculta.setStretch(true);
-    oculta.setPicture([&] { ++hechas; return imagenDePrueba(2, 2, qRgb(9, 9, 9)); });
+    oculta.setPicture([&] {
+        ++hechas;
+        return imagenDePrueba(2, 2, qRgb(9, 9, 9));
+    });
     EXPECT_EQ(hechas, 1);
     EXPECT_EQ(oculta.Picture().pixel(1, 1), qRgb(9, 9, 9));
     EXPECT_EQ(hechas, 2);
-    oculta.setPicture([&] { ++hechas; return QImage(); });
+    oculta.setPicture([&] {
+        ++hechas;
+        return QImage();
+    });
     oculta.setPicture(imagenDePrueba(3, 3, qRgb(7, 7, 7)));
     EXPECT_FALSE(oculta.imagenPendiente());
     EXPECT_EQ(oculta.Picture().pixel(2, 2), qRgb(7, 7, 7));
@@ -270,7 +281,10 @@ TEST(CajaImagen, UnaImagenGuardadaSeHaceAlMostrarseOLeerseYUnaSolaVez) {
 TEST(CuadroImagen, SuImagenDeFondoGuardadaSeHaceAlMostrarseConLoDibujadoEncima) {
     int hechas = 0;
     CuadroImagen c(20, 10, nullptr, RGB(0, 0, 255));
-    c.lienzo().setPicture([&] { ++hechas; return imagenDePrueba(8, 4, qRgb(200, 0, 0)); });
+    c.lienzo().setPicture([&] {
+        ++hechas;
+        return imagenDePrueba(8, 4, qRgb(200, 0, 0));
+    });
     EXPECT_FALSE(c.lienzo().imagenCreada());
     EXPECT_EQ(hechas, 0);
     c.show();

@@ -335,8 +335,8 @@ TEST_F(CicloVentana, ManejadorSobreviveALaDescargaDuranteUnaEsperaDentroDelBucle
 }
 
 TEST_F(CicloVentana, UnWidgetSinManejadorPropioTambienSobreviveSiEsperaEnSuEvento) {
-    // A widget from elsewhere in the program that calls its handler straight from its Qt event, outside ejecutarManejador:
-    // the nested loop of the wait alone keeps its window's discarded tree alive.
+    // A widget from elsewhere in the program that calls its handler straight from its Qt event, outside
+    // ejecutarManejador: the nested loop of the wait alone keeps its window's discarded tree alive.
     VentanaPrueba juego(QStringLiteral("F_Destructor"));
     VentanaPrueba otra(QStringLiteral("Form1"));
     otra.intervaloDiseño = 5;

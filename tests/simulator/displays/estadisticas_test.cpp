@@ -18,9 +18,9 @@ struct Estadisticas : ::testing::Test {
     std::vector<Texto_impreso> textos;
 
     // The alarm labels' captions, as the window reads them.
-    const estadisticas::Nombres_sistemas nombres = {"",        "COMBUSTIBLE", "OXIG",   "RADAR",  "PERISCOPIO-SNORCKEL",
-                                                    "TORP PR", "BATT",        "SONAR",  "MAQUINAS", "TIMON",
-                                                    "TDC",     "HIDROF",      "TORP PO"};
+    const estadisticas::Nombres_sistemas nombres = {
+        "",      "COMBUSTIBLE", "OXIG",   "RADAR",  "PERISCOPIO-SNORCKEL", "TORP PR", "BATT", "SONAR", "MAQUINAS",
+        "TIMON", "TDC",         "HIDROF", "TORP PO"};
 
     void dibuja() {
         textos.clear();
@@ -51,11 +51,11 @@ TEST_F(Estadisticas, Cifras) {
         long long E, S;
     };
     for (const Caso& c : {
-             Caso{0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0},            // nothing fired, both times 0
-             Caso{3, 1, 0.08, 0, 0, 0, 33, 100, 0, 0, 0, 0},        // one tick on the surface
+             Caso{0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0},      // nothing fired, both times 0
+             Caso{3, 1, 0.08, 0, 0, 0, 33, 100, 0, 0, 0, 0},  // one tick on the surface
              Caso{4, 4, 30, 60, 0, 0, 100, 33, 67, 0, 0, 0},
-             Caso{0, 0, 0, 50, 0, 5, 0, 0, 100, 0, 0, 0},           // 5 map px: 0 miles
-             Caso{0, 0, 10, 10, 60, 125, 0, 50, 50, 33, 10, 20},    // 10 of 30 miles on the surface
+             Caso{0, 0, 0, 50, 0, 5, 0, 0, 100, 0, 0, 0},         // 5 map px: 0 miles
+             Caso{0, 0, 10, 10, 60, 125, 0, 50, 50, 33, 10, 20},  // 10 of 30 miles on the surface
          }) {
         m->Torpedos_disparados = c.disparados;
         m->Torpedos_acertados = c.acertados;

@@ -101,7 +101,7 @@ TEST_F(Cartas, LosBuquesEstanEnSuSitioDeRadioHastaAcabarSuHundimientoYLuegoElPec
     v->Enemigos[1].Radio_x = 300;
     v->Enemigos[1].Radio_y = 100;
     v->Enemigos[2].Puntos = 0;
-    v->Enemigos[2].Tiempo_hundimiento = 3.0f;   // still going down
+    v->Enemigos[2].Tiempo_hundimiento = 3.0f;  // still going down
     v->Enemigos[2].Radio_x = 500;
     v->Enemigos[2].Radio_y = 520;
     m->Indice_restos = 1;

@@ -39,7 +39,7 @@ struct Mapa {
         v.Distancia_minima = 1000;
         for (int k = 1; k <= 3; ++k) {
             v.Enemigos[k].Puntos = 2;
-            v.Enemigos[k].Distancia_sub = 500;   // far away, nowhere in view
+            v.Enemigos[k].Distancia_sub = 500;  // far away, nowhere in view
             v.Enemigos[k].Pos_x = 0;
             v.Enemigos[k].Pos_y = 0;
         }
@@ -57,9 +57,7 @@ struct Mapa {
     bool dibuja() { return mp::Dibuja_mapa(p, m, v); }
     Color en(double x, double y) const { return p.Point(x, y); }
     // Where ship 1 would be drawn.
-    Color en_barco() const {
-        return en(211 + v.Enemigos[1].Pos_x - m.Sub_x, 112 + v.Enemigos[1].Pos_y - m.Sub_y);
-    }
+    Color en_barco() const { return en(211 + v.Enemigos[1].Pos_x - m.Sub_x, 112 + v.Enemigos[1].Pos_y - m.Sub_y); }
 };
 
 }  // namespace
@@ -67,7 +65,7 @@ struct Mapa {
 TEST(MapaTactico, IslasSubmarinoYEstela) {
     Mapa t;
     t.m.Sub_x = 200;
-    t.m.Sub_y = 160;   // island 1 (168..239, 128..199) lies over the boat: screen 179..250 by 80..151
+    t.m.Sub_y = 160;  // island 1 (168..239, 128..199) lies over the boat: screen 179..250 by 80..151
     ASSERT_TRUE(t.dibuja());
     EXPECT_EQ(t.en(180, 81), mp::Color_isla);
     EXPECT_EQ(t.en(179, 80), mp::Color_isla);
@@ -167,7 +165,7 @@ TEST(MapaTactico, AvionesEnVueloYEmbarcados) {
         float distancia;
         bool visto;
     } casos[] = {
-        {true, 1, true, 89, true},  {true, 2, true, 30, true},  {true, 0, true, 30, false},
+        {true, 1, true, 89, true},   {true, 2, true, 30, true},  {true, 0, true, 30, false},
         {true, 1, false, 30, false}, {false, 1, true, 44, true}, {false, 1, true, 45, false},
     };
     for (const auto& c : casos) {
@@ -199,11 +197,11 @@ TEST(MapaTactico, TorpedosPropiosSoloAlEscuchar) {
         proa.Pos_y = 300;
         auto& popa = t.v.Tubos_popa[2];
         popa.Estado_tubo = 3;
-        popa.Distancia_sub = 46;   // too far to hear
+        popa.Distancia_sub = 46;  // too far to hear
         popa.Pos_x = 354;
         popa.Pos_y = 300;
         auto& cargado = t.v.Tubos_proa[1];
-        cargado.Estado_tubo = 2;   // in its tube
+        cargado.Estado_tubo = 2;  // in its tube
         cargado.Distancia_sub = 10;
         cargado.Pos_x = 400;
         cargado.Pos_y = 290;
@@ -218,7 +216,7 @@ TEST(MapaTactico, ElSubmarinoDeAbastecimientoParpadeaDondeEste) {
     for (bool fase : {true, false}) {
         Mapa t;
         t.m.Radar_activo = true;
-        t.m.Profundidad = 100;   // no sensor at all
+        t.m.Profundidad = 100;  // no sensor at all
         t.m.Abastecedor_presente = true;
         t.m.Abastecedor_x = 590;
         t.m.Abastecedor_y = 400;

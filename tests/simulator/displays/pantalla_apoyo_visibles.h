@@ -37,8 +37,7 @@ inline const std::vector<CasoVisibles>& tablaVisibles() {
     return t;
 }
 
-inline simulador::pantallas::Controles_visibles conjunto(
-    const std::vector<simulador::pantallas::Control_apoyo>& v) {
+inline simulador::pantallas::Controles_visibles conjunto(const std::vector<simulador::pantallas::Control_apoyo>& v) {
     simulador::pantallas::Controles_visibles c;
     for (auto x : v) c.set(x);
     return c;

@@ -121,7 +121,7 @@ TEST(PeriscopioHorizonte, SinCieloMientrasElMastilEstaBajoLaSuperficie) {
 
 TEST(PeriscopioCosta, LaTierraEnElPrimerPasoSeAlzaDieciochoFilasSobreLaUltimaFilaDeCielo) {
     EscenaPeriscopio e;
-    e.tierra(404, 292);   // 8 units ahead
+    e.tierra(404, 292);  // 8 units ahead
     const pv::Resultado r = e.ver();
     const int h = r.horizonte;
     EXPECT_EQ(pv::Sondea_costa(e.m, e.s).izquierda[1], 1);
@@ -135,7 +135,7 @@ TEST(PeriscopioCosta, LaTierraEnElPrimerPasoSeAlzaDieciochoFilasSobreLaUltimaFil
 
 TEST(PeriscopioCosta, LaTierraSoloEnElSextoPasoMideCuatroFilasDeAlto) {
     EscenaPeriscopio e;
-    e.tierra(404, 252);   // 48 units ahead
+    e.tierra(404, 252);  // 48 units ahead
     const int h = e.ver().horizonte;
     for (int x : {199, 210, 221}) {
         EXPECT_EQ(e.p.Point(x, h - 4), Tierra) << x;
@@ -146,7 +146,7 @@ TEST(PeriscopioCosta, LaTierraSoloEnElSextoPasoMideCuatroFilasDeAlto) {
 
 TEST(PeriscopioCosta, LosRayosSeAbrenCuarentaYCincoGradosACadaLadoYMuestranLaTierraMasCercana) {
     EscenaPeriscopio e;
-    e.tierra(404, 276);   // 24 units ahead (step 3) and 40 (step 5) on the view line
+    e.tierra(404, 276);  // 24 units ahead (step 3) and 40 (step 5) on the view line
     e.tierra(404, 260);
     // 32 units along 45 degrees right: the last right ray.
     e.tierra(404 + 32 * std::sin(45 * 3.14159265 / 180), 300 - 32 * std::cos(45 * 3.14159265 / 180));
@@ -195,14 +195,14 @@ TEST(PeriscopioBlanco, UnBuqueA44Coma8EsElBlancoSinDibujarse) {
 
 TEST(PeriscopioBlanco, ElBuqueMasCercanoALaMarcaCentralAMenosDeCuarentaPixeles) {
     EscenaPeriscopio e;
-    e.barco(1, 1, Clase_destructor, 10, -6);    // x 183: 28 from the mark
-    e.barco(2, 2, Clase_crucero, 20, 3);        // x 226: 15
-    e.barco(3, 3, Clase_acorazado, 30, 10);     // x 259: 48, too far off
+    e.barco(1, 1, Clase_destructor, 10, -6);  // x 183: 28 from the mark
+    e.barco(2, 2, Clase_crucero, 20, 3);      // x 226: 15
+    e.barco(3, 3, Clase_acorazado, 30, 10);   // x 259: 48, too far off
     EXPECT_EQ(pv::Elige_blanco(e.v).indice, 2);
     EXPECT_EQ(pv::Elige_blanco(e.v).desvio, 15);
     e.v.Enemigos[2].Pantalla_x = 300;
     EXPECT_EQ(pv::Elige_blanco(e.v).indice, 1);
-    e.v.Enemigos[1].Pantalla_x = 251;   // 40 off: not enough
+    e.v.Enemigos[1].Pantalla_x = 251;  // 40 off: not enough
     EXPECT_EQ(pv::Elige_blanco(e.v).indice, 0);
 }
 
@@ -215,7 +215,7 @@ TEST(PeriscopioBlanco, DeDosConElMismoDesvioLoConservaElMasLejano) {
 
 TEST(PeriscopioBlanco, UnBuqueTrasLaTierraPuedeSerElBlancoPeroNoSeDibuja) {
     EscenaPeriscopio e;
-    e.tierra(404, 284);   // 16 units ahead
+    e.tierra(404, 284);  // 16 units ahead
     Unidad_enemiga& u = e.barco(1, 1, Clase_crucero, 30, 0);
     u.Bengala_en_aire = true;
     u.Altura_bengala = 10;
@@ -242,7 +242,7 @@ TEST(PeriscopioBlanco, LosBuquesHundidosNiSeDibujanNiSonBlanco_LosQueSeHundenSi)
 
 TEST(PeriscopioVisual, UnBuqueALaVistaSeDibujaEnElHorizonteConSuBengala) {
     EscenaPeriscopio e;
-    Unidad_enemiga& u = e.barco(1, 1, Clase_destructor, 30, 0);   // size 5, x 212
+    Unidad_enemiga& u = e.barco(1, 1, Clase_destructor, 30, 0);  // size 5, x 212
     u.Bengala_en_aire = true;
     u.Altura_bengala = 10;
     e.ver();
@@ -255,7 +255,7 @@ TEST(PeriscopioVisual, UnBuqueALaVistaSeDibujaEnElHorizonteConSuBengala) {
 
 TEST(PeriscopioVisual, LaTierraMasAllaDeLasSondasDeCostaAunOcultaUnBuque) {
     EscenaPeriscopio e;
-    e.tierra(404, 300 - 56);   // 56 units ahead: no probe of the coast reaches it
+    e.tierra(404, 300 - 56);  // 56 units ahead: no probe of the coast reaches it
     Unidad_enemiga& u = e.barco(1, 1, Clase_acorazado, 60, 0);
     u.Tamaño = 1;
     e.ver();
@@ -264,7 +264,7 @@ TEST(PeriscopioVisual, LaTierraMasAllaDeLasSondasDeCostaAunOcultaUnBuque) {
 
 TEST(PeriscopioVisual, UnBuqueAMenosDeOchoUnidadesNuncaSeOculta) {
     EscenaPeriscopio e;
-    e.tierra(404, 300);   // the boat's own cell
+    e.tierra(404, 300);  // the boat's own cell
     e.barco(1, 1, Clase_destructor, 7.9f, 0);
     e.ver();
     EXPECT_EQ(e.s.Estado_periscopio[1], 2);
@@ -281,13 +281,13 @@ TEST(PeriscopioVisual, UnBuqueDiminutoConservaSuMarcaDeVistaAnterior) {
 TEST(PeriscopioVisual, LosAvionesSeDibujanEnCadaRangoInclusoSobreUnBuqueHundido) {
     EscenaPeriscopio e;
     Unidad_enemiga& barco = e.barco(1, 1, Clase_destructor, 30, 0);
-    barco.Puntos = 0;   // sunk
+    barco.Puntos = 0;  // sunk
     Unidad_enemiga& a = e.v.Aviones_enemigos[1];
     a.Avion_activo = true;
     a.Estado_avion = 1;
     a.Tamaño = 2;
     a.Pantalla_x = 100;
-    a.Altura_avion = 20;   // y 94 - 50 = 44, base line 54
+    a.Altura_avion = 20;  // y 94 - 50 = 44, base line 54
     a.Rumbo_actual = 90;
     a.Demora = 0;
     e.ver();
@@ -306,8 +306,8 @@ TEST(PeriscopioVisual, LosAvionesSeDibujanEnCadaRangoInclusoSobreUnBuqueHundido)
 }
 
 TEST(PeriscopioVisual, SoloLosTorpedosEnCarreraDeTipoCeroDejanEstela) {
-    for (auto [tipo, estado, estela] : {std::tuple{0, 3, true}, std::tuple{1, 3, false}, std::tuple{3, 3, false},
-                                        std::tuple{0, 2, false}}) {
+    for (auto [tipo, estado, estela] :
+         {std::tuple{0, 3, true}, std::tuple{1, 3, false}, std::tuple{3, 3, false}, std::tuple{0, 2, false}}) {
         EscenaPeriscopio e;
         Tubo_torpedo& t = e.v.Tubos_popa[4];
         t.Estado_tubo = static_cast<uint8_t>(estado);
@@ -325,7 +325,7 @@ TEST(PeriscopioVisual, SoloLosTorpedosEnCarreraDeTipoCeroDejanEstela) {
 TEST(PeriscopioVisual, ElSubmarinoDeAbastecimientoApareceAMenosDeVeinteEnElColorDelBuqueUno) {
     for (auto [distancia, visto] : {std::pair{19.9f, true}, std::pair{20.0f, false}}) {
         EscenaPeriscopio e;
-        e.tierra(404, 292);   // land in the way does not hide it
+        e.tierra(404, 292);  // land in the way does not hide it
         e.v.Enemigos[1].Color_unidad = RGB(10, 200, 30);
         e.m.Abastecedor_presente = true;
         e.m.Abastecedor_distancia = distancia;
@@ -347,10 +347,10 @@ TEST(PeriscopioDatos, ImpactosNecesariosSegunClaseAjusteYPuntos) {
         int impactos;
     };
     const Caso casos[] = {
-        {Clase_destructor, 1, 2, 1},  {Clase_destructor, 2, 2, 100}, {Clase_destructor, 3, 2, 100},
-        {Clase_acorazado, 1, 9, 5},   {Clase_acorazado, 2, 9, 3},    {Clase_acorazado, 3, 9, 3},
-        {Clase_crucero, 3, 6, 100},   {Clase_crucero, 1, 6, 3},      {Clase_crucero, 2, 6, 2},
-        {Clase_acorazado, 1, 16, 8},  {Clase_crucero, 1, 0, 0},      {Clase_acorazado, 1, -2, -1},
+        {Clase_destructor, 1, 2, 1}, {Clase_destructor, 2, 2, 100}, {Clase_destructor, 3, 2, 100},
+        {Clase_acorazado, 1, 9, 5},  {Clase_acorazado, 2, 9, 3},    {Clase_acorazado, 3, 9, 3},
+        {Clase_crucero, 3, 6, 100},  {Clase_crucero, 1, 6, 3},      {Clase_crucero, 2, 6, 2},
+        {Clase_acorazado, 1, 16, 8}, {Clase_crucero, 1, 0, 0},      {Clase_acorazado, 1, -2, -1},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(pv::Impactos_necesarios(c.clase, c.ajuste, c.puntos), c.impactos)
@@ -432,9 +432,9 @@ TEST(PeriscopioDatos, SinBlancoLaEscalaEsVerdeYNoSeImprimeNada) {
     e.ver();
     EXPECT_EQ(e.cuenta(Amarillo), 0);
     // The scale: the horizontal line, the vertical one up to the horizon, the centre mark and the ticks.
-    for (auto [x, y] : {std::pair{141, 160}, std::pair{282, 160}, std::pair{141, 94}, std::pair{211, 150},
-                        std::pair{211, 170}, std::pair{161, 155}, std::pair{261, 165}, std::pair{136, 140},
-                        std::pair{146, 100}})
+    for (auto [x, y] :
+         {std::pair{141, 160}, std::pair{282, 160}, std::pair{141, 94}, std::pair{211, 150}, std::pair{211, 170},
+          std::pair{161, 155}, std::pair{261, 165}, std::pair{136, 140}, std::pair{146, 100}})
         EXPECT_EQ(e.p.Point(x, y), Verde) << x << " " << y;
     EXPECT_EQ(e.p.Point(271, 155), Mar);
     EXPECT_EQ(e.p.Point(136, 90), Cielo);
@@ -448,8 +448,8 @@ TEST(PeriscopioDatos, UnaXQueParpadeaParaUnTorpedoQuePasaPorDebajo) {
         e.barco(1, 1, Clase_destructor, 30, 0);
         e.ver();
         // The tonnage ends near column 90 at font size 6; the X follows it.
-        const int tras_toneladas = e.cuenta(Amarillo, 10 + int(e.p.TextWidth(pv::Texto_toneladas(e.v.Enemigos[1]))),
-                                            200, 140, 220);
+        const int tras_toneladas =
+            e.cuenta(Amarillo, 10 + int(e.p.TextWidth(pv::Texto_toneladas(e.v.Enemigos[1]))), 200, 140, 220);
         EXPECT_EQ(tras_toneladas > 0, fase);
     }
 }
@@ -466,7 +466,7 @@ TEST(PeriscopioPiloto, UnBuqueParadoEnElCentroAMenosDeCuarenta) {
                           {30, 1, 212, false}, {30, 0, 209, false},   {30, 0, 215, false}};
     for (const Caso& c : casos) {
         EscenaPeriscopio e;
-        Unidad_enemiga& u = e.barco(1, 1, Clase_crucero, c.distancia, 90);   // off the view line: no meeting
+        Unidad_enemiga& u = e.barco(1, 1, Clase_crucero, c.distancia, 90);  // off the view line: no meeting
         u.Nudos = c.nudos;
         u.Pantalla_x = c.x;
         EXPECT_EQ(pv::Solucion_de_tiro(e.m, e.v, 1), c.luz) << c.distancia << " " << c.nudos << " " << c.x;
@@ -486,8 +486,8 @@ TEST(PeriscopioPiloto, UnTorpedoPorLaDemoraDeLaVistaEncontrariaAlBuque_SeaCualSe
         int16_t nudos;
         bool luz;
     };
-    for (const Caso& c : {Caso{10, -22, 10, true}, Caso{-10, 22, 10, true}, Caso{10, -22, 20, false},
-                          Caso{10, -30, 10, false}}) {
+    for (const Caso& c :
+         {Caso{10, -22, 10, true}, Caso{-10, 22, 10, true}, Caso{10, -22, 20, false}, Caso{10, -30, 10, false}}) {
         EscenaPeriscopio e;
         Unidad_enemiga& u = e.barco(1, 1, Clase_crucero, 30, 0);
         u.Pos_x = e.m.Sub_x + c.dx;
@@ -497,7 +497,7 @@ TEST(PeriscopioPiloto, UnTorpedoPorLaDemoraDeLaVistaEncontrariaAlBuque_SeaCualSe
         u.Nudos = c.nudos;
         u.Pantalla_x = 100;
         EXPECT_EQ(pv::Solucion_de_tiro(e.m, e.v, 1), c.luz) << c.dx << " " << c.dy << " " << c.nudos;
-        u.Pantalla_x = 0;   // off the picture
+        u.Pantalla_x = 0;  // off the picture
         EXPECT_FALSE(pv::Solucion_de_tiro(e.m, e.v, 1));
     }
 }
@@ -529,8 +529,8 @@ TEST(PeriscopioUso, ProfundidadYPeriscopioAveriado) {
         float profundidad;
         bool averiado, inutil;
     };
-    const Caso casos[] = {{30, false, true}, {29.9f, false, false}, {284, false, true}, {0, true, false},
-                          {0.1f, true, true}, {22, true, true},     {0, false, false}};
+    const Caso casos[] = {{30, false, true},  {29.9f, false, false}, {284, false, true}, {0, true, false},
+                          {0.1f, true, true}, {22, true, true},      {0, false, false}};
     for (const Caso& c : casos) {
         EscenaPeriscopio e;
         e.m.Profundidad = c.profundidad;

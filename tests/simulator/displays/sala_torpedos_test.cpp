@@ -22,9 +22,7 @@ const Color Rojo = RGB(255, 0, 0);
 const Color Azul = RGB(0, 0, 255);
 const Color Negro = RGB(0, 0, 0);
 
-Color en(const QImage& i, int x, int y) {
-    return plataforma::desdeQColor(QColor(i.pixel(x, y)));
-}
+Color en(const QImage& i, int x, int y) { return plataforma::desdeQColor(QColor(i.pixel(x, y))); }
 
 // The tube records after a full load, with a homing torpedo queued behind bow tube 6 and stern tube 4.
 struct Sala12 {
@@ -108,7 +106,7 @@ TEST(SalaTorpedosPantalla, UnTuboEnCarreraOEnRecargaSeDibujaVacio) {
     Sala12 e;
     e.v.Tubos_proa[3].Estado_tubo = 3;
     e.v.Tubos_popa[2].Estado_tubo = 1;
-    e.v.Tubos_proa[9].Estado_tubo = 0;   // the queued torpedo behind tube 3 has moved in
+    e.v.Tubos_proa[9].Estado_tubo = 0;  // the queued torpedo behind tube 3 has moved in
     e.dibuja();
     EXPECT_FALSE(e.torpedo(360, 2 * 18 + 14));
     EXPECT_FALSE(e.torpedo(310, 2 * 18 + 14));
@@ -134,7 +132,7 @@ TEST(SalaTorpedosPantalla, LaSalaQueDisparariaParpadeaEnAzul) {
         float rumbo, vista;
         QPoint lampara;
     };
-    const Caso casos[] = {{90, 270, {130, 60}}, {0, 180, {130, 60}}, {0, 90, {290, 60}},
+    const Caso casos[] = {{90, 270, {130, 60}}, {0, 180, {130, 60}},  {0, 90, {290, 60}},
                           {0, 270, {290, 60}},  {10, 350, {290, 60}}, {0, 91, {130, 60}}};
     for (const Caso& c : casos) {
         EXPECT_EQ(st::Lampara_lado(c.vista, c.rumbo), c.lampara) << c.rumbo << " " << c.vista;

@@ -83,6 +83,7 @@ TEST(SiluetaVista, ElAnguloEntreRumboYDemoraEligeLaVista) {
         float rumbo, demora;
         int vista;
     };
+    // clang-format off
     const Caso casos[] = {
         {0, 0, 1},           {123, 123, 1},     // sailing away
         {100, 10, 5},        {10, 100, 10},     // broadside, to the right and to the left
@@ -95,6 +96,7 @@ TEST(SiluetaVista, ElAnguloEntreRumboYDemoraEligeLaVista) {
         {0, 45, 8},          {0, 270, 5},       {0, 202.5f, 2},
         {90, 0, 5},          // what the radio table and the sonar pass
     };
+    // clang-format on
     for (const Caso& c : casos) EXPECT_EQ(Vista_silueta(c.rumbo, c.demora), c.vista) << c.rumbo << " " << c.demora;
 }
 
@@ -150,6 +152,7 @@ struct CasoDibujo {
 
 TEST(SiluetaPixeles, UnaVistaDeCadaClaseATamañoUno) {
     // Centre column 20, y 20: the base line is row 25. Each picture was read off the class table by hand.
+    // clang-format off
     const CasoDibujo casos[] = {
         {Clase_destructor, 90, 0, 15, 21, 25, 25,   // view 5
          {"......#....", "...##.#....", ".#.##.####.", "###########", "###########"}},
@@ -163,6 +166,7 @@ TEST(SiluetaPixeles, UnaVistaDeCadaClaseATamañoUno) {
         {Clase_avion, 67.5f, 0, 18, 23, 22, 25,   // view 4: the wings end where the last step left off
          {"#....", "####.", "#####"}},
     };
+    // clang-format on
     for (const CasoDibujo& c : casos) {
         plataforma::Lienzo p(60, 40, Fondo);
         Contador g;
@@ -187,6 +191,7 @@ TEST(SiluetaPixeles, ATamañoTresLasEsquinasDeCadaClase) {
         float rumbo;
         std::vector<Punto> puntos;
     };
+    // clang-format off
     const Caso casos[] = {
         // Destroyer broadside: hull 85..115 on rows 112..115, mast on column 103 from row 103.
         {Clase_destructor, 90, {{85, 112, true}, {84, 112, false}, {115, 115, true}, {116, 115, false},
@@ -205,6 +210,7 @@ TEST(SiluetaPixeles, ATamañoTresLasEsquinasDeCadaClase) {
         {Clase_avion, 90, {{94, 112, true}, {93, 112, false}, {94, 109, true}, {94, 108, false}, {108, 114, true},
                            {109, 112, false}, {109, 115, true}, {107, 115, true}, {110, 115, false}}},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         plataforma::Lienzo p(200, 150, Fondo);
         Contador g;
@@ -264,6 +270,7 @@ TEST(SiluetaFuego, LaCajaYElNumeroDeChispasSegunClaseYTamaño) {
         float s;
         int ancho, alto, cuantas;
     };
+    // clang-format off
     const Caso casos[] = {
         {Clase_destructor, 3, 9, 12, 30}, {Clase_destructor, 0, 2, 2, 20}, {Clase_crucero, 3, 18, 15, 30},
         {Clase_acorazado, 3, 21, 18, 30}, {Clase_acorazado, 15, 105, 90, 150},
@@ -271,6 +278,7 @@ TEST(SiluetaFuego, LaCajaYElNumeroDeChispasSegunClaseYTamaño) {
         {Clase_destructor, 0.5f, 2, 2, 20},    // 1.5 and 2 raised to 2, 5 to 20
         {Clase_submarino, 3, 0, 0, 0},         {Clase_avion, 3, 0, 0, 0},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         const Chispas_fuego f = Chispas_de(c.clase, c.s);
         EXPECT_EQ(f.ancho, c.ancho) << int(c.clase) << " " << c.s;
@@ -286,9 +294,15 @@ TEST(SiluetaFuego, CadaChispaTomaSeisSorteos) {
         int draws;
     };
     const Caso casos[] = {
-        {Clase_destructor, 3, 1, 180}, {Clase_destructor, 0, 0.01f, 120}, {Clase_crucero, 1, 2, 120},
-        {Clase_acorazado, 4, 2, 240},  {Clase_destructor, 3, 0, 0},       {Clase_acorazado, 3, -1, 0},
-        {Clase_submarino, 3, 5, 0},    {Clase_avion, 3, 5, 0},            {0, 3, 5, 0},
+        {Clase_destructor, 3, 1, 180},
+        {Clase_destructor, 0, 0.01f, 120},
+        {Clase_crucero, 1, 2, 120},
+        {Clase_acorazado, 4, 2, 240},
+        {Clase_destructor, 3, 0, 0},
+        {Clase_acorazado, 3, -1, 0},
+        {Clase_submarino, 3, 5, 0},
+        {Clase_avion, 3, 5, 0},
+        {0, 3, 5, 0},
         {7, 3, 5, 0},
     };
     for (const Caso& c : casos) {
@@ -326,7 +340,7 @@ TEST(SiluetaFuego, LasChispasQuedanDentroDeSuCajaAlrededorDelBuque) {
     plataforma::Generador g;
     g.fijarEstado(0x123456);
     const Color negro = RGB(0, 0, 0);
-    Dibuja_barco(p, g, 100, 100, 3.0f, 0, 0, Clase_destructor, negro, 1.0f);   // the outline in the background
+    Dibuja_barco(p, g, 100, 100, 3.0f, 0, 0, Clase_destructor, negro, 1.0f);  // the outline in the background
     for (int y = 0; y < 150; ++y)
         for (int x = 0; x < 200; ++x)
             if (p.Point(x, y) != negro) {

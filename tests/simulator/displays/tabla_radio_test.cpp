@@ -52,9 +52,12 @@ struct TablaRadio : ::testing::Test {
     void ver() {
         textos.clear();
         siluetas.clear();
-        rd::Ver_radio(l, *v, [this](int16_t x, int16_t y, float s, float r, float d, uint8_t c, Color col, float da) {
-            siluetas.push_back({x, y, s, r, d, c, col, da});
-        }, &textos);
+        rd::Ver_radio(
+            l, *v,
+            [this](int16_t x, int16_t y, float s, float r, float d, uint8_t c, Color col, float da) {
+                siluetas.push_back({x, y, s, r, d, c, col, da});
+            },
+            &textos);
     }
     // The texts printed on a row's line (y), in print order.
     std::vector<rd::Texto_impreso> fila(double y) const {
@@ -135,7 +138,7 @@ TEST_F(TablaRadio, FilasConSusValoresYColores) {
     const auto f = fila(55);
     ASSERT_EQ(f.size(), 7u);
     const std::vector<std::tuple<double, QString, Color>> esperado = {
-        {80, "ORION", rd::Cian}, {170, "5832", rd::Cian},     {220, "007", rd::Amarillo}, {260, "045", rd::Amarillo},
+        {80, "ORION", rd::Cian},    {170, "5832", rd::Cian},   {220, "007", rd::Amarillo}, {260, "045", rd::Amarillo},
         {300, "600", rd::Amarillo}, {340, "15", rd::Amarillo}, {385, "090", rd::Amarillo}};
     for (size_t k = 0; k < esperado.size(); ++k) {
         EXPECT_EQ(f[k].x, std::get<0>(esperado[k])) << k;

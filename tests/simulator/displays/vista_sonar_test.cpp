@@ -23,7 +23,7 @@ struct Seccion {
     plataforma::Lienzo lienzo{423, 224};
 
     Seccion() {
-        m.Sonar_fondo.fill(8);   // open water under every sample
+        m.Sonar_fondo.fill(8);  // open water under every sample
         sn::Dibuja_sonar(lienzo);
     }
     void pinta(const sn::Dibujo_barco& barco = {}) { sn::Pinta_sonar(lienzo, m, v, barco); }
@@ -108,7 +108,7 @@ TEST(SonarVista, ColumnasDelFondoYRestos) {
     });
     for (int i = 0; i <= 7; ++i) {
         SCOPED_TRACE(i);
-        const int x = 42 * i + 30;   // right of the boat's mark
+        const int x = 42 * i + 30;  // right of the boat's mark
         const int tope = 25 + 27 * s.m.Sonar_fondo[i];
         if (tope <= 223) {
             EXPECT_EQ(s.en(x, tope), sn::Fondo);
@@ -140,7 +140,7 @@ TEST(SonarVista, ColumnasDelFondoYRestos) {
 
 TEST(SonarVista, UnPecioEnLaCeldaDelBarcoQuedaDetrasDeEl) {
     Seccion s;
-    s.m.Profundidad = 76.0f;   // keel on row 78, just above a level-2 bottom
+    s.m.Profundidad = 76.0f;  // keel on row 78, just above a level-2 bottom
     s.m.Sonar_fondo[1] = 2;
     s.m.Sonar_restos[1] = 3;
     plataforma::Lienzo& l = s.lienzo;

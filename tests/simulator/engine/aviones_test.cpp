@@ -46,7 +46,7 @@ TEST(CazadoresAviones, DespegaDeSuBarcoCuandoAcabaSuEspera) {
         if (caza) c.cazando(1);
         Unidad_enemiga& a = c.avion(1);
         a.Tiempo_maniobra = 0.05f;
-        a.Sobre_objetivo = true;   // left from an earlier flight
+        a.Sobre_objetivo = true;  // left from an earlier flight
         c.Sorteos({Caza::Da(200, 360), Caza::Da(59, 60), Caza::Da(1, 2)});
         c.motor.Mueve_avion(1);
         EXPECT_EQ(a.Estado_avion, 1);
@@ -94,8 +94,8 @@ TEST(CazadoresAviones, EnElBordeDelMapaSeQuedaYTomaOtroRumbo) {
     for (const auto& caso : casos) {
         Caza c;
         En_vuelo(c, caso.x, caso.y, caso.rumbo);
-        c.Sorteos({Caza::Da(200, 360),           // the new course
-                   Caza::Da(1, 5), 0.0f});       // the wander: 3 degrees a minute to its side
+        c.Sorteos({Caza::Da(200, 360),      // the new course
+                   Caza::Da(1, 5), 0.0f});  // the wander: 3 degrees a minute to its side
         c.motor.Mueve_avion(1);
         EXPECT_EQ(c.avion(1).Pos_x, caso.x);
         EXPECT_EQ(c.avion(1).Pos_y, caso.y);
@@ -107,14 +107,14 @@ TEST(CazadoresAviones, PatrullaSubiendoYDandoVueltasSinNormalizarElRumbo) {
     Caza c;
     En_vuelo(c, 300.0f, 100.0f, 359.9f);
     c.avion(1).Altura_avion = 10.0f;
-    c.Sorteos({Caza::Da(1, 5), 0.999f});   // 8 degrees a minute to its side
+    c.Sorteos({Caza::Da(1, 5), 0.999f});  // 8 degrees a minute to its side
     c.motor.Mueve_avion(1);
     EXPECT_FLOAT_EQ(c.avion(1).Altura_avion, 10.4f);
     EXPECT_NEAR(c.avion(1).Rumbo_actual, 360.54f, 1e-3);
 
     c.avion(1).Lado_maniobra = -1;
     c.avion(1).Rumbo_actual = 0.1f;
-    c.Sorteos({Caza::Da(0, 5), 0.0f});     // the odd turn the other way
+    c.Sorteos({Caza::Da(0, 5), 0.0f});  // the odd turn the other way
     c.motor.Mueve_avion(1);
     EXPECT_NEAR(c.avion(1).Rumbo_actual, 0.34f, 1e-4);
 }
@@ -122,11 +122,11 @@ TEST(CazadoresAviones, PatrullaSubiendoYDandoVueltasSinNormalizarElRumbo) {
 TEST(CazadoresAviones, AlVolverPorEncimaDe12MantieneElRumbo) {
     const struct {
         float altura;
-        float rumbo;   // after the step
+        float rumbo;  // after the step
     } casos[] = {{20.0f, 0.0f}, {12.5f, 0.0f}, {11.5f, 356.4f}};
     for (const auto& caso : casos) {
         Caza c;
-        En_vuelo(c, 300.0f, 100.0f, 0.0f, 2);   // its ship lies due west
+        En_vuelo(c, 300.0f, 100.0f, 0.0f, 2);  // its ship lies due west
         c.avion(1).Altura_avion = caso.altura;
         c.motor.Mueve_avion(1);
         EXPECT_NEAR(c.avion(1).Rumbo_actual, caso.rumbo, 1e-3) << caso.altura;
@@ -186,7 +186,7 @@ TEST(CazadoresAviones, VeUnSubmarinoPocoProfundoA10DeNocheYA30DeDia) {
         c.m.Luz = caso.luz;
         c.m.Profundidad = caso.profundidad;
         En_vuelo(c, 400.0f + caso.d, 300.0f, 90.0f);
-        c.avion(1).Nudos = 0;   // it stays where it is
+        c.avion(1).Nudos = 0;  // it stays where it is
         c.motor.Mueve_avion(1);
         EXPECT_EQ(c.avion(1).Persiguiendo, caso.visto) << caso.luz << " " << caso.profundidad << " " << caso.d;
         EXPECT_EQ(c.barco(1).Persiguiendo, caso.visto);
@@ -202,9 +202,9 @@ TEST(CazadoresAviones, LaBombaSoloAlcanzaAMenosDe3DelSubmarino) {
         float profundidad;
         uint8_t averias;
         float sorteo;
-        int resultado;   // 0 none
+        int resultado;  // 0 none
     } casos[] = {
-        {3.5f, 0.0f, 0, 0.0f, 0}, {3.0f, 0.0f, 0, 0.0f, 0},    {2.9f, 50.0f, 0, 0.0f, 1},
+        {3.5f, 0.0f, 0, 0.0f, 0},    {3.0f, 0.0f, 0, 0.0f, 0},   {2.9f, 50.0f, 0, 0.0f, 1},
         {2.9f, 50.0f, 0, 0.999f, 2}, {2.9f, 0.0f, 0, 0.999f, 1}, {2.9f, 50.0f, 8, 0.0f, 0},
     };
     for (const auto& caso : casos) {
@@ -239,7 +239,7 @@ TEST(CazadoresAviones, LaBombaSoloAlcanzaAMenosDe3DelSubmarino) {
 
 TEST(CazadoresAviones, ElAvionQueAtacaVuelaASuObjetivoYLoMarcaAlPasar) {
     Caza c;
-    En_vuelo(c, 300.0f, 300.0f, 0.0f);   // heading north, target due east
+    En_vuelo(c, 300.0f, 300.0f, 0.0f);  // heading north, target due east
     Unidad_enemiga& a = c.avion(1);
     a.Persiguiendo = true;
     a.Objetivo_x = 350.0f;
@@ -251,7 +251,7 @@ TEST(CazadoresAviones, ElAvionQueAtacaVuelaASuObjetivoYLoMarcaAlPasar) {
 
     a.Pos_x = 347.5f;
     a.Rumbo_actual = 90.0f;
-    c.motor.Mueve_avion(1);   // about 2.2 short of it: over it, no bomb yet
+    c.motor.Mueve_avion(1);  // about 2.2 short of it: over it, no bomb yet
     EXPECT_TRUE(a.Sobre_objetivo);
     EXPECT_FALSE(a.Bomba_lanzada);
 }
@@ -263,7 +263,7 @@ TEST(CazadoresAviones, TrasAcabarseElVueloElSiguienteAtaqueNoBombardeaEnSeguida)
     Unidad_enemiga& a = c.avion(1);
     a.Nudos = 0;
     a.Persiguiendo = true;
-    a.Sobre_objetivo = true;   // it had come over its point
+    a.Sobre_objetivo = true;  // it had come over its point
     a.Objetivo_x = 301.0f;
     a.Objetivo_y = 300.0f;
     a.Tiempo_maniobra = 0.05f;

@@ -16,7 +16,7 @@ namespace {
 // The fake window, also recording the boat's instruments.
 class VistaBarco : public VistaFalsa {
 public:
-    std::map<int, std::vector<float>> agujas;         // by instrument
+    std::map<int, std::vector<float>> agujas;  // by instrument
     int brujulas = 0, manometros = 0;
     std::vector<int> velocidades;
     std::map<int, QString> tooltips_bateria;
@@ -112,7 +112,7 @@ TEST(BarcoMarcha, ElAguaParaLasMaquinasYElTimon) {
     EXPECT_EQ(b.m.Velocidad, 0.0f);
     EXPECT_EQ(b.m.Orden_maquinas, 0);
 
-    b.m.Agua_a_bordo = 50.0f;   // engines run, the rudder does nothing
+    b.m.Agua_a_bordo = 50.0f;  // engines run, the rudder does nothing
     b.m.Orden_maquinas = 5;
     b.motor.Pon_H_timon(3);
     b.m.Rumbo = 10.0f;
@@ -483,14 +483,14 @@ TEST(BarcoPosicion, AvanzaSegunElRumboDentroDelMapa) {
 TEST(BarcoPosicion, FondoMarinoSegunElNivelDeLaCelda) {
     for (auto [profundidad, varado] : {std::pair{76.0f, true}, std::pair{75.9f, false}}) {
         Barco b;
-        b.m.Fondo_marino[51][38] = 2;   // the cell of (400..407, 296..303)
+        b.m.Fondo_marino[51][38] = 2;  // the cell of (400..407, 296..303)
         b.m.Sub_x = 401.0f;
         b.m.Sub_y = 300.0f;
         b.m.Profundidad = profundidad;
         b.m.Orden_maquinas = 1;
         b.m.Velocidad = 0.0f;
         b.Pasos();
-        b.motor.Paso_rumbo();   // keeps the previous place
+        b.motor.Paso_rumbo();  // keeps the previous place
         b.m.Profundidad = profundidad;
         b.m.Orden_maquinas = 1;
         b.motor.Paso_posicion();
@@ -500,7 +500,7 @@ TEST(BarcoPosicion, FondoMarinoSegunElNivelDeLaCelda) {
 
 TEST(BarcoPosicion, UnaIslaDevuelveElBarcoAtras) {
     Barco b;
-    b.m.Fondo_marino[52][38] = 0;   // land just east
+    b.m.Fondo_marino[52][38] = 0;  // land just east
     b.m.Sub_x = 407.9f;
     b.m.Sub_y = 300.0f;
     b.m.Rumbo = 90.0f;
@@ -647,7 +647,7 @@ TEST(BarcoBaterias, ArrancarElDieselDesgastaUnaVezCadaBateriaEnServicio) {
     b.motor.L_maquinas_Click();
     EXPECT_EQ(b.m.Tipo_maquinas, 1);
     for (int n = 1; n <= 9; ++n) EXPECT_EQ(b.v.Baterias[n].Desgaste_aplicado, n == 5) << n;
-    b.Relleno(0.99f);   // the largest wear, 11
+    b.Relleno(0.99f);  // the largest wear, 11
     b.Pasos();
     b.m.Carga_permitida = true;
     b.motor.Consumo_baterias();
@@ -721,7 +721,7 @@ struct CasoPeligro {
     bool manual;
     uint8_t averias;
     float profundidad;
-    const char* linea;   // nullptr: no warning
+    const char* linea;  // nullptr: no warning
 };
 
 }  // namespace
@@ -777,7 +777,7 @@ TEST(BarcoPeligros, SeAnunciaOtraVezAlVolverYEnElMinuto59) {
     b.motor.Paso_peligros();
     EXPECT_EQ(b.Lineas(" Estamos a excesiva profundidad"), 1);
     b.m.Minutos = 59;
-    b.motor.Paso_peligros();   // re-armed after its own check
+    b.motor.Paso_peligros();  // re-armed after its own check
     EXPECT_EQ(b.Lineas(" Estamos a excesiva profundidad"), 1);
     b.motor.Paso_peligros();
     EXPECT_EQ(b.Lineas(" Estamos a excesiva profundidad"), 2) << "again at 59";
@@ -948,7 +948,7 @@ TEST(BarcoMandos, ElTimonAnotaElRumboAlCentrarse) {
 TEST(BarcoMandos, EtiquetaDeMaquinas) {
     Barco b;
     b.m.Profundidad = 40.0f;
-    b.motor.L_maquinas_Click();   // diesel to electric at any depth
+    b.motor.L_maquinas_Click();  // diesel to electric at any depth
     EXPECT_EQ(b.m.Tipo_maquinas, 2);
     EXPECT_TRUE(b.m.Cambio_maquinas);
     EXPECT_TRUE(b.Ultima().endsWith(" Se arrancan los motores eléctricos"));
@@ -960,7 +960,7 @@ TEST(BarcoMandos, EtiquetaDeMaquinas) {
     EXPECT_FALSE(b.m.Cambio_maquinas);
     EXPECT_TRUE(b.v.Texto_impresora.isEmpty());
     b.m.Profundidad = 0.0f;
-    b.m.Mandos_bloqueados = true;   // works while blocked
+    b.m.Mandos_bloqueados = true;  // works while blocked
     b.motor.L_maquinas_Click();
     EXPECT_EQ(b.m.Tipo_maquinas, 1);
     EXPECT_EQ(b.vista.textos[Etiqueta::L_maquinas], "DIESEL");

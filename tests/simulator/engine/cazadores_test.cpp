@@ -28,9 +28,7 @@ void Prepara_pasada(Caza& c, float d, int cargas) {
 }
 
 // The draws of a pass before its charges: the sheer-off side, the run-out and the sheer-off angle.
-void Sorteos_pasada(Caza& c) {
-    c.Sorteos({Caza::Da(0, 2), 0.5f, Caza::Da(10, 30)});
-}
+void Sorteos_pasada(Caza& c) { c.Sorteos({Caza::Da(0, 2), 0.5f, Caza::Da(10, 30)}); }
 
 }  // namespace
 
@@ -43,8 +41,8 @@ TEST(CazadoresDeteccion, UnSubmarinoEnSuperficieSeVeSegunLaLuz) {
         float d;
         bool hallado;
     } casos[] = {
-        {0, 19.9f, true}, {0, 20.0f, false}, {250, 41.9f, true}, {250, 42.0f, false},
-        {125, 30.9f, true}, {125, 31.0f, false}, {3, 20.2f, true}, {3, 20.3f, false},
+        {0, 19.9f, true},   {0, 20.0f, false},   {250, 41.9f, true}, {250, 42.0f, false},
+        {125, 30.9f, true}, {125, 31.0f, false}, {3, 20.2f, true},   {3, 20.3f, false},
     };
     for (const auto& caso : casos) {
         Caza c;
@@ -73,7 +71,7 @@ TEST(CazadoresDeteccion, UnSubmarinoProfundoYCalladoSoloSeHallaEncimaDeEl) {
 
 TEST(CazadoresDeteccion, CuantoMasRapidoElSubmarinoDeMasLejosSeLeOye) {
     const struct {
-        float velocidad;   // in Paso_base
+        float velocidad;  // in Paso_base
         float d;
         bool hallado;
     } casos[] = {
@@ -96,9 +94,9 @@ TEST(CazadoresDeteccion, UnHallazgoNoDetieneLasPruebasSiguientes) {
     c.m.Rumbo = 77.0f;
     c.m.Ping_sonar = true;
     c.a_distancia(1, 10.0f);
-    c.Sorteos({Caza::Da(180, 360), Caza::Da(1, 3),    // seen on the surface: the fix
-               0.999f,                                // the shallow-boat test fails
-               0.1f,                                  // the ping is heard
+    c.Sorteos({Caza::Da(180, 360), Caza::Da(1, 3),   // seen on the surface: the fix
+               0.999f,                               // the shallow-boat test fails
+               0.1f,                                 // the ping is heard
                Caza::Da(90, 360), Caza::Da(0, 3)});  // and the fix is taken again
     c.motor.Pruebas_deteccion(1);
     EXPECT_EQ(c.sacados, 6);
@@ -117,10 +115,10 @@ TEST(CazadoresDeteccion, LaBombaDeAchiqueSeOyeCercaYPocoProfunda) {
         float d, profundidad, sorteo;
         bool hallado;
     } casos[] = {
-        {11.9f, 50.0f, 0.004f, true},   // 0.004 * 1000 < 5
+        {11.9f, 50.0f, 0.004f, true},  // 0.004 * 1000 < 5
         {11.9f, 50.0f, 0.006f, false},
         {12.0f, 50.0f, 0.0f, false},
-        {11.9f, 10.0f, 0.02f, true},    // 0.02 * 200 < 5
+        {11.9f, 10.0f, 0.02f, true},  // 0.02 * 200 < 5
     };
     for (const auto& caso : casos) {
         Caza c;
@@ -137,12 +135,12 @@ TEST(CazadoresDeteccion, UnaEstelaVistaNoDaLaAlarmaHastaQueParanLosTorpedos) {
     Caza c;
     c.m.Torpedo_en_marcha = true;
     c.a_distancia(1, 15.0f);
-    c.Sorteos({0.0005f});   // the wake is seen
+    c.Sorteos({0.0005f});  // the wake is seen
     c.motor.Pruebas_deteccion(1);
     EXPECT_TRUE(c.m.Impacto_torpedo);
     EXPECT_FALSE(c.barco(1).Persiguiendo);
 
-    c.Sorteos({0.999f});   // still running: nothing more
+    c.Sorteos({0.999f});  // still running: nothing more
     c.motor.Pruebas_deteccion(1);
     EXPECT_FALSE(c.barco(1).Persiguiendo);
 
@@ -179,15 +177,15 @@ TEST(CazadoresAlerta, LaDeteccionLlamaATodoBarcoAMenosDe250ConSuPropioSorteo) {
     Caza c(4);
     c.m.Rumbo = 77.0f;
     c.pon_barco(1, 100.0f, 100.0f, 1);
-    c.pon_barco(2, 300.0f, 100.0f, 2);     // 200 away, a cruiser
-    c.pon_barco(3, 100.0f, 349.9f, 3);     // 249.9 away, sunk: it joins all the same
+    c.pon_barco(2, 300.0f, 100.0f, 2);  // 200 away, a cruiser
+    c.pon_barco(3, 100.0f, 349.9f, 3);  // 249.9 away, sunk: it joins all the same
     c.barco(3).Puntos = 0;
-    c.pon_barco(4, 350.0f, 100.0f, 2);     // 250 away: out of reach
+    c.pon_barco(4, 350.0f, 100.0f, 2);  // 250 away: out of reach
     c.barco(1).Radio_persecucion = 20.0f;
     c.barco(1).Pasada_hecha = true;
     c.barco(2).Tiempo_fijado = 5.0f;
-    c.Sorteos({Caza::Da(10, 360), Caza::Da(0, 3), Caza::Da(20, 360), Caza::Da(1, 3), Caza::Da(30, 360),
-               Caza::Da(2, 3)});
+    c.Sorteos(
+        {Caza::Da(10, 360), Caza::Da(0, 3), Caza::Da(20, 360), Caza::Da(1, 3), Caza::Da(30, 360), Caza::Da(2, 3)});
     c.motor.Deteccion(1);
     EXPECT_EQ(c.sacados, 6);
 
@@ -255,7 +253,7 @@ TEST(CazadoresAlerta, ElAvionQueHallaElSubmarinoLlamaASuBarcoYALosVecinos) {
     Caza c(3);
     c.pon_barco(1, 100.0f, 100.0f, 2);
     c.pon_barco(2, 200.0f, 100.0f, 2);
-    c.pon_barco(3, 600.0f, 100.0f, 1);   // 500 away
+    c.pon_barco(3, 600.0f, 100.0f, 1);  // 500 away
     c.Sorteos({Caza::Da(1, 360), Caza::Da(1, 3), Caza::Da(2, 360), Caza::Da(1, 3)});
     c.motor.Deteccion_avion(1);
     EXPECT_EQ(c.sacados, 4);
@@ -277,13 +275,13 @@ TEST(CazadoresAlerta, ElAvionQueHallaElSubmarinoLlamaASuBarcoYALosVecinos) {
 TEST(CazadoresAlerta, Avisar2RenuevaLaFijacionDeLosCazadoresCercanos) {
     Caza c(4);
     c.pon_barco(1, 100.0f, 100.0f, 1);
-    c.pon_barco(2, 140.0f, 100.0f, 1);   // hunting, 40 away
-    c.pon_barco(3, 110.0f, 100.0f, 1);   // close but not hunting
-    c.pon_barco(4, 145.0f, 100.0f, 1);   // hunting, 45 away
+    c.pon_barco(2, 140.0f, 100.0f, 1);  // hunting, 40 away
+    c.pon_barco(3, 110.0f, 100.0f, 1);  // close but not hunting
+    c.pon_barco(4, 145.0f, 100.0f, 1);  // hunting, 45 away
     for (int k : {1, 2, 4}) c.cazando(k);
     for (int k : {2, 4}) c.barco(k).Objetivo_x = 0.0f;
-    c.Sorteos({Caza::Da(1, 360), Caza::Da(1, 3),     // ship 1's own fix
-               Caza::Da(2, 360), Caza::Da(0, 3),     // again, as one of the hunters close to itself
+    c.Sorteos({Caza::Da(1, 360), Caza::Da(1, 3),    // ship 1's own fix
+               Caza::Da(2, 360), Caza::Da(0, 3),    // again, as one of the hunters close to itself
                Caza::Da(3, 360), Caza::Da(1, 3)});  // ship 2
     c.motor.Avisar2(1);
     EXPECT_EQ(c.sacados, 6);
@@ -302,16 +300,23 @@ TEST(CazadoresPersecucion, LasPruebasDelCazadorRenuevanSuFijacion) {
     const struct {
         const char* nombre;
         float d;
-        float sorteo;   // the test's own draw, when it has one
+        float sorteo;  // the test's own draw, when it has one
         bool renueva;
     } casos[] = {
-        {"periscope", 9.9f, 0.0006f, true},   {"periscope", 9.9f, 0.0007f, false},
-        {"torpedoes stopped", 44.9f, -1.0f, true}, {"torpedoes stopped", 45.0f, -1.0f, false},
-        {"wake", 29.9f, 0.0099f, true},       {"wake", 29.9f, 0.0101f, false},
-        {"engines", 39.9f, -1.0f, true},      {"engines", 40.0f, -1.0f, false},
-        {"ping", 39.9f, -1.0f, true},         {"close", 2.1f, 0.27f, true},
-        {"close", 2.1f, 0.28f, false},        {"close", 2.2f, 0.0f, false},
-        {"pump", 11.9f, 0.004f, true},        {"pump", 11.9f, 0.006f, false},
+        {"periscope", 9.9f, 0.0006f, true},
+        {"periscope", 9.9f, 0.0007f, false},
+        {"torpedoes stopped", 44.9f, -1.0f, true},
+        {"torpedoes stopped", 45.0f, -1.0f, false},
+        {"wake", 29.9f, 0.0099f, true},
+        {"wake", 29.9f, 0.0101f, false},
+        {"engines", 39.9f, -1.0f, true},
+        {"engines", 40.0f, -1.0f, false},
+        {"ping", 39.9f, -1.0f, true},
+        {"close", 2.1f, 0.27f, true},
+        {"close", 2.1f, 0.28f, false},
+        {"close", 2.2f, 0.0f, false},
+        {"pump", 11.9f, 0.004f, true},
+        {"pump", 11.9f, 0.006f, false},
     };
     for (const auto& caso : casos) {
         Caza c;
@@ -350,10 +355,10 @@ TEST(CazadoresPersecucion, UnBarcoConUnaCargaLaLanzaYTerminaRearmado) {
         c.avion(1).Persiguiendo = true;
         c.avion(1).Sobre_objetivo = true;
         Sorteos_pasada(c);
-        c.Sorteos({0.0f});                         // the charge hits
+        c.Sorteos({0.0f});  // the charge hits
         c.Sorteos_impacto(1);
-        c.Sorteos({0.999f,                         // no guess
-                   Caza::Da(rearme, 9), 0.5f});    // rearmed, new run-out
+        c.Sorteos({0.999f,                       // no guess
+                   Caza::Da(rearme, 9), 0.5f});  // rearmed, new run-out
         c.motor.Persecucion(1);
         EXPECT_EQ(c.sorteos.size(), 0u);
         ASSERT_EQ(c.vista.ataques.size(), 1u);
@@ -383,7 +388,7 @@ TEST(CazadoresPersecucion, LaPasadaLanzaDeUnaACuatroCargas) {
         Sorteos_pasada(c);
         c.Sorteos({caso.sorteo});
         for (int n = 1; n <= caso.lanzadas; ++n) {
-            c.Sorteos({0.0f});   // the charge hits
+            c.Sorteos({0.0f});  // the charge hits
             c.Sorteos_impacto(n);
         }
         c.motor.Persecucion(1);
@@ -402,12 +407,16 @@ TEST(CazadoresPersecucion, LaCargaAcertaSegunProfundidadYMaquinas) {
         float profundidad;
         int16_t orden;
         float impacto, cercana;
-        int resultado;   // 0 nothing
+        int resultado;  // 0 nothing
     } casos[] = {
-        {0.5f, 0, 0.999f, 0.0f, 1},         {7.9f, 0, 0.999f, 0.0f, 1},
-        {8.0f, 0, 0.999f, Caza::Da(8, 20), 2}, {8.0f, 0, 0.999f, Caza::Da(9, 20), 0},
-        {8.0f, 0, Caza::Da(7, 9), 0.0f, 1},  {100.0f, 1, Caza::Da(8, 55), 0.0f, 1},
-        {100.0f, -1, Caza::Da(9, 55), Caza::Da(0, 20), 2}, {100.0f, 1, Caza::Da(9, 55), Caza::Da(19, 20), 0},
+        {0.5f, 0, 0.999f, 0.0f, 1},
+        {7.9f, 0, 0.999f, 0.0f, 1},
+        {8.0f, 0, 0.999f, Caza::Da(8, 20), 2},
+        {8.0f, 0, 0.999f, Caza::Da(9, 20), 0},
+        {8.0f, 0, Caza::Da(7, 9), 0.0f, 1},
+        {100.0f, 1, Caza::Da(8, 55), 0.0f, 1},
+        {100.0f, -1, Caza::Da(9, 55), Caza::Da(0, 20), 2},
+        {100.0f, 1, Caza::Da(9, 55), Caza::Da(19, 20), 0},
         {100.0f, -2, Caza::Da(9, 55), 0.0f, 1},
     };
     for (const auto& caso : casos) {
@@ -452,7 +461,7 @@ TEST(CazadoresPersecucion, EnSuperficieNoHayCargasCercanasSoloImpactos) {
             c.m.Profundidad = 0.0f;
             c.m.Orden_maquinas = orden;
             Prepara_pasada(c, 2.8f, 2);
-            c.Sorteos({0.999f});   // the gun misses
+            c.Sorteos({0.999f});  // the gun misses
             if (orden > 1) c.Sorteos({0.5f, 0.5f, 0.5f, 0.5f});
             Sorteos_pasada(c);
             c.Sorteos({Caza::Da(0, 2), impacto});
@@ -469,7 +478,7 @@ TEST(CazadoresPersecucion, ConOchoAveriasElCanonSigueDisparando) {
     c.m.Profundidad = 0.0f;
     c.m.Num_averias = 8;
     Prepara_pasada(c, 2.8f, 5);
-    c.Sorteos({0.0f});   // the gun hits
+    c.Sorteos({0.0f});  // the gun hits
     c.Sorteos_impacto(1);
     Sorteos_pasada(c);
     c.Sorteos({Caza::Da(3, 4)});
@@ -485,9 +494,9 @@ TEST(CazadoresPersecucion, ElCanonAciertaConProbabilidadTresEntreIntDPor30) {
         float d, sorteo;
         bool acierta;
     } casos[] = {
-        {0.0f, 0.999f, true},     {0.05f, 0.999f, true},  {0.1f, 0.999f, true},   {1.0f, 0.0999f, true},
-        {1.0f, 0.1001f, false}, {1.0f, 0.1f, false},   {10.0f, 0.0099f, true}, {10.0f, 0.0101f, false}, {34.9f, 0.0f, true},
-        {35.0f, 0.0f, false},     {44.0f, 0.0f, false},
+        {0.0f, 0.999f, true},   {0.05f, 0.999f, true}, {0.1f, 0.999f, true},   {1.0f, 0.0999f, true},
+        {1.0f, 0.1001f, false}, {1.0f, 0.1f, false},   {10.0f, 0.0099f, true}, {10.0f, 0.0101f, false},
+        {34.9f, 0.0f, true},    {35.0f, 0.0f, false},  {44.0f, 0.0f, false},
     };
     for (const auto& caso : casos) {
         Caza c;
@@ -551,9 +560,9 @@ TEST(CazadoresPersecucion, ReapuntaCuandoElObjetivoQuedaFueraDelRadio) {
     c.cazando(1);
     Unidad_enemiga& e = c.barco(1);
     e.Rumbo_deseado = 0.0f;
-    e.Radio_persecucion = 0.0f;   // just found
+    e.Radio_persecucion = 0.0f;  // just found
     e.Objetivo_x = e.Pos_x;
-    e.Objetivo_y = e.Pos_y + 50.0f;   // due south
+    e.Objetivo_y = e.Pos_y + 50.0f;  // due south
     c.Sorteos({Caza::Da(24, 25)});
     c.motor.Persecucion(1);
     EXPECT_EQ(e.Radio_persecucion, 32.0f);
@@ -575,7 +584,7 @@ TEST(CazadoresPersecucion, LosPuntosDeBusquedaSiguenElRumboFijadoYElAzar) {
     e.Rumbo_fijado = 90.0f;
     e.Rumbo_azar = 180.0f;
     e.Sentido_fijado = -1;
-    e.Tiempo_fijado = 49.92f;   // 50 after this step
+    e.Tiempo_fijado = 49.92f;  // 50 after this step
     c.motor.Persecucion(1);
     EXPECT_NEAR(e.Punto_a_x, 390.0f, 1e-3);
     EXPECT_NEAR(e.Punto_a_y, 300.0f, 1e-3);
@@ -602,7 +611,7 @@ TEST(CazadoresPersecucion, TrasUnaCazaLargaAdivinaAdondeFueElSubmarino) {
         e.Rumbo_azar = 270.0f;
         e.Tiempo_fijado = 40.0f;
         Sorteos_pasada(c);
-        c.Sorteos({Caza::Da(0, 4)});   // one charge, far from the boat
+        c.Sorteos({Caza::Da(0, 4)});  // one charge, far from the boat
         for (float s : caso.sorteos) c.Sorteos({s});
         c.motor.Persecucion(1);
         EXPECT_TRUE(c.sorteos.empty());
@@ -621,7 +630,7 @@ TEST(CazadoresPersecucion, CerrarLaVentanaDuranteUnAtaqueDetieneElPasoEnemigo) {
     c.pon_barco(2, 700.0f, 50.0f, 1);
     c.vista.en_lanzador = [&c] { c.motor.Form_QueryUnload(); };
     Sorteos_pasada(c);
-    c.Sorteos({Caza::Da(3, 4), 0.0f, 0.0f, 0.0f, 0.0f});   // four charges, all hits
+    c.Sorteos({Caza::Da(3, 4), 0.0f, 0.0f, 0.0f, 0.0f});  // four charges, all hits
     EXPECT_THROW(c.motor.Motoriza_enemigos(), Abandono);
     EXPECT_EQ(c.vista.ataques.size(), 1u) << "the first charge's attack ends the step";
     EXPECT_EQ(c.barco(2).Tiempo_maniobra, 300.0f) << "the next ship never had its turn";
@@ -632,8 +641,8 @@ TEST(CazadoresPersecucion, CerrarLaVentanaDuranteUnAtaqueDetieneElPasoEnemigo) {
 
 TEST(CazadoresFinal, LaPrimeraCazaTerminadaConvierteElFondeoEnConvoy) {
     const struct {
-        int termina;           // the ship whose last charge goes
-        int sigue;             // a ship still hunting, 0 none
+        int termina;  // the ship whose last charge goes
+        int sigue;    // a ship still hunting, 0 none
         bool reagrupa;
     } casos[] = {{1, 0, true}, {1, 2, false}, {2, 1, true}};
     for (const auto& caso : casos) {
@@ -667,7 +676,10 @@ TEST(CazadoresFinal, LosRestosCercaDeUnBarcoEngananALaFlotaConCara) {
         uint8_t lanzados;
         bool engano;
     } casos[] = {
-        {0.4f, 14.9f, 1, true}, {0.5f, 14.9f, 1, false}, {0.4f, 15.0f, 1, false}, {0.4f, 14.9f, 0, false},
+        {0.4f, 14.9f, 1, true},
+        {0.5f, 14.9f, 1, false},
+        {0.4f, 15.0f, 1, false},
+        {0.4f, 14.9f, 0, false},
     };
     for (const auto& caso : casos) {
         Caza c(3);
@@ -714,7 +726,7 @@ TEST(CazadoresPartida, UnSubmarinoEnSuperficieEsHalladoPerseguidoTiroteadoYBomba
     VistaCaza& vista = b.vista;
     Nucleo_K5193& motor = b.motor;
     motor.Inicializa_programa();
-    motor.v.Modo_mision = true;   // three ships of scenario 3, no count asked
+    motor.v.Modo_mision = true;  // three ships of scenario 3, no count asked
     motor.v.Num_enemigos_mision = 3;
     motor.v.Escenario_mision = 3;
     motor.Enciende_temporizadores();
@@ -746,8 +758,7 @@ TEST(CazadoresPartida, UnSubmarinoEnSuperficieEsHalladoPerseguidoTiroteadoYBomba
     v.Enemigos[2].Pos_x = 600.0f;
     v.Enemigos[2].Pos_y = 500.0f;
     for (int k = 1; k <= 3; ++k) {
-        v.Enemigos[k].Distancia_sub =
-            std::hypot(v.Enemigos[k].Pos_x - m.Sub_x, v.Enemigos[k].Pos_y - m.Sub_y);
+        v.Enemigos[k].Distancia_sub = std::hypot(v.Enemigos[k].Pos_x - m.Sub_x, v.Enemigos[k].Pos_y - m.Sub_y);
         v.Enemigos[k].Cargas = 20;
     }
     // The cruiser's aircraft is on board, ready to take off.
@@ -764,9 +775,9 @@ TEST(CazadoresPartida, UnSubmarinoEnSuperficieEsHalladoPerseguidoTiroteadoYBomba
     for (int tick = 0; tick < 6000 && !(disparo && cargas && bomba) && !m.Submarino_perdido; ++tick) {
         const uint8_t cargas_antes = destructor.Cargas;
         const size_t ataques_antes = vista.ataques.size();
-        m.Profundidad = 0.0f;   // stays on the surface, whatever the damage
+        m.Profundidad = 0.0f;  // stays on the surface, whatever the damage
         m.Orden_maquinas = 0;
-        m.Num_averias = 0;      // and afloat, so that the attacks go on
+        m.Num_averias = 0;  // and afloat, so that the attacks go on
         for (auto& a : v.Averias) a.Averiado = false;
         m.Agua_a_bordo = 0.0f;
         motor.Simulacion_Timer();

@@ -109,16 +109,16 @@ TEST(DanosAtaque, UnaCargaCercanaSuenaYSacudeCincoVecesYNoCambiaNada) {
     p.motor.v.Vias_agua[1].Abierta = true;
     p.motor.v.Vias_agua[2].Abierta = true;
     const auto averias = p.motor.v.Averias;
-    p.Sorteos({Partida::Da(0, 5)});   // no picture
+    p.Sorteos({Partida::Da(0, 5)});  // no picture
     p.motor.Atacar_al_submarino(1, 2);
 
     EXPECT_EQ(p.vista.animaciones, (std::vector<QString>{"lanzador 1", "sumergir 1 2", "tirar 0"}));
     EXPECT_TRUE(p.vista.bloqueado_en_animacion) << "the controls are blocked while it plays";
     EXPECT_FALSE(p.motor.m.Mandos_bloqueados);
     EXPECT_EQ(p.vista.pantallas, (std::vector<uint8_t>{50, 0, 1}));
-    EXPECT_EQ(p.vista.movimientos, (std::vector<std::pair<int, int>>{
-                                       {3050, 2050}, {2950, 1950}, {3050, 2050}, {2950, 1950}, {3050, 2050},
-                                       {3000, 2000}}));
+    EXPECT_EQ(p.vista.movimientos,
+              (std::vector<std::pair<int, int>>{
+                  {3050, 2050}, {2950, 1950}, {3050, 2050}, {2950, 1950}, {3050, 2050}, {3000, 2000}}));
     EXPECT_TRUE(p.vista.colores_ventana.empty()) << "no colour change";
     // Each jolt is painted and held for a moment before the next.
     std::vector<QString> sacudidas;
@@ -142,7 +142,7 @@ TEST(DanosAtaque, UnaCargaCercanaSuenaYSacudeCincoVecesYNoCambiaNada) {
 TEST(DanosAtaque, LaImagenDelAtaqueSoloSaleConUnBuque) {
     struct Caso {
         uint8_t clase;
-        float cual;   // second draw, only used by a ship
+        float cual;  // second draw, only used by a ship
         std::vector<Imagen> esperadas;
     };
     for (const Caso& c : {Caso{2, Partida::Da(1, 2), {Imagen::Imagen_Lcargas}},
@@ -162,10 +162,10 @@ TEST(DanosAtaque, LaImagenDelAtaqueSoloSaleConUnBuque) {
 
 TEST(DanosAtaque, UnImpactoRompeInformaYSacudeVeinteVeces) {
     Partida p;
-    p.Sorteos({Partida::Da(0, 6), Partida::Da(2, 8), Partida::Da(9, 60),   // depth gauge breaks, 70 minutes
-               Partida::Da(2, 12),                                         // radar
-               Partida::Da(4, 150),                                        // 305 minutes
-               Partida::Da(10, 90), Partida::Da(0, 6),                     // one leak of 131 minutes
+    p.Sorteos({Partida::Da(0, 6), Partida::Da(2, 8), Partida::Da(9, 60),  // depth gauge breaks, 70 minutes
+               Partida::Da(2, 12),                                        // radar
+               Partida::Da(4, 150),                                       // 305 minutes
+               Partida::Da(10, 90), Partida::Da(0, 6),                    // one leak of 131 minutes
                Partida::Da(0, 5)});
     p.motor.Atacar_al_submarino(1, 1);
 
@@ -204,14 +204,14 @@ TEST(DanosAtaque, UnImpactoRompeInformaYSacudeVeinteVeces) {
 
 TEST(DanosAtaque, ElInstrumentoSoloSeRompeConUnSorteoPorDebajoDeTres) {
     struct Caso {
-        int r;          // Int(Rnd * 8)
+        int r;  // Int(Rnd * 8)
         bool se_rompe;
     };
     for (const Caso& c : {Caso{0, true}, Caso{2, true}, Caso{3, false}, Caso{7, false}}) {
         SCOPED_TRACE(c.r);
         Partida p;
-        p.Sorteos({Partida::Da(4, 6), Partida::Da(c.r, 8)});   // the ammeter
-        if (c.se_rompe) p.Sorteos({Partida::Da(0, 60)});       // its repair time
+        p.Sorteos({Partida::Da(4, 6), Partida::Da(c.r, 8)});  // the ammeter
+        if (c.se_rompe) p.Sorteos({Partida::Da(0, 60)});      // its repair time
         p.Sorteos({Partida::Da(8, 12), Partida::Da(0, 40), Partida::Da(0, 90), Partida::Da(0, 6), Partida::Da(0, 5)});
         p.motor.Atacar_al_submarino(1, 1);
         EXPECT_EQ(p.motor.v.Averias_instrumentos[5].Averiado, c.se_rompe);
@@ -227,7 +227,7 @@ TEST(DanosAtaque, UnInstrumentoYaRotoSoloInformaDelSistema) {
     Partida p;
     p.motor.v.Averias_instrumentos[3].Averiado = true;
     p.motor.v.Averias_instrumentos[3].Tiempo_reparacion = 12.5f;
-    p.Sorteos({Partida::Da(2, 6), Partida::Da(0, 8),   // the compass, already broken: no time drawn
+    p.Sorteos({Partida::Da(2, 6), Partida::Da(0, 8),  // the compass, already broken: no time drawn
                Partida::Da(8, 12), Partida::Da(0, 40), Partida::Da(0, 90), Partida::Da(0, 6), Partida::Da(0, 5)});
     p.motor.Atacar_al_submarino(2, 1);
     EXPECT_FLOAT_EQ(p.motor.v.Averias_instrumentos[3].Tiempo_reparacion, 12.5f);
@@ -294,8 +294,8 @@ TEST(DanosAtaque, LosDisparosConTodoSistemaAveriadoAunSacudenYAbrenVias) {
     p.motor.m.Num_averias = 12;
     p.motor.m.Impactos_recibidos = 12;
     p.motor.m.Profundidad = 0.0f;
-    p.Sorteos({Partida::Da(1, 6), Partida::Da(7, 8),           // the instrument draw still happens
-               Partida::Da(20, 90), Partida::Da(3, 6), Partida::Da(30, 90),   // two leaks
+    p.Sorteos({Partida::Da(1, 6), Partida::Da(7, 8),                         // the instrument draw still happens
+               Partida::Da(20, 90), Partida::Da(3, 6), Partida::Da(30, 90),  // two leaks
                Partida::Da(0, 5)});
     p.motor.Atacar_al_submarino(1, 1);
     EXPECT_EQ(p.vista.animaciones.back(), "tirar 0");
@@ -347,7 +347,7 @@ TEST(DanosVias, LaCuentaNombraElHuecoYAlTaparSeCuentanLosHuecosAunAbiertos) {
     }
     p.motor.m.Num_vias_agua = 3;
     p.motor.v.Vias_agua[1].Tiempo_restante = 0.05f;
-    p.Sorteos({0.0f, 0.0f});   // the inflow of the two leaks left
+    p.Sorteos({0.0f, 0.0f});  // the inflow of the two leaks left
     p.motor.Reparar_alarmas();
     EXPECT_FALSE(p.motor.v.Vias_agua[1].Abierta);
     EXPECT_EQ(p.motor.m.Num_vias_agua, 2);
@@ -386,9 +386,9 @@ TEST(DanosVias, UnaViaDejaEntrarAguaSegunAzarYProfundidadPeroNoEnElPasoEnQueSeTa
     p.motor.m.Profundidad = 70.0f;
     p.motor.v.Paso_tiempo = 1.0f;
     p.motor.v.Vias_agua[1] = {true, 50.0f, 0.0f};
-    p.motor.v.Vias_agua[2] = {true, 0.5f, 0.0f};   // seals in this step
+    p.motor.v.Vias_agua[2] = {true, 0.5f, 0.0f};  // seals in this step
     p.motor.m.Num_vias_agua = 2;
-    p.Sorteos({Partida::Da(99, 395)});              // only the leak left open draws
+    p.Sorteos({Partida::Da(99, 395)});  // only the leak left open draws
     p.motor.Reparar_alarmas();
     EXPECT_NEAR(p.motor.m.Agua_a_bordo, 0.0100f + 0.01975f, 1e-6);
     EXPECT_NEAR(p.motor.v.Vias_agua[1].Entrada, 0.02975f, 1e-6);
@@ -402,7 +402,7 @@ TEST(DanosVias, UnaViaDejaEntrarAguaSegunAzarYProfundidadPeroNoEnElPasoEnQueSeTa
 
 TEST(DanosReparacion, LoDeSoloSuperficieEsperaSumergidoMientrasSeReparaElSiguiente) {
     Partida p;
-    for (int s : {1, 2}) {   // fuel tank: surface only; oxygen: repairable submerged
+    for (int s : {1, 2}) {  // fuel tank: surface only; oxygen: repairable submerged
         p.motor.v.Averias[s].Averiado = true;
         p.motor.v.Averias[s].Tiempo_reparacion = 10.0f;
     }
@@ -435,8 +435,8 @@ TEST(DanosReparacion, UnaReparacionInformaYLaSiguienteEmpiezaEnElPasoSiguiente) 
     EXPECT_FLOAT_EQ(p.motor.v.Averias[5].Tiempo_reparacion, 30.0f);
     EXPECT_FALSE(p.motor.v.Averias_instrumentos[4].Averiado) << "instruments count down alongside";
     EXPECT_FALSE(p.vista.esferas_rotas.at(4));
-    EXPECT_EQ(p.Mensajes(), (QStringList{"CAPITAN,EL MEDIDOR DE OXIGENO REPARADO",
-                                          "CAPITAN,LOS TANQUES DE OXIGENO REPARADOS"}));
+    EXPECT_EQ(p.Mensajes(),
+              (QStringList{"CAPITAN,EL MEDIDOR DE OXIGENO REPARADO", "CAPITAN,LOS TANQUES DE OXIGENO REPARADOS"}));
     EXPECT_EQ(p.Libro(), (QStringList{" Se repara el medidor de oxígeno", " Se repara el tanque de oxígeno"}));
     p.motor.Reparar_alarmas();
     EXPECT_FLOAT_EQ(p.motor.v.Averias[5].Tiempo_reparacion, 29.92f);
@@ -455,7 +455,7 @@ TEST(DanosReparacion, UnPeriscopioAveriadoDaSuBotonSoloEnSuperficie) {
 }
 
 TEST(DanosReparacion, ElBotonDelSonarSoloVuelveCuandoFuncionaTodoLoQueNecesita) {
-    {   // sonar hit, gauge broken, sonar repaired: still disabled; the gauge repaired: enabled.
+    {  // sonar hit, gauge broken, sonar repaired: still disabled; the gauge repaired: enabled.
         Partida p;
         p.motor.m.Profundidad = 0.0f;
         p.motor.v.Averias[7] = {true, 7, 0, 0.05f, false, RGB(255, 0, 0)};
@@ -469,7 +469,7 @@ TEST(DanosReparacion, ElBotonDelSonarSoloVuelveCuandoFuncionaTodoLoQueNecesita) 
         EXPECT_TRUE(p.vista.pantallas_habilitadas.at(1));
         EXPECT_TRUE(p.vista.pantallas_habilitadas.at(7));
     }
-    {   // compartment 1 floods: disabled; dries with the sonar sound and the gauge working: enabled.
+    {  // compartment 1 floods: disabled; dries with the sonar sound and the gauge working: enabled.
         Partida p;
         p.motor.m.Agua_a_bordo = 40.5f;
         p.motor.Reparar_alarmas();
@@ -478,7 +478,7 @@ TEST(DanosReparacion, ElBotonDelSonarSoloVuelveCuandoFuncionaTodoLoQueNecesita) 
         p.motor.Reparar_alarmas();
         EXPECT_TRUE(p.vista.pantallas_habilitadas.at(1));
     }
-    {   // drying while the sonar is still damaged does not bring it back.
+    {  // drying while the sonar is still damaged does not bring it back.
         Partida p;
         p.motor.m.Profundidad = 30.0f;
         p.motor.v.Averias[7] = {true, 7, 0, 80.0f, false, RGB(255, 0, 0)};
@@ -499,21 +499,20 @@ TEST(DanosInundacion, InundacionYSecadoSeInformanUnaVezCadaUnoEnOrden) {
         p.motor.m.Agua_a_bordo = agua;
         p.motor.Reparar_alarmas();
     }
-    EXPECT_EQ(p.Mensajes(), (QStringList{"ATENCION CAPITAN,ENTRA AGUA EN EL SONAR",
-                                          "ATENCION CAPITAN,ENTRA AGUA EN EL TIMON",
-                                          "ATENCION CAPITAN,INUNDADAS LAS MAQUINAS",
-                                          "ATENCION CAPITAN,HIDROFONOS INUNDADOS",
-                                          "ATENCION CAPITAN,BATERIAS INUNDADAS"}));
+    EXPECT_EQ(p.Mensajes(),
+              (QStringList{"ATENCION CAPITAN,ENTRA AGUA EN EL SONAR", "ATENCION CAPITAN,ENTRA AGUA EN EL TIMON",
+                           "ATENCION CAPITAN,INUNDADAS LAS MAQUINAS", "ATENCION CAPITAN,HIDROFONOS INUNDADOS",
+                           "ATENCION CAPITAN,BATERIAS INUNDADAS"}));
     EXPECT_EQ(p.motor.m.Codigos_mensajes[50], 8);
     EXPECT_EQ(p.Libro().first(), " Entra agua en el sónar");
     for (auto& t : p.motor.m.Cola_mensajes) t.clear();
     p.motor.m.Agua_a_bordo = 0.0f;
     p.motor.Reparar_alarmas();
     p.motor.Reparar_alarmas();
-    EXPECT_EQ(p.Mensajes(), (QStringList{"CAPITAN,YA NO TENEMOS AGUA EN EL SONAR",
-                                          "CAPITAN,YA NO TENEMOS AGUA EN EL TIMON",
-                                          "CAPITAN,YA NO HAY AGUA EN MAQUINAS", "CAPITAN,YA NO HAY AGUA EN HIDROFONOS",
-                                          "CAPITAN,YA NO HAY AGUA EN BATERIAS"}));
+    EXPECT_EQ(p.Mensajes(),
+              (QStringList{"CAPITAN,YA NO TENEMOS AGUA EN EL SONAR", "CAPITAN,YA NO TENEMOS AGUA EN EL TIMON",
+                           "CAPITAN,YA NO HAY AGUA EN MAQUINAS", "CAPITAN,YA NO HAY AGUA EN HIDROFONOS",
+                           "CAPITAN,YA NO HAY AGUA EN BATERIAS"}));
     EXPECT_EQ(p.Libro().last(), " Deja de entrar agua en las baterías");
 }
 
@@ -593,7 +592,7 @@ TEST(DanosPrioridad, NumerarLosDoceAlRevesPoneElSistemaDocePrimero) {
     EXPECT_EQ(p.vista.prioridades[5], "");
     for (int n = 12; n >= 1; --n) {
         p.motor.L_prioridad_Click(static_cast<int16_t>(n));
-        if (n == 12) p.motor.L_prioridad_Click(12);   // a second click on a numbered label is ignored
+        if (n == 12) p.motor.L_prioridad_Click(12);  // a second click on a numbered label is ignored
     }
     EXPECT_FALSE(p.motor.v.Cambiando_prioridad);
     EXPECT_EQ(p.motor.v.Orden_reparacion[1], 12);

@@ -35,7 +35,7 @@ public:
 // An engine with its ship names loaded, a tick of 0.08 game minutes, the boat at its start and a sea bottom.
 struct Flota : Banco_de<VistaFlota> {
     explicit Flota(uint32_t semilla = plataforma::Generador::EstadoInicial) {
-        motor.Inicializa_programa();   // names; it reseeds from the clock, so the seed is set afterwards
+        motor.Inicializa_programa();  // names; it reseeds from the clock, so the seed is set afterwards
         gen.fijarEstado(semilla);
         m.Compresion_tiempo = 1;
         motor.Paso_reloj();
@@ -64,9 +64,7 @@ struct Flota : Banco_de<VistaFlota> {
     Unidad_enemiga& barco(int k) { return v.Enemigos[k]; }
 };
 
-float distancia(float x1, float y1, float x2, float y2) {
-    return std::hypot(x1 - x2, y1 - y2);
-}
+float distancia(float x1, float y1, float x2, float y2) { return std::hypot(x1 - x2, y1 - y2); }
 
 }  // namespace
 
@@ -208,8 +206,8 @@ TEST(FlotaInicio, CadaEscoltaEnSuPuestoATreintaYCincoPixelesDeSuReferencia) {
 TEST(FlotaInicio, LosCodigosDeTipoSiguenLaTabla) {
     const struct {
         int n;
-        std::vector<float> sorteos;        // the draws of the type codes, in order
-        std::vector<int16_t> codigos;      // ships 1..n
+        std::vector<float> sorteos;    // the draws of the type codes, in order
+        std::vector<int16_t> codigos;  // ships 1..n
     } casos[] = {
         {3, {0.7f, 0.7f}, {2, 2, 9}},
         {3, {0.2f, 0.2f, 0.7f}, {2, 6, 9}},
@@ -266,7 +264,7 @@ TEST(FlotaInicio, UnNumeroYUnEscenarioSacadosAlAzar) {
     Flota f;
     f.v.Numero_aleatorio = true;
     f.v.Num_enemigos = 5;
-    f.Sorteos({0.99f, 0.1f});   // R(6) = 5: eight ships; R(2) = 0: scenario 2
+    f.Sorteos({0.99f, 0.1f});  // R(6) = 5: eight ships; R(2) = 0: scenario 2
     f.Relleno(0.5f);
     f.motor.Inicializa_enemigos();
     EXPECT_EQ(f.v.Num_enemigos, 8);
@@ -323,6 +321,7 @@ TEST(FlotaInicio, ElComienzoDelJuegoPreparaLaFlota) {
 TEST(FlotaMovimiento, BuscarRumboGiraPorElLadoMasCorto) {
     Flota f;
     ASSERT_FLOAT_EQ(f.v.Paso_tiempo, 0.08f);
+    // clang-format off
     const struct {
         int16_t v;
         float deseado, rumbo, esperado;
@@ -337,6 +336,7 @@ TEST(FlotaMovimiento, BuscarRumboGiraPorElLadoMasCorto) {
         {5, 359.9f, 0.5f, 359.9f},
         {15, 200, 100, 103.6f},   // an aircraft's rate
     };
+    // clang-format on
     for (const auto& c : casos) {
         float rumbo = c.rumbo;
         f.motor.Buscar_rumbo(c.v, c.deseado, rumbo);
@@ -407,8 +407,8 @@ TEST(FlotaMovimiento, UnConvoySeMueveConSuBuquePrincipal) {
 TEST(FlotaMovimiento, LosBordesDelMapaApartanEnSeguidaAUnBuqueQueNoCaza) {
     const struct {
         float x, y, rumbo;
-        float px, py;          // where it stands afterwards
-        float desde, hasta;    // its new course lies in [desde, hasta), modulo 360
+        float px, py;        // where it stands afterwards
+        float desde, hasta;  // its new course lies in [desde, hasta), modulo 360
     } casos[] = {
         {0.05f, 300, 270, 0, 300, 0, 180},
         {400, 0.05f, 0, 400, 0, 90, 270},
@@ -456,6 +456,7 @@ TEST(FlotaMovimiento, LosBordesDelMapaApartanEnSeguidaAUnBuqueQueNoCaza) {
 // Convoy station keeping: on the station's row a ship joins when it lies anywhere west of the station or less
 // than 4 pixels east of it.
 TEST(FlotaMovimiento, EnElEscenarioTresSeUnenEnLaFilaDelPuesto) {
+    // clang-format off
     const struct {
         float x, y;
         bool une;
@@ -467,6 +468,7 @@ TEST(FlotaMovimiento, EnElEscenarioTresSeUnenEnLaFilaDelPuesto) {
         {100.0f, 51.0f, false},  // the next row
         {60.0f, 50.0f, true},    // far west, same row: joins however far
     };
+    // clang-format on
     for (const auto& c : casos) {
         Flota f;
         f.mision(3, 3);
@@ -492,6 +494,7 @@ TEST(FlotaMovimiento, EnElEscenarioTresSeUnenEnLaFilaDelPuesto) {
 }
 
 TEST(FlotaMovimiento, UnRezagadoSeApuraYFrenaUnConvoyRapido) {
+    // clang-format off
     const struct {
         float sorteo;
         int16_t nudos_jefe;
@@ -502,6 +505,7 @@ TEST(FlotaMovimiento, UnRezagadoSeApuraYFrenaUnConvoyRapido) {
         {0.5f, 9, 12, 4},
         {0.5f, 8, 12, 8},   // 8 knots is not slowed
     };
+    // clang-format on
     for (const auto& c : casos) {
         Flota f;
         f.mision(3, 3);
@@ -510,7 +514,7 @@ TEST(FlotaMovimiento, UnRezagadoSeApuraYFrenaUnConvoyRapido) {
         Unidad_enemiga& e = f.barco(1);
         e.Pos_x = 300;
         e.Pos_y = 300;
-        f.v.Puntos_escolta[1] = Punto_f{330, 290};   // north-east, more than 15 away
+        f.v.Puntos_escolta[1] = Punto_f{330, 290};  // north-east, more than 15 away
         e.Nudos = 2;
         e.Tiempo_averia = 0;
         e.Parado_costa = false;
@@ -541,7 +545,7 @@ TEST(FlotaMovimiento, TramoEnZigZagDeUnaEscoltaEnElEscenarioDos) {
     Flota f;
     f.mision(3, 2);
     f.motor.Inicializa_enemigos();
-    f.fondo_uniforme(3);   // the station's first try is taken
+    f.fondo_uniforme(3);  // the station's first try is taken
     f.barco(3).Pos_x = 400;
     f.barco(3).Pos_y = 300;
     Unidad_enemiga& e = f.barco(1);
@@ -554,8 +558,8 @@ TEST(FlotaMovimiento, TramoEnZigZagDeUnaEscoltaEnElEscenarioDos) {
     f.motor.Maniobra_enemigo(1);
     EXPECT_EQ(e.Tiempo_maniobra, 100.0f);
     EXPECT_EQ(e.Lado_maniobra, 1);
-    EXPECT_EQ(e.Nudos, 4);                        // R(10) + 1 with 0.35
-    EXPECT_NEAR(e.Rumbo_deseado, 100 + 60, 1e-3f); // 45 + R(30) with 0.5
+    EXPECT_EQ(e.Nudos, 4);                          // R(10) + 1 with 0.35
+    EXPECT_NEAR(e.Rumbo_deseado, 100 + 60, 1e-3f);  // 45 + R(30) with 0.5
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -574,10 +578,10 @@ struct Costa : Flota {
         Unidad_enemiga& e = barco(1);
         e.Pos_x = 7.95f;
         if (tierra_al_norte) {
-            celdas(1, Columnas_fondo, 1, 1, 0);   // y < 8 is land, the ship just south of it
+            celdas(1, Columnas_fondo, 1, 1, 0);  // y < 8 is land, the ship just south of it
             e.Pos_y = 8.05f;
         } else {
-            celdas(1, Columnas_fondo, 2, 2, 0);   // 8 <= y < 16 is land, the ship just north of it
+            celdas(1, Columnas_fondo, 2, 2, 0);  // 8 <= y < 16 is land, the ship just north of it
             e.Pos_y = 7.95f;
         }
         e.Rumbo_actual = e.Rumbo_deseado = 90;
@@ -653,7 +657,7 @@ TEST(FlotaCosta, TierraAlrededorDetieneLaBusquedaEn360YReintentaEnElPasoSiguient
     Unidad_enemiga& e = c.barco(1);
     e.Pos_x = 400;
     e.Pos_y = 300;
-    c.Relleno(0.0f);   // every widening by 5 degrees
+    c.Relleno(0.0f);  // every widening by 5 degrees
     c.motor.Mueve_barco(1);
     EXPECT_EQ(c.sacados, 72) << "attempts at 5, 10, ... 360 and no further";
     EXPECT_TRUE(e.Parado_costa);
@@ -720,8 +724,8 @@ TEST(FlotaCosta, ElAvanceDelRodeoAcabaConUnPuestoNuevo) {
     EXPECT_FALSE(e.Parado_costa);
     EXPECT_FALSE(e.Rodeo_iniciado);
     EXPECT_EQ(e.Distancia_rodeo, 0.0f);
-    EXPECT_NEAR(distancia(f.v.Puntos_escolta[1].x, f.v.Puntos_escolta[1].y, f.barco(3).Pos_x, f.barco(3).Pos_y),
-                35.0f, 0.01f);
+    EXPECT_NEAR(distancia(f.v.Puntos_escolta[1].x, f.v.Puntos_escolta[1].y, f.barco(3).Pos_x, f.barco(3).Pos_y), 35.0f,
+                0.01f);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -757,7 +761,7 @@ TEST(FlotaBengalas, UnaBengalaQueSubeEstallaPorEncimaDe37InclusoDeDia) {
     Flota f;
     f.mision(3, 3);
     f.motor.Inicializa_enemigos();
-    f.m.Reloj = 720;   // a torpedo hit's flare, by day
+    f.m.Reloj = 720;  // a torpedo hit's flare, by day
     Unidad_enemiga& e = f.barco(2);
     e.Bengala_en_aire = true;
     e.Altura_bengala = 36.5f;
@@ -783,7 +787,7 @@ struct Hundimiento : Flota {
     Hundimiento() {
         mision(3, 3);
         motor.Inicializa_enemigos();
-        m.Reloj = 845;   // 14:05
+        m.Reloj = 845;  // 14:05
         m.Dia = 0;
         m.Texto_hora = "14 :";
         m.Minutos = 5;
@@ -865,7 +869,7 @@ TEST(FlotaHundimiento, UnBuqueQueSeHundeCuentaAtrasYConservaSusDemoras) {
     e.Tiempo_hundimiento = 10;
     e.Tiempo_averia = 1;
     e.Pos_x = 640;
-    e.Pos_y = 200;   // due north of the boat, 40 away
+    e.Pos_y = 200;  // due north of the boat, 40 away
     h.m.Demora_vista = 0;
     h.motor.Sigue_barco(2);
     EXPECT_NEAR(e.Tiempo_hundimiento, 9.92f, 1e-4f);
@@ -875,7 +879,7 @@ TEST(FlotaHundimiento, UnBuqueQueSeHundeCuentaAtrasYConservaSusDemoras) {
     EXPECT_NEAR(e.Tamaño, 15.0f - 40.0f / 3.0f, 1e-4f);
     EXPECT_NEAR(e.Demora, 0.0f, 1e-3f);
     EXPECT_EQ(e.Pantalla_x, 212);
-    e.Pos_y = 0;   // far away: size never below 0
+    e.Pos_y = 0;  // far away: size never below 0
     h.motor.Sigue_barco(2);
     EXPECT_EQ(e.Tamaño, 0.0f);
 }
@@ -916,14 +920,14 @@ TEST(FlotaClasificacion, OrdenaPorDistanciaConColoresDeRojoAVerde) {
 
 TEST(FlotaClasificacion, EmpatesYRepeticiones) {
     const struct {
-        std::vector<float> distancias;      // ships 1..3
+        std::vector<float> distancias;  // ships 1..3
         std::vector<bool> hundidos;
         std::vector<uint8_t> orden;
     } casos[] = {
-        {{30, 30, 50}, {false, false, false}, {1, 3, 3}},   // ship 2 at the same distance is not ranked
-        {{30, 30, 50}, {false, false, true}, {1, 1, 1}},    // the lower index is repeated
-        {{40, 10, 1000}, {false, false, false}, {2, 1, 1}}, // 1000 is never ranked
-        {{5, 6, 7}, {true, true, true}, {0, 0, 0}},         // nobody left: entry 0
+        {{30, 30, 50}, {false, false, false}, {1, 3, 3}},    // ship 2 at the same distance is not ranked
+        {{30, 30, 50}, {false, false, true}, {1, 1, 1}},     // the lower index is repeated
+        {{40, 10, 1000}, {false, false, false}, {2, 1, 1}},  // 1000 is never ranked
+        {{5, 6, 7}, {true, true, true}, {0, 0, 0}},          // nobody left: entry 0
     };
     for (const auto& caso : casos) {
         Clasificacion c(3);
@@ -961,7 +965,7 @@ TEST(FlotaClasificacion, ElBuquePrincipalEsElPrimeroAFloteYUnoQueSeHundeParpadea
     for (int k = 1; k <= 5; ++k) c.barco(k).Distancia_sub = 10.0f * k;
     c.barco(5).Puntos = 0;
     c.barco(5).Tiempo_hundimiento = 30;
-    c.barco(4).Puntos = -1;   // sunk
+    c.barco(4).Puntos = -1;  // sunk
     c.barco(4).Color_unidad = RGB(1, 2, 3);
     c.Relleno(0.5f);
     c.motor.Ordena_flota();
@@ -975,6 +979,7 @@ TEST(FlotaClasificacion, ElBuquePrincipalEsElPrimeroAFloteYUnoQueSeHundeParpadea
 // Warning displays.
 
 TEST(FlotaAvisos, LaLamparaMuestraLoCercaQueEstaElBuqueMasProximo) {
+    // clang-format off
     const struct {
         uint8_t maquinas;
         int16_t orden;
@@ -992,6 +997,7 @@ TEST(FlotaAvisos, LaLamparaMuestraLoCercaQueEstaElBuqueMasProximo) {
         {1, 1, true, false, false, 25, -1},   // diesel running
         {2, 3, false, false, false, 25, -1},  // off phase
     };
+    // clang-format on
     for (const auto& c : casos) {
         Flota f;
         f.m.Enemigo_atacando = false;
@@ -1035,7 +1041,7 @@ TEST(FlotaAvisos, ElPasoAcabaConLosAvisos) {
     Flota f;
     f.mision(3, 3);
     f.motor.Inicializa_enemigos();
-    f.m.Enemigo_atacando = true;   // cleared by the step: nobody hunts
+    f.m.Enemigo_atacando = true;  // cleared by the step: nobody hunts
     f.m.Enemigo_cerca = true;
     f.m.Fase_parpadeo = false;
     f.motor.Motoriza_enemigos();
@@ -1052,7 +1058,7 @@ TEST(FlotaAvisos, ElPasoAcabaConLosAvisos) {
 // Hours of sailing at the fastest compression, both scenarios: no ship ever stands on land or off the map,
 // courses stay in 0..360 and the ranking names ships of the fleet.
 TEST(FlotaTravesia, LosBuquesSiguenEnElAguaYEnElMapa) {
-    int paradas = 0;   // ship-steps spent at a coast: the detours are part of the run
+    int paradas = 0;  // ship-steps spent at a coast: the detours are part of the run
     for (int escenario : {2, 3}) {
         for (uint32_t semilla : {0x0A0B0Cu, 0x600DF1u}) {
             Flota f(semilla);

@@ -82,9 +82,9 @@ TEST(MotorNivelFondo, FueraDelMapaLeeLasCasillasDelBorde) {
     EXPECT_EQ(Nivel_fondo(m, -5.0f, -9.0f), 3);
     EXPECT_EQ(Nivel_fondo(m, 900.0f, 700.0f), 7);
     EXPECT_EQ(Nivel_fondo(m, 799.9f, -1.0f), 5);
-    EXPECT_EQ(Nivel_fondo(m, 8.0f, 16.0f), 4);   // cell (2, 3) starts at (8, 16)
+    EXPECT_EQ(Nivel_fondo(m, 8.0f, 16.0f), 4);  // cell (2, 3) starts at (8, 16)
     m.Fondo_marino[1][2] = 6;
-    EXPECT_EQ(Nivel_fondo(m, 7.99f, 15.99f), 6);   // still cell (1, 2)
+    EXPECT_EQ(Nivel_fondo(m, 7.99f, 15.99f), 6);  // still cell (1, 2)
 }
 
 namespace {
@@ -131,7 +131,7 @@ TEST(MotorGeneraFondoMarino, SoloLasIslasSonTierraYCadaCasillaTieneNivel) {
 TEST(MotorGeneraFondoMarino, ConGeneradorConstanteCreceUnAnilloPorPasadaEnOrdenDeBanda) {
     Modulo_K5193 m;
     plataforma::Generador g;
-    g.fijarFuentePrueba([] { return 0.5f; });   // Int(0.5 * 12 + 1) = 7: every extent is 1
+    g.fijarFuentePrueba([] { return 0.5f; });  // Int(0.5 * 12 + 1) = 7: every extent is 1
     Genera_fondo_marino(m, g);
     for (int i = 1; i <= 100; ++i)
         for (int j = 1; j <= 76; ++j) {
@@ -146,7 +146,7 @@ TEST(MotorGeneraFondoMarino, ConGeneradorConstanteCreceUnAnilloPorPasadaEnOrdenD
 TEST(MotorGeneraFondoMarino, UnaExtensionDeDosSaltaUnAnillo) {
     Modulo_K5193 m;
     plataforma::Generador g;
-    g.fijarFuentePrueba([] { return 0.0f; });   // Int(0 * 12 + 1) = 1: every extent is 2
+    g.fijarFuentePrueba([] { return 0.0f; });  // Int(0 * 12 + 1) = 1: every extent is 2
     Genera_fondo_marino(m, g);
     // The first pass already reaches two cells out from the first island's corner.
     EXPECT_EQ(m.Fondo_marino[20][15], 1);

@@ -128,7 +128,7 @@ TEST(MotorNumeroEnemigos, TablaDeRespuestas) {
     struct Caso {
         std::vector<QString> respuestas;
         int cajas;
-        int enemigos;       // -1: drawn at random
+        int enemigos;  // -1: drawn at random
     };
     const QString enorme = QString(400, QLatin1Char('9'));
     const std::vector<Caso> casos = {
@@ -195,7 +195,7 @@ TEST(MotorNumeroEnemigos, GanarCodigosYMisionesNoPreguntanNada) {
     b.modo_codigos = true;
     b.motor.Inicializa_programa();
     b.motor.v.Modo_mision = true;
-    b.motor.Empieza_juego();   // no answer queued: an input box would fail the test
+    b.motor.Empieza_juego();  // no answer queued: an input box would fail the test
     EXPECT_EQ(b.motor.v.Num_enemigos, 8);
     EXPECT_FALSE(b.motor.v.Modo_mision) << "earning codes drops a mission";
     EXPECT_EQ(b.vista.cajas.size(), 1u);
@@ -213,8 +213,9 @@ TEST(MotorCargaCompletaTubos, TiemposDeRecargaYProbabilidadDeAutoguiado) {
     struct Caso {
         bool reabastecimiento;
         float sorteo_proa, clase_proa;
-        int tipo_proa;      // kind of the bow tube 6 queued torpedo
+        int tipo_proa;  // kind of the bow tube 6 queued torpedo
     };
+    // clang-format off
     const std::vector<Caso> casos = {
         {false, 0.55f, 0.7f, 2},   // Int(5.5) = 5 < 6: homing, Int(1.4) = 1 -> kind 2
         {false, 0.55f, 0.2f, 3},
@@ -222,12 +223,13 @@ TEST(MotorCargaCompletaTubos, TiemposDeRecargaYProbabilidadDeAutoguiado) {
         {true, 0.55f, 0.7f, 1},    // a resupply gives 5 in 10
         {true, 0.45f, 0.7f, 2},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         Banco b;
         // Bow: six reload times (first 0 -> 61, last 0.999 -> 120), the homing draw, the kind draw;
         // stern: four reload times, then a homing draw of 0.9 (none).
         std::vector<float> sorteos = {0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.999f, c.sorteo_proa};
-        if (c.tipo_proa != 1) sorteos.push_back(c.clase_proa);   // the kind is drawn only for a homing one
+        if (c.tipo_proa != 1) sorteos.push_back(c.clase_proa);  // the kind is drawn only for a homing one
         for (float r : {0.1f, 0.1f, 0.1f, 0.1f, 0.9f}) sorteos.push_back(r);
         b.Sorteos(sorteos);
         b.motor.Carga_completa_tubos(c.reabastecimiento);

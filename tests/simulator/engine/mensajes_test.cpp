@@ -83,7 +83,7 @@ TEST(MotorHistorialMensajes, LosClicsDerechosRetrocedenHastaElHuecoUnoYElIzquier
 
 TEST(MotorAviso, ElAvisoSeAmpliaHaciaElHablante) {
     Banco b;
-    b.motor.Introduce_mensaje(Frases_generales, 1, 2);   // speaker 2 at (475, 182)
+    b.motor.Introduce_mensaje(Frases_generales, 1, 2);  // speaker 2 at (475, 182)
     b.motor.Ver_mensaje();
     EXPECT_EQ(b.motor.m.Hablante_x, 475);
     EXPECT_EQ(b.motor.m.Hablante_y, 182);

@@ -124,7 +124,7 @@ TEST(PremioCodigos, ElCuñoTreceNuncaSeCuentaNiSeSorteaAunqueNoSePosea) {
         SCOPED_TRACE(semilla);
         BancoPremios b(semilla);
         b.cuños.fill(true);
-        b.cuños[13] = false;   // not an item of a die collection: nothing is left to win
+        b.cuños[13] = false;  // not an item of a die collection: nothing is left to win
         b.motor.Premio_codigos(TipoColeccion::Cuños);
         for (int n : Premios(b.vista)) EXPECT_NE(n, 13);
         EXPECT_FALSE(b.cuños[13]);
@@ -159,7 +159,7 @@ TEST(PremioCodigos, ElPasoPremiaUnaVezYLuegoNoCorreNingunTic) {
     b.tipo_codigos = 2;
     b.motor.Inicializa_programa();
     b.motor.Enciende_temporizadores();
-    b.motor.Simulacion_Timer();   // an earn-codes game: 8 ships, no count box
+    b.motor.Simulacion_Timer();  // an earn-codes game: 8 ships, no count box
     ASSERT_EQ(b.motor.v.Num_enemigos, 8);
     b.motor.m.Hundidos_partida = 8;
     b.motor.Simulacion_Timer();

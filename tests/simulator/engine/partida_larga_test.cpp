@@ -34,7 +34,7 @@ private:
 
 struct Larga : Banco_de<VistaPaciente> {
     explicit Larga(uint32_t semilla) {
-        reloj.segundos_ = semilla;   // the game start reseeds the generator from the clock
+        reloj.segundos_ = semilla;  // the game start reseeds the generator from the clock
         motor.Inicializa_programa();
         motor.Enciende_temporizadores();
     }

@@ -34,7 +34,7 @@ TEST(MotorPasoReloj, LaMedianocheVuelveACeroYCuentaElDia) {
 
 TEST(MotorPasoReloj, TextoDelRelojConLosMinutosRedondeados) {
     Partida p;
-    p.motor.m.Reloj = 1439.52f;   // 1439.6 after the tick rounds to 1440
+    p.motor.m.Reloj = 1439.52f;  // 1439.6 after the tick rounds to 1440
     p.motor.Simulacion_Timer();
     EXPECT_EQ(p.motor.m.Horas, 24);
     EXPECT_EQ(p.vista.textos[Etiqueta::E_reloj], "24 :00");
@@ -158,7 +158,7 @@ TEST(MotorPasoHistorias, LasMuestrasSeDesplazanHaciaUno) {
 
 TEST(MotorPasoLibro, UnLibroLargoPierdeUnaLineaPorTic) {
     Partida p;
-    p.motor.v.Texto_impresora.clear();   // the first tick's radio report wrote its lines
+    p.motor.v.Texto_impresora.clear();  // the first tick's radio report wrote its lines
     for (int i = 0; i < 520; ++i) p.motor.Añade_libro(QStringLiteral(" linea %1").arg(i));
     for (int t = 0; t < 20; ++t) p.motor.Simulacion_Timer();
     EXPECT_EQ(p.motor.v.Texto_impresora.size(), 500);
@@ -225,9 +225,9 @@ TEST(MotorPasoEnemigos, ElInformeDeMisionYLaEntregaDelCodigoOcurrenUnaVez) {
 TEST(MotorPasoVista, SoloSeRedibujaLaPantallaVisible) {
     Partida p;
     const std::pair<int, const char*> casos[] = {
-        {1, "Ver_mapa"},           {2, "Ver_sonar"},       {3, "Ver_periscopio"},   {4, "Ver_baterias"},
-        {5, "Ver_alarmas"},        {6, "Ver_aguas"},       {7, "Ver_recorrido"},    {8, "Ver_profundidades"},
-        {9, "Ver_radio"},          {10, "Ver_hundidos"},   {11, "Ver_estadisticas"}, {12, "Ver_Ptorpedos"},
+        {1, "Ver_mapa"},    {2, "Ver_sonar"},     {3, "Ver_periscopio"},    {4, "Ver_baterias"},
+        {5, "Ver_alarmas"}, {6, "Ver_aguas"},     {7, "Ver_recorrido"},     {8, "Ver_profundidades"},
+        {9, "Ver_radio"},   {10, "Ver_hundidos"}, {11, "Ver_estadisticas"}, {12, "Ver_Ptorpedos"},
     };
     for (auto [pantalla, vista] : casos) {
         p.vista.vistas.clear();
@@ -253,7 +253,7 @@ TEST(MotorPasoVista, UnaPantallaQueNoSePuedeMostrarDaPasoALasAlarmas) {
     const Caso casos[] = {
         {Pantalla_mapa, [](Nucleo_K5193& n) { n.v.Averias_instrumentos[3].Averiado = true; }},
         {Pantalla_periscopio,
-         [](Nucleo_K5193& n) {   // broken, under water, the dive and the electric motors already announced
+         [](Nucleo_K5193& n) {  // broken, under water, the dive and the electric motors already announced
              n.v.Averias[4].Averiado = true;
              n.m.Profundidad = 10.0f;
              n.m.En_inmersion = true;
@@ -296,7 +296,7 @@ TEST(MotorPasoPerdida, LaSecuenciaDePerdidaCorreUnaVezYReinicia) {
         EXPECT_TRUE(p.motor.m.Mandos_bloqueados);
         EXPECT_FALSE(p.vista.intermitencia);
         const float reloj = p.motor.m.Reloj;
-        p.motor.Simulacion_Timer();   // the 200 ms timer fires during the wait: dropped
+        p.motor.Simulacion_Timer();  // the 200 ms timer fires during the wait: dropped
         if (p.motor.m.Reloj != reloj) ++pasos_dentro;
     };
     p.motor.Simulacion_Timer();
@@ -388,7 +388,7 @@ TEST(MotorCierre, CerrarEnUnaEsperaAbandonaElPaso) {
 }
 
 TEST(MotorCierre, CerrarEnLasCajasDeInicioAbandonaElComienzoDelJuego) {
-    for (int caja : {1, 2}) {   // the start message box, the enemy-count box
+    for (int caja : {1, 2}) {  // the start message box, the enemy-count box
         Banco b;
         b.motor.Inicializa_programa();
         b.motor.Enciende_temporizadores();
@@ -399,7 +399,7 @@ TEST(MotorCierre, CerrarEnLasCajasDeInicioAbandonaElComienzoDelJuego) {
                 b.motor.Form_Unload();
             }
         };
-        b.vista.respuestas = {"", "", ""};   // refused answers: the box would come back for ever
+        b.vista.respuestas = {"", "", ""};  // refused answers: the box would come back for ever
         b.motor.Simulacion_Timer();
         EXPECT_EQ(static_cast<int>(b.vista.cajas.size()), caja);
         EXPECT_TRUE(b.motor.m.Inicio_pendiente) << "the game was not set up";

@@ -95,7 +95,7 @@ TEST(SensoresRadar, FuncionaHastaProfundidad6) {
 TEST(SensoresRadar, UnBlipA89_9QuedaEnElRadio38_9) {
     Sensores s;
     s.barco(1, 89.9f, 90.0f);
-    s.barco(2, 90.0f, 0.0f);   // out of range
+    s.barco(2, 90.0f, 0.0f);  // out of range
     s.barco(3, 40.0f, 180.0f);
     s.paso();
     const auto b = s.blips();
@@ -135,16 +135,16 @@ TEST(SensoresRadar, ElBarridoGiraYElAnilloRojoSoloEntre0Y50Grados) {
 TEST(SensoresRadar, QueMuestraElRadar) {
     Sensores s;
     Ventana_K5193& v = s.motor.v;
-    s.barco(1, 30.0f, 0.0f).Puntos = 0;           // sinking: still shows
+    s.barco(1, 30.0f, 0.0f).Puntos = 0;  // sinking: still shows
     v.Enemigos[1].Tiempo_hundimiento = 2.0f;
-    s.barco(2, 30.0f, 90.0f).Puntos = 0;          // sunk: gone
+    s.barco(2, 30.0f, 90.0f).Puntos = 0;  // sunk: gone
     v.Enemigos[2].Tiempo_hundimiento = 0.0f;
-    s.barco(3, 30.0f, 270.0f).Nudos = 0;          // anchored: the radar sees it
+    s.barco(3, 30.0f, 270.0f).Nudos = 0;  // anchored: the radar sees it
     v.Aviones_enemigos[1] = Unidad_enemiga{};
     v.Aviones_enemigos[1].Avion_activo = true;
     v.Aviones_enemigos[1].Estado_avion = 1;
     v.Aviones_enemigos[1].Distancia_sub = 10.0f;
-    v.Aviones_enemigos[2].Avion_activo = true;   // still on board
+    v.Aviones_enemigos[2].Avion_activo = true;  // still on board
     v.Aviones_enemigos[2].Estado_avion = 0;
     v.Aviones_enemigos[2].Distancia_sub = 10.0f;
     s.motor.m.Abastecedor_presente = true;
@@ -409,19 +409,19 @@ TEST(SensoresHidrofonos, AvionesAbastecedorYTorpedosPropios) {
     v.Aviones_enemigos[2].Distancia_sub = 44.0f;
     v.Aviones_enemigos[3].Avion_activo = true;
     v.Aviones_enemigos[3].Estado_avion = 1;
-    v.Aviones_enemigos[3].Distancia_sub = 45.0f;   // out of range
+    v.Aviones_enemigos[3].Distancia_sub = 45.0f;  // out of range
     s.motor.m.Abastecedor_presente = true;
     s.motor.m.Abastecedor_distancia = 10.0f;
     s.motor.m.Abastecedor_marcacion = 90.0f;
     v.Tubos_proa[6].Estado_tubo = 3;
     v.Tubos_proa[6].Distancia_sub = 20.0f;
     v.Tubos_proa[6].Demora_relativa = 0.0f;
-    v.Tubos_proa[5].Estado_tubo = 2;                // loaded, not running
+    v.Tubos_proa[5].Estado_tubo = 2;  // loaded, not running
     v.Tubos_popa[4].Estado_tubo = 3;
     v.Tubos_popa[4].Distancia_sub = 10.0f;
     v.Tubos_popa[4].Demora_relativa = 180.0f;
     v.Tubos_popa[1].Estado_tubo = 3;
-    v.Tubos_popa[1].Distancia_sub = 45.0f;          // out of range
+    v.Tubos_popa[1].Distancia_sub = 45.0f;  // out of range
     s.paso();
     const auto puntos = s.trazos('P');
     ASSERT_EQ(puntos.size(), 2u);
@@ -498,7 +498,7 @@ TEST(SonarActivo, LosRestosDeCeldasVecinasSeDanTodosYUnaCeldaRepetidaUnaVez) {
 TEST(SonarActivo, FueraDelMapaSeLeeLaCeldaDelBorde) {
     Sonar s;
     s.motor.m.Sub_x = 4.0f;
-    s.motor.m.Rumbo = 270.0f;   // heading off the west edge: x = 12, 4, -4, ..., -44
+    s.motor.m.Rumbo = 270.0f;  // heading off the west edge: x = 12, 4, -4, ..., -44
     s.motor.v.Mapa_hundidos[0][37] = 2;
     s.motor.Sonar_sonar();
     // Column Int(x / 8) + 1: 2 for the sample astern, then column 1 for the rest.

@@ -18,10 +18,10 @@ class VistaSuministros : public VistaFalsa {
 public:
     std::map<Boton, bool> habilitados;
     std::vector<std::array<int, 4>> lineas;
-    std::vector<bool> cargas_mostradas;   // popa
+    std::vector<bool> cargas_mostradas;  // popa
     std::vector<int> cargas_x;
     int cargas_ocultas = 0;
-    std::deque<int> respuestas_caja;      // message-box answers; OK once the queue is empty
+    std::deque<int> respuestas_caja;  // message-box answers; OK once the queue is empty
 
     void Habilita(Boton b, bool h) override { habilitados[b] = h; }
     void Linea_pantallas(int x1, int y1, int x2, int y2, Color) override { lineas.push_back({x1, y1, x2, y2}); }
@@ -85,7 +85,6 @@ struct Puerto : Banco_de<VistaSuministros> {
         for (auto& t : v.Tubos_proa) t.Estado_tubo = 0;
         for (auto& t : v.Tubos_popa) t.Estado_tubo = 0;
     }
-
 };
 
 const QString Titulo = QStringLiteral("SOLICITUD DE SUMINISTROS");
@@ -134,7 +133,7 @@ TEST(SuministrosPedido, RechazosPorDivisasAntesQuePorTorpedos) {
         ASSERT_EQ(p.vista.cajas.size(), 1u);
         EXPECT_EQ(p.vista.cajas[0].texto, No_puede + QStringLiteral("\r\n") + c.segunda_linea);
         EXPECT_EQ(p.vista.cajas[0].titulo, Titulo);
-        EXPECT_EQ(p.vista.cajas[0].estilo, 64);   // information icon, OK button
+        EXPECT_EQ(p.vista.cajas[0].estilo, 64);  // information icon, OK button
         EXPECT_FALSE(p.m.Orden_pedido);
         EXPECT_FALSE(p.m.Abastecedor_presente);
         EXPECT_EQ(p.m.Divisas, c.divisas);
@@ -207,7 +206,7 @@ TEST(SuministrosSitua, CeldaJustoA250Vale) {
     p.Fondo(7);
     p.m.Sub_x = 0.0f;
     p.m.Sub_y = 2.0f;
-    p.Celda(26, 20, 8);   // x 200..207, y 152..159: (200, 152) lies 250 from the boat
+    p.Celda(26, 20, 8);  // x 200..207, y 152..159: (200, 152) lies 250 from the boat
     p.sorteos = {0.25f, 0.25f, 0.999f};
     p.motor.Situa_abastecimiento();
     EXPECT_FLOAT_EQ(p.m.Abastecedor_x, 200.0f);
@@ -219,9 +218,9 @@ TEST(SuministrosSitua, SinSitioQueCumplaTomaLaCeldaDeNivel8MasLejana) {
     Puerto p;
     p.Fondo(5);
     // Two level-8 cells, both nearer than 250: the farther one is taken, at its centre.
-    p.Celda(51, 38, 8);   // under the boat
-    p.Celda(60, 38, 8);   // x 472..479, about 76 away
-    p.Relleno(0.5f);   // always (400, 304): under the boat
+    p.Celda(51, 38, 8);  // under the boat
+    p.Celda(60, 38, 8);  // x 472..479, about 76 away
+    p.Relleno(0.5f);     // always (400, 304): under the boat
     p.motor.Situa_abastecimiento();
     EXPECT_FLOAT_EQ(p.m.Abastecedor_x, 476.0f);
     EXPECT_FLOAT_EQ(p.m.Abastecedor_y, 300.0f);
@@ -232,8 +231,8 @@ TEST(SuministrosSitua, SinSitioQueCumplaTomaLaCeldaDeNivel8MasLejana) {
 TEST(SuministrosSitua, SinNivel8TomaLaCeldaMasHondaMasLejana) {
     Puerto p;
     p.Fondo(3);
-    p.Celda(2, 2, 6);        // about 480 away
-    p.Celda(100, 76, 6);     // the far corner, about 500 away
+    p.Celda(2, 2, 6);     // about 480 away
+    p.Celda(100, 76, 6);  // the far corner, about 500 away
     p.Celda(90, 70, 5);
     p.Relleno(0.1f);
     const int& sorteos = p.sacados;
@@ -250,7 +249,7 @@ TEST(SuministrosEncuentro, TamañoYDemoraMientrasEspera) {
     Puerto p;
     p.m.Abastecedor_presente = true;
     p.m.Abastecedor_x = 400.0f;
-    p.m.Abastecedor_y = 270.0f;   // 30 due north
+    p.m.Abastecedor_y = 270.0f;  // 30 due north
     p.m.Demora_vista = 0.0f;
     p.m.Rumbo = 90.0f;
     p.motor.Paso_abastecimiento();
@@ -264,7 +263,7 @@ TEST(SuministrosEncuentro, TamañoYDemoraMientrasEspera) {
     EXPECT_FLOAT_EQ(p.m.Abastecedor_marcacion, relativa);
     EXPECT_TRUE(p.m.Abastecedor_presente);
 
-    p.m.Abastecedor_y = 240.0f;   // 60 away: 15 - 20 stays at 0
+    p.m.Abastecedor_y = 240.0f;  // 60 away: 15 - 20 stays at 0
     p.motor.Paso_abastecimiento();
     EXPECT_FLOAT_EQ(p.m.Abastecedor_tamaño, 0.0f);
 }
@@ -336,8 +335,8 @@ TEST(SuministrosEncuentro, AbasteceCombustibleYTorpedosParaLasMaquinasYGastaLasD
 
 TEST(SuministrosEncuentro, TorpedoGuiadoDeProaConProbabilidad5De10) {
     struct Caso {
-        float sorteo_proa;    // the bow's homing draw
-        float sorteo_clase;   // kind 2 when Int(r * 2) = 1
+        float sorteo_proa;   // the bow's homing draw
+        float sorteo_clase;  // kind 2 when Int(r * 2) = 1
         uint8_t tipo;
     };
     // 0.55 gives 5: homing at a game start (below 6), not at a resupply.
@@ -349,7 +348,7 @@ TEST(SuministrosEncuentro, TorpedoGuiadoDeProaConProbabilidad5De10) {
         p.m.Abastecedor_y = p.m.Sub_y;
         p.sorteos = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, c.sorteo_proa};
         if (c.sorteo_proa < 0.5f) p.sorteos.push_back(c.sorteo_clase);
-        p.sorteos.insert(p.sorteos.end(), {0.5f, 0.5f, 0.5f, 0.5f, 0.9f});   // stern: no homing torpedo
+        p.sorteos.insert(p.sorteos.end(), {0.5f, 0.5f, 0.5f, 0.5f, 0.9f});  // stern: no homing torpedo
         p.motor.Paso_abastecimiento();
         EXPECT_EQ(p.v.Tubos_proa[12].Tipo_torpedo, c.tipo);
         EXPECT_EQ(p.v.Tubos_popa[8].Tipo_torpedo, 1);
@@ -401,7 +400,7 @@ TEST(SuministrosRestos, LanzamientoCuestaDivisasCombustibleYOxigeno) {
     ASSERT_EQ(p.vista.cajas.size(), 1u);
     EXPECT_EQ(p.vista.cajas[0].texto, QStringLiteral("CAPITAN...¿ESTA SEGURO DE QUE QUIERE LANZAR RESTOS?"));
     EXPECT_EQ(p.vista.cajas[0].titulo, QStringLiteral("LANZAR RESTOS"));
-    EXPECT_EQ(p.vista.cajas[0].estilo, 4 + 48);   // Yes and No, warning icon
+    EXPECT_EQ(p.vista.cajas[0].estilo, 4 + 48);  // Yes and No, warning icon
     EXPECT_FALSE(p.m.Orden_restos);
     EXPECT_EQ(p.m.Restos_lanzados, 1);
     EXPECT_FLOAT_EQ(p.m.Combustible, 300.0f);
@@ -436,7 +435,7 @@ TEST(SuministrosRestos, DivisasSuficientesSoloBajan13000) {
 
 TEST(SuministrosRestos, DesdeElPeriscopioQuedaAlzado) {
     Puerto p;
-    p.m.Profundidad = 10.0f;   // at periscope depth the view has to rise unless it was left up
+    p.m.Profundidad = 10.0f;  // at periscope depth the view has to rise unless it was left up
     p.motor.Entra_pantalla(Pantalla_periscopio);
     p.vista.respuestas_caja = {vbYes};
     p.motor.Lanzar_restos();

@@ -21,14 +21,14 @@ public:
     struct Lampara {
         bool popa;
         int n;
-        uint8_t estado;   // the tube's state when the lamp was repainted
+        uint8_t estado;  // the tube's state when the lamp was repainted
     };
     std::vector<Lampara> lamparas;
     std::vector<std::array<int, 4>> rellenos;
     std::vector<Color> colores_relleno;
     std::vector<std::array<int, 4>> lineas;
     std::vector<int> cargas_x;
-    std::vector<bool> cargas_mostradas;   // popa
+    std::vector<bool> cargas_mostradas;  // popa
     int cargas_ocultas = 0;
     std::vector<int> posiciones_izquierda;
     std::map<Boton, bool> visibles;
@@ -37,9 +37,7 @@ public:
     void Ver_torpedos_proa(int n) override {
         lamparas.push_back({false, n, motor->Estado().Tubos_proa[n].Estado_tubo});
     }
-    void Ver_torpedos_popa(int n) override {
-        lamparas.push_back({true, n, motor->Estado().Tubos_popa[n].Estado_tubo});
-    }
+    void Ver_torpedos_popa(int n) override { lamparas.push_back({true, n, motor->Estado().Tubos_popa[n].Estado_tubo}); }
     void Rellena_pantallas(int x1, int y1, int x2, int y2, Color c) override {
         rellenos.push_back({x1, y1, x2, y2});
         colores_relleno.push_back(c);
@@ -137,7 +135,9 @@ struct Sala : Banco_de<VistaTorpedos> {
         return n;
     }
     QString Ultima_linea() const { return v.Texto_impresora.isEmpty() ? QString() : v.Texto_impresora.last(); }
-    int Cuenta_esperas(int ms) const { return static_cast<int>(std::count(vista.esperas.begin(), vista.esperas.end(), ms)); }
+    int Cuenta_esperas(int ms) const {
+        return static_cast<int>(std::count(vista.esperas.begin(), vista.esperas.end(), ms));
+    }
 };
 
 }  // namespace
@@ -211,7 +211,7 @@ TEST(TorpedosLado, NadaCargadoOSalaAveriadaConsumeLaPeticionEnSilencio) {
         Sala s;
         s.Relleno(0.5f);
         s.v.Averias[5].Averiado = true;
-        s.v.Averias[5].Tiempo_reparacion = 1000.0f;   // not repaired (and announced) within the test
+        s.v.Averias[5].Tiempo_reparacion = 1000.0f;  // not repaired (and announced) within the test
         s.m.Orden_disparo = true;
         s.motor.Paso_torpedos();
         EXPECT_EQ(s.En_marcha(), 0) << "the stern is loaded but the view points ahead";
@@ -565,7 +565,7 @@ TEST(TorpedosImpactos, UnTorpedoDefectuosoParaleloAUnBuqueMasCercanoNoPuedeAlcan
     for (bool defectuoso : {true, false}) {
         Sala s;
         s.Relleno(0.5f);
-        s.Barco(1, 1, 1, 200.0f, 200.0f, 270.0f, 2);     // nearer, far from the torpedo, running opposite it
+        s.Barco(1, 1, 1, 200.0f, 200.0f, 270.0f, 2);  // nearer, far from the torpedo, running opposite it
         Unidad_enemiga& lejano = s.Barco(2, 2, 2, 401.0f, 300.0f, 0.0f, 6);
         Tubo_torpedo& t = s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1);
         t.Defectuoso = defectuoso;
@@ -586,7 +586,7 @@ TEST(TorpedosImpactos, NadaRecibeImpactosEnElPrimerMinutoDeJuego) {
     Sala s;
     s.Relleno(0.5f);
     Unidad_enemiga& b = s.Barco(1, 1, 3, 0.0f, 0.0f, 0.0f, 16);
-    s.motor.Dispara_torpedos();   // east is 90; the view is 0: fire north
+    s.motor.Dispara_torpedos();  // east is 90; the view is 0: fire north
     const Tubo_torpedo& t = s.v.Tubos_proa[1];
     int tick = 0;
     while (b.Puntos == 16 && tick < 30) {
@@ -602,11 +602,11 @@ TEST(TorpedosImpactos, NadaRecibeImpactosEnElPrimerMinutoDeJuego) {
 }
 
 TEST(TorpedosImpactos, ImagenDeImpactoSoloEnElPeriscopioYTresDeCadaDiez) {
-    for (auto [pantalla, r, imagen] : {std::tuple{Pantalla_periscopio, 0.29f, true},
-                                       std::tuple{Pantalla_periscopio, 0.3f, false},
-                                       std::tuple{Pantalla_mapa, 0.0f, false}}) {
+    for (auto [pantalla, r, imagen] :
+         {std::tuple{Pantalla_periscopio, 0.29f, true}, std::tuple{Pantalla_periscopio, 0.3f, false},
+          std::tuple{Pantalla_mapa, 0.0f, false}}) {
         Sala s;
-        s.m.Profundidad = 10.0f;   // at periscope depth the view has to rise unless it was left up
+        s.m.Profundidad = 10.0f;  // at periscope depth the view has to rise unless it was left up
         s.motor.Entra_pantalla(pantalla);
         s.Barco(1, 1, 3, 401.0f, 300.0f, 0.0f, 16);
         s.sorteos = {0.5f, r};
@@ -683,7 +683,7 @@ TEST(TorpedosCarrera, LanzadoSobreUnBajoAcabaEnSuPasoDeLanzamientoComoFallo) {
     Sala s;
     s.Relleno(0.5f);
     for (auto& columna : s.m.Fondo_marino) columna.fill(1);
-    s.m.Profundidad = 60.0f;   // 60 - 5.8 = 54.2 deep: half of it is above 19, the bank of level 1
+    s.m.Profundidad = 60.0f;  // 60 - 5.8 = 54.2 deep: half of it is above 19, the bank of level 1
     s.m.Orden_disparo = true;
     s.motor.Paso_torpedos();
     EXPECT_EQ(s.m.Torpedos_disparados, 1);

@@ -30,7 +30,7 @@ struct Caja {
     QString texto;
     int estilo = 0;
     QString titulo;
-    QString defecto;   // input boxes
+    QString defecto;  // input boxes
 };
 
 // Thrown by a fake window at an input box it has no answer for. The engine lets it through (it only catches its
@@ -62,16 +62,16 @@ public:
     QString pausa;
     int informes = 0;
     int vistas_mapa = 0;
-    std::vector<QString> vistas;   // per-tick views, by name
+    std::vector<QString> vistas;  // per-tick views, by name
     Color color_ventana = plataforma::RGB(212, 208, 200);
     int pitidos = 0;
     // The codes an award hands to the collection windows, in order: (die stamps, item). Three an award.
     std::vector<std::pair<colecciones::TipoColeccion, int>> entregas;
 
     // Answers and hooks.
-    std::deque<QString> respuestas;                 // input boxes; an empty queue stops the test (below)
-    std::function<void()> durante_espera;          // run inside each wait (once per wait)
-    std::function<void()> durante_caja;            // run inside each box
+    std::deque<QString> respuestas;        // input boxes; an empty queue stops the test (below)
+    std::function<void()> durante_espera;  // run inside each wait (once per wait)
+    std::function<void()> durante_caja;    // run inside each box
     bool espera_completa = true;
 
     // A screen is entered as the window enters it, through the engine's own calls: a defined screen goes to
@@ -158,9 +158,9 @@ public:
     }
     // ---- Radar scope: the marks drawn since the scope was last cleared.
     struct Trazo_radar {
-        char tipo;            // 'L' line, 'C' circle, 'P' dot
-        float x, y;           // start of a line, centre of a circle, the dot
-        float x2, y2;         // end of a line; x2 is a circle's radius
+        char tipo;     // 'L' line, 'C' circle, 'P' dot
+        float x, y;    // start of a line, centre of a circle, the dot
+        float x2, y2;  // end of a line; x2 is a circle's radius
         Color color;
     };
     std::vector<Trazo_radar> radar;

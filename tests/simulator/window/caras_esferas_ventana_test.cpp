@@ -94,8 +94,9 @@ QImage dibujo_nuevo(F_K5193& k, const char* nombre) {
         return l.imagen();
     }
     const int instrumento = n == QLatin1String("P_oxigeno") ? 4 : n == QLatin1String("P_baterias") ? 5 : 6;
-    const float valor = instrumento == 4 ? m.Oxigeno_dibujado : instrumento == 5 ? m.Carga_dibujada
-                                                                                 : m.Combustible_dibujado;
+    const float valor = instrumento == 4   ? m.Oxigeno_dibujado
+                        : instrumento == 5 ? m.Carga_dibujada
+                                           : m.Combustible_dibujado;
     plataforma::Lienzo l(53, 53);
     ins::Pinta_indicador(l, instrumento, roto(instrumento), ins::Aguja_indicador(valor));
     return l.imagen();
@@ -167,7 +168,9 @@ TEST_F(CarasYEsferas, UnaAgujaQueSeMueveRedibujaSoloSuEsferaComoNueva) {
         {"course", [](F_K5193& k) { Interno(k).m.Rumbo += 37; }, {"P_brujula"}},
         {"view bearing", [](F_K5193& k) { Interno(k).m.Demora_vista += 50; }, {"P_brujula"}},
         // The energy is capped by what the batteries hold.
-        {"a battery run down", [](F_K5193& k) { Interno(k).v.Baterias[2].Carga = 40; }, {"P_amperimetro", "P_baterias"}},
+        {"a battery run down",
+         [](F_K5193& k) { Interno(k).v.Baterias[2].Carga = 40; },
+         {"P_amperimetro", "P_baterias"}},
         {"energy", [](F_K5193& k) { Interno(k).m.Carga_disponible = 400; }, {"P_baterias", "P_amperimetro"}},
     };
     F_K5193& k = enBaterias();
@@ -179,10 +182,9 @@ TEST_F(CarasYEsferas, UnaAgujaQueSeMueveRedibujaSoloSuEsferaComoNueva) {
         tick(k);
         EXPECT_EQ(desde(antes).pintor_dial, 0) << "the dials were made before";
         for (const Superficie& s : Superficies) {
-            const bool redibujada =
-                std::find_if(c.redibujadas.begin(), c.redibujadas.end(), [&](const char* r) {
-                    return QByteArray(r) == s.nombre;
-                }) != c.redibujadas.end();
+            const bool redibujada = std::find_if(c.redibujadas.begin(), c.redibujadas.end(), [&](const char* r) {
+                                        return QByteArray(r) == s.nombre;
+                                    }) != c.redibujadas.end();
             EXPECT_EQ(!marcada(k, s.nombre), redibujada) << s.nombre;
         }
         // The step caps the energy by the batteries after it has shown the ammeter: the next tick shows the cap.
@@ -193,7 +195,7 @@ TEST_F(CarasYEsferas, UnaAgujaQueSeMueveRedibujaSoloSuEsferaComoNueva) {
 
 TEST_F(CarasYEsferas, ElParpadeoCambiaLaCaraConSuIconoHechoUnaVez) {
     F_K5193& k = enBaterias();
-    Interno(k).m.Compresion_tiempo = 2;   // the time button blinks too
+    Interno(k).m.Compresion_tiempo = 2;  // the time button blinks too
     tick(k);
     const simulador::Hechos_ventana antes = simulador::Hechos();
     k.Intermitencia->disparar();
@@ -248,14 +250,14 @@ TEST_F(CarasYEsferas, LoQueSeVeEsLoQueDaUnDibujoNuevo) {
     m.Rumbo += 37;
     v.Baterias[2].Carga = 40;
     tick(k);
-    tick(k);   // the energy capped by the batteries reaches the ammeter
+    tick(k);  // the energy capped by the batteries reaches the ammeter
     comprobar("needles moved");
     k.Intermitencia->disparar();
     tick(k);
     comprobar("blink");
     v.Averias_instrumentos[5] = {true, 100.0f};
     k.Pon_esfera(5, true);
-    v.Baterias[4].Carga = 30;   // the broken ammeter stays as it was...
+    v.Baterias[4].Carga = 30;  // the broken ammeter stays as it was...
     const QImage roto = k.P_amperimetro->lienzo().imagen();
     tick(k);
     EXPECT_EQ(k.P_amperimetro->lienzo().imagen(), roto);
@@ -263,7 +265,7 @@ TEST_F(CarasYEsferas, LoQueSeVeEsLoQueDaUnDibujoNuevo) {
     k.Pon_esfera(5, false);
     tick(k);
     tick(k);
-    comprobar("mended");   // ...and follows the batteries once mended
+    comprobar("mended");  // ...and follows the batteries once mended
     m.Compresion_tiempo = 2;
     k.C_botones[11]->click();
     for (int i = 0; i < 3; ++i) {

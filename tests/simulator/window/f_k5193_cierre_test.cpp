@@ -1,6 +1,6 @@
 // Closing the simulator window in the middle of an attack on the boat, reopening it from the games menu while a step
 // still waits, and closing and reopening it many times: nothing of an old window stays behind.
-#define Q_TEST_QPIXMAPCACHE   // QPixmapCache::totalUsed, how much the program-wide pixmap cache holds
+#define Q_TEST_QPIXMAPCACHE  // QPixmapCache::totalUsed, how much the program-wide pixmap cache holds
 #include <QPixmapCache>
 
 #include "platform/widgets/dialogos.h"
@@ -47,8 +47,8 @@ Cuenta cuenta() {
 }
 
 std::ostream& operator<<(std::ostream& os, const Cuenta& c) {
-    return os << c.widgets << " widgets, " << c.objetos << " objects, " << c.temporizadores << " timers, "
-              << c.cacheKb << " kB of style pictures";
+    return os << c.widgets << " widgets, " << c.objetos << " objects, " << c.temporizadores << " timers, " << c.cacheKb
+              << " kB of style pictures";
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ TEST_F(SimuladorCierre, VeinteCierresYAperturasDejanLasMismasCosas) {
                    QStringLiteral("3"));
         for (int t = 0; t < 5; ++t) tick(k);
         g.comprobarTerminado();
-        k.C_botones[3]->click();   // the batteries, with their coloured buttons
+        k.C_botones[3]->click();  // the batteries, with their coloured buttons
         tick(k);
         QCoreApplication::processEvents();
         cerrarConAspa(k);
@@ -95,7 +95,8 @@ TEST_F(SimuladorCierre, VeinteCierresYAperturasDejanLasMismasCosas) {
     EXPECT_EQ(cuenta(), antes);
 }
 
-// ---- Closing during an attack on the boat ----------------------------------------------------------------------------
+// ---- Closing during an attack on the boat
+// ----------------------------------------------------------------------------
 
 TEST_F(SimuladorCierre, CerrarDuranteCadaParteDeUnAtaqueLoAcabaSinMasYReabreLimpio) {
     // Where the attack is, told from what the player sees at a moment of its waits.
@@ -107,8 +108,8 @@ TEST_F(SimuladorCierre, CerrarDuranteCadaParteDeUnAtaqueLoAcabaSinMasYReabreLimp
         if (fondo == RGB(255, 255, 0) || fondo == RGB(255, 0, 0)) return Sacudida;
         if (m.Pantalla_actual == 0 && !k.I_carga->isHidden()) return Carga_cayendo;
         if (m.Pantalla_actual != 50) return -1;
-        if (l.Point(5, 100) == Cielo) return Lanzador;   // the sky reaches row 200 while the attacker passes
-        if (l.Point(5, 10) == Cielo && l.Point(5, 100) != Cielo) return Carga_hundiendose;   // sky down to row 24
+        if (l.Point(5, 100) == Cielo) return Lanzador;  // the sky reaches row 200 while the attacker passes
+        if (l.Point(5, 10) == Cielo && l.Point(5, 100) != Cielo) return Carga_hundiendose;  // sky down to row 24
         return Imagen;
     };
     for (int objetivo : {Lanzador, Carga_hundiendose, Carga_cayendo, Sacudida, Imagen}) {
@@ -129,7 +130,7 @@ TEST_F(SimuladorCierre, CerrarDuranteCadaParteDeUnAtaqueLoAcabaSinMasYReabreLimp
             });
         // A destroyer's hit on the radar, with the attack picture afterwards.
         prueba::GuionSorteos sorteos{0.5f / 6, 7.5f / 8, 2.5f / 12, 0, 0, 0, 1.5f / 5, 0};
-        GuionDialogos g;   // no box comes
+        GuionDialogos g;  // no box comes
         const bool acabado = Interno(k).Ejecuta_con_guardia([&] { Interno(k).Atacar_al_submarino(1, 1); });
         sorteos.Sin_guion();
         EXPECT_TRUE(cerrada) << "the attack went through that part";
@@ -153,7 +154,8 @@ TEST_F(SimuladorCierre, CerrarDuranteCadaParteDeUnAtaqueLoAcabaSinMasYReabreLimp
     }
 }
 
-// ---- Reopening while a step waits ------------------------------------------------------------------------------------
+// ---- Reopening while a step waits
+// ------------------------------------------------------------------------------------
 
 TEST_F(SimuladorCierre, ReabrirDesdeElMenuMientrasUnPasoEsperaEmpiezaUnJuegoNuevo) {
     Form1& f = Ventanas::Form1();
@@ -171,7 +173,7 @@ TEST_F(SimuladorCierre, ReabrirDesdeElMenuMientrasUnPasoEsperaEmpiezaUnJuegoNuev
         reabierta = k.esVisible();
     });
     {
-        GuionDialogos g;   // the old game's loss box never comes
+        GuionDialogos g;  // the old game's loss box never comes
         tick(k);
         g.comprobarTerminado();
     }

@@ -21,7 +21,7 @@ enum class Texto { Ninguno, Rotulo, Ayuda, Titulo };
 struct Fila {
     QString nombre;
     QWidget* control;
-    int x, y, ancho, alto;   // pixels in its container; -1 where the design gives no size
+    int x, y, ancho, alto;  // pixels in its container; -1 where the design gives no size
     Texto que = Texto::Ninguno;
     QString texto = {};
 };
@@ -69,6 +69,7 @@ TEST_F(DisenoSimulador, CadaControlEstaEnSuSitioConSuTamañoYSuTexto) {
     using T = Texto;
     // The main panel, in the client area.
     std::vector<Fila> panel;
+    // clang-format off
     const char* ayudas[13] = {"Mapa",      "Sonar",         "Periscopio", "Baterias",     "Alarmas",
                               "Aguas",     "Recorrido",     "Profundidades", "Radio",     "Hundidos",
                               "Estadísticas", "Torpedos",   "Libro"};
@@ -108,6 +109,7 @@ TEST_F(DisenoSimulador, CadaControlEstaEnSuSitioConSuTamañoYSuTexto) {
         {"L_retardo", k.L_retardo, 303, 421, 17, 17},
         {"Pbarra", k.Pbarra, 325, 421, 103, 17, T::Ayuda, "Indicador Sonar Enemigo"},
     });
+    // clang-format on
     // The support screen, in the support area.
     std::vector<Fila> apoyo = {
         {"B_TDest", k.B_TDest, 176, 24, 65, 26, T::Ayuda, "Destructor"},
@@ -219,10 +221,10 @@ namespace {
 // here without being typed again.
 template <auto V>
 constexpr std::string_view nombreEnumerador() {
-    std::string_view f = __PRETTY_FUNCTION__;   // "... [with auto V = simulador::Boton::B_dch; ...]"
+    std::string_view f = __PRETTY_FUNCTION__;  // "... [with auto V = simulador::Boton::B_dch; ...]"
     f = f.substr(f.find("V = ") + 4);
     f = f.substr(0, f.find_first_of(";]"));
-    if (f.starts_with('(')) return {};   // "(simulador::Boton)15"
+    if (f.starts_with('(')) return {};  // "(simulador::Boton)15"
     return f.substr(f.rfind(':') + 1);
 }
 
@@ -263,18 +265,22 @@ TEST_F(DisenoSimulador, CadaNombreDaLosControlesQueLlevanEseNombre) {
     using E = simulador::Etiqueta;
     namespace ap = simulador::pantallas;
     // The window's controls the engine names, each by its own name: one word gives the name and the control.
-#define NOMBRADO(control) {QStringLiteral(#control), widgetsDe(k.control)}
+#define NOMBRADO(control) \
+    { QStringLiteral(#control), widgetsDe(k.control) }
     const std::map<QString, std::vector<QWidget*>> porNombre = {
-        NOMBRADO(B_retardar),   NOMBRADO(B_disparo),    NOMBRADO(B_sonar),      NOMBRADO(B_radar),
-        NOMBRADO(B_Perisco),    NOMBRADO(B_restos),     NOMBRADO(B_abastece),   NOMBRADO(B_Bajar),
-        NOMBRADO(B_subir),      NOMBRADO(B_dch),        NOMBRADO(B_izq),        NOMBRADO(B_seguimientos),
-        NOMBRADO(B_bomba_agua), NOMBRADO(B_Bomba_M),    NOMBRADO(B_prioridad),  NOMBRADO(E_reloj),
-        NOMBRADO(L_retardo),    NOMBRADO(L_maquinas),   NOMBRADO(Label_burbuja), NOMBRADO(E_vsub),
-        NOMBRADO(E_cx),         NOMBRADO(E_cy),         NOMBRADO(E_rsub),       NOMBRADO(E_prsub),
-        NOMBRADO(L_torpr),      NOMBRADO(L_torpo),      NOMBRADO(B_TDest),      NOMBRADO(B_TCruce),
-        NOMBRADO(B_TAcora),     NOMBRADO(B_Torpr),      NOMBRADO(B_Torpo),      NOMBRADO(B_bateria),
-        NOMBRADO(P_amperimetro), NOMBRADO(L_prioridad), NOMBRADO(L_alarma),     NOMBRADO(L_bomba),
-        NOMBRADO(List1),        NOMBRADO(Texto_impresora),
+        NOMBRADO(B_retardar),    NOMBRADO(B_disparo),       NOMBRADO(B_sonar),
+        NOMBRADO(B_radar),       NOMBRADO(B_Perisco),       NOMBRADO(B_restos),
+        NOMBRADO(B_abastece),    NOMBRADO(B_Bajar),         NOMBRADO(B_subir),
+        NOMBRADO(B_dch),         NOMBRADO(B_izq),           NOMBRADO(B_seguimientos),
+        NOMBRADO(B_bomba_agua),  NOMBRADO(B_Bomba_M),       NOMBRADO(B_prioridad),
+        NOMBRADO(E_reloj),       NOMBRADO(L_retardo),       NOMBRADO(L_maquinas),
+        NOMBRADO(Label_burbuja), NOMBRADO(E_vsub),          NOMBRADO(E_cx),
+        NOMBRADO(E_cy),          NOMBRADO(E_rsub),          NOMBRADO(E_prsub),
+        NOMBRADO(L_torpr),       NOMBRADO(L_torpo),         NOMBRADO(B_TDest),
+        NOMBRADO(B_TCruce),      NOMBRADO(B_TAcora),        NOMBRADO(B_Torpr),
+        NOMBRADO(B_Torpo),       NOMBRADO(B_bateria),       NOMBRADO(P_amperimetro),
+        NOMBRADO(L_prioridad),   NOMBRADO(L_alarma),        NOMBRADO(L_bomba),
+        NOMBRADO(List1),         NOMBRADO(Texto_impresora),
     };
 #undef NOMBRADO
 
@@ -309,8 +315,7 @@ TEST_F(DisenoSimulador, CadaNombreDaLosControlesQueLlevanEseNombre) {
     compruebaLista(botones, "Boton", [](QWidget* w) {
         EXPECT_NE(qobject_cast<plataforma::BotonComando*>(w), nullptr) << "not a command button";
     });
-    compruebaLista(etiquetas, "Etiqueta", [](QWidget* w) {
-        EXPECT_NE(qobject_cast<plataforma::Etiqueta*>(w), nullptr) << "not a label";
-    });
+    compruebaLista(etiquetas, "Etiqueta",
+                   [](QWidget* w) { EXPECT_NE(qobject_cast<plataforma::Etiqueta*>(w), nullptr) << "not a label"; });
     compruebaLista(apoyo, "Control_apoyo", [](QWidget*) {});
 }

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(SimuladorJugador, CadaSacudidaDeUnImpactoSePintaYSeVeEnAmarilloORojo) {
     F_K5193& k = enJuego(0, RGB(0, 247, 250), RGB(0, 0, 238));
-    Interno(k).v.Paso_tiempo = 0.08f;   // the game time of a tick, by which the charge sinks
+    Interno(k).v.Paso_tiempo = 0.08f;  // the game time of a tick, by which the charge sinks
     k.mostrar();
     QCoreApplication::processEvents();
     QWidget* cliente = k.ventanaQt()->centralWidget();
@@ -144,7 +144,7 @@ TEST_F(SimuladorJugador, LosClicsDerechosEnLaTiraRecorrenElHistorialHastaElPrime
         const bool general = i % 3 != 2;
         const QString& tabla = general ? simulador::Frases_generales : simulador::Frases_instrumento_roto;
         const int n = general ? i % 15 + 1 : i % 10 + 1;
-        if (general && n == 13) {   // the sentence that names the main ship
+        if (general && n == 13) {  // the sentence that names the main ship
             dichos << tabla.section(QLatin1Char('.'), 11, 11);
             Interno(k).Introduce_mensaje(tabla, 12, 6);
             continue;

@@ -33,9 +33,7 @@ Color pixel(F_K5193& k, int x, int y) { return k.Lienzo_pantallas().Point(x, y);
 class SimuladorVentana : public PantallasSimulador {
 protected:
     // The boat at `profundidad` in deep water, by day, on the map screen.
-    F_K5193& enJuego(float profundidad) {
-        return PantallasSimulador::enJuego(profundidad, Cielo, Mar);
-    }
+    F_K5193& enJuego(float profundidad) { return PantallasSimulador::enJuego(profundidad, Cielo, Mar); }
 
     // The games menu's opening, timers then held so that only the test ticks them.
     F_K5193& abrirDesdeMenu() {
@@ -57,7 +55,7 @@ protected:
 // ---- Opening -----------------------------------------------------------------------------------------------------
 
 TEST_F(SimuladorVentana, ElMenuDeJuegosAbreUnJuegoLibreQuePideLosEnemigos) {
-    Module1().Modo_codigos = true;   // left over from a collection window
+    Module1().Modo_codigos = true;  // left over from a collection window
     F_K5193& k = abrirDesdeMenu();
     EXPECT_FALSE(Module1().Modo_codigos);
     EXPECT_TRUE(k.esVisible());
@@ -144,7 +142,7 @@ TEST_F(SimuladorVentana, LaPausaParaElPasoYLoReanuda) {
     k.Intermitencia->fijarEnabled(true);
     k.M_pausar->elegir();
     EXPECT_FALSE(k.Simulacion->Enabled());
-    EXPECT_TRUE(k.Intermitencia->Enabled());   // alarms keep blinking, messages still time out
+    EXPECT_TRUE(k.Intermitencia->Enabled());  // alarms keep blinking, messages still time out
     EXPECT_EQ(k.M_pausar->Caption(), QStringLiteral("Continua"));
     k.M_pausar->elegir();
     EXPECT_TRUE(k.Simulacion->Enabled());
@@ -207,8 +205,8 @@ TEST_F(SimuladorVentana, ElPeriscopioEnSuperficieMuestraElPuenteUnSegundo) {
         pantalla = m.Pantalla_actual;
         bloqueados = m.Mandos_bloqueados;
         visto = k.Lienzo_pantallas().Image();
-        k.C_botones[0]->click();   // ignored while the wait runs
-        k.Vrapido->elegir();       // likewise
+        k.C_botones[0]->click();  // ignored while the wait runs
+        k.Vrapido->elegir();      // likewise
     });
     k.C_botones[2]->click();
     EXPECT_EQ(pantalla, 50);
@@ -217,13 +215,13 @@ TEST_F(SimuladorVentana, ElPeriscopioEnSuperficieMuestraElPuenteUnSegundo) {
     EXPECT_EQ(m.Pantalla_actual, 3);
     EXPECT_EQ(m.Horizonte_periscopio, 101);
     EXPECT_GE(reloj->ticks() - inicio, 1000);
-    EXPECT_LT(reloj->ticks() - inicio, 1100);   // one wait
+    EXPECT_LT(reloj->ticks() - inicio, 1100);  // one wait
     EXPECT_FALSE(m.Mandos_bloqueados);
     EXPECT_EQ(k.Simulacion->Interval(), 200);
 }
 
 TEST_F(SimuladorVentana, ElPeriscopioSumergidoSubeElMastilYLuegoMuestraAlOficial) {
-    F_K5193& k = enJuego(25);   // submerged, above the depth where the view is lost
+    F_K5193& k = enJuego(25);  // submerged, above the depth where the view is lost
     simulador::Modulo_K5193& m = Interno(k).m;
     const int64_t inicio = reloj->ticks();
     int pantalla1 = -1, pantalla2 = -1;
@@ -246,7 +244,7 @@ TEST_F(SimuladorVentana, ElPeriscopioSumergidoSubeElMastilYLuegoMuestraAlOficial
     EXPECT_EQ(puntos[0].second, periscopio);
     EXPECT_EQ(puntos[1].second, periscopio);
     EXPECT_EQ(puntos[2].second, periscopio);
-    EXPECT_EQ(puntos[3].second, Cielo);   // the sky's box covers rows 0 to 23; the line ends on row 23
+    EXPECT_EQ(puntos[3].second, Cielo);  // the sky's box covers rows 0 to 23; the line ends on row 23
     EXPECT_EQ(puntos[4].second, Cielo);
     EXPECT_EQ(puntos[5].second, img::ColorAgua);
     EXPECT_EQ(puntos[6].second, img::ColorAgua);
@@ -255,11 +253,11 @@ TEST_F(SimuladorVentana, ElPeriscopioSumergidoSubeElMastilYLuegoMuestraAlOficial
     EXPECT_EQ(m.Pantalla_actual, 3);
     EXPECT_EQ(m.Horizonte_periscopio, -40);
     EXPECT_GE(reloj->ticks() - inicio, 2000);
-    EXPECT_LT(reloj->ticks() - inicio, 2100);   // two waits
+    EXPECT_LT(reloj->ticks() - inicio, 2100);  // two waits
 }
 
 TEST_F(SimuladorVentana, ElJuegoSigueDuranteLaTransicionDelPeriscopio) {
-    F_K5193& k = enJuego(25);   // submerged, above the depth where the view is lost
+    F_K5193& k = enJuego(25);  // submerged, above the depth where the view is lost
     simulador::Modulo_K5193& m = Interno(k).m;
     float durante = 0;
     reloj->alLlegarA(reloj->ticks() + 500, [&] {
@@ -276,7 +274,7 @@ TEST_F(SimuladorVentana, ElJuegoSigueDuranteLaTransicionDelPeriscopio) {
 
 TEST_F(SimuladorVentana, UnMensajeDeTripulacionSeVeEnLaTiraConElHablanteYSeBorraTrasCuatroTiempos) {
     F_K5193& k = enJuego(0);
-    Interno(k).v.Tiempo_radio = 100;   // no radio report with its own messages in these ticks
+    Interno(k).v.Tiempo_radio = 100;  // no radio report with its own messages in these ticks
     Interno(k).Introduce_mensaje(simulador::Frases_generales, 1, 2);
     tick(k);
     EXPECT_EQ(k.L_mensajes->text(), QStringLiteral("CAPITAN,ESTAMOS EN SUPERFICIE"));
@@ -298,7 +296,7 @@ TEST_F(SimuladorVentana, UnMensajeDeTripulacionSeVeEnLaTiraConElHablanteYSeBorra
 
 TEST_F(SimuladorVentana, LasLineasDelLibroSeVenEnLaPantallaDelLibro) {
     F_K5193& k = enJuego(0);
-    Interno(k).v.Tiempo_radio = 100;   // no radio report with its own logbook lines in this tick
+    Interno(k).v.Tiempo_radio = 100;  // no radio report with its own logbook lines in this tick
     Interno(k).m.Reloj = 545 - 0.08f;
     tick(k);
     Interno(k).Añade_libro(QStringLiteral(" Se alcanza la superficie"));
@@ -327,7 +325,7 @@ TEST_F(SimuladorVentana, CerrarDuranteLaEsperaDelPeriscopioLaAcabaEnSeguidaSinDa
     EXPECT_FALSE(simulacion && simulacion->Enabled());
     EXPECT_FALSE(intermitencia && intermitencia->Enabled());
     EXPECT_FALSE(k.Modulo().Mandos_bloqueados);
-    EXPECT_EQ(k.Estado().Num_enemigos, 0);   // the window's state went with it
+    EXPECT_EQ(k.Estado().Num_enemigos, 0);  // the window's state went with it
     prueba::vaciarEventos();
 
     // Opened again, it starts afresh.
@@ -364,7 +362,7 @@ TEST_F(SimuladorVentana, SalirDelProgramaDuranteUnaEsperaAcabaLaEspera) {
 
 TEST_F(SimuladorVentana, ElAvisoSeAmpliaHaciaElHablanteYSeQuedaEnCuatroVeces) {
     F_K5193& k = enJuego(0);
-    Interno(k).Introduce_mensaje(simulador::Frases_generales, 4, 6);   // the hydrophone operator
+    Interno(k).Introduce_mensaje(simulador::Frases_generales, 4, 6);  // the hydrophone operator
     for (int i = 0; i < 8; ++i) tick(k);
     ASSERT_FALSE(k.P_mensajero->isHidden());
     EXPECT_FLOAT_EQ(k.Modulo().Crecimiento_aviso, 4.0f);
@@ -387,7 +385,7 @@ TEST_F(SimuladorVentana, UnaEsperaParaElParpadeoYComenzarDentroSoloDesbloqueaAlF
         parpadeo = k.Intermitencia->Enabled();
         k.Comenzar->elegir();
         bloqueadosTrasComenzar = m.Mandos_bloqueados;
-        k.Simulacion->fijarEnabled(false);   // the test keeps ticking by hand
+        k.Simulacion->fijarEnabled(false);  // the test keeps ticking by hand
     });
     k.C_botones[2]->click();
     EXPECT_FALSE(parpadeo);
@@ -407,7 +405,7 @@ TEST_F(SimuladorVentana, CerrarEnLaCajaDelNumeroDeEnemigosAbandonaElComienzoDelJ
     tick(k);
     g.comprobarTerminado();
     EXPECT_FALSE(k.estaCargada());
-    EXPECT_TRUE(k.Modulo().Inicio_pendiente);   // the next opening sets a game up
+    EXPECT_TRUE(k.Modulo().Inicio_pendiente);  // the next opening sets a game up
     prueba::vaciarEventos();
 }
 
@@ -477,6 +475,6 @@ TEST_F(SimuladorVentana, BotonesDeBateriasYEtiquetasDeAlarmaTomanLoQueFijaElMoto
     EXPECT_EQ(k.B_bateria[3]->toolTip(), QStringLiteral("CARGA 50"));
     EXPECT_EQ(k.L_prioridad[12]->text(), QStringLiteral("7"));
     EXPECT_EQ(k.L_alarma[2]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_FALSE(k.L_alarma[2]->autoFillBackground());   // still transparent over the boat
+    EXPECT_FALSE(k.L_alarma[2]->autoFillBackground());  // still transparent over the boat
     EXPECT_EQ(k.L_alarma[2]->text(), QStringLiteral("OXIG"));
 }

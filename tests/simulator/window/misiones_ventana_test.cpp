@@ -119,7 +119,7 @@ TEST_F(MisionSimulador, CerrarLaVentanaConLaCajaDelCodigoAbiertaLoDejaSinMasCaja
     F_K5193& k = simulador();
     Module1().Modo_codigos = true;
     Interno(k).v.Modo_mision = true;
-    GuionDialogos g;   // the code box only: no bad-code message after the window has gone
+    GuionDialogos g;  // the code box only: no bad-code message after the window has gone
     g.inputBox(Pregunta, Titulo, QString(), QStringLiteral("NADA"), [&] { cerrarConAspa(k); });
     k.Menu_crear->elegir();
     g.comprobarTerminado();
@@ -136,8 +136,8 @@ TEST_F(MisionSimulador, UnaMisionGanadaEnElTicEnQueSeHundeElSubmarinoNoDaNadaMas
     mision_valida(k, codigo(QStringLiteral("ABC"), 5, 2));
     k.Enciende_temporizadores();
     Interno(k).m.Hundidos_partida = 5;
-    Interno(k).m.Agua_a_bordo = 95;   // the boat goes down at the end of this same tick
-    GuionDialogos g;   // no box: the report hides the window and the tick ends there
+    Interno(k).m.Agua_a_bordo = 95;  // the boat goes down at the end of this same tick
+    GuionDialogos g;                 // no box: the report hides the window and the tick ends there
     tick(k);
     g.comprobarTerminado();
     EXPECT_FALSE(k.esVisible());
@@ -153,7 +153,7 @@ TEST_F(MisionSimulador, MientrasEstaBloqueadoSoloAcabaElModoGanarCodigos) {
     Interno(k).m.Mandos_bloqueados = true;
     Module1().Modo_codigos = true;
     Interno(k).v.Modo_mision = true;
-    GuionDialogos g;   // no box at all
+    GuionDialogos g;  // no box at all
     k.Menu_crear->elegir();
     EXPECT_FALSE(Module1().Modo_codigos);
     EXPECT_TRUE(k.Estado().Modo_mision);
@@ -175,7 +175,7 @@ TEST_F(MisionSimulador, IdaYVueltaConElEscritorDeLaVentanaPrincipal) {
 }
 
 TEST_F(MisionSimulador, UnaMisionGanadaPoneSuSelloEnElMatasellosUnaVez) {
-    ASSERT_TRUE(Ventanas::Form1().asegurarCargada());   // the main window is up for the whole run
+    ASSERT_TRUE(Ventanas::Form1().asegurarCargada());  // the main window is up for the whole run
     F_K5193& k = simulador();
     k.mostrar();
     Module1().Mision_submarino = true;
@@ -187,7 +187,7 @@ TEST_F(MisionSimulador, UnaMisionGanadaPoneSuSelloEnElMatasellosUnaVez) {
     k.Enciende_temporizadores();
     Interno(k).m.Hundidos_partida = 5;
     const bool destructor_antes = Ventanas::creada(QStringLiteral("F_Destructor"));
-    generador().fijarFuentePrueba([] { return (16 + 0.5f) / 30; });   // tile 17
+    generador().fijarFuentePrueba([] { return (16 + 0.5f) / 30; });  // tile 17
     tick(k);
     generador().fijarFuentePrueba({});
 
@@ -231,12 +231,30 @@ TEST_F(MisionSimulador, ElTiempoJugadoDelInformeEsElDelContadorDeTicksAunqueSalt
         const char* jugado;
     };
     const Caso casos[] = {
-        {"clock set back an hour", {2026, 1, 1}, {12, 0, 0}, 30 * 60 * 1000, {2026, 1, 1}, {11, 30, 0},
-         "EMPEZO A JUGAR 01/01/2026", "HA JUGADO DURANTE0:30:00"},
-        {"clock put forward an hour", {2026, 1, 1}, {12, 0, 0}, 10 * 60 * 1000, {2026, 1, 1}, {13, 10, 0},
-         "EMPEZO A JUGAR 01/01/2026", "HA JUGADO DURANTE0:10:00"},
-        {"across midnight", {2026, 3, 9}, {23, 30, 0}, (3600 + 15 * 60 + 10) * 1000, {2026, 3, 10}, {0, 45, 10},
-         "EMPEZO A JUGAR 09/03/2026", "HA JUGADO DURANTE1:15:10"},
+        {"clock set back an hour",
+         {2026, 1, 1},
+         {12, 0, 0},
+         30 * 60 * 1000,
+         {2026, 1, 1},
+         {11, 30, 0},
+         "EMPEZO A JUGAR 01/01/2026",
+         "HA JUGADO DURANTE0:30:00"},
+        {"clock put forward an hour",
+         {2026, 1, 1},
+         {12, 0, 0},
+         10 * 60 * 1000,
+         {2026, 1, 1},
+         {13, 10, 0},
+         "EMPEZO A JUGAR 01/01/2026",
+         "HA JUGADO DURANTE0:10:00"},
+        {"across midnight",
+         {2026, 3, 9},
+         {23, 30, 0},
+         (3600 + 15 * 60 + 10) * 1000,
+         {2026, 3, 10},
+         {0, 45, 10},
+         "EMPEZO A JUGAR 09/03/2026",
+         "HA JUGADO DURANTE1:15:10"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -249,7 +267,7 @@ TEST_F(MisionSimulador, ElTiempoJugadoDelInformeEsElDelContadorDeTicksAunqueSalt
         reloj->reloj().fecha_ = c.fecha_fin;
         reloj->reloj().hora_ = c.hora_fin;
         Interno(k).m.Hundidos_partida = 5;
-        generador().fijarFuentePrueba([] { return (16 + 0.5f) / 30; });   // tile 17
+        generador().fijarFuentePrueba([] { return (16 + 0.5f) / 30; });  // tile 17
         tick(k);
         generador().fijarFuentePrueba({});
         ASSERT_FALSE(k.esVisible()) << "the report was made";
@@ -296,7 +314,7 @@ TEST_F(MisionSimulador, TrasGanarUnaMisionLaVentanaReabiertaJuegaCadaTicEntero) 
     tick(k);
     g.comprobarTerminado();
     EXPECT_TRUE(k.Modulo().Inicio_pendiente) << "a new game is set up next";
-    k.Simulacion->fijarEnabled(false);   // the loss switched the timer on: only the test ticks
+    k.Simulacion->fijarEnabled(false);  // the loss switched the timer on: only the test ticks
 }
 
 TEST_F(MisionSimulador, UnCodigoMaloDuranteUnaMisionHaceQueLuegoNoHayaInforme) {
@@ -317,7 +335,7 @@ TEST_F(MisionSimulador, UnCodigoMaloDuranteUnaMisionHaceQueLuegoNoHayaInforme) {
 
 TEST_F(MisionSimulador, CadaCartaNecesitaSuPropioInstrumento) {
     F_K5193& k = simulador();
-    Interno(k).v.Averias_instrumentos[3].Averiado = true;   // compass
+    Interno(k).v.Averias_instrumentos[3].Averiado = true;  // compass
     k.C_botones[6]->pulsar();
     EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_alarmas);
     k.C_botones[7]->pulsar();
@@ -325,7 +343,7 @@ TEST_F(MisionSimulador, CadaCartaNecesitaSuPropioInstrumento) {
     EXPECT_EQ(k.Lienzo_pantallas().Point(5, 5), RGB(0, 255, 255));
 
     Interno(k).v.Averias_instrumentos[3].Averiado = false;
-    Interno(k).v.Averias_instrumentos[1].Averiado = true;   // depth gauge
+    Interno(k).v.Averias_instrumentos[1].Averiado = true;  // depth gauge
     k.C_botones[7]->pulsar();
     EXPECT_EQ(k.Modulo().Pantalla_actual, simulador::Pantalla_alarmas);
     k.C_botones[6]->pulsar();
@@ -370,7 +388,7 @@ TEST_F(PremioSimulador, UnaColeccionDeCuñosSinElCuatroNiElNueveLosRecibeEnMemor
     cargar(Cuños, archivo);
     F_Coleccion& v = Ventanas::F_Coleccion();
     v.mostrar();
-    v.C_regreso->pulsar();   // hidden by REGRESAR: the award shows it first
+    v.C_regreso->pulsar();  // hidden by REGRESAR: the award shows it first
     ASSERT_FALSE(Module1().Cuños_poseidos[4]);
 
     F_K5193& k = abrir_para_codigos(2);
@@ -405,9 +423,9 @@ TEST_F(PremioSimulador, ElPremioEnElTicEnQueSeHundeElSubmarinoAcabaEseTic) {
     F_K5193& k = abrir_para_codigos(2);
     k.Enciende_temporizadores();
     Interno(k).m.Hundidos_partida = 8;
-    Interno(k).m.Num_averias = 8;   // more than 7: the boat would be lost at the end of this tick
+    Interno(k).m.Num_averias = 8;  // more than 7: the boat would be lost at the end of this tick
     GuionDialogos g;
-    g.msgBox(Enhorabuena, vbInformation, QStringLiteral("ENHORABUENA"));   // and no loss box after it
+    g.msgBox(Enhorabuena, vbInformation, QStringLiteral("ENHORABUENA"));  // and no loss box after it
     k.Simulacion->disparar();
     g.comprobarTerminado();
     EXPECT_FALSE(Module1().Modo_codigos);

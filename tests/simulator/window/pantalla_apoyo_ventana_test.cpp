@@ -64,7 +64,7 @@ TEST_F(PantallasSimulador, UnaPantallaNoDefinidaSoloOcultaLaImagenDeCarga) {
     EXPECT_EQ(k.Modulo().Pantalla_actual, 4);
     EXPECT_EQ(visiblesEnVentana(k), conjunto({ap::B_bateria, ap::P_amperimetro}));
     EXPECT_TRUE(k.I_carga->isHidden());
-    EXPECT_EQ(pixel(k, 5, 5), RGB(1, 2, 3));   // nothing cleared
+    EXPECT_EQ(pixel(k, 5, 5), RGB(1, 2, 3));  // nothing cleared
 }
 
 TEST_F(PantallasSimulador, SalirDelLibroOcultaSuLista) {
@@ -95,8 +95,8 @@ TEST_F(PantallasSimulador, LaPantallaDelPeriscopioFijaElHorizonteYBajaElIndicado
         int16_t horizonte;
     };
     F_K5193& k = simulador();
-    for (const Caso& c : {Caso{0.0f, false, 101}, Caso{6.0f, false, 101}, Caso{22.0f, false, -40},
-                          Caso{22.0f, true, 101}}) {
+    for (const Caso& c :
+         {Caso{0.0f, false, 101}, Caso{6.0f, false, 101}, Caso{22.0f, false, -40}, Caso{22.0f, true, 101}}) {
         Interno(k).m.Profundidad = c.profundidad;
         Interno(k).m.Periscopio_alzado = c.alzado;
         Interno(k).m.Horizonte_periscopio = 7;
@@ -109,14 +109,14 @@ TEST_F(PantallasSimulador, LaPantallaDelPeriscopioFijaElHorizonteYBajaElIndicado
 TEST_F(PantallasSimulador, LaVistaLateralMuestraElSubmarinoYLaBandaDelFondoSegunElResguardo) {
     struct Caso {
         float profundidad;
-        int primeraFilaBanda;   // -1: no band
+        int primeraFilaBanda;  // -1: no band
     };
     const Color fondo = RGB(85, 128, 11);
     F_K5193& k = simulador();
     simulador::Modulo_K5193& m = Interno(k).m;
     m.Sub_x = 100;
     m.Sub_y = 100;
-    m.Fondo_marino[13][13] = 1;   // the cell under the boat: 19 metres of water
+    m.Fondo_marino[13][13] = 1;  // the cell under the boat: 19 metres of water
     m.Color_fondo_marino = fondo;
     for (const Caso& c : {Caso{38.0f, 135}, Caso{2.0f, 218}, Caso{0.0f, -1}}) {
         m.Profundidad = c.profundidad;
@@ -148,12 +148,12 @@ TEST_F(PantallasSimulador, LaPantallaDeAlarmasMuestraLaVistaLateralYLasDemasEmpi
 
 TEST_F(PantallasSimulador, LosBotonesDePantallaLlevanSuAyudaYEligenLaPantallaSiguiente) {
     F_K5193& k = simulador();
-    const char* ayudas[13] = {"Mapa",      "Sonar", "Periscopio", "Baterias",     "Alarmas",  "Aguas", "Recorrido",
-                              "Profundidades", "Radio", "Hundidos", "Estadísticas", "Torpedos", "Libro"};
+    const char* ayudas[13] = {"Mapa",          "Sonar", "Periscopio", "Baterias",     "Alarmas",  "Aguas", "Recorrido",
+                              "Profundidades", "Radio", "Hundidos",   "Estadísticas", "Torpedos", "Libro"};
     for (int b = 0; b <= 12; ++b) {
         EXPECT_EQ(k.C_botones[b]->toolTip(), QString::fromUtf8(ayudas[b])) << b;
         EXPECT_EQ(k.C_botones[b]->geometry(), QRect(32 * b, 0, 33, 33)) << b;
-        if (b == 2) continue;   // the periscope plays its transition first
+        if (b == 2) continue;  // the periscope plays its transition first
         k.C_botones[b]->click();
         EXPECT_EQ(k.Modulo().Pantalla_actual, b + 1) << b;
     }
@@ -170,6 +170,6 @@ TEST_F(PantallasSimulador, LosBotonesDePantallaDesactivadosOBloqueadosNoHacenNad
     k.C_botones[4]->pulsar();
     EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
     Interno(k).m.Mandos_bloqueados = false;
-    Interno(k).C_botones_Click(13);   // no such button
+    Interno(k).C_botones_Click(13);  // no such button
     EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
 }

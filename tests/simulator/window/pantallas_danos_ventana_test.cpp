@@ -417,7 +417,7 @@ TEST_F(PantallasDanosVentana, LaCargaQueSeHundeLlevaEncimaLaSiluetaDelAtacante) 
     F_K5193& k = simulador();
     simulador::Modulo_K5193& m = Interno(k).m;
     m.Profundidad = 100;
-    Interno(k).v.Paso_tiempo = 0.8f;   // the charge sinks 8 rows a frame
+    Interno(k).v.Paso_tiempo = 0.8f;  // the charge sinks 8 rows a frame
     m.Color_cielo = RGB(0, 99, 157);
     m.Color_mar = RGB(0, 0, 100);
     k.Sumergir_cargas(1, 2);

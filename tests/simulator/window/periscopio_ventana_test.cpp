@@ -20,9 +20,7 @@ constexpr Color Amarillo = RGB(255, 255, 0);
 
 class PeriscopioVentana : public PantallasSimulador {
 protected:
-    F_K5193& enJuego(float profundidad) {
-        return PantallasSimulador::enJuego(profundidad, Cielo, Mar);
-    }
+    F_K5193& enJuego(float profundidad) { return PantallasSimulador::enJuego(profundidad, Cielo, Mar); }
     // One destroyer 30 away at the scale's centre mark, the only ship in play.
     static void unBarcoEnElCentro(F_K5193& k) {
         simulador::Ventana_K5193& v = Interno(k).v;
@@ -55,7 +53,7 @@ TEST_F(PeriscopioVentana, AbrirLaPantallaDemasiadoHondoMuestraLasAlarmasYQuitaEl
 
 TEST_F(PeriscopioVentana, AProfundidadTreintaElBotonHaceSuTransicionYAcabaEnLasAlarmas) {
     F_K5193& k = enJuego(30);
-    tick(k);   // the step leaves the button on at exactly 30
+    tick(k);  // the step leaves the button on at exactly 30
     ASSERT_TRUE(k.C_botones[2]->isEnabled());
     const int64_t inicio = reloj->ticks();
     int durante = -1;

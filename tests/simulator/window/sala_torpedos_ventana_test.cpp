@@ -78,7 +78,7 @@ TEST_F(PantallasSimulador, UnLanzamientoEnProfundidadDeslizaElTorpedoSobreLaVist
     for (auto& columna : m.Fondo_marino) columna.fill(8);
     aFlote(k, 20);
     m.Compresion_tiempo = 1;
-    m.Reloj = 720;   // noon: the sky band is the day's sky
+    m.Reloj = 720;  // noon: the sky band is the day's sky
     k.Pantalla_apoyo(1);
     m.Disparo_enclavado = false;
     k.B_disparo->pulsar();

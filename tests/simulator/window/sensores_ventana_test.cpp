@@ -56,7 +56,7 @@ TEST_F(PantallasSimulador, ElBotonDelSonarSondeaYElTickRedibujaLaSeccion) {
     EXPECT_FALSE(m.Sonar_fijo);
     EXPECT_TRUE(m.Ping_sonar);
     EXPECT_EQ(m.Sonar_fondo[7], 4);
-    m.Sonar_restos[3] = 1;   // a destroyer's wreck under the fourth sample
+    m.Sonar_restos[3] = 1;  // a destroyer's wreck under the fourth sample
     tick(k);
     EXPECT_EQ(k.Lienzo_pantallas().Point(300, 30), sn::Agua);
     EXPECT_EQ(k.Lienzo_pantallas().Point(300, 25 + 27 * 4), sn::Fondo);
@@ -70,9 +70,9 @@ TEST_F(PantallasSimulador, ElBotonDelSonarSondeaYElTickRedibujaLaSeccion) {
 TEST_F(PantallasSimulador, RadarSobreLaImagenDelDisco) {
     const QImage& r = img::I_radar();
     ASSERT_EQ(r.size(), QSize(81, 81));
-    auto color = [&](int x, int y) { return static_cast<plataforma::Color>(RGB(qRed(r.pixel(x, y)),
-                                                                               qGreen(r.pixel(x, y)),
-                                                                               qBlue(r.pixel(x, y)))); };
+    auto color = [&](int x, int y) {
+        return static_cast<plataforma::Color>(RGB(qRed(r.pixel(x, y)), qGreen(r.pixel(x, y)), qBlue(r.pixel(x, y))));
+    };
     EXPECT_EQ(color(40, 40), Blanco) << "the boat at the scope's centre";
     EXPECT_EQ(color(40, 1), img::ColorDiscoRadar);
     EXPECT_EQ(color(79, 40), img::ColorDiscoRadar);
@@ -88,10 +88,10 @@ TEST_F(PantallasSimulador, RadarSobreLaImagenDelDisco) {
     aFlote(k, 0);
     simulador::Ventana_K5193& v = Interno(k).v;
     Interno(k).m.Radar_activo = true;
-    Interno(k).m.Barrido_radar = 74.0f;   // the sweep at 90 after the tick: a yellow line to the right
+    Interno(k).m.Barrido_radar = 74.0f;  // the sweep at 90 after the tick: a yellow line to the right
     v.Paso_tiempo = 0.08f;
     v.Num_enemigos = 1;
-    v.Enemigos[1].Distancia_sub = 46.2f;   // 20 pixels on the radar
+    v.Enemigos[1].Distancia_sub = 46.2f;  // 20 pixels on the radar
     v.Enemigos[1].Demora_relativa = 0.0f;
     v.Enemigos[1].Puntos = 2;
     Interno(k).Paso_sensores();

@@ -33,12 +33,12 @@ protected:
         return k;
     }
 
-    // A boat with air, fuel, energy, torpedoes, charged batteries and dry compartments at this depth, so that a step does not
-    // lose it (the loss would stop the test at its message box).
+    // A boat with air, fuel, energy, torpedoes, charged batteries and dry compartments at this depth, so that a step
+    // does not lose it (the loss would stop the test at its message box).
     static void aFlote(F_K5193& k, float profundidad) {
         simulador::Modulo_K5193& m = Interno(k).m;
         m.Profundidad = profundidad;
-        m.Tipo_maquinas = profundidad > 0 ? 2 : 1;   // submerged on the electric motors already
+        m.Tipo_maquinas = profundidad > 0 ? 2 : 1;  // submerged on the electric motors already
         m.Oxigeno = m.Combustible = m.Carga_disponible = 999;
         m.En_superficie = profundidad <= 0;
         m.En_inmersion = profundidad > 0;

@@ -13,7 +13,7 @@ TEST_F(PantallasSimulador, PantallaRadioDibujaElMarcoYCadaTickLasFilas) {
     F_K5193& k = simulador();
     simulador::Modulo_K5193& m = Interno(k).m;
     Ventana_K5193& v = Interno(k).v;
-    aFlote(k, 40);   // deep: no report comes to redraw the frame meanwhile
+    aFlote(k, 40);  // deep: no report comes to redraw the frame meanwhile
     v.Tiempo_radio = 100;
     v.Num_enemigos = 2;
     for (int i = 1; i <= 2; ++i) {

@@ -19,8 +19,8 @@ void Ver_palabra_escondida(Matasellos& m, bool arriba) {
     const double x = redondeoPar(m.X_sello + (m.Ancho_sello - w) / 2);
     const double y = arriba ? m.Y_sello - 22 : m.Y_sello + m.Alto_sello + 10;
     const double h = redondeoPar(p.TextHeight(texto));
-    m.Caja_codigo = CajaCodigo{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(w),
-                               static_cast<int16_t>(h)};
+    m.Caja_codigo =
+        CajaCodigo{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(w), static_cast<int16_t>(h)};
 
     p.setCurrentX(x);
     p.setCurrentY(y);

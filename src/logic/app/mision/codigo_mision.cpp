@@ -40,21 +40,18 @@ int sumaCodigos(const QString& s) {
 
 int Sumando(Juego juego) {
     switch (juego) {
-        case Juego::Detective: return Sumando_detective;
-        case Juego::Destructor: return Sumando_destructor;
-        case Juego::Submarino: return Sumando_submarino;
+    case Juego::Detective: return Sumando_detective;
+    case Juego::Destructor: return Sumando_destructor;
+    case Juego::Submarino: return Sumando_submarino;
     }
     return 0;
 }
 
 bool Campos_validos(Juego juego, int F1, int F2, int F3) {
     switch (juego) {
-        case Juego::Detective:
-            return F1 >= 1 && F1 <= 7 && F2 >= 1 && F2 <= 7 && F2 != F1 && F3 >= 7 && F3 <= 11;
-        case Juego::Destructor:
-            return F1 >= 1 && F1 <= 5 && (F2 == 3 || F2 == 4) && (F3 == 7 || F3 == 8);
-        case Juego::Submarino:
-            return F1 >= 3 && F1 <= 8 && (F2 == 2 || F2 == 3);
+    case Juego::Detective: return F1 >= 1 && F1 <= 7 && F2 >= 1 && F2 <= 7 && F2 != F1 && F3 >= 7 && F3 <= 11;
+    case Juego::Destructor: return F1 >= 1 && F1 <= 5 && (F2 == 3 || F2 == 4) && (F3 == 7 || F3 == 8);
+    case Juego::Submarino: return F1 >= 3 && F1 <= 8 && (F2 == 2 || F2 == 3);
     }
     return false;
 }

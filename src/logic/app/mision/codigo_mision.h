@@ -55,7 +55,7 @@ struct Codigo_leido {
         Aceptado,
     };
     Resultado resultado = Resultado::Incorrecto;
-    QString Registro;         // the decoded plain record (20 characters) once the checksum matched
+    QString Registro;  // the decoded plain record (20 characters) once the checksum matched
     int F1 = 0, F2 = 0, F3 = 0;
     QString Palabra_secreta;  // 17 characters, trailing blanks kept; only when accepted
 
@@ -69,9 +69,7 @@ struct Codigo_leido {
 // outside the 16-bit range, or fields the game does not allow are refused. The message box, the input box
 // and the work string belong to the reading window.
 Codigo_leido Lee_codigo(const QString& texto, int sumando, Juego juego);
-inline Codigo_leido Lee_codigo(const QString& texto, Juego juego) {
-    return Lee_codigo(texto, Sumando(juego), juego);
-}
+inline Codigo_leido Lee_codigo(const QString& texto, Juego juego) { return Lee_codigo(texto, Sumando(juego), juego); }
 
 // The column-by-column reading of a 20-character record laid in 5 rows of 4, and its inverse (exposed for
 // the tests).

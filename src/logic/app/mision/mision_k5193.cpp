@@ -23,8 +23,8 @@ std::optional<int> numeroTecleado(const QString& respuesta) {
 }
 
 // Asks a number until it lies in [minimo, maximo]; nothing when cancelled.
-std::optional<int> preguntaNumero(const Caja_entrada& caja, const QString& pregunta, const QString& defecto,
-                                  int minimo, int maximo) {
+std::optional<int> preguntaNumero(const Caja_entrada& caja, const QString& pregunta, const QString& defecto, int minimo,
+                                  int maximo) {
     const QString titulo = QString::fromLatin1(Titulo_datos_mision);
     for (;;) {
         const QString respuesta = caja(pregunta, titulo, defecto);

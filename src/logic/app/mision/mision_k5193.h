@@ -14,9 +14,9 @@ namespace mision {
 // An input box: prompt, title, proposed text -> the answer ("" when cancelled).
 using Caja_entrada = std::function<QString(const QString& pregunta, const QString& titulo, const QString& defecto)>;
 
-extern const QString Pregunta_palabra;   // three lines joined by CR LF
+extern const QString Pregunta_palabra;  // three lines joined by CR LF
 extern const QString Pregunta_enemigos;
-extern const QString Pregunta_escenario; // three lines joined by CR LF
+extern const QString Pregunta_escenario;  // three lines joined by CR LF
 
 // Whether a typed word (already in capitals) can be sent: 5 to 17 characters, each a blank or A-Z.
 bool Palabra_valida(const QString& palabra);

@@ -22,9 +22,7 @@ QString Con_numero(const char* texto, int n) { return QString::fromLatin1(texto)
 
 }  // namespace
 
-const Nivel_destructor_tabla& Tabla_nivel(int nivel) {
-    return Niveles[(nivel >= 1 && nivel <= 5 ? nivel : 1) - 1];
-}
+const Nivel_destructor_tabla& Tabla_nivel(int nivel) { return Niveles[(nivel >= 1 && nivel <= 5 ? nivel : 1) - 1]; }
 
 Juego_destructor::Juego_destructor(plataforma::Generador& generador, int16_t& nivel, Avisos_destructor& avisos)
     : gen_(generador), nivel_(nivel), avisos_(avisos) {
@@ -211,9 +209,11 @@ void Juego_destructor::C_olvida_Click() {
 int Juego_destructor::Blanco_en(double X, double Y) {
     const int c = static_cast<int>(plataforma::redondeoPar((X - 15) / 32 + 1));
     const int r = static_cast<int>(plataforma::redondeoPar((Y - 15) / 32 + 1));
-    struct Celda { int c, r, blanco; };
+    struct Celda {
+        int c, r, blanco;
+    };
     static constexpr Celda Celdas[8] = {
-        {6, 4, Arriba2}, {6, 5, Arriba1}, {6, 7, Abajo1}, {6, 8, Abajo2},
+        {6, 4, Arriba2},  {6, 5, Arriba1},  {6, 7, Abajo1},     {6, 8, Abajo2},
         {7, 6, Derecha1}, {8, 6, Derecha2}, {5, 6, Izquierda1}, {4, 6, Izquierda2},
     };
     for (const Celda& k : Celdas)
@@ -380,10 +380,10 @@ void Juego_destructor::Disparar_submarinos(int s) {
     const bool dispara = Azar(6) < Prob_torpedo;
     if (!dispara || vistos == 0) return;
     // Drawn again until a sighted line comes up: each sighted line is equally likely.
-    const int linea = azar::Sorteo_acotado(
-                          4, [&] { return Azar_en_tabla(4); },
-                          [&](int l) { return primero[static_cast<size_t>(l + 1)] != 0; }) +
-                      1;
+    const int linea =
+        azar::Sorteo_acotado(
+            4, [&] { return Azar_en_tabla(4); }, [&](int l) { return primero[static_cast<size_t>(l + 1)] != 0; }) +
+        1;
     const int d = primero[static_cast<size_t>(linea)];
     Daña_destructor(d, Con_numero("TE HAN TORPEDEADO EL NUMERO ", d));
 }
@@ -439,7 +439,9 @@ void Juego_destructor::Imprime_mensaje() {
 
 QString Juego_destructor::Mensaje_a_repetir(int boton) {
     if (Num_mensajes <= 0) return QString();
-    if (boton == 1) Indice_mensaje = std::max(1, Indice_mensaje - 1);
-    else if (boton == 2) Indice_mensaje = Num_mensajes;
+    if (boton == 1)
+        Indice_mensaje = std::max(1, Indice_mensaje - 1);
+    else if (boton == 2)
+        Indice_mensaje = Num_mensajes;
     return Registro_mensajes[Indice_mensaje];
 }

@@ -18,14 +18,14 @@
 
 // One row of the level table.
 struct Nivel_destructor_tabla {
-    const char* titulo;          // caption of L_DIFICULTAD
-    const char* titulo_mision;   // the same while a received mission is played
+    const char* titulo;         // caption of L_DIFICULTAD
+    const char* titulo_mision;  // the same while a received mission is played
     int destructores;
     int submarinos;
     int cargas;
     int periodo_resto_enemigo;
     int periodo_mi_resto;
-    int prob_torpedo;            // 0: drawn once per game as 2 or 3
+    int prob_torpedo;  // 0: drawn once per game as 2 or 3
 };
 
 // Levels 1..5 (a level outside that range is played as level 1).
@@ -34,9 +34,9 @@ const Nivel_destructor_tabla& Tabla_nivel(int nivel);
 struct Datos_destructor {
     int x = 0, y = 0;
     int Cargas = 0;
-    int Movimientos = 0;   // cells moved in this turn, 0..2
-    int Disparos = 0;      // charges thrown in this turn, 0 or 1
-    int Daño = 0;          // 0 intact, 1 hit, 2 lost
+    int Movimientos = 0;  // cells moved in this turn, 0..2
+    int Disparos = 0;     // charges thrown in this turn, 0 or 1
+    int Daño = 0;         // 0 intact, 1 hit, 2 lost
     // Cells that may receive a charge, in this order: up 1, up 2, right 1, right 2, down 1, down 2, left 1,
     // left 2. Worked out by the sea view in throw mode only.
     std::array<bool, 8> Blanco{};
@@ -44,11 +44,11 @@ struct Datos_destructor {
 
 struct Datos_submarino {
     int x = 0, y = 0;
-    int Rumbo = 1;               // heading 1..8
-    int Cuenta_rumbo = 0;        // turns until a new heading is drawn
-    int Daño = 0;                // 0 intact, 1 hit, 2 sunk
-    int Cuenta_superficie = 0;   // turns until it surfaces
-    uint8_t Sumergido = 1;       // 1 submerged and invisible, 0 surfaced
+    int Rumbo = 1;              // heading 1..8
+    int Cuenta_rumbo = 0;       // turns until a new heading is drawn
+    int Daño = 0;               // 0 intact, 1 hit, 2 sunk
+    int Cuenta_superficie = 0;  // turns until it surfaces
+    uint8_t Sumergido = 1;      // 1 submerged and invisible, 0 surfaced
 };
 
 // Indexes of the target flags.
@@ -68,7 +68,10 @@ public:
     // "ENHORABUENA, GANASTE EL JUEGO"; with `regalo` also the gift box and the gift file.
     virtual void Ganaste(bool regalo) { (void)regalo; }
     // The charge's splash on the map cell (x, y); before it the controls of throw mode hide their return button.
-    virtual void Salpicadura(int x, int y) { (void)x; (void)y; }
+    virtual void Salpicadura(int x, int y) {
+        (void)x;
+        (void)y;
+    }
     virtual void Pitido() {}
     // The controls go back to the movement layout (throw mode left).
     virtual void Disposicion_movimiento() {}
@@ -86,7 +89,7 @@ public:
 class Juego_destructor {
 public:
     static constexpr int Lado = 33;
-    static constexpr int Minimo = 6;    // the playing area is x and y in 6..27
+    static constexpr int Minimo = 6;  // the playing area is x and y in 6..27
     static constexpr int Maximo = 27;
     static constexpr int Agua = 255;
     static constexpr int Max_islas = 30;
@@ -107,7 +110,7 @@ public:
     int Turno = 1;
     int Destructores_perdidos = 0;
     int Submarinos_hundidos = 0;
-    QString Titulo_nivel;   // the caption of L_DIFICULTAD
+    QString Titulo_nivel;  // the caption of L_DIFICULTAD
 
     // ---- messages
     QString Mensaje_actual;
@@ -128,7 +131,7 @@ public:
     QString Palabra_secreta;
     QTime Hora_inicio;
     QDate Fecha_inicio;
-    int64_t Ticks_inicio = 0;   // the start on the clock that never jumps
+    int64_t Ticks_inicio = 0;  // the start on the clock that never jumps
 
     // ---- cell tests
     bool Tierra_o_destructor(int codigo) const { return codigo <= Num_destructores; }

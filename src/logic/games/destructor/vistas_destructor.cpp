@@ -23,9 +23,7 @@ namespace {
 // text operations would give.
 class Lamina {
 public:
-    Lamina(const Lienzo& destino, plataforma::Color fondo) : img_(Hoja(destino)) {
-        img_.fill(tinta(fondo));
-    }
+    Lamina(const Lienzo& destino, plataforma::Color fondo) : img_(Hoja(destino)) { img_.fill(tinta(fondo)); }
     // A filled box, both corners included.
     void caja(int x1, int y1, int x2, int y2, plataforma::Color c) {
         const int xa = std::max(0, x1), xb = std::min(img_.width() - 1, x2);
@@ -145,10 +143,13 @@ static void Ver_celdas(Juego_destructor& juego, Lamina& mar) {
 
     if (juego.Modo_disparo) {
         // Right, left, up, down; the near cell first, and a blocked near cell blocks the far one too.
-        struct Direccion { int dx, dy, cerca, lejos; };
-        static constexpr Direccion Direcciones[4] = {
-            {1, 0, Derecha1, Derecha2}, {-1, 0, Izquierda1, Izquierda2},
-            {0, -1, Arriba1, Arriba2}, {0, 1, Abajo1, Abajo2}};
+        struct Direccion {
+            int dx, dy, cerca, lejos;
+        };
+        static constexpr Direccion Direcciones[4] = {{1, 0, Derecha1, Derecha2},
+                                                     {-1, 0, Izquierda1, Izquierda2},
+                                                     {0, -1, Arriba1, Arriba2},
+                                                     {0, 1, Abajo1, Abajo2}};
         for (const Direccion& dir : Direcciones) {
             const int x1 = e.x + dir.dx, y1 = e.y + dir.dy;
             if (juego.Tierra_o_destructor(juego.Mapa_mar[x1][y1])) {
@@ -168,7 +169,6 @@ static void Ver_celdas(Juego_destructor& juego, Lamina& mar) {
         }
     }
 }
-
 
 QPoint Ver_mapa(const Juego_destructor& juego, Lienzo& mapa) {
     if (mapa.BackColor() != Marino) mapa.setBackColor(Marino);
@@ -199,8 +199,7 @@ void Ver_distancias(const Juego_destructor& juego, Lienzo& fondo) {
         m = std::min(m, std::sqrt(dy * dy + dx * dx));
     }
     const int k = std::min(5, static_cast<int>(std::floor(m)));
-    for (int i = 0; i <= k; ++i)
-        lamina.caja(16 * i, 0, 16 * i + 11, 12, i == 0 ? Rojo : (i <= 2 ? Amarillo : Azul));
+    for (int i = 0; i <= k; ++i) lamina.caja(16 * i, 0, 16 * i + 11, 12, i == 0 ? Rojo : (i <= 2 ? Amarillo : Azul));
     lamina.poner_en(fondo);
 }
 

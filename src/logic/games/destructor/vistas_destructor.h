@@ -26,13 +26,13 @@ struct Etiquetas_resto {
 };
 
 struct Superficies {
-    plataforma::Lienzo& P_mar;     // 359 x 359
-    plataforma::Lienzo& P_mapa;    // 93 x 93
-    plataforma::Lienzo& P_fondo;   // 95 x 15 (inner 91 x 11)
+    plataforma::Lienzo& P_mar;    // 359 x 359
+    plataforma::Lienzo& P_mapa;   // 93 x 93
+    plataforma::Lienzo& P_fondo;  // 95 x 15 (inner 91 x 11)
 };
 
 struct Resultado_vistas {
-    QPoint S_ventana;              // where the overview's frame goes
+    QPoint S_ventana;  // where the overview's frame goes
     Etiquetas_resto etiquetas;
 };
 

@@ -91,7 +91,8 @@ int16_t sorteo(plataforma::Generador& g, int n, int k) {
 // Int(Rnd * n) + k drawn again until `vale` accepts it (with the games' bound on such loops).
 template <class Vale>
 int16_t sorteoHasta(plataforma::Generador& g, int n, int k, Vale vale) {
-    const int v = azar::Sorteo_acotado(n, [&] { return sorteo(g, n, 0); }, [&](int d) { return vale(d + k); });
+    const int v = azar::Sorteo_acotado(
+        n, [&] { return sorteo(g, n, 0); }, [&](int d) { return vale(d + k); });
     return static_cast<int16_t>(std::max(v, 0) + k);
 }
 
@@ -210,8 +211,8 @@ void Prepara_caso(Caso& c, plataforma::Generador& g) {
 
 void Mira_personas(Caso& c) {
     c.Posicion_aviso = 0;
-    c.Texto_aviso = Puntos_aviso() + QStringLiteral("ESTAS EN ") + Nombre_habitacion(c.Habitacion_actual) +
-                    Puntos_aviso();
+    c.Texto_aviso =
+        Puntos_aviso() + QStringLiteral("ESTAS EN ") + Nombre_habitacion(c.Habitacion_actual) + Puntos_aviso();
     c.Persona_hueco.fill(0);
     int hueco = 0;
     for (int p = 1; p <= Num_personas; ++p) {
@@ -265,8 +266,8 @@ Respuesta Pregunta(Caso& c, plataforma::Generador& g) {
     c.Paseo[p].Habitacion = c.Habitacion_actual;
     for (int i = 1; i <= Num_personas; ++i) {
         if (i == p || c.Paseo[i].Habitacion != c.Habitacion_actual) continue;
-        c.Paseo[i].Habitacion = static_cast<int16_t>(sorteo(g, 2, 0) == 1 ? Izquierda(c.Habitacion_actual)
-                                                                             : Derecha(c.Habitacion_actual));
+        c.Paseo[i].Habitacion =
+            static_cast<int16_t>(sorteo(g, 2, 0) == 1 ? Izquierda(c.Habitacion_actual) : Derecha(c.Habitacion_actual));
     }
     Mira_personas(c);
 
@@ -289,10 +290,10 @@ Respuesta Pregunta(Caso& c, plataforma::Generador& g) {
 
     const Declaracion d = Declara(c, p, h);
     c.Posicion_aviso = 0;
-    c.Texto_aviso = Puntos_aviso() + Nombre_persona(p) + QStringLiteral(" ") +
-                    Frase_actitud(c.Actitud_persona[p]) + Puntos_aviso() + QStringLiteral("DICE QUE A LAS ") +
-                    Palabra_hora(h) + (hombre ? QStringLiteral("EL") : QStringLiteral("ELLA")) +
-                    QStringLiteral(" ESTABA EN ") + Nombre_habitacion(d.Habitacion_declarada);
+    c.Texto_aviso = Puntos_aviso() + Nombre_persona(p) + QStringLiteral(" ") + Frase_actitud(c.Actitud_persona[p]) +
+                    Puntos_aviso() + QStringLiteral("DICE QUE A LAS ") + Palabra_hora(h) +
+                    (hombre ? QStringLiteral("EL") : QStringLiteral("ELLA")) + QStringLiteral(" ESTABA EN ") +
+                    Nombre_habitacion(d.Habitacion_declarada);
 
     // Each clause has its own 40% chance, drawn whether its list is empty or not.
     const bool mismo = sorteo(g, 10, 0) < 4;
@@ -346,8 +347,8 @@ bool Pasea(Caso& c, plataforma::Generador& g) {
         if (--paseo.Cuenta >= 0) continue;
         paseo.Cuenta = sorteo(g, 150, 150);
         if (sorteo(g, 2, 0) != 0) continue;
-        paseo.Habitacion = static_cast<int16_t>(sorteo(g, 2, 0) == 0 ? Izquierda(paseo.Habitacion)
-                                                                      : Derecha(paseo.Habitacion));
+        paseo.Habitacion =
+            static_cast<int16_t>(sorteo(g, 2, 0) == 0 ? Izquierda(paseo.Habitacion) : Derecha(paseo.Habitacion));
         // Only a step into the detective's room changes the view; walking out leaves it as it is.
         if (paseo.Habitacion == c.Habitacion_actual) {
             Mira_personas(c);

@@ -17,23 +17,23 @@ constexpr int Num_habitaciones = 8;
 constexpr int Num_horas = 5;
 constexpr int Num_frases = 22;
 constexpr int Num_huecos = 6;
-constexpr int Largo_aviso = 35;   // characters of the marquee shown at once
+constexpr int Largo_aviso = 35;  // characters of the marquee shown at once
 
 // Fixed tables, indexed from 1 as the game counts (index 0 is empty).
-const QString& Nombre_persona(int n);        // 1..7
-int Sexo_persona(int n);                     // 1 man, 2 woman
-const QString& Nombre_habitacion(int n);     // 1..8
-const QString& Palabra_hora(int h);          // 1..5: "SIETE " .. "ONCE ", each with its trailing blank
-const QString& Frase_actitud(int n);         // 1..22, each with its trailing blank
-const QString& Puntos_aviso();               // 28 full stops
+const QString& Nombre_persona(int n);     // 1..7
+int Sexo_persona(int n);                  // 1 man, 2 woman
+const QString& Nombre_habitacion(int n);  // 1..8
+const QString& Palabra_hora(int h);       // 1..5: "SIETE " .. "ONCE ", each with its trailing blank
+const QString& Frase_actitud(int n);      // 1..22, each with its trailing blank
+const QString& Puntos_aviso();            // 28 full stops
 
 // The rooms lie on a ring: right of 8 is 1, left of 1 is 8.
 int Derecha(int habitacion);
 int Izquierda(int habitacion);
 
 struct Paseo_persona {
-    int16_t Habitacion = 1;   // where the person is now
-    int16_t Cuenta = 0;       // timer ticks left before the next chance to wander
+    int16_t Habitacion = 1;  // where the person is now
+    int16_t Cuenta = 0;      // timer ticks left before the next chance to wander
 };
 
 struct Caso {
@@ -42,14 +42,14 @@ struct Caso {
     int16_t Hora_crimen = 1;
     int16_t Habitacion_crimen = 1;
     int16_t Habitacion_falsa = 2;
-    std::array<int16_t, 4> Testigos_falsos{};                 // 1..3
+    std::array<int16_t, 4> Testigos_falsos{};                                    // 1..3
     std::array<std::array<int16_t, Num_horas + 1>, Num_personas + 1> Horario{};  // (person, hour): room, 0 nowhere
-    std::array<Paseo_persona, Num_personas + 1> Paseo{};      // 1..7
-    std::array<int16_t, Num_personas + 1> Actitud_persona{};  // 1..7
-    std::array<int16_t, Num_personas + 1> Espera_pregunta{};  // 1..7
+    std::array<Paseo_persona, Num_personas + 1> Paseo{};                         // 1..7
+    std::array<int16_t, Num_personas + 1> Actitud_persona{};                     // 1..7
+    std::array<int16_t, Num_personas + 1> Espera_pregunta{};                     // 1..7
     int16_t Hora_pregunta = 1;
     int16_t Habitacion_actual = 1;
-    std::array<int16_t, Num_huecos> Persona_hueco{};          // person in each slot, 0 empty
+    std::array<int16_t, Num_huecos> Persona_hueco{};  // person in each slot, 0 empty
     int16_t Persona_elegida = 1;
     QString Texto_aviso;
     int Posicion_aviso = 0;
@@ -60,7 +60,7 @@ struct Caso {
     bool Modo_mision = false;
     int16_t Victima_mision = 1;
     int16_t Asesino_mision = 2;
-    int16_t Hora_mision = 7;       // o'clock
+    int16_t Hora_mision = 7;  // o'clock
     QString Palabra_secreta;
 };
 

@@ -17,8 +17,7 @@ void Prepara_juego(EstadoLogica& e, plataforma::Generador& g) {
     for (int i = 0; i < Huecos; ++i) {
         // Drawn again until the tile is not in the palette yet.
         const int t = azar::Sorteo_acotado(
-            49, [&] { return plataforma::SorteoEnTabla(g, 49); },
-            [&](int d) { return !e.Dibujo_usado[d]; });
+            49, [&] { return plataforma::SorteoEnTabla(g, 49); }, [&](int d) { return !e.Dibujo_usado[d]; });
         e.Dibujo_usado[t] = true;
         e.Paleta[i] = static_cast<int16_t>(t);
     }

@@ -13,20 +13,20 @@ class Lienzo;
 
 namespace logica {
 
-constexpr int Huecos = 6;            // slots of a row, palette tiles
-constexpr int Filas = 26;            // rows 0..25 (the last one is never filled)
+constexpr int Huecos = 6;  // slots of a row, palette tiles
+constexpr int Filas = 26;  // rows 0..25 (the last one is never filled)
 constexpr int FilasJugables = 25;
 constexpr int FilasVistas = 9;
-constexpr int MaxPrimeraFila = 17;   // the scroll bar's maximum
+constexpr int MaxPrimeraFila = 17;  // the scroll bar's maximum
 constexpr int16_t Vacio = 99;
-constexpr int AltoFila = 40;         // pixels
+constexpr int AltoFila = 40;  // pixels
 
 struct EstadoLogica {
     int16_t Juego_dibujos = 0;
     int16_t Paleta[Huecos] = {};
     bool Dibujo_usado[50] = {};
     int16_t Combinacion_oculta[Huecos] = {};
-    int16_t Intentos[Huecos][Filas] = {};    // (slot, row): the tile placed, Vacio when empty
+    int16_t Intentos[Huecos][Filas] = {};  // (slot, row): the tile placed, Vacio when empty
     bool Evaluada[Filas] = {};
     int16_t Aciertos[Filas] = {};
     int16_t Semiaciertos[Filas] = {};
@@ -47,7 +47,7 @@ int16_t primeraFilaPara(int fila);
 // What placing a tile did.
 enum class Jugada { Sigue, Ganada, Perdida };
 struct ResultadoJugada {
-    bool filaLlena = false;   // the row was scored
+    bool filaLlena = false;  // the row was scored
     Jugada fin = Jugada::Sigue;
 };
 // Palette tile `indice` into the next slot of the row being filled; a full row is scored (Compara_valores) and

@@ -15,15 +15,15 @@ class Lienzo;
 
 namespace parejas {
 
-constexpr int Lado = 10;             // cells a side
-constexpr int Fichas = 50;           // tiles 0..49, each on two cells
-constexpr int16_t Nada = 99;         // a cell not yet dealt; no tile up
-constexpr int LadoCasilla = 32;      // pixels
+constexpr int Lado = 10;         // cells a side
+constexpr int Fichas = 50;       // tiles 0..49, each on two cells
+constexpr int16_t Nada = 99;     // a cell not yet dealt; no tile up
+constexpr int LadoCasilla = 32;  // pixels
 
 // The game's fields, named as the window names them.
 struct EstadoParejas {
-    int16_t Casillas[Lado][Lado] = {};      // (column, row): the tile on each cell
-    bool Emparejadas[Lado][Lado] = {};      // the cell's pair has been found
+    int16_t Casillas[Lado][Lado] = {};  // (column, row): the tile on each cell
+    bool Emparejadas[Lado][Lado] = {};  // the cell's pair has been found
     int16_t Parejas_halladas = 0;
     bool Puede_pulsar = false;
     int16_t Primer_dibujo = Nada;
@@ -53,11 +53,11 @@ int celdaDePixel(double p);
 
 // What a press on cell (c, r) did.
 enum class Pulsacion {
-    Ignorada,    // a found pair, the turn's first cell again, or two different tiles still up
-    Primera,     // first cell of the turn: show its tile
-    Pareja,      // second cell, same tile: the pair is found
-    Ganada,      // the same, and it was the 50th pair
-    Distintas,   // second cell, another tile: both stay up until the cover
+    Ignorada,   // a found pair, the turn's first cell again, or two different tiles still up
+    Primera,    // first cell of the turn: show its tile
+    Pareja,     // second cell, same tile: the pair is found
+    Ganada,     // the same, and it was the 50th pair
+    Distintas,  // second cell, another tile: both stay up until the cover
 };
 
 // A press on cell (c, r): the turn's state changes. The tile to show (for every result but Ignorada) is
@@ -69,10 +69,10 @@ bool Tick_espera(EstadoParejas& e);
 
 // A tick of the countdown in mode `modo`: flips Parpadeo and, in the timed modes, counts one second down.
 struct TickCuenta {
-    bool cuenta = false;               // a timed mode: the bar is to show `fin` in `color`
+    bool cuenta = false;  // a timed mode: the bar is to show `fin` in `color`
     int fin = 0;
     plataforma::Color color = 0;
-    bool ocultar = false;              // the time is up: hide the window
+    bool ocultar = false;  // the time is up: hide the window
 };
 TickCuenta Tick_cuenta(EstadoParejas& e, int16_t modo, plataforma::Color colorActual);
 

@@ -10,9 +10,7 @@ using colecciones::TipoColeccion;
 namespace {
 // Int(Rnd * 16) + 1: an item 1..16. A scripted draw of exactly 1 would give 17, past the owned flags; it
 // counts as 16, the item the highest draws give.
-int16_t sacaItem(plataforma::Generador& g) {
-    return static_cast<int16_t>(plataforma::SorteoEnTabla(g, 16) + 1);
-}
+int16_t sacaItem(plataforma::Generador& g) { return static_cast<int16_t>(plataforma::SorteoEnTabla(g, 16) + 1); }
 
 bool esCuño13(TipoColeccion coleccion, int n) { return coleccion == TipoColeccion::Cuños && n == 13; }
 

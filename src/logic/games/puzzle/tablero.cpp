@@ -42,10 +42,10 @@ int16_t Cuenta_colocados(Tablero& t) {
 Victoria Mira_colocacion(const Tablero& t, int Modo_puzzle) {
     if (t.Colocados != t.Num_piezas) return Victoria::Ninguna;
     switch (t.Lado_puzzle) {
-        case 6: return Victoria::Mensaje;
-        case 8: return Victoria::MensajeRegalo;
-        case 11: return Modo_puzzle == 3 || Modo_puzzle == 4 ? Victoria::Cromo : Victoria::Cuño;
-        default: return Victoria::Ninguna;
+    case 6: return Victoria::Mensaje;
+    case 8: return Victoria::MensajeRegalo;
+    case 11: return Modo_puzzle == 3 || Modo_puzzle == 4 ? Victoria::Cromo : Victoria::Cuño;
+    default: return Victoria::Ninguna;
     }
 }
 
@@ -102,8 +102,10 @@ const Disposicion& Disposicion_de(int Modo_puzzle) {
 
 int Empezar_cuenta(CuentaAtras& c, int Modo_cromo) {
     int escala = 0;
-    if (Modo_cromo == 2) escala = 600;
-    else if (Modo_cromo == 3) escala = 1200;
+    if (Modo_cromo == 2)
+        escala = 600;
+    else if (Modo_cromo == 3)
+        escala = 1200;
     if (escala) c.Segundos_restantes = static_cast<int16_t>(escala);
     c.Segundos_totales = c.Segundos_restantes;
     return escala;

@@ -82,14 +82,14 @@ int16_t Modo_propio(int ancho, int alto);
 
 // One layout of the window by Modo_puzzle; -1 where a top stays as it was.
 struct Disposicion {
-    int anchoCarga, altoCarga;        // P_carga, pixels
-    int anchoImagen, altoImagen;      // the picture stretched into P_carga's top left corner
-    int anchoVentana, altoVentana;    // twips
-    int arribaValores;                // L_colocados, L_distancia
-    int arribaEtiquetas;              // Label1, Label2
-    int arribaAyudas;                 // I_ayuda, I_ayuda2
-    int arribaBarra;                  // P_barra
-    int arribaCopia;                  // I_copia
+    int anchoCarga, altoCarga;      // P_carga, pixels
+    int anchoImagen, altoImagen;    // the picture stretched into P_carga's top left corner
+    int anchoVentana, altoVentana;  // twips
+    int arribaValores;              // L_colocados, L_distancia
+    int arribaEtiquetas;            // Label1, Label2
+    int arribaAyudas;               // I_ayuda, I_ayuda2
+    int arribaBarra;                // P_barra
+    int arribaCopia;                // I_copia
 };
 // Modes 1 to 4; any other value has no layout of its own and takes mode 1's.
 const Disposicion& Disposicion_de(int Modo_puzzle);
@@ -111,8 +111,8 @@ bool Paso_cuenta(CuentaAtras& c, bool cromo);
 // ---- Sample window ----------------------------------------------------------------------------------------------
 
 struct TamañoMuestra {
-    int anchoVentana, altoVentana;    // the window's outer size, frame and title bar included (pixels)
-    int anchoImagen, altoImagen;      // the picture: the outer size less the frame, which is the client area
+    int anchoVentana, altoVentana;  // the window's outer size, frame and title bar included (pixels)
+    int anchoImagen, altoImagen;    // the picture: the outer size less the frame, which is the client area
 };
 // A quarter (small) or a half (large) of the screen, width and height swapped unless Modo_puzzle is 1; the
 // picture is the window's size divided by 1.015 across and by 1.17 (small) or 1.08 (large) down, which takes

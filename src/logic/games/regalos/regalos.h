@@ -12,7 +12,7 @@ namespace regalos {
 
 // Dialog settings of the openers.
 QString extensionRegalo(colecciones::TipoColeccion tipo);  // "rpw" / "spw"
-QString filtroRegalo(colecciones::TipoColeccion tipo);     // "CUÑOS DE REGALO rpw|*.rpw" / "CROMOS DE REGALO spw|*.spw"
+QString filtroRegalo(colecciones::TipoColeccion tipo);  // "CUÑOS DE REGALO rpw|*.rpw" / "CROMOS DE REGALO spw|*.spw"
 QString extensionImagen(colecciones::TipoColeccion tipo);  // "bmp" / "jpg"
 
 // The name the opened picture gets: the chosen path with its suffix (after the last dot of the file name)
