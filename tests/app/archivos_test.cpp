@@ -67,6 +67,10 @@ struct CasoRecorte {
     int marcoExterior;  // 0: off, else the width option's value
     int ancho, alto, x, y;
 };
+void PrintTo(const CasoRecorte& c, std::ostream* os) {
+    *os << "outer frame " << c.marcoExterior << ": " << c.ancho << " x " << c.alto << " at (" << c.x << ", " << c.y
+        << ")";
+}
 
 class Recorte : public ArchivosDelDiseño, public ::testing::WithParamInterface<CasoRecorte> {};
 

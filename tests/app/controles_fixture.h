@@ -3,7 +3,6 @@
 // title), and helpers to use the composite with the mouse and to read pictures.
 #include "shell_fixture.h"
 #include "support/dialogos_guion.h"
-#include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QMouseEvent>

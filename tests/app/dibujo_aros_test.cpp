@@ -87,6 +87,7 @@ struct CasoEstilo {
     int estilo;
     const char* tinta;  // letters of the points that must be inked
 };
+void PrintTo(const CasoEstilo& c, std::ostream* os) { *os << "style " << c.estilo << ", inked " << c.tinta; }
 class Estilos : public Personalizado, public ::testing::WithParamInterface<CasoEstilo> {};
 
 // A (120,60) circle r 60; B (60,12) r 48 top; C (60,108) r 48 bottom; D (60,75) line y 75; E (60,77) line
@@ -188,6 +189,9 @@ struct CasoPasos {
     int paso;
     float primero;
 };
+void PrintTo(const CasoPasos& c, std::ostream* os) {
+    *os << '"' << c.texto << "\", step " << c.paso << ", first " << c.primero;
+}
 class PasosArco : public Personalizado, public ::testing::WithParamInterface<CasoPasos> {};
 
 TEST_P(PasosArco, PasosDeGradosEnterosEnSentidoHorarioPorArriba) {
@@ -266,6 +270,9 @@ struct CasoCara {
     int radioArriba, radioAbajo;
     bool blanco;
 };
+void PrintTo(const CasoCara& c, std::ostream* os) {
+    *os << "style " << c.estilo << (c.debil ? " faint" : "") << ", " << c.cara;
+}
 class CaraArco : public Personalizado, public ::testing::WithParamInterface<CasoCara> {};
 
 TEST_P(CaraArco, RadioYColorDeLaCaraSiguenAlTonoYAlAro) {
@@ -310,6 +317,7 @@ struct CasoSpan {
     int span;
     const char* queda;  // what the box shows afterwards
 };
+void PrintTo(const CasoSpan& c, std::ostream* os) { *os << "typed \"" << c.tecleado << '"'; }
 class AmplitudArco : public Personalizado, public ::testing::WithParamInterface<CasoSpan> {};
 
 TEST_P(AmplitudArco, LosNumerosHasta360SeAceptanYLosDemasSeReescriben) {

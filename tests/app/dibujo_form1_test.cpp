@@ -3,7 +3,6 @@
 #include "resources/cuno_base.h"
 #include "resources/sello_base.h"
 #include "shell_fixture.h"
-#include "support/qt_printers.h"
 
 #include <QPointer>
 

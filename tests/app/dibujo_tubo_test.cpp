@@ -92,6 +92,9 @@ TEST_F(Diseñador, CadaRedibujoEmpiezaDeUnaCopiaNuevaDelCuño) {
 struct CasoTamaño {
     int ancho, alto, x, y;
 };
+void PrintTo(const CasoTamaño& c, std::ostream* os) {
+    *os << c.ancho << " x " << c.alto << " at (" << c.x << ", " << c.y << ")";
+}
 class TamañoSello : public Diseñador, public ::testing::WithParamInterface<CasoTamaño> {};
 
 TEST_P(TamañoSello, ElSelloSeCentraEn145) {

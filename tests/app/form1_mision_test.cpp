@@ -5,7 +5,6 @@
 #include "games/detective/f_mision_detec.h"
 #include "logic/app/mision/codigo_mision.h"
 #include "support/dialogos_guion.h"
-#include "support/qt_printers.h"
 
 #include <QTimer>
 

@@ -4,7 +4,6 @@
 
 #include "platform/aleatorio.h"
 #include "platform/texto.h"
-#include "support/qt_printers.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -65,6 +64,7 @@ struct CasoLista {
     const char* lista;
     const char* texto;
 };
+void PrintTo(const CasoLista& c, std::ostream* os) { *os << '"' << c.lista << "\" -> \"" << c.texto << '"'; }
 
 class LectorDeListas : public ::testing::TestWithParam<CasoLista> {};
 

@@ -6,7 +6,6 @@
 #include "collections/f_cromos.h"
 #include "shell_fixture.h"
 #include "simulator/window/f_k5193.h"
-#include "support/qt_printers.h"
 
 #include "platform/servicios.h"
 
@@ -208,6 +207,7 @@ struct DiseñoVentana {
     const char* nombre;
     const char* titulo;
 };
+void PrintTo(const DiseñoVentana& d, std::ostream* os) { *os << d.nombre; }
 
 class ProgramaDiseños : public Programa, public ::testing::WithParamInterface<DiseñoVentana> {};
 

@@ -5,7 +5,6 @@
 #include "games/destructor/f_mision_destruc.h"
 #include "shell_fixture.h"
 #include "simulator/window/f_k5193.h"
-#include "support/qt_printers.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -10,10 +10,6 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Window names in failure messages.
-inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
 
 class Programa : public prueba::ProgramaNuevo {
 protected:

@@ -12,7 +12,6 @@
 #include "simulator/engine/motor.h"
 #include "simulator/window/f_k5193.h"
 #include "support/dialogos_guion.h"
-#include "support/qt_printers.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -8,7 +8,6 @@
 #include "platform/imagenes.h"
 #include "platform/numeros.h"
 #include "support/colecciones_fixtures.h"
-#include "support/qt_printers.h"
 #include "support/ventanas_entorno.h"
 
 #include <QDir>

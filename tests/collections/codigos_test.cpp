@@ -1,7 +1,6 @@
 #include "logic/collections/codigos.h"
 
 #include "app/module1.h"
-#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,6 @@
 #include "platform/imagenes.h"
 #include "platform/lienzo.h"
 #include "support/colecciones_fixtures.h"
-#include "support/qt_printers.h"
 
 #include <QDir>
 #include <QPainter>

@@ -12,7 +12,6 @@
 #include "platform/imagenes.h"
 #include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"
-#include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QDir>

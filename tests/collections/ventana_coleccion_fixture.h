@@ -14,7 +14,6 @@
 #include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"
 #include "support/programa_nuevo.h"
-#include "support/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>

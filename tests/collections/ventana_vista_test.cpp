@@ -3,7 +3,6 @@
 
 #include "platform/lienzo.h"
 #include "support/colecciones_fixtures.h"
-#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

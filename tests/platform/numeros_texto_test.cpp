@@ -1,7 +1,6 @@
 #include "platform/error.h"
 #include "platform/numeros.h"
 #include "platform/texto.h"
-#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 // The one-copy lock, the web address and the screen.
 #include "platform/servicios.h"
-#include "support/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,7 +1,6 @@
 #include "support/dialogos_guion.h"
 
-#include "support/qt_printers.h"
-
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace prueba {
@@ -129,7 +128,7 @@ public:
             EXPECT_EQ(esp.estilo, estilo) << "estilo de " << describir(c).toStdString();
         }
         const auto botones = botonesDeEstilo(estilo);
-        EXPECT_NE(std::find(botones.begin(), botones.end(), esp.respuesta), botones.end())
+        EXPECT_THAT(botones, ::testing::Contains(esp.respuesta))
             << "el guion responde con un botón que la caja no tiene: " << describir(c).toStdString();
         if (esp.durante) esp.durante();
         return esp.respuesta;

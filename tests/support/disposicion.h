@@ -2,8 +2,6 @@
 // Checks of a window's layout as the user sees it, for any window: controls that lie over one another, controls
 // that stick out of their container, and captions that do not fit their control in the font they are drawn with.
 // Each returns one line per fault, naming the controls, so that a test compares the result with an empty list.
-#include "support/qt_printers.h"  // a failure prints the lines as text
-
 #include <QString>
 #include <QStringList>
 

@@ -1,7 +1,6 @@
 #include "app/module1.h"
 #include "logic/app/matasellos.h"
 #include "logic/app/mision/codigo_impreso.h"
-#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,6 @@
 #include "logic/app/mision/codigo_mision.h"
-#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// For the messages of failed expectations.
-inline std::ostream& operator<<(std::ostream& o, const QString& s) { return o << s.toStdString(); }
 
 using namespace mision;
 using R = Codigo_leido::Resultado;

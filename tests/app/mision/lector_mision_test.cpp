@@ -1,6 +1,5 @@
 #include "app/mision/lector_mision.h"
 #include "support/dialogos_guion.h"
-#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

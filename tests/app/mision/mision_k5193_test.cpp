@@ -1,7 +1,6 @@
 #include "logic/app/mision/codigo_mision.h"
 #include "logic/app/mision/mision_k5193.h"
 #include "platform/aleatorio.h"
-#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 // The secret word of a mission: the capitals it is typed in and whether it can be sent.
 #include "logic/app/mision/palabra_mision.h"
-#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

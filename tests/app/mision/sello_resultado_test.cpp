@@ -3,7 +3,6 @@
 #include "logic/app/mision/sello_resultado.h"
 #include "platform/fuentes.h"
 #include "resources/destructor_hoja.h"
-#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

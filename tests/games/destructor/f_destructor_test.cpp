@@ -10,7 +10,6 @@
 #include "resources/destructor.h"
 #include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"
-#include "support/qt_printers.h"
 #include "support/ventanas_entorno.h"
 
 #include <QFile>

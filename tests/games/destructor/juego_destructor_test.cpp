@@ -2,7 +2,6 @@
 // turn, the submarines, the restorations and the message log.
 #include "games/destructor/partida_prueba.h"
 #include "logic/games/azar/sorteo_acotado.h"
-#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>

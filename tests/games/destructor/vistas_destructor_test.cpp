@@ -2,7 +2,6 @@
 // grid, the overview with its frame, the distance bar and the restoration labels.
 #include "games/destructor/partida_prueba.h"
 #include "resources/destructor.h"
-#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,10 @@
 
 #include <QString>
 #include <deque>
-#include <ostream>
 #include <set>
 
 using namespace detective;
 using plataforma::Generador;
-
-inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "platform/widgets/dialogos.h"
 #include "platform/widgets/ventana.h"
 #include "support/programa_nuevo.h"
-#include "support/qt_printers.h"
 
 #include <QCoreApplication>
 #include <functional>

@@ -4,7 +4,6 @@
 #include "platform/error.h"
 #include "platform/imagenes.h"
 #include "support/colecciones_fixtures.h"
-#include "support/qt_printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,5 @@
 // The program-wide look: Fusion with the affirmative dialog button first, our font, Spanish standard buttons.
 #include "platform/widgets/estilo.h"
-#include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,5 @@
 // The controls keep the event rules the windows rely on where they differ from Qt's.
 #include "platform/widgets/diseno.h"
-#include "support/qt_printers.h"
 #include "ventana_prueba.h"
 
 #include <QAccessible>

@@ -4,7 +4,6 @@
 #include "platform/widgets/dialogos.h"
 #include "platform/widgets/ventana.h"
 #include "support/dialogos_guion.h"
-#include "support/qt_printers.h"
 #include "support/ventanas_entorno.h"
 
 #include <QAbstractItemView>

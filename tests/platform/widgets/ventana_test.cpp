@@ -2,7 +2,6 @@
 // handlers that outlive their window's controls, shutdown.
 #include "platform/reloj.h"
 #include "platform/widgets/espera.h"
-#include "support/qt_printers.h"
 #include "ventana_prueba.h"
 
 #include <QApplication>

@@ -4,12 +4,12 @@
 // controls find the controls of those names.
 #include "simulator/window/simulador_fixture.h"
 #include "support/disposicion.h"
+#include "support/enumeradores.h"
 
 #include <QGroupBox>
 #include <map>
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -216,32 +216,6 @@ TEST_F(DisenoSimulador, CadaTituloQueEscribeElJuegoCabeEnSuControl) {
 
 namespace {
 
-// The name of enumerator V as the compiler spells it ("B_dch"), or "" when V is a value no enumerator names: the
-// enumerators of the engine's lists are read from the lists themselves, so that a name added there is checked
-// here without being typed again.
-template <auto V>
-constexpr std::string_view nombreEnumerador() {
-    std::string_view f = __PRETTY_FUNCTION__;  // "... [with auto V = simulador::Boton::B_dch; ...]"
-    f = f.substr(f.find("V = ") + 4);
-    f = f.substr(0, f.find_first_of(";]"));
-    if (f.starts_with('(')) return {};  // "(simulador::Boton)15"
-    return f.substr(f.rfind(':') + 1);
-}
-
-// The enumerators of E from 0 up, each with its name, up to the first value that names none.
-template <class E, size_t... I>
-std::vector<std::pair<E, QString>> enumeradores(std::index_sequence<I...>) {
-    const std::string_view nombres[] = {nombreEnumerador<static_cast<E>(I)>()...};
-    std::vector<std::pair<E, QString>> r;
-    for (size_t i = 0; i < sizeof...(I) && !nombres[i].empty(); ++i)
-        r.emplace_back(static_cast<E>(i), QString::fromLatin1(nombres[i].data(), qsizetype(nombres[i].size())));
-    return r;
-}
-template <class E>
-std::vector<std::pair<E, QString>> enumeradores() {
-    return enumeradores<E>(std::make_index_sequence<64>());
-}
-
 template <class T>
 std::vector<QWidget*> widgetsDe(const plataforma::Control<T>& c) {
     return {c.get()};
@@ -292,7 +266,7 @@ TEST_F(DisenoSimulador, CadaNombreDaLosControlesQueLlevanEseNombre) {
             const std::vector<QWidget*> hallados = k.controles(nombre);
             ASSERT_FALSE(hallados.empty()) << "finds no control";
             const auto it = porNombre.find(texto);
-            ASSERT_NE(it, porNombre.end()) << "no control of the window bears this name";
+            ASSERT_TRUE(it != porNombre.end()) << "no control of the window bears this name";
             EXPECT_EQ(hallados, it->second);
             for (QWidget* w : hallados) {
                 EXPECT_TRUE(vistos.insert(w).second) << "a control that another name of the list finds too";
@@ -300,9 +274,9 @@ TEST_F(DisenoSimulador, CadaNombreDaLosControlesQueLlevanEseNombre) {
             }
         }
     };
-    const auto botones = enumeradores<B>();
-    const auto etiquetas = enumeradores<E>();
-    auto apoyo = enumeradores<ap::Control_apoyo>();
+    const auto botones = prueba::enumeradores<B>();
+    const auto etiquetas = prueba::enumeradores<E>();
+    auto apoyo = prueba::enumeradores<ap::Control_apoyo>();
     // The names are read as the compiler spells them, and to the end of each list: the support screens' last
     // enumerator counts the others, and is no control.
     ASSERT_FALSE(botones.empty());
