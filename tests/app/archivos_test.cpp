@@ -309,10 +309,17 @@ TEST_F(ArchivosDelDiseño, UnSelloQueNoEsUnaImagenDejaElSelloComoEstaba) {
 // ---- checklist pictures of the collection windows --------------------------------------------------------------
 
 TEST_F(ArchivosDelDiseño, LaImagenDeUnaColeccionSeGuardaEnteraConElNombrePropuesto) {
+    // The two checklists, of one size, marked apart: a black square in a different corner of each.
+    Lienzo& listaCuños = Ventanas::F_Coleccion().Picture1->lienzo();
+    Lienzo& listaCromos = Ventanas::F_Cromos().Picture1->lienzo();
+    ASSERT_EQ(listaCuños.Image().size(), listaCromos.Image().size());
+    listaCuños.BoxF(3, 3, 40, 40, RGB(0, 0, 0));
+    listaCromos.BoxF(listaCromos.ancho() - 41, listaCromos.alto() - 41, listaCromos.ancho() - 4, listaCromos.alto() - 4,
+                     RGB(0, 0, 0));
     for (const auto& [tipo, n] : {std::pair{TipoColeccion::Cuños, 1}, std::pair{TipoColeccion::Cromos, 2}}) {
-        Lienzo& lista = tipo == TipoColeccion::Cuños ? Ventanas::F_Coleccion().Picture1->lienzo()
-                                                     : Ventanas::F_Cromos().Picture1->lienzo();
-        lista.BoxF(3, 3, 20, 20, RGB(0, 0, 0));
+        SCOPED_TRACE(tipo == TipoColeccion::Cuños ? "die stamps" : "trading cards");
+        const Lienzo& lista = tipo == TipoColeccion::Cuños ? listaCuños : listaCromos;
+        const Lienzo& otra = tipo == TipoColeccion::Cuños ? listaCromos : listaCuños;
         Ventanas::F_vista_P().fijarTitulo(QStringLiteral("Manda la imagen y dile los que tienes"));
         prueba::GuionDialogos guion;
         const QString nombre = QStringLiteral("mis cuños %1").arg(n);
@@ -323,8 +330,13 @@ TEST_F(ArchivosDelDiseño, LaImagenDeUnaColeccionSeGuardaEnteraConElNombrePropue
         ASSERT_EQ(guion.peticiones().size(), 1u);
         EXPECT_EQ(guion.peticiones()[0].nombreArchivo, nombre);
         EXPECT_EQ(guion.peticiones()[0].titulo, QStringLiteral("GUARDAR IMAGEN"));
+        ASSERT_TRUE(QFile::exists(ruta(nombre + QStringLiteral(".jpg")))) << "the picture was not written";
         const QImage jpg = leerImagen(ruta(nombre + QStringLiteral(".jpg")));
         EXPECT_EQ(jpg.size(), QSize(lista.ancho(), lista.alto())) << n;
+        // The pixels are the chosen window's checklist, not the other one's.
+        const prueba::Desempate d = prueba::desempatar(jpg, lista.Image(), otra.Image());
+        EXPECT_GT(d.distintos, 2000) << d;
+        EXPECT_GE(d.masCercaDeA, d.distintos * 99 / 100) << d;
         EXPECT_EQ(v.titulo, QStringLiteral("Manda la imagen y dile los que tienes"));
         EXPECT_EQ(v.imagen, jpg);
     }

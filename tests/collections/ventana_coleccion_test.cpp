@@ -1,15 +1,19 @@
 // The collection windows driven as a user drives them: loading collection files, typing item codes, clicking
-// items, the right-button games, the earn-codes button, hiding and closing.
+// items, the right-button games, the earn-codes button, the checklist picture saved for friends, hiding and closing.
 #include "app/f_vista_p.h"
 #include "collections/entrega_codigo.h"
 #include "games/parejas/f_parejas.h"
 #include "games/puzzle/f_puzzle.h"
 #include "logic/collections/vista_poseidos.h"
+#include "platform/imagenes.h"
 #include "simulator/engine/motor.h"
 #include "simulator/window/f_k5193.h"
+#include "support/utiles_prueba.h"
 #include "ventana_coleccion_fixture.h"
 
 #include <QApplication>
+#include <QFile>
+#include <string>
 
 using namespace plataforma;
 using colecciones::TipoColeccion;
@@ -579,6 +583,44 @@ TEST_F(VentanaDeColeccion, GuardaImagenPoneElTituloDeLaVistaPrevia) {
     EXPECT_EQ(Ventanas::F_vista_P().titulo(), QStringLiteral("Manda la imagen y dile los que tienes"));
     ASSERT_EQ(guion.peticiones().size(), 1u);
     EXPECT_EQ(guion.peticiones()[0].titulo, QStringLiteral("GUARDAR IMAGEN"));
+}
+
+TEST_F(VentanaDeColeccion, GuardaImagenGuardaLaListaDeSuPropiaVentana) {
+    // Both kinds loaded, their checklists crossed apart: the die stamps own items 1 to 8, the cards 9 to 16.
+    fixtures::Coleccion primeros, ultimos;
+    for (int n = 1; n <= 16; ++n) {
+        primeros.marcas[static_cast<size_t>(n)] = n <= 8 ? 254 : 255;
+        ultimos.marcas[static_cast<size_t>(n)] = n > 8 ? 254 : 255;
+    }
+    cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw"), primeros));
+    cargar(Cromos, escribirCromos(QStringLiteral("Verano.ppw"), true, ultimos));
+    struct Caso {
+        TipoColeccion tipo;
+        const char* nombre;  // the collection's, proposed for the picture
+        const char* boton;
+    };
+    for (const Caso& c : {Caso{Cuños, "Primavera", "die stamps"}, Caso{Cromos, "Verano", "trading cards"}}) {
+        SCOPED_TRACE(std::string("GUARDA IMAGEN of the ") + c.boton);
+        VentanaColeccion& v = ventana(c.tipo);
+        VentanaColeccion& otra = ventana(c.tipo == Cuños ? Cromos : Cuños);
+        v.mostrar();
+        const QString archivo = ruta(QString::fromUtf8(c.nombre) + QStringLiteral(".jpg"));
+        prueba::GuionDialogos guion;
+        guion.guardar(archivo);
+        prueba::alAbrirseModal([](QWidget*) { Ventanas::F_vista_P().ventanaQt()->close(); });  // the preview
+        v.Command1->pulsar();
+        guion.comprobarTerminado();
+
+        ASSERT_EQ(guion.peticiones().size(), 1u);
+        EXPECT_EQ(guion.peticiones()[0].nombreArchivo, QString::fromUtf8(c.nombre)) << "the collection's name";
+        ASSERT_TRUE(QFile::exists(archivo)) << "no picture was written";
+        const QImage jpg = leerImagen(archivo);
+        const prueba::Desempate d =
+            prueba::desempatar(jpg, v.Picture1->lienzo().Image(), otra.Picture1->lienzo().Image());
+        ASSERT_FALSE(d.tamañoDistinto) << d;
+        EXPECT_GT(d.distintos, 200) << d;
+        EXPECT_GE(d.masCercaDeA, d.distintos * 9 / 10) << "the picture is this window's checklist; " << d;
+    }
 }
 
 // ---- Design

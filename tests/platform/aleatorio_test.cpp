@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using plataforma::Generador;
 
 TEST(Generador, LasSacadasDesdeElEstadoInicialDanLosValoresDeControl) {
@@ -24,9 +26,40 @@ TEST(Generador, ReiniciarConMenosUno) {
 }
 
 TEST(Generador, CeroRepiteElUltimoValorSinAvanzar) {
+    struct Caso {
+        const char* nombre;
+        std::function<float(Generador&)> antes;  // returns the last value it drew
+        float ultimo;                            // what Rnd(0) gives after `antes`
+    };
+    const Caso casos[] = {
+        // Nothing drawn yet: no last value (0), and the sequence still starts at its first check value.
+        {"before any draw", [](Generador&) { return 0.0f; }, 0.0f},
+        {"after the first draw", [](Generador& g) { return g.Rnd(); }, 0.7055475f},
+        {"after three draws",
+         [](Generador& g) {
+             g.Rnd();
+             g.Rnd();
+             return g.Rnd();
+         },
+         0.5795186f},
+        {"after a restart", [](Generador& g) { return g.Rnd(-1.0f); }, 0.2240070f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Generador g, referencia;
+        const float sacado = c.antes(g);
+        c.antes(referencia);
+        EXPECT_NEAR(sacado, c.ultimo, 5e-8);
+        EXPECT_EQ(g.Rnd(0.0f), sacado);
+        EXPECT_EQ(g.Rnd(0.0f), sacado);
+        EXPECT_EQ(g.estado(), referencia.estado()) << "Rnd(0) does not advance";
+        // The draws go on where they were, by either form of a draw.
+        EXPECT_EQ(g.Rnd(), referencia.Rnd());
+        EXPECT_EQ(g.Rnd(1.0f), referencia.Rnd());
+    }
+    // After the first draw, the next two are the second and third check values.
     Generador g;
     const float a = g.Rnd();
-    EXPECT_EQ(g.Rnd(0.0f), a);
     EXPECT_EQ(g.Rnd(0.0f), a);
     EXPECT_NEAR(g.Rnd(), 0.5334240f, 5e-8);
     EXPECT_NEAR(g.Rnd(1.0f), 0.5795186f, 5e-8);

@@ -1,14 +1,19 @@
 #pragma once
-// Small helpers shared by the tests that check failures and "nothing changed on disk".
+// Small helpers shared by the tests that check failures, "nothing changed on disk" and which picture a lossy file
+// holds.
 #include "platform/error.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QString>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <ostream>
 
 namespace prueba {
 
@@ -34,6 +39,43 @@ inline QMap<QString, QByteArray> fotoCarpeta(const QString& carpeta) {
         m[f.fileName()] = archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray("<ilegible>");
     }
     return m;
+}
+
+// Which of two pictures of one size a lossy copy (a JPEG read back) was made from: at every pixel where `a` and `b`
+// differ by more than the copy's noise, whether the copy is nearer to `a` or to `b` there.
+struct Desempate {
+    int distintos = 0;    // pixels where a and b differ clearly
+    int masCercaDeA = 0;  // of those, where the copy is nearer to a
+    int masCercaDeB = 0;  // of those, where the copy is nearer to b
+    bool tamañoDistinto = false;
+};
+
+inline Desempate desempatar(const QImage& copia, const QImage& a, const QImage& b) {
+    Desempate d;
+    if (copia.size() != a.size() || a.size() != b.size()) {
+        d.tamañoDistinto = true;
+        return d;
+    }
+    // The largest channel difference between two pixels.
+    auto distancia = [](QRgb p, QRgb q) {
+        return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+    };
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y), pc = copia.pixel(x, y);
+            if (distancia(pa, pb) < 64) continue;
+            ++d.distintos;
+            const int da = distancia(pc, pa), db = distancia(pc, pb);
+            if (da < db) ++d.masCercaDeA;
+            if (db < da) ++d.masCercaDeB;
+        }
+    return d;
+}
+
+inline std::ostream& operator<<(std::ostream& os, const Desempate& d) {
+    if (d.tamañoDistinto) return os << "pictures of different sizes";
+    return os << d.distintos << " pixels differ clearly; the copy is nearer to the first at " << d.masCercaDeA
+              << ", to the second at " << d.masCercaDeB;
 }
 
 }  // namespace prueba

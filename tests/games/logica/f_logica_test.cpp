@@ -1,8 +1,11 @@
 #include "games/juegos_fixture.h"
 #include "resources/fichas_parejas.h"
+#include "support/guion_sorteos.h"
 
 #include <QTest>
+#include <array>
 #include <set>
+#include <string>
 
 using namespace plataforma;
 using juegos::colorFicha;
@@ -59,19 +62,44 @@ TEST_F(VentanaLogica, CargarLaVentanaReparteUnJuegoConLasFichasDeSuHoja) {
 }
 
 TEST_F(VentanaLogica, CadaJuegoTomaLaHojaGuardadaDeSuJuegoDeDibujos) {
+    // Each stored sheet in turn, out of order, dealt by NUEVO JUEGO with scripted draws: the sheet, the six
+    // palette tiles (spread over the sheet's rows and columns), then the hidden row.
+    struct Caso {
+        int16_t juego;
+        std::array<int, 6> paleta;
+    };
+    const Caso casos[] = {
+        {2, {0, 8, 16, 24, 32, 40}},
+        {0, {48, 6, 42, 13, 29, 35}},
+        {3, {3, 10, 17, 45, 38, 21}},
+        {1, {44, 1, 20, 33, 12, 27}},
+    };
+    for (int j = 0; j < 4; ++j)
+        for (int k = j + 1; k < 4; ++k)
+            ASSERT_NE(recursos::hoja_parejas(j), recursos::hoja_parejas(k)) << "sheets " << j << " and " << k;
+
     F_Logica& l = Ventanas::F_Logica();
     l.cargar();
     l.mostrar();
-    for (int juego = 0; juego < 4; ++juego) {
-        if (juego > 0) l.Command1->pulsar();
-        const QImage& hoja = recursos::hoja_parejas(l.Juego_dibujos);
-        EXPECT_EQ(l.I_patron->Picture(), hoja) << "game " << juego;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("sheet " + std::to_string(c.juego));
+        {
+            prueba::GuionSorteos guion{prueba::GuionSorteos::Da(c.juego, 4)};
+            for (int t : c.paleta) guion.Sorteos({prueba::GuionSorteos::Da(t, 49)});
+            for (int i = 0; i < 6; ++i) guion.Sorteos({prueba::GuionSorteos::Da(5 - i, 6)});
+            l.Command1->pulsar();
+            EXPECT_TRUE(guion.sorteos.empty()) << "every scripted draw was taken";
+        }
+        ASSERT_EQ(l.Juego_dibujos, c.juego);
+        const QImage& hoja = recursos::hoja_parejas(c.juego);
+        EXPECT_EQ(l.I_patron->Picture(), hoja);
         for (int i = 0; i < 6; ++i) {
-            const int t = l.Paleta[i];
+            const int t = c.paleta[static_cast<size_t>(i)];
+            ASSERT_EQ(l.Paleta[i], t) << "palette box " << i;
             const Lienzo& caja = l.P_selecciona[i]->lienzo();
             for (const QPoint p : {QPoint(0, 0), QPoint(13, 21), QPoint(31, 31)})
                 EXPECT_EQ(caja.Point(p.x(), p.y()), desdeQRgb(hoja.pixel(32 * (t % 7) + p.x(), 32 * (t / 7) + p.y())))
-                    << "game " << juego << ", palette box " << i;
+                    << "palette box " << i << " at " << p.x() << "," << p.y();
         }
     }
 }
@@ -204,7 +232,7 @@ TEST_F(VentanaLogica, ElArranquePreparaUnJuegoOcultoYLosMenusAbrenAmbosJuegos) {
     EXPECT_FALSE(p.esVisible());
     EXPECT_FALSE(l.esVisible());
     EXPECT_FALSE(p.Temporizador->Enabled()) << "no pairs game before an opener starts one";
-    // The logic game is dealt with a sheet of the pairs window.
+    // The logic game is dealt with the stored sheet of its Juego_dibujos, the one the pairs window shows too.
     EXPECT_EQ(l.I_patron->Picture(), p.I_patron[l.Juego_dibujos]->Picture());
     EXPECT_EQ(l.Fila_actual, 0);
     EXPECT_EQ(std::set<int16_t>(l.Paleta, l.Paleta + 6).size(), 6u);
@@ -220,4 +248,37 @@ TEST_F(VentanaLogica, ElArranquePreparaUnJuegoOcultoYLosMenusAbrenAmbosJuegos) {
     EXPECT_TRUE(l.esVisible());
     EXPECT_EQ(l.Fila_actual, 0) << "the menu always starts a new game";
     EXPECT_FALSE(l.Evaluada[0]);
+}
+
+TEST_F(VentanaLogica, UnJuegoDeLogicaNoVuelveACargarLaVentanaDeParejas) {
+    // The sheets are stored pictures of their own: dealing and drawing a logic game needs no pairs window, so one
+    // unloaded stays unloaded while logic games are dealt and played.
+    Form1& f = Ventanas::Form1();
+    f.mostrar();
+    F_parejas& p = Ventanas::F_parejas();
+    F_Logica& l = Ventanas::F_Logica();
+    ASSERT_TRUE(p.estaCargada()) << "the start-up prepares both games";
+    p.descargar();
+    ASSERT_FALSE(p.estaCargada());
+
+    auto juegaConSuHoja = [&](const char* como) {
+        SCOPED_TRACE(como);
+        QCoreApplication::processEvents();  // the palette and the board are painted
+        const QImage& hoja = recursos::hoja_parejas(l.Juego_dibujos);
+        EXPECT_EQ(l.I_patron->Picture(), hoja);
+        for (int i = 0; i < 6; ++i) {
+            const int t = l.Paleta[i];
+            EXPECT_EQ(l.P_selecciona[i]->lienzo().Point(13, 21),
+                      desdeQRgb(hoja.pixel(32 * (t % 7) + 13, 32 * (t / 7) + 21)))
+                << "palette box " << i;
+        }
+        filaFallida(l);  // a row played: drawn from the sheet onto the board
+        EXPECT_EQ(l.Fila_actual, 1);
+        EXPECT_FALSE(p.estaCargada()) << "the pairs window was loaded again";
+    };
+    f.Menu_Foto_Logica->elegir();
+    ASSERT_TRUE(l.esVisible());
+    juegaConSuHoja("from the main window's menu");
+    l.Command1->pulsar();
+    juegaConSuHoja("NUEVO JUEGO");
 }

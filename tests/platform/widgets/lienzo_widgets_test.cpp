@@ -4,9 +4,12 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -224,6 +227,81 @@ TEST(CuadroImagen, UnaVentanaDescargadaEnMouseUpNoRecibeClickNiSeVuelveACargar) 
     EXPECT_FALSE(v.estaCargada());
     EXPECT_EQ(v.cargas, 1);
     EXPECT_EQ(v.clics, 0);
+}
+
+// ---- An error that escapes a mouse handler ends that handler only.
+
+namespace {
+// Every message of the window layer's error report while alive.
+struct InformesDeErrores {
+    QStringList mensajes;
+    InformesDeErrores() {
+        fijarInformeErrores([this](const QString& m) { mensajes << m; });
+    }
+    ~InformesDeErrores() { fijarInformeErrores(nullptr); }
+};
+}  // namespace
+
+TEST(CuadroImagen, UnaExcepcionQueEscapaDeUnManejadorDelRatonSeDetieneAhi) {
+    // Each of the two picture widgets, with each of its handlers throwing in turn: a click, a double click and a
+    // move still give every event, in the usual order, each handler inside the window layer's boundary.
+    struct Manejador {
+        const char* nombre;
+        char letra;  // as written into the order below
+    };
+    const Manejador manejadores[] = {
+        {"MouseDown", 'D'}, {"MouseUp", 'U'}, {"MouseMove", 'M'}, {"Click", 'C'}, {"DblClick", '2'}};
+    for (const char* widget : {"CuadroImagen", "CajaImagen"}) {
+        for (const Manejador& m : manejadores) {
+            SCOPED_TRACE(std::string(widget) + ", " + m.nombre + " throws");
+            std::unique_ptr<SuperficieRaton> caja;
+            if (std::string(widget) == "CuadroImagen") {
+                caja = std::make_unique<CuadroImagen>(40, 40);
+            } else {
+                auto c = std::make_unique<CajaImagen>();
+                QImage img(40, 40, QImage::Format_RGB32);
+                img.fill(Qt::white);
+                c->setPicture(img);
+                caja = std::move(c);
+            }
+            std::string orden;
+            int fueraDelLimite = 0;  // handlers that ran with no handler boundary around them
+            auto ocurre = [&](char letra) {
+                orden += letra;
+                if (manejadoresEnCurso() != 1) ++fueraDelLimite;
+                if (letra == m.letra) throw ErrorPlataforma(53);
+            };
+            caja->MouseDown = [&](int, int, double, double) { ocurre('D'); };
+            caja->MouseUp = [&](int, int, double, double) { ocurre('U'); };
+            caja->MouseMove = [&](int, int, double, double) { ocurre('M'); };
+            caja->Click = [&] { ocurre('C'); };
+            caja->DblClick = [&] { ocurre('2'); };
+            caja->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(caja.get()));
+            InformesDeErrores informes;
+            QTest::mouseMove(caja.get(), QPoint(10, 10));  // so that the press brings no move of its own
+            orden.clear();
+            informes.mensajes.clear();
+            try {
+                QTest::mousePress(caja.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+                QTest::mouseRelease(caja.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+                QTest::mouseDClick(caja.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+                QTest::mouseRelease(caja.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+                QTest::mouseMove(caja.get(), QPoint(30, 20));
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the error left the widget's event: " << e.what();
+            }
+
+            EXPECT_EQ(orden, "DUC2UM");
+            EXPECT_EQ(fueraDelLimite, 0);
+            // One report for each run of the handler that threw, naming the error.
+            const auto veces = std::count(orden.begin(), orden.end(), m.letra);
+            EXPECT_EQ(informes.mensajes.size(), veces) << informes.mensajes.join(u'|').toStdString();
+            for (const QString& mensaje : informes.mensajes)
+                EXPECT_TRUE(mensaje.contains("53")) << mensaje.toStdString();
+            EXPECT_EQ(manejadoresEnCurso(), 0);
+        }
+    }
 }
 
 // ---- Stored pictures drawn by code are made only when first shown or read.

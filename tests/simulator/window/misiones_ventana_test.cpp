@@ -9,6 +9,9 @@
 #include "simulator/displays/mapa_tactico.h"
 
 #include <QTest>
+#include <array>
+#include <ostream>
+#include <string>
 
 using namespace plataforma;
 using prueba::GuionDialogos;
@@ -359,10 +362,27 @@ TEST_F(MisionSimulador, CadaCartaNecesitaSuPropioInstrumento) {
 
 // ---- The award into a loaded collection -----------------------------------------------------------------------------
 
-class PremioSimulador : public VentanaDeColeccion {
+// Each kind of collection the earn-codes buttons open the simulator for, as the program-wide record keeps it.
+struct CasoPremio {
+    colecciones::TipoColeccion tipo;
+    uint8_t tipoCodigos;
+    const char* nombre;
+};
+
+void PrintTo(const CasoPremio& c, std::ostream* os) { *os << c.nombre << " (Tipo_codigos " << +c.tipoCodigos << ")"; }
+
+class PremioSimulador : public VentanaDeColeccion, public ::testing::WithParamInterface<CasoPremio> {
 protected:
     static bool poseidoEnArchivo(const QString& archivo, Tipo t, int n) {
         return colecciones::leerColeccion(archivo, t).poseidos[static_cast<size_t>(n)];
+    }
+    static Tipo otro(Tipo t) { return t == Cuños ? Cromos : Cuños; }
+    // A collection file of the kind with these marks, loaded into its window.
+    QString cargarColeccion(Tipo t, const fixtures::Coleccion& c) {
+        const QString archivo = t == Cuños ? escribirCuños(QStringLiteral("Invierno.cpw"), c)
+                                           : escribirCromos(QStringLiteral("Invierno.ppw"), true, c);
+        cargar(t, archivo);
+        return archivo;
     }
     // The simulator opened by the collection's earn-codes button, its first tick an 8-ship game.
     static F_K5193& abrir_para_codigos(uint8_t tipo) {
@@ -381,17 +401,24 @@ protected:
     }
 };
 
-TEST_F(PremioSimulador, UnaColeccionDeCuñosSinElCuatroNiElNueveLosRecibeEnMemoriaVistaYArchivo) {
+TEST_P(PremioSimulador, UnaColeccionSinElCuatroNiElNueveLosRecibeEnMemoriaVistaYArchivoYLaOtraNada) {
+    const CasoPremio caso = GetParam();
+    // Both kinds loaded, both lacking items 4 and 9: a code typed into the wrong window would be taken there.
     fixtures::Coleccion c;
     for (int n = 1; n <= 16; ++n) c.marcas[static_cast<size_t>(n)] = (n == 4 || n == 9) ? 255 : 254;
-    const QString archivo = escribirCuños(QStringLiteral("Invierno.cpw"), c);
-    cargar(Cuños, archivo);
-    F_Coleccion& v = Ventanas::F_Coleccion();
-    v.mostrar();
-    v.C_regreso->pulsar();  // hidden by REGRESAR: the award shows it first
-    ASSERT_FALSE(Module1().Cuños_poseidos[4]);
+    const QString archivo = cargarColeccion(caso.tipo, c);
+    const QString archivoOtra = cargarColeccion(otro(caso.tipo), c);
+    VentanaColeccion& v = ventana(caso.tipo);
+    VentanaColeccion& otra = ventana(otro(caso.tipo));
+    for (VentanaColeccion* w : {&v, &otra}) {
+        w->mostrar();
+        w->C_regreso->pulsar();  // hidden by REGRESAR: the award shows its own window first
+    }
+    ASSERT_FALSE(v.poseidos()[4]);
+    const std::array<bool, 17> poseidosOtra = otra.poseidos();
+    const QByteArray bytesOtra = fixtures::leer(archivoOtra);
 
-    F_K5193& k = abrir_para_codigos(2);
+    F_K5193& k = abrir_para_codigos(caso.tipoCodigos);
     ASSERT_EQ(k.Estado().Num_enemigos, 8);
     k.Enciende_temporizadores();
     Interno(k).m.Hundidos_partida = 8;
@@ -402,25 +429,32 @@ TEST_F(PremioSimulador, UnaColeccionDeCuñosSinElCuatroNiElNueveLosRecibeEnMemor
 
     EXPECT_GE(g.pitidos(), 1);
     for (int n : {4, 9}) {
-        SCOPED_TRACE(n);
-        EXPECT_TRUE(Module1().Cuños_poseidos[static_cast<size_t>(n)]);
-        EXPECT_TRUE(v.Imagen_cuño_C[n - 1]->toolTip().isEmpty()) << "the checklist shows it owned";
-        EXPECT_TRUE(poseidoEnArchivo(archivo, Cuños, n));
+        SCOPED_TRACE("item " + std::to_string(n));
+        EXPECT_TRUE(v.poseidos()[static_cast<size_t>(n)]);
+        EXPECT_TRUE(v.imagenItem(n - 1)->toolTip().isEmpty()) << "the checklist shows it owned";
+        EXPECT_TRUE(poseidoEnArchivo(archivo, caso.tipo, n));
+        EXPECT_FALSE(otra.imagenItem(n - 1)->toolTip().isEmpty()) << "the other checklist still lacks it";
     }
     EXPECT_TRUE(v.esVisible());
     EXPECT_EQ(cajas(v).size(), 7) << "the third code was typed";
+    // The other kind's window got no code: nothing typed, nothing owned, its file as it was, still hidden.
+    EXPECT_TRUE(cajas(otra).isEmpty()) << cajas(otra).toStdString();
+    EXPECT_EQ(otra.poseidos(), poseidosOtra);
+    EXPECT_TRUE(fixtures::leer(archivoOtra) == bytesOtra) << "the other kind's file was written";
+    EXPECT_FALSE(otra.esVisible());
     EXPECT_FALSE(Module1().Modo_codigos);
     EXPECT_FALSE(k.esVisible());
     EXPECT_FALSE(k.Simulacion->Enabled());
     EXPECT_FALSE(k.Intermitencia->Enabled());
 }
 
-TEST_F(PremioSimulador, ElPremioEnElTicEnQueSeHundeElSubmarinoAcabaEseTic) {
+TEST_P(PremioSimulador, ElPremioEnElTicEnQueSeHundeElSubmarinoAcabaEseTic) {
+    const CasoPremio caso = GetParam();
     fixtures::Coleccion c;
     for (int n = 1; n <= 16; ++n) c.marcas[static_cast<size_t>(n)] = 254;
-    cargar(Cuños, escribirCuños(QStringLiteral("Otoño.cpw"), c));
-    Ventanas::F_Coleccion().mostrar();
-    F_K5193& k = abrir_para_codigos(2);
+    cargarColeccion(caso.tipo, c);
+    ventana(caso.tipo).mostrar();
+    F_K5193& k = abrir_para_codigos(caso.tipoCodigos);
     k.Enciende_temporizadores();
     Interno(k).m.Hundidos_partida = 8;
     Interno(k).m.Num_averias = 8;  // more than 7: the boat would be lost at the end of this tick
@@ -437,3 +471,8 @@ TEST_F(PremioSimulador, ElPremioEnElTicEnQueSeHundeElSubmarinoAcabaEseTic) {
     QTest::qWait(300);
     EXPECT_EQ(g.cajas().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tipos, PremioSimulador,
+                         ::testing::Values(CasoPremio{colecciones::TipoColeccion::Cromos, 1, "TradingCards"},
+                                           CasoPremio{colecciones::TipoColeccion::Cuños, 2, "DieStamps"}),
+                         [](const ::testing::TestParamInfo<CasoPremio>& i) { return std::string(i.param.nombre); });
