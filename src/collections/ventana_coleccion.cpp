@@ -97,8 +97,7 @@ QImage& VentanaColeccion::imagenColeccion() const {
 
 bool VentanaColeccion::horizontales() const { return esCuños() || horizontales_; }
 
-// ---- Design
-// ----------------------------------------------------------------------------------------------------------
+// ---- Design ---------------------------------------------------------------------------------------------------------
 
 void VentanaColeccion::construir() {
     const bool cuños = esCuños();
@@ -283,8 +282,7 @@ void VentanaColeccion::C_carga_Click() {
     }
 }
 
-// ---- The checklist view
-// ----------------------------------------------------------------------------------------------
+// ---- The checklist view ---------------------------------------------------------------------------------------------
 
 void VentanaColeccion::Vista_poseidos() {
     colecciones::EntradaVista e;
@@ -415,8 +413,7 @@ void VentanaColeccion::Imagen_MouseDown(int Index, int Button, int, double, doub
     puzzle.mostrar();
 }
 
-// ---- Earning codes, picture for friends
-// ------------------------------------------------------------------------------
+// ---- Earning codes, picture for friends -----------------------------------------------------------------------------
 
 void VentanaColeccion::C_Codigos_K5193_Click() {
     // Only with a collection loaded: the second item image then holds a picture.

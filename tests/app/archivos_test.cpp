@@ -352,8 +352,7 @@ TEST_F(ArchivosDelDiseño, GuardarUnaColeccionCanceladoOFallidoNoDiceNada) {
     EXPECT_FALSE(Ventanas::F_vista_P().esVisible());
 }
 
-// ---- the fallback name
-// -----------------------------------------------------------------------------------------------
+// ---- the fallback name ----------------------------------------------------------------------------------------------
 
 TEST(NombreBmp, CambiaLaExtensionDelNombreDeArchivo) {
     using archivos_imagen::Ruta_bmp;

@@ -41,8 +41,7 @@ QByteArray colaDescifrada(const QString& ruta) {
 
 }  // namespace
 
-// ---- Loading
-// ---------------------------------------------------------------------------------------------------------
+// ---- Loading --------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, CargarCuñosLeeMarcasCodigosVistaYNombre) {
     fixtures::Coleccion c;
@@ -307,8 +306,7 @@ TEST_F(VentanaDeColeccion, CadaLetraLlevaElFocoALaCajaSiguienteYDeLaSeptimaAVali
     EXPECT_EQ(cajas(v), QStringLiteral("ccccccc"));
 }
 
-// ---- The hand-over
-// ---------------------------------------------------------------------------------------------------
+// ---- The hand-over --------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, LaEntregaEnUnaVentanaOcultaMarcaRedibujaYEscribe) {
     const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
@@ -371,8 +369,7 @@ TEST_F(VentanaDeColeccion, CerrarYAbrirLaVentanaMuestraLaMismaColeccion) {
     EXPECT_FALSE(v.Imagen_cuño_C[1]->Picture().isNull());
 }
 
-// ---- Items
-// -----------------------------------------------------------------------------------------------------------
+// ---- Items ----------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, ClicEnUnCuñoFijaCuño_no_poseidoYMuestraElCodigoDeLosPoseidos) {
     fixtures::Coleccion c;
@@ -467,8 +464,7 @@ TEST_F(VentanaDeColeccion, DobleClicYRegresarOcultanYConservanTodo) {
     EXPECT_FALSE(v.Imagen_cuño_C[0]->Picture().isNull());
 }
 
-// ---- Games
-// -----------------------------------------------------------------------------------------------------------
+// ---- Games ----------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, LaPreguntaDelBotonDerechoFijaElModoDeParejas) {
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw")));
@@ -537,8 +533,7 @@ TEST_F(VentanaDeColeccion, SinColeccionElBotonDerechoSoloFijaElNumero) {
     EXPECT_EQ(Module1().Modo_puzzle, 0);
 }
 
-// ---- Earn codes, picture for friends
-// ----------------------------------------------------------------------------------
+// ---- Earn codes, picture for friends --------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, ElBotonDeCodigosSinColeccionNoHaceNada) {
     F_Coleccion& v = Ventanas::F_Coleccion();
@@ -623,8 +618,7 @@ TEST_F(VentanaDeColeccion, GuardaImagenGuardaLaListaDeSuPropiaVentana) {
     }
 }
 
-// ---- Design
-// ----------------------------------------------------------------------------------------------------------
+// ---- Design ---------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, ControlesEnSuSitioConSusTextos) {
     for (TipoColeccion t : {Cuños, Cromos}) {
@@ -664,8 +658,7 @@ TEST_F(VentanaDeColeccion, ControlesEnSuSitioConSusTextos) {
     }
 }
 
-// ---- Activation
-// ------------------------------------------------------------------------------------------------------
+// ---- Activation -----------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, AlActivarseRedibujaConLaTintaYElFondoNuevos) {
     cargar(Cuños, escribirCuños(QStringLiteral("Primavera.cpw")));

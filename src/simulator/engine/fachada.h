@@ -45,12 +45,12 @@ enum class Etiqueta : uint8_t {
     L_maquinas,     // engines in use (DIESEL / ELECTRIC.)
     Label_burbuja,  // dive planes' state
     E_vsub,         // speed in knots
-    E_cx,
-    E_cy,     // position
-    E_rsub,   // course readout of the compass
-    E_prsub,  // depth readout of the gauge
-    L_torpr,  // bow reserve
-    L_torpo,  // stern reserve
+    E_cx,           // position: x
+    E_cy,           // position: y
+    E_rsub,         // course readout of the compass
+    E_prsub,        // depth readout of the gauge
+    L_torpr,        // bow reserve
+    L_torpo,        // stern reserve
 };
 
 // Buttons of the main panel and of the support area that the engine changes.

@@ -377,8 +377,7 @@ void F_K5193::Pon_H_timon(int v) {
     }
 }
 
-// ---- Window, timers and menus
-// ----------------------------------------------------------------------------------------
+// ---- Window, timers and menus ---------------------------------------------------------------------------------------
 
 void F_K5193::Simulacion_activa(bool a) {
     if (Temporizador* t = Simulacion.siCargada()) t->fijarEnabled(a);
@@ -459,8 +458,7 @@ void F_K5193::Oculta_ventana() {
     if (estaCargada()) ocultar();
 }
 
-// ---- Waits and boxes
-// -------------------------------------------------------------------------------------------------
+// ---- Waits and boxes ------------------------------------------------------------------------------------------------
 
 bool F_K5193::Espera(int ms) { return plataforma::EsperaTicks(ms, this); }
 
@@ -501,8 +499,7 @@ void F_K5193::Hundidos_quitada_ultima() {
     if (ListaSimple* l = List1.siCargada(); l && l->ListCount() > 0) l->RemoveItem(l->ListCount() - 1);
 }
 
-// ---- Torpedo rooms
-// ---------------------------------------------------------------------------------------------------
+// ---- Torpedo rooms --------------------------------------------------------------------------------------------------
 
 namespace st = simulador::sala_torpedos;
 

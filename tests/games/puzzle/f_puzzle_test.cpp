@@ -249,8 +249,7 @@ TEST_F(VentanaPuzzle, EnUnPuzzleDeCromoSeVeLaCopiaYElMarcoAmarillo) {
     EXPECT_FALSE(Module1().Muestra_visible);
 }
 
-// ---- Wins
-// -------------------------------------------------------------------------------------------------------------
+// ---- Wins -----------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaPuzzle, GanarConTreintaYSeisYConSesentaYCuatroPiezas) {
     F_puzzle& p = abrirPropio();
@@ -364,8 +363,7 @@ TEST_F(VentanaPuzzle, UnPuzzleDeCromoGanadoApagaLaCuentaAntesDelPremio) {
     EXPECT_EQ(Module1().Modo_puzzle, 3);
 }
 
-// ---- The deal's yield
-// -------------------------------------------------------------------------------------------------
+// ---- The deal's yield -----------------------------------------------------------------------------------------------
 
 TEST_F(VentanaPuzzle, UnaSueltaEnColaDuranteElRepartoNoTocaElTableroNuevo) {
     F_puzzle& p = abrirPropio();
@@ -437,8 +435,7 @@ TEST_F(VentanaPuzzle, CerrarLaVentanaNoDejaNadaDelTablero) {
     EXPECT_EQ(q.P_entrada->lienzo().ancho(), 1024);
 }
 
-// ---- Menus
-// --------------------------------------------------------------------------------------------------------------
+// ---- Menus ----------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaPuzzle, ComenzarRepartePiezasDeTreintaYSeisYDejaLasMarcas) {
     F_puzzle& p = abrirPropio();
@@ -493,8 +490,7 @@ TEST_F(VentanaPuzzle, UnPuzzleDeCromoSoloMuestraSonidoYComenzar) {
     EXPECT_FALSE(p.Timer1->Enabled());
 }
 
-// ---- Own picture through the dialog
-// ------------------------------------------------------------------------------------
+// ---- Own picture through the dialog ---------------------------------------------------------------------------------
 
 TEST_F(VentanaPuzzle, CargarUnJpegPropioCambiaLaFotoYElModo) {
     F_puzzle& p = abrirPropio();
@@ -557,8 +553,7 @@ TEST_F(VentanaPuzzle, UnArchivoIlegibleAvisaYConservaLaFoto) {
     EXPECT_EQ(p.tablero.Tablero, tablero);
 }
 
-// ---- Countdown
-// ------------------------------------------------------------------------------------------------------------
+// ---- Countdown ------------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaPuzzle, CuentaAtrasDeDiezMinutos) {
     F_puzzle& p = abrirCromo(2, true);
@@ -628,8 +623,7 @@ TEST_F(VentanaPuzzle, UnPuzzleDeCromoAgotadoVuelveDesdeElMenuPrincipalConLaCuent
     EXPECT_EQ(p.P_entrada->lienzo().ancho(), 1024);
 }
 
-// ---- Sample window
-// --------------------------------------------------------------------------------------------------------
+// ---- Sample window --------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaPuzzle, ElBotonDerechoMuestraYOcultaLaMuestra) {
     F_puzzle& p = abrirPropio();

@@ -95,8 +95,7 @@ TEST_F(SimuladorCierre, VeinteCierresYAperturasDejanLasMismasCosas) {
     EXPECT_EQ(cuenta(), antes);
 }
 
-// ---- Closing during an attack on the boat
-// ----------------------------------------------------------------------------
+// ---- Closing during an attack on the boat ---------------------------------------------------------------------------
 
 TEST_F(SimuladorCierre, CerrarDuranteCadaParteDeUnAtaqueLoAcabaSinMasYReabreLimpio) {
     // Where the attack is, told from what the player sees at a moment of its waits.
@@ -154,8 +153,7 @@ TEST_F(SimuladorCierre, CerrarDuranteCadaParteDeUnAtaqueLoAcabaSinMasYReabreLimp
     }
 }
 
-// ---- Reopening while a step waits
-// ------------------------------------------------------------------------------------
+// ---- Reopening while a step waits -----------------------------------------------------------------------------------
 
 TEST_F(SimuladorCierre, ReabrirDesdeElMenuMientrasUnPasoEsperaEmpiezaUnJuegoNuevo) {
     Form1& f = Ventanas::Form1();
