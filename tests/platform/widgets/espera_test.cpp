@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 using namespace plataforma;
 using prueba::VentanaPrueba;
@@ -114,6 +115,31 @@ TEST(RelojDePrueba, LasEsperasAvanzanElRelojYLasCitasSeCumplen) {
     EXPECT_EQ(reloj.ticks(), 50);
     EXPECT_FALSE(EsperaTicks(1000, &v));
     EXPECT_EQ(reloj.ticks(), 100);
+}
+
+// A clock made inside a fixture that has one (or inside another test clock) leaves that one in place, with its
+// wait step, when it ends: the fixture's end and any wait after it run on the fixture's clock.
+TEST_F(Espera, UnRelojDePruebaDevuelveAlAcabarElRelojYElPasoQueEncontro) {
+    static_assert(
+        !std::is_copy_constructible_v<prueba::RelojDePrueba> && !std::is_copy_assignable_v<prueba::RelojDePrueba>,
+        "a copy would put the clock back a second time, under a clock made after it");
+    fijarPasoEspera([&] { reloj->avanzar(7); });
+    {
+        prueba::RelojDePrueba fuera(10);
+        {
+            prueba::RelojDePrueba dentro(25);
+            EXPECT_EQ(&plataforma::reloj(), &dentro.reloj());
+            EXPECT_TRUE(EsperaTicks(50));
+            EXPECT_EQ(dentro.ticks(), 50);
+        }
+        EXPECT_EQ(&plataforma::reloj(), &fuera.reloj()) << "the outer test clock is back";
+        EXPECT_TRUE(EsperaTicks(30));
+        EXPECT_EQ(fuera.ticks(), 30) << "and its step of 10 ms";
+        EXPECT_EQ(reloj->ticks(), 0);
+    }
+    EXPECT_EQ(&plataforma::reloj(), reloj.get()) << "the fixture's clock is back";
+    EXPECT_TRUE(EsperaTicks(20));
+    EXPECT_EQ(reloj->ticks(), 21) << "and its step of 7 ms";
 }
 
 }  // namespace
