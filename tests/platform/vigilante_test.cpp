@@ -139,11 +139,11 @@ TEST(Vigilante, UnaPruebaColgadaNoDejaNingunProgramaQueEmpezoNiSeDetieneAnteElCe
                                << errores.toStdString();
     const char* que[] = {"the shell the test started", "the program that shell started",
                          "the program whose shell had ended"};
+    // Killed, a process may take a moment to go.
+    QElapsedTimer t;
+    t.start();
     for (size_t i = 0; i < pids.size(); ++i) {
-        // Killed, it may take a moment to go.
-        QElapsedTimer t;
-        t.start();
-        while (vivo(pids[i]) && t.elapsed() < 5000) QThread::msleep(10);
+        while (vivo(pids[i]) && t.elapsed() < 3000) QThread::msleep(10);
         EXPECT_FALSE(vivo(pids[i])) << que[i] << " (process " << pids[i] << ") still runs";
     }
 }
