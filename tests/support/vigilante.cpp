@@ -18,8 +18,8 @@ namespace {
 
 Vigilante* activo = nullptr;
 
-// Everything the watch does once a test has hung runs beside a thread stopped at an unknown point, maybe inside a
-// print holding the lock of a standard stream: it writes with plain system calls and reads /proc the same way,
+// Everything the watch does once a test has hung runs beside the test's thread, stuck at an unknown point, maybe
+// inside a print holding the lock of a standard stream: it writes with plain system calls and reads /proc the same way,
 // taking no lock of the standard streams.
 void escribir(std::string_view texto) {
     for (size_t hecho = 0; hecho < texto.size();) {
