@@ -30,4 +30,6 @@ Reloj& reloj() { return *relojActual(); }
 
 void fijarReloj(std::shared_ptr<Reloj> r) { relojActual() = r ? std::move(r) : std::make_shared<Reloj>(); }
 
+std::shared_ptr<Reloj> relojInstalado() { return relojActual(); }
+
 }  // namespace plataforma

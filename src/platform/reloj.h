@@ -37,6 +37,8 @@ public:
 Reloj& reloj();
 // Installs another clock (tests); nullptr puts the system clock back.
 void fijarReloj(std::shared_ptr<Reloj> r);
+// The clock installed now (the system clock when no other is): what a test that installs its own puts back.
+std::shared_ptr<Reloj> relojInstalado();
 
 // Whichever clock is installed at each call: for an object made before the tests install their own.
 class RelojActual : public Reloj {

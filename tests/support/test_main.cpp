@@ -3,9 +3,13 @@
 #include "support/vigilante.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // A limit the watch cannot read ends the program, named, before any test runs.
+    const auto limite = prueba::limiteDelEntorno();
+    if (!limite) return EXIT_FAILURE;
     // Test discovery runs this program at build time without a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
@@ -13,6 +17,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("tarvelin-tests"));
     plataforma::prepararAplicacion(app);
-    prueba::Vigilante vigilante;
+    prueba::Vigilante vigilante(*limite);
     return RUN_ALL_TESTS();
 }

@@ -26,7 +26,10 @@ ErroresDeManejadorFallan::ErroresDeManejadorFallan() {
 
 ErroresDeManejadorFallan::~ErroresDeManejadorFallan() { plataforma::fijarInformeErrores(nullptr); }
 
-RelojDePrueba::RelojDePrueba(int64_t pasoMs) : reloj_(std::make_shared<plataforma::RelojManual>()) {
+RelojDePrueba::RelojDePrueba(int64_t pasoMs)
+    : relojAnterior_(plataforma::relojInstalado()),
+      pasoAnterior_(plataforma::pasoEspera()),
+      reloj_(std::make_shared<plataforma::RelojManual>()) {
     plataforma::fijarReloj(reloj_);
     plataforma::fijarPasoEspera([this, pasoMs] {
         reloj_->avanzar(pasoMs);
@@ -39,8 +42,8 @@ RelojDePrueba::RelojDePrueba(int64_t pasoMs) : reloj_(std::make_shared<plataform
 }
 
 RelojDePrueba::~RelojDePrueba() {
-    plataforma::fijarPasoEspera(nullptr);
-    plataforma::fijarReloj(nullptr);
+    plataforma::fijarPasoEspera(std::move(pasoAnterior_));
+    plataforma::fijarReloj(std::move(relojAnterior_));
 }
 
 void RelojDePrueba::alLlegarA(int64_t ticks, std::function<void()> f) { pendientes_.emplace(ticks, std::move(f)); }

@@ -28,11 +28,15 @@ public:
 };
 
 // While alive, the program's clock is a RelojManual, and every turn of a busy wait moves it on by `pasoMs`,
-// so waits take no real time.
+// so waits take no real time. Its end puts back the clock and the wait step it found, so one made inside a
+// fixture that has a clock of its own leaves the fixture's in place; they end in the reverse order of their making.
+// One object owns the installation: a copy would end it twice, so there is none.
 class RelojDePrueba {
 public:
     explicit RelojDePrueba(int64_t pasoMs = 10);
     ~RelojDePrueba();
+    RelojDePrueba(const RelojDePrueba&) = delete;
+    RelojDePrueba& operator=(const RelojDePrueba&) = delete;
     plataforma::RelojManual& reloj() { return *reloj_; }
     int64_t ticks() const { return reloj_->ticks(); }
     void avanzar(int64_t ms) { reloj_->avanzar(ms); }
@@ -40,6 +44,8 @@ public:
     void alLlegarA(int64_t ticks, std::function<void()> f);
 
 private:
+    std::shared_ptr<plataforma::Reloj> relojAnterior_;
+    std::function<void()> pasoAnterior_;
     std::shared_ptr<plataforma::RelojManual> reloj_;
     std::multimap<int64_t, std::function<void()>> pendientes_;
 };

@@ -19,6 +19,8 @@ std::function<void()>& paso() {
 
 void fijarPasoEspera(std::function<void()> p) { paso() = std::move(p); }
 
+std::function<void()> pasoEspera() { return paso(); }
+
 bool EsperaTicks(int64_t ms, Ventana* dueña) {
     const int64_t inicio = reloj().ticks();
     const uint64_t carga = dueña ? dueña->cargaActual() : 0;

@@ -15,5 +15,7 @@ bool EsperaTicks(int64_t ms, Ventana* dueña = nullptr);
 // Tests with a manual clock: called at each turn of every wait (after events were served), to move the clock
 // on; no real time is slept while one is installed. nullptr removes it.
 void fijarPasoEspera(std::function<void()> paso);
+// The step installed now (empty when none is): what a test that installs its own puts back.
+std::function<void()> pasoEspera();
 
 }  // namespace plataforma

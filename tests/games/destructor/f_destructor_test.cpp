@@ -24,18 +24,9 @@ namespace {
 const QString Pregunta = QStringLiteral("INTRODUCE EL CODIGO DE LA MISION");
 const QString TituloDatos = QStringLiteral("INTRODUCIR DATOS DE LA MISION");
 
+// The clock is the fixture's own (`reloj`): every turn of a wait moves it on 10 ms.
 class VentanaDestructor : public Programa {
 protected:
-    void SetUp() override {
-        Programa::SetUp();
-        tiempo = std::make_unique<prueba::RelojDePrueba>(10);
-    }
-    void TearDown() override {
-        generador().fijarFuentePrueba({});
-        tiempo.reset();
-        Programa::TearDown();
-    }
-
     // The main window's "Yo Almirante".
     F_Destructor& abrirDesdeMenu() {
         Form1& f = arrancar();
@@ -48,8 +39,6 @@ protected:
     }
     static void clicMar(F_Destructor& d, QPoint p) { QTest::mouseClick(d.P_mar.get(), Qt::LeftButton, {}, p); }
     static bool visible(QWidget* w) { return w->isVisibleTo(w->window()); }
-
-    std::unique_ptr<prueba::RelojDePrueba> tiempo;
 };
 
 }  // namespace
@@ -109,13 +98,13 @@ TEST_F(VentanaDestructor, MoverLanzarYAcertarComoUnUsuario) {
     QString durante_mensaje;
     bool mandos_ocultos = false;
     uint64_t generacion = d.Juego.Generacion();
-    const int64_t t0 = tiempo->ticks();
-    tiempo->alLlegarA(t0 + 300, [&] {
+    const int64_t t0 = reloj->ticks();
+    reloj->alLlegarA(t0 + 300, [&] {
         EXPECT_FALSE(visible(d.C_olvida)) << "hidden during the splash";
         EXPECT_EQ(d.Lienzo_mar().Point(centroCasilla(d, 14, 13).x(), centroCasilla(d, 14, 13).y()), RGB(0, 255, 255));
         d.Menu_iniciar->elegir();  // refused while the game waits
     });
-    tiempo->alLlegarA(t0 + 2500, [&] {
+    reloj->alLlegarA(t0 + 2500, [&] {
         durante_mensaje = d.L_informa->Caption();
         mandos_ocultos = !visible(d.C_Turno) && !visible(d.Frame_mueve);
         d.C_Turno->click();  // hidden, and refused anyway
@@ -159,7 +148,7 @@ TEST_F(VentanaDestructor, PerderElUltimoDestructorEmpiezaOtroJuego) {
                  [] { generador().fijarFuentePrueba({}); });
     generador().fijarFuentePrueba([] { return 0.0f; });  // it fires, along line 1 (up)
     QString anuncio;
-    tiempo->alLlegarA(tiempo->ticks() + 1000, [&] { anuncio = d.L_informa->Caption(); });
+    reloj->alLlegarA(reloj->ticks() + 1000, [&] { anuncio = d.L_informa->Caption(); });
     d.C_Turno->click();
     EXPECT_EQ(anuncio, QStringLiteral("COMIENZA OTRO JUEGO"));
     EXPECT_EQ(d.L_turnos->Caption(), QStringLiteral("1"));
@@ -204,7 +193,7 @@ TEST_F(VentanaDestructor, MisionRecibidaGanadaVaAlMatasellos) {
     Module1().activarMision(EstadoDiseño::Mision::Destructor);
     const QString codigo = mision::Escribe_codigo(QStringLiteral("ALMIRANTE"), 3, 4, 7, mision::Juego::Destructor);
     // The mission's game starts twenty minutes after the window's first one: the time played counts from it.
-    tiempo->avanzar(20 * 60 * 1000);
+    reloj->avanzar(20 * 60 * 1000);
     {
         GuionDialogos guion;
         guion.inputBox(Pregunta, TituloDatos, QString(), codigo.toLower());
@@ -228,13 +217,13 @@ TEST_F(VentanaDestructor, MisionRecibidaGanadaVaAlMatasellos) {
     const QDate fecha = d.Juego.Fecha_inicio;
     // Three hours, four minutes and five seconds played, the splash and the last announcement (3.8 s) included,
     // while the clocks went back an hour: the time played is not the difference of the two times of day.
-    tiempo->avanzar((3 * 3600 + 4 * 60 + 5) * 1000 - 3800);
-    tiempo->reloj().hora_ = d.Juego.Hora_inicio.addSecs(2 * 3600 + 4 * 60 + 5);
+    reloj->avanzar((3 * 3600 + 4 * 60 + 5) * 1000 - 3800);
+    reloj->reloj().hora_ = d.Juego.Hora_inicio.addSecs(2 * 3600 + 4 * 60 + 5);
     GuionDialogos guion;
     guion.msgBox(QStringLiteral("ENHORABUENA, GANASTE EL JUEGO"), vbOKOnly, QStringLiteral("GANASTE"));
     generador().fijarFuentePrueba([] { return (16 + 0.5f) / 30; });  // tile 17
     QString anuncio;
-    tiempo->alLlegarA(tiempo->ticks() + 2500, [&] { anuncio = d.L_informa->Caption(); });
+    reloj->alLlegarA(reloj->ticks() + 2500, [&] { anuncio = d.L_informa->Caption(); });
     d.C_Disparo->click();
     clicMar(d, centroCasilla(d, 13, 12));
     generador().fijarFuentePrueba({});
@@ -306,10 +295,10 @@ TEST_F(VentanaDestructor, CerrarDuranteUnMensajeDetieneLaAccion) {
     ponerDestructor(d.Juego, 2, 20, 20);
     ponerSubmarino(d.Juego, 1, 13, 12);
     ponerSubmarino(d.Juego, 2, 25, 25);
-    tiempo->alLlegarA(tiempo->ticks() + 500, [&] { d.ventanaQt()->close(); });
-    const int64_t antes = tiempo->ticks();
+    reloj->alLlegarA(reloj->ticks() + 500, [&] { d.ventanaQt()->close(); });
+    const int64_t antes = reloj->ticks();
     d.C_Dere->click();
-    EXPECT_LT(tiempo->ticks() - antes, 1000) << "the wait ended at the close";
+    EXPECT_LT(reloj->ticks() - antes, 1000) << "the wait ended at the close";
     EXPECT_FALSE(d.estaCargada());
     int codigos = 0;
     for (const auto& columna : d.Juego.Mapa_mar)
@@ -332,7 +321,7 @@ TEST_F(VentanaDestructor, LaLineaDeMensajesRepiteElRegistro) {
     }
     QString vista;
     bool ocultos = false;
-    tiempo->alLlegarA(tiempo->ticks() + 1000, [&] {
+    reloj->alLlegarA(reloj->ticks() + 1000, [&] {
         vista = d.L_informa->Caption();
         ocultos = !visible(d.C_Turno) && !visible(d.Frame_mueve);
     });
@@ -341,7 +330,7 @@ TEST_F(VentanaDestructor, LaLineaDeMensajesRepiteElRegistro) {
     EXPECT_TRUE(ocultos);
     EXPECT_EQ(d.L_informa->Caption(), QString());
     EXPECT_TRUE(visible(d.C_Turno));
-    tiempo->alLlegarA(tiempo->ticks() + 1000, [&] { vista = d.L_informa->Caption(); });
+    reloj->alLlegarA(reloj->ticks() + 1000, [&] { vista = d.L_informa->Caption(); });
     QTest::mousePress(d.L_informa.get(), Qt::RightButton);
     EXPECT_EQ(vista, QStringLiteral("TERCERO"));
     // In throw mode the controls stay hidden after a replay.
@@ -357,9 +346,9 @@ TEST_F(VentanaDestructor, UnaRepeticionDentroDeUnMensajeNoMuestraLosMandos) {
     d.Juego.Mensaje_actual = QStringLiteral("ANTERIOR");
     d.Juego.Imprime_mensaje();
     bool ocultos_tras_repetir = false;
-    const int64_t t0 = tiempo->ticks();
+    const int64_t t0 = reloj->ticks();
     // During the next announcement the user clicks the message line; its replay ends inside the announcement.
-    tiempo->alLlegarA(t0 + 200, [&] {
+    reloj->alLlegarA(t0 + 200, [&] {
         QTest::mousePress(d.L_informa.get(), Qt::LeftButton);
         ocultos_tras_repetir = !visible(d.C_Turno) && !visible(d.Frame_mueve);
     });
@@ -391,10 +380,10 @@ TEST_F(VentanaDestructor, SalirDelProgramaDuranteUnMensajeDetieneLaAccion) {
     ponerDestructor(d.Juego, 2, 20, 20);
     ponerSubmarino(d.Juego, 1, 13, 12);
     ponerSubmarino(d.Juego, 2, 25, 25);
-    const int64_t antes = tiempo->ticks();
-    tiempo->alLlegarA(antes + 500, [] { Ventanas::empezarCierre(); });
+    const int64_t antes = reloj->ticks();
+    reloj->alLlegarA(antes + 500, [] { Ventanas::empezarCierre(); });
     d.C_Dere->click();
-    EXPECT_LT(tiempo->ticks() - antes, 1000) << "the wait ended when the program began to close";
+    EXPECT_LT(reloj->ticks() - antes, 1000) << "the wait ended when the program began to close";
     int codigos = 0;
     for (const auto& columna : d.Juego.Mapa_mar)
         for (int v : columna) codigos += v == 254;
@@ -410,11 +399,11 @@ TEST_F(VentanaDestructor, LaSalpicaduraEsCianYAzulSeiscientosMilisegundosCadaUno
     const QPoint blanco = centroCasilla(d, 14, 12);  // two cells to the right: water
     // The target cell's colour at every turn of the waits, 10 ms apart.
     std::map<int64_t, Color> colores;
-    const int64_t t0 = tiempo->ticks();
+    const int64_t t0 = reloj->ticks();
     for (int64_t t = t0 + 10; t <= t0 + 1800; t += 10)
-        tiempo->alLlegarA(t, [&, t] { colores[t - t0] = d.Lienzo_mar().Point(blanco.x(), blanco.y()); });
+        reloj->alLlegarA(t, [&, t] { colores[t - t0] = d.Lienzo_mar().Point(blanco.x(), blanco.y()); });
     clicMar(d, blanco);
-    EXPECT_EQ(tiempo->ticks() - t0, 1800) << "three waits of 600 ms";
+    EXPECT_EQ(reloj->ticks() - t0, 1800) << "three waits of 600 ms";
     ASSERT_EQ(colores.size(), 180u);
     std::map<Color, int> duracion;
     for (const auto& [t, c] : colores) duracion[c] += 10;
@@ -436,13 +425,13 @@ TEST_F(VentanaDestructor, YoAlmiranteSeRechazaMientrasElJuegoEspera) {
     d.C_Disparo->click();
     generador().fijarFuentePrueba([] { return 0.75f; });  // the hit submarine's escape
     const uint64_t generacion = d.Juego.Generacion();
-    const int64_t t0 = tiempo->ticks();
+    const int64_t t0 = reloj->ticks();
     bool espera_splash = false, espera_mensaje = false;
-    tiempo->alLlegarA(t0 + 300, [&] {
+    reloj->alLlegarA(t0 + 300, [&] {
         espera_splash = d.En_espera();
         Ventanas::Form1().Menu_destructor->elegir();  // during the splash
     });
-    tiempo->alLlegarA(t0 + 2500, [&] {
+    reloj->alLlegarA(t0 + 2500, [&] {
         espera_mensaje = d.En_espera();
         Ventanas::Form1().Menu_destructor->elegir();  // during "MUY BIEN, ACERTASTE EL TIRO"
     });
@@ -466,7 +455,7 @@ TEST_F(VentanaDestructor, RegresarFuncionaDuranteLaRepeticionDeUnMensaje) {
     d.C_Disparo->click();
     ASSERT_TRUE(d.Juego.Modo_disparo);
     bool fuera = false, mandos_ocultos = false;
-    tiempo->alLlegarA(tiempo->ticks() + 500, [&] {
+    reloj->alLlegarA(reloj->ticks() + 500, [&] {
         d.C_olvida->click();
         fuera = !d.Juego.Modo_disparo && !visible(d.Frame_cargas);
         mandos_ocultos = !visible(d.C_Turno) && !visible(d.Frame_mueve);

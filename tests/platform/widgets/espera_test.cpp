@@ -8,6 +8,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <type_traits>
 
 using namespace plataforma;
 using prueba::VentanaPrueba;
@@ -114,6 +117,40 @@ TEST(RelojDePrueba, LasEsperasAvanzanElRelojYLasCitasSeCumplen) {
     EXPECT_EQ(reloj.ticks(), 50);
     EXPECT_FALSE(EsperaTicks(1000, &v));
     EXPECT_EQ(reloj.ticks(), 100);
+}
+
+// A clock made inside a fixture that has one (or inside another test clock) leaves that one in place, with its
+// wait step, when it ends: the fixture's end and any wait after it run on the fixture's clock.
+TEST_F(Espera, UnRelojDePruebaDevuelveAlAcabarElRelojYElPasoQueEncontro) {
+    static_assert(
+        !std::is_copy_constructible_v<prueba::RelojDePrueba> && !std::is_copy_assignable_v<prueba::RelojDePrueba>,
+        "a copy would put the clock back a second time, under a clock made after it");
+    std::map<const Reloj*, std::string> nombres{{reloj.get(), "the fixture's clock"}};
+    auto instalado = [&] {
+        const auto n = nombres.find(&plataforma::reloj());
+        return n == nombres.end() ? std::string("another clock") : n->second;
+    };
+    fijarPasoEspera([&] { reloj->avanzar(7); });
+    {
+        prueba::RelojDePrueba fuera(10);
+        nombres[&fuera.reloj()] = "the outer test clock";
+        {
+            prueba::RelojDePrueba dentro(25);
+            nombres[&dentro.reloj()] = "the inner test clock";
+            EXPECT_EQ(instalado(), "the inner test clock");
+            EXPECT_TRUE(EsperaTicks(50));
+            EXPECT_EQ(dentro.ticks(), 50);
+        }
+        EXPECT_EQ(instalado(), "the outer test clock");
+        ASSERT_TRUE(pasoEspera()) << "no wait step: a wait on the manual clock would never end";
+        EXPECT_TRUE(EsperaTicks(30));
+        EXPECT_EQ(fuera.ticks(), 30) << "the outer clock's step of 10 ms";
+        EXPECT_EQ(reloj->ticks(), 0);
+    }
+    EXPECT_EQ(instalado(), "the fixture's clock");
+    ASSERT_TRUE(pasoEspera()) << "no wait step: a wait on the manual clock would never end";
+    EXPECT_TRUE(EsperaTicks(20));
+    EXPECT_EQ(reloj->ticks(), 21) << "the fixture's step of 7 ms";
 }
 
 }  // namespace
