@@ -9,10 +9,7 @@ public:
 
     plataforma::Controles<plataforma::CajaImagen>& Imagen_cuño_C = imagenes_;
 
-    void Imagen_cuño_C_Click(int Index) { Imagen_Click(Index); }
-    void Imagen_cuño_C_DblClick(int Index) { Imagen_DblClick(Index); }
     void Imagen_cuño_C_MouseDown(int Index, int Button, int Shift, double X, double Y) {
         Imagen_MouseDown(Index, Button, Shift, X, Y);
     }
-    void Vista_cuños_poseidos() { Vista_poseidos(); }
 };

@@ -12,10 +12,7 @@ public:
     // The orientation of the loaded cards: 160 x 120 (true) or 120 x 160, set when the card file is read.
     bool& Cromos_horizontales = horizontales_;
 
-    void Imagen_Cromo_C_Click(int Index) { Imagen_Click(Index); }
-    void Imagen_Cromo_C_DblClick(int Index) { Imagen_DblClick(Index); }
     void Imagen_Cromo_C_MouseDown(int Index, int Button, int Shift, double X, double Y) {
         Imagen_MouseDown(Index, Button, Shift, X, Y);
     }
-    void Vista_cromos_poseidos() { Vista_poseidos(); }
 };

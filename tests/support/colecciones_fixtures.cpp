@@ -14,10 +14,6 @@ QByteArray cifrar(QByteArray datos, const QString& clave, int desde, int cuantos
     return datos;
 }
 
-void cifrarArchivo(const QString& ruta, const QString& clave, int desde, int cuantos) {
-    escribir(ruta, cifrar(leer(ruta), clave, desde, cuantos));
-}
-
 void escribir(const QString& ruta, const QByteArray& datos) {
     QFile f(ruta);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(datos) != datos.size())

@@ -14,9 +14,8 @@
 
 namespace fixtures {
 
-// Combines `cuantos` bytes from the 1-based position `desde` with the stream of the key (in memory / in place).
+// Combines `cuantos` bytes from the 1-based position `desde` with the stream of the key.
 QByteArray cifrar(QByteArray datos, const QString& clave, int desde = 1, int cuantos = 100);
-void cifrarArchivo(const QString& ruta, const QString& clave, int desde = 1, int cuantos = 100);
 
 // Writes bytes to a file (replacing it); fails the test on error.
 void escribir(const QString& ruta, const QByteArray& datos);
