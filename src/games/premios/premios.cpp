@@ -27,11 +27,11 @@ namespace {
 
 // The collection window's frame around item n's image: die stamps keep the frame's square size, cards give it
 // the card's shape; 8 pixels of frame show on every side.
-void enmarcar(VentanaColeccion& ventana, bool cuños, int n) {
+void enmarcar(VentanaColeccion& ventana, int n) {
     const int margen = 8;
     const QRect imagen = ventana.imagenItem(n - 1)->geometry();
     Figura* marca = ventana.Marca_elegido;
-    if (!cuños) marca->resize(imagen.width() + 2 * margen, imagen.height() + 2 * margen);
+    if (!ventana.esCuños()) marca->resize(imagen.width() + 2 * margen, imagen.height() + 2 * margen);
     marca->move(imagen.left() - margen, imagen.top() - margen);
     marca->setVisible(true);
 }
@@ -54,7 +54,7 @@ void Dile_codigo(TipoColeccion coleccion) {
 
     VentanaColeccion& ventana = cuños ? static_cast<VentanaColeccion&>(Ventanas::F_Coleccion())
                                       : static_cast<VentanaColeccion&>(Ventanas::F_Cromos());
-    if (valido && ventana.asegurarCargada()) enmarcar(ventana, cuños, n);
+    if (valido && ventana.asegurarCargada()) enmarcar(ventana, n);
 
     MsgBox(QStringLiteral("MUY BIEN, ACABASTE EL JUEGO, PREPARATE PARA EL REGALO"), vbInformation,
            QStringLiteral("ENHORABUENA"));

@@ -103,16 +103,18 @@ TEST_F(SimuladorVentana, LaCajaDelNumeroDeEnemigosVuelveHastaUnaRespuestaQueSirv
 
 TEST_F(SimuladorVentana, LosBotonesDeGanarCodigosAbrenUnJuegoDeOchoBuquesSinPreguntar) {
     struct Caso {
-        bool cromos;
-        uint8_t tipo;
+        colecciones::TipoColeccion coleccion;
+        uint8_t tipo;  // Tipo_codigos
     };
-    for (const Caso c : {Caso{false, 2}, Caso{true, 1}}) {
+    for (const Caso c : {Caso{colecciones::TipoColeccion::Cuños, 2}, Caso{colecciones::TipoColeccion::Cromos, 1}}) {
+        SCOPED_TRACE(::testing::PrintToString(c.coleccion));
         Ventanas::reiniciar();
         reiniciarModule1();
         Form1& f = Ventanas::Form1();
         f.mostrar();
-        VentanaColeccion& coleccion = c.cromos ? static_cast<VentanaColeccion&>(Ventanas::F_Cromos())
-                                               : static_cast<VentanaColeccion&>(Ventanas::F_Coleccion());
+        VentanaColeccion& coleccion = c.coleccion == colecciones::TipoColeccion::Cromos
+                                          ? static_cast<VentanaColeccion&>(Ventanas::F_Cromos())
+                                          : static_cast<VentanaColeccion&>(Ventanas::F_Coleccion());
         // No collection loaded: the button does nothing.
         coleccion.C_Codigos_K5193->pulsar();
         EXPECT_FALSE(Module1().Modo_codigos);
@@ -129,7 +131,7 @@ TEST_F(SimuladorVentana, LosBotonesDeGanarCodigosAbrenUnJuegoDeOchoBuquesSinPreg
         g.msgBox(Prepara, plataforma::vbQuestion, Comenzando);
         tick(k);
         g.comprobarTerminado();
-        EXPECT_EQ(k.Estado().Num_enemigos, 8) << c.cromos;
+        EXPECT_EQ(k.Estado().Num_enemigos, 8);
         EXPECT_EQ(k.Modulo().Pantalla_actual, 1);
     }
 }
