@@ -4,12 +4,8 @@
 // the base, the one library all of them see. Where a kind is kept as a number (a value of the program-wide
 // record), that number is turned into this type and back in one named place beside it.
 
-// Hidden from moc, which reads this header through the windows' headers and does not read identifiers with "ñ";
-// it needs nothing here.
-#ifndef Q_MOC_RUN
 namespace colecciones {
 
 enum class TipoColeccion { Cuños, Cromos };
 
 }  // namespace colecciones
-#endif

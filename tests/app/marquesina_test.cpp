@@ -3,34 +3,15 @@
 #include "controles_fixture.h"
 
 #include "logic/app/marquesina.h"
+#include "support/navegador.h"
 
-#include <QDesktopServices>
 #include <QTest>
 #include <QUrl>
 
 using namespace plataforma;
+using prueba::Navegador;
 
 namespace {
-
-// Takes the addresses the desktop would open, instead of a browser.
-class Navegador : public QObject {
-    Q_OBJECT
-public:
-    Navegador() {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "abrir");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "abrir");
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "abrir");
-    }
-    ~Navegador() override {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    }
-    QList<QUrl> abiertas;
-
-public slots:
-    void abrir(const QUrl& url) { abiertas.push_back(url); }
-};
 
 const QString Blancos50(50, QLatin1Char(' '));
 
@@ -120,5 +101,3 @@ TEST_F(VentanaDiseño, SoloSeAbrenDireccionesWeb) {
 }
 
 }  // namespace
-
-#include "marquesina_test.moc"
