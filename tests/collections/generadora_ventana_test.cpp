@@ -12,12 +12,12 @@
 #include "platform/imagenes.h"
 #include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"
+#include "support/programa_nuevo.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -30,22 +30,8 @@ namespace {
 
 constexpr int Flags2050 = 2050;
 
-class GeneradoraVentana : public ::testing::Test {
+class GeneradoraVentana : public prueba::ProgramaNuevo {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(carpeta.isValid());
-        Ventanas::reiniciar();
-        reiniciarModule1();
-        plataforma::generador().fijarEstado(plataforma::Generador::EstadoInicial);
-        plataforma::fijarInformeErrores(
-            [](const QString& m) { ADD_FAILURE() << "handler error: " << m.toStdString(); });
-    }
-    void TearDown() override {
-        Ventanas::reiniciar();
-        QCoreApplication::processEvents();
-        plataforma::fijarInformeErrores(nullptr);
-    }
-
     F_gene_Sellos& g() { return Ventanas::F_gene_Sellos(); }
 
     F_gene_Sellos& abrir() {
@@ -90,8 +76,6 @@ protected:
     }
 
     static bool visible(QWidget* w) { return w->isVisibleTo(w->window()); }
-
-    QTemporaryDir carpeta;
 };
 
 // ---- Design and choosing the kind ------------------------------------------------------------------------------
