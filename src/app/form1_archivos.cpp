@@ -5,8 +5,7 @@
 #include "app/f_vista_p.h"
 #include "app/module1.h"
 #include "app/ventanas.h"
-#include "collections/f_coleccion.h"
-#include "collections/f_cromos.h"
+#include "collections/ventana_coleccion.h"
 #include "logic/app/archivos_imagen.h"
 #include "platform/archivos.h"
 #include "platform/error.h"
@@ -135,9 +134,7 @@ void Form1::Imprimir_imagen_coleccion(const QString& nombre, colecciones::TipoCo
     // The preview asks the user to send the picture. Every failure ends the save silently.
     Ventanas::F_vista_P().fijarTitulo(QStringLiteral("Manda la imagen y dile los que tienes"));
     try {
-        const QImage fuente = tipo == colecciones::TipoColeccion::Cuños
-                                  ? Ventanas::F_Coleccion().Picture1->lienzo().Image()
-                                  : Ventanas::F_Cromos().Picture1->lienzo().Image();
+        const QImage fuente = Ventanas::coleccion(tipo).Picture1->lienzo().Image();
         Guarda_imagen(fuente, nombre);
     } catch (const std::exception&) {
     }

@@ -70,6 +70,11 @@ const QStringList& nombres() {
     return n;
 }
 
+VentanaColeccion& coleccion(colecciones::TipoColeccion tipo) {
+    if (tipo == colecciones::TipoColeccion::Cuños) return F_Coleccion();
+    return F_Cromos();
+}
+
 plataforma::Ventana* porNombre(const QString& nombre) {
     using Acceso = plataforma::Ventana& (*)();
 #define TARVELIN_ACCESO(clase) {QStringLiteral(#clase), []() -> plataforma::Ventana& { return clase(); }},

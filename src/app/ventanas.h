@@ -38,6 +38,7 @@ TARVELIN_VENTANAS(TARVELIN_DECLARA_CLASE)
 namespace plataforma {
 class Ventana;
 }
+class VentanaColeccion;
 
 namespace Ventanas {
 
@@ -47,6 +48,8 @@ TARVELIN_VENTANAS(TARVELIN_DECLARA_ACCESO)
 
 // The window of that name ("F_Coleccion"), created when needed; nullptr for a name that is no window.
 plataforma::Ventana* porNombre(const QString& nombre);
+// The collection window of a kind: F_Coleccion for die stamps, F_Cromos for trading cards.
+VentanaColeccion& coleccion(colecciones::TipoColeccion tipo);
 // Whether the window object exists already (without creating it).
 bool creada(const QString& nombre);
 // The windows' names, in the registry's order.

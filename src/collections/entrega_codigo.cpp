@@ -2,8 +2,7 @@
 
 #include "app/module1.h"
 #include "app/ventanas.h"
-#include "collections/f_coleccion.h"
-#include "collections/f_cromos.h"
+#include "collections/ventana_coleccion.h"
 #include "platform/texto.h"
 
 void Entrega_codigo(VentanaColeccion& ventana, const QString& codigo) {
@@ -19,8 +18,7 @@ void Entrega_codigo(VentanaColeccion& ventana, const QString& codigo) {
 void Entrega_codigo(colecciones::TipoColeccion tipo, int item) {
     // Only items 1..16 have a code: nothing else is handed over (the window is not even shown).
     if (item < 1 || item > 16) return;
-    if (tipo == colecciones::TipoColeccion::Cuños)
-        Entrega_codigo(Ventanas::F_Coleccion(), Module1().Codigos_cuños[static_cast<size_t>(item)]);
-    else
-        Entrega_codigo(Ventanas::F_Cromos(), Module1().Codigos_cromos[static_cast<size_t>(item)]);
+    const auto& codigos =
+        tipo == colecciones::TipoColeccion::Cuños ? Module1().Codigos_cuños : Module1().Codigos_cromos;
+    Entrega_codigo(Ventanas::coleccion(tipo), codigos[static_cast<size_t>(item)]);
 }

@@ -5,8 +5,7 @@
 #include "app/module1.h"
 #include "app/ventanas.h"
 #include "collections/entrega_codigo.h"
-#include "collections/f_coleccion.h"
-#include "collections/f_cromos.h"
+#include "collections/ventana_coleccion.h"
 #include "games/logica/f_logica.h"
 #include "games/parejas/f_parejas.h"
 #include "games/puzzle/f_puzzle.h"
@@ -52,8 +51,7 @@ void Dile_codigo(TipoColeccion coleccion) {
     // Only items 1..16 exist: anything else (no item ever pressed) has nothing to frame or to give.
     const bool valido = n >= 1 && n <= 16;
 
-    VentanaColeccion& ventana = cuños ? static_cast<VentanaColeccion&>(Ventanas::F_Coleccion())
-                                      : static_cast<VentanaColeccion&>(Ventanas::F_Cromos());
+    VentanaColeccion& ventana = Ventanas::coleccion(coleccion);
     if (valido && ventana.asegurarCargada()) enmarcar(ventana, n);
 
     MsgBox(QStringLiteral("MUY BIEN, ACABASTE EL JUEGO, PREPARATE PARA EL REGALO"), vbInformation,
