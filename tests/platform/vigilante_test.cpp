@@ -87,8 +87,11 @@ bool vivo(qint64 pid) {
 TEST(Vigilante, UnaPruebaColgadaSeNombraYAcabaSuProgramaConFallo) {
     QElapsedTimer cronometro;
     cronometro.start();
+    // In Spanish, whose decimal point is a comma, wherever that locale is installed: the limit is written the same
+    // way in every locale.
     auto p = lanzarAyudante(QStringLiteral("NoAcabaNunca"), {{QStringLiteral("TARVELIN_PRUEBA_COLGADA"), "1"},
-                                                             {QStringLiteral("TARVELIN_LIMITE_PRUEBA"), "0.25"}});
+                                                             {QStringLiteral("TARVELIN_LIMITE_PRUEBA"), "0.25"},
+                                                             {QStringLiteral("LC_ALL"), "es_ES.UTF-8"}});
     ASSERT_TRUE(p->waitForFinished(30000)) << "the hung test was not stopped";
     EXPECT_LT(cronometro.elapsed(), 20000);
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);

@@ -137,9 +137,11 @@ Vigilante::Vigilante(std::chrono::milliseconds limite) : limite_(limite) {
     if (limite_.count() > 0) {
         // A process whose parent ends goes to the nearest ancestor that asked for such processes, and to the
         // system's first process otherwise: asking keeps a program started by a shell that has ended (or whose
-        // parent the end of a hung test has just killed) below this one, where that end finds it. Those that end
-        // on their own stay zombies until this program ends, which costs nothing; reaping them here could take
-        // the exit status of a child a QProcess waits for.
+        // parent the end of a hung test has just killed) below this one, where that end finds it. An adopted
+        // program that ends on its own stays a zombie until this program ends, and keeps its process id: asking
+        // whether that process exists (signal 0, as a lock file's check of its owner does) is answered yes, so a
+        // test must not rely on an orphan's lock going stale. Reaping them here could take the exit status of a
+        // child a QProcess waits for.
         ::prctl(PR_SET_CHILD_SUBREAPER, 1);
         hilo_ = std::thread([this] { vigilar(); });
     }
@@ -187,12 +189,15 @@ void Vigilante::vigilar() {
             ::fflush_unlocked(stdout);
             ::funlockfile(stdout);
         }
+        // Not printf: once the test program's QApplication exists, the C library formats numbers in the user's
+        // locale, and "0,25 s" in Spanish would not be the message the tests and their readers look for.
         char segundos[32];
-        std::snprintf(segundos, sizeof segundos, "%g", static_cast<double>(limitePrueba_.count()) / 1000);
+        const auto escrito =
+            std::to_chars(segundos, segundos + sizeof segundos, static_cast<double>(limitePrueba_.count()) / 1000);
         escribir("[  FAILED  ] ");
         escribir(nombre_);
         escribir(" is still running after ");
-        escribir(segundos);
+        escribir(std::string_view(segundos, static_cast<size_t>(escrito.ptr - segundos)));
         escribir(" s, far past any normal time: it hangs, and its test program ends here.\n");
         acabarProgramasEmpezados();
         std::_Exit(EXIT_FAILURE);
