@@ -6,9 +6,13 @@
 #include "logic/collections/archivo_coleccion.h"
 #include "platform/aleatorio.h"
 
+#include <QDir>
+
 namespace prueba {
 
 void ProgramaNuevo::SetUp() {
+    // Kept first, so that a test stopped by a failed assertion below still puts it back.
+    carpetaActual_ = QDir::currentPath();
     ASSERT_TRUE(carpeta.isValid());
     instalarTerminador();
     Ventanas::reiniciar();
@@ -31,6 +35,9 @@ void ProgramaNuevo::TearDown() {
     reloj.reset();
     Form1::fijarCarpetaCopiaUnica({});
     colecciones::olvidarColecciones();
+    // Later tests of the same program start where it started: a relative path they were given (the program's own,
+    // in TARVELIN_EXE) would name another file otherwise.
+    QDir::setCurrent(carpetaActual_);
 }
 
 void ProgramaNuevo::instalarTerminador() {

@@ -2,8 +2,9 @@
 // A fresh program for every test that drives windows: no window object, the program-wide record at its start
 // values, no collection file remembered, the generator at its start state with its own draws, a manual clock
 // whose busy waits move it on (so that no wait takes real time, and none can wait for ever), the lock against a
-// second copy in a folder of the test's own, the program's end recorded instead of performed, and an error that
-// escapes a window handler failing the test.
+// second copy in a folder of the test's own, the program's end recorded instead of performed, an error that
+// escapes a window handler failing the test, and the current folder put back at the end (opening the simulator
+// makes the program's folder the current one).
 //
 //     class VentanaDeX : public prueba::ProgramaNuevo { ... };
 //     reloj->alLlegarA(reloj->ticks() + 500, [&] { ... });   // the clock of ventanas_entorno.h
@@ -38,6 +39,7 @@ protected:
 
 private:
     double segundos_;
+    QString carpetaActual_;
     std::optional<ErroresDeManejadorFallan> errores_;
 };
 

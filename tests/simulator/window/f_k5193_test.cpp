@@ -9,7 +9,10 @@
 #include "platform/fuentes.h"
 #include "platform/widgets/dialogos.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using plataforma::Color;
@@ -53,6 +56,32 @@ protected:
 };
 
 // ---- Opening -----------------------------------------------------------------------------------------------------
+
+// Opening the simulator makes the program's folder the current one. The next test of the same program must start
+// in the folder the run started in, or a relative path it was handed (the program's own, to start it) names
+// nothing, and the test skips instead of running, depending on the order.
+TEST(SimuladorCarpetaActual, UnaPruebaQueAbreElSimuladorDejaLaCarpetaActualComoLaEncontro) {
+    struct AbreElSimulador : PantallasSimulador {
+        void TestBody() override {
+            simulador();
+            EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(),
+                      QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath());
+        }
+        void correr() {
+            SetUp();
+            if (!HasFatalFailure()) TestBody();
+            TearDown();
+        }
+    };
+    const QString antes = QDir::currentPath();
+    QTemporaryDir otra;  // a current folder that is not the program's own
+    ASSERT_TRUE(otra.isValid());
+    ASSERT_TRUE(QDir::setCurrent(otra.path()));
+    AbreElSimulador().correr();
+    const QString despues = QFileInfo(QDir::currentPath()).canonicalFilePath();
+    QDir::setCurrent(antes);
+    EXPECT_EQ(despues, QFileInfo(otra.path()).canonicalFilePath());
+}
 
 TEST_F(SimuladorVentana, ElMenuDeJuegosAbreUnJuegoLibreQuePideLosEnemigos) {
     Module1().Modo_codigos = true;  // left over from a collection window
