@@ -133,8 +133,11 @@ TARVELIN_IMPRESORA_ENUM(Victoria)
 }  // namespace puzzle
 
 namespace simulador {
+TARVELIN_IMPRESORA_ENUM(Boton)
+TARVELIN_IMPRESORA_ENUM(Etiqueta)
 TARVELIN_IMPRESORA_ENUM(Imagen)
 TARVELIN_IMPRESORA_ENUM(Imagen_boton)
+TARVELIN_IMPRESORA_ENUM(Velocidad_menu)
 namespace pantallas {
 TARVELIN_IMPRESORA_ENUM(Fondo_pantalla)
 }  // namespace pantallas

@@ -86,10 +86,16 @@ void PrintTo(Victoria v, std::ostream* os);
 }  // namespace puzzle
 
 namespace simulador {
+enum class Boton : uint8_t;
+enum class Etiqueta : uint8_t;
 enum class Imagen : uint8_t;
 enum class Imagen_boton : uint8_t;
+enum class Velocidad_menu : uint8_t;
+void PrintTo(Boton v, std::ostream* os);
+void PrintTo(Etiqueta v, std::ostream* os);
 void PrintTo(Imagen v, std::ostream* os);
 void PrintTo(Imagen_boton v, std::ostream* os);
+void PrintTo(Velocidad_menu v, std::ostream* os);
 namespace pantallas {
 enum class Fondo_pantalla;
 void PrintTo(Fondo_pantalla v, std::ostream* os);
