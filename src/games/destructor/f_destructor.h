@@ -65,8 +65,6 @@ public:
 
     // The drawn surfaces (kept while the window is unloaded).
     plataforma::Lienzo& Lienzo_mar() { return mar_; }
-    plataforma::Lienzo& Lienzo_mapa() { return mapa_; }
-    plataforma::Lienzo& Lienzo_fondo() { return fondo_; }
     plataforma::Lienzo& Lienzo_sello() { return sello_; }
 
 protected:

@@ -175,10 +175,6 @@ public:
         if (elementos_.empty()) asegurar();
         return elementos_.empty() ? -1 : elementos_.rbegin()->first;
     }
-    int cantidad() const {
-        if (elementos_.empty()) asegurar();
-        return static_cast<int>(elementos_.size());
-    }
     T* siCargada(int indice) const {
         auto it = elementos_.find(indice);
         return it == elementos_.end() ? nullptr : it->second;
