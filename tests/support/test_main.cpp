@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     // A limit the watch cannot read ends the program, named, before any test runs.
     const auto limite = prueba::limiteDelEntorno();
     if (!limite) return EXIT_FAILURE;
-    // Test discovery runs this program at build time without a display.
+    // The tests need no display: a run by hand outside CTest (which sets it) gets the same platform.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(prueba::oyenteDeGuiones());
