@@ -13,7 +13,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMap>
+#include <QStringList>
+#include <algorithm>
 #include <string>
+#include <tuple>
 
 using namespace plataforma;
 using colecciones::TipoColeccion;
@@ -280,6 +284,87 @@ TEST_F(VentanaDeColeccion, CodigosErroneosSeIgnoranEnSilencio) {
     EXPECT_EQ(v.Picture1->lienzo().Image(), checklist);
     EXPECT_EQ(guion.pitidos(), 0);
 }
+
+namespace {
+
+// What changed on disk between two snapshots of a folder, as text: files made or removed, and for a file whose
+// bytes differ its sizes and its first differing bytes (1-based), so that a failure names the mark written.
+QString cambiosEnDisco(const QMap<QString, QByteArray>& antes, const QMap<QString, QByteArray>& despues) {
+    QStringList cambios;
+    for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+        if (!despues.contains(it.key())) cambios << it.key() + QStringLiteral(" removed");
+    for (auto it = despues.cbegin(); it != despues.cend(); ++it) {
+        if (!antes.contains(it.key())) {
+            cambios << it.key() + QStringLiteral(" made");
+            continue;
+        }
+        const QByteArray& a = antes[it.key()];
+        const QByteArray& d = it.value();
+        if (a == d) continue;
+        QStringList bytes;
+        for (qsizetype i = 0; i < std::min(a.size(), d.size()) && bytes.size() < 4; ++i)
+            if (a.at(i) != d.at(i))
+                bytes << QStringLiteral("byte %1: %2 -> %3")
+                             .arg(i + 1)
+                             .arg(static_cast<uint8_t>(a.at(i)))
+                             .arg(static_cast<uint8_t>(d.at(i)));
+        cambios
+            << QStringLiteral("%1 (%2 -> %3 bytes) %4").arg(it.key()).arg(a.size()).arg(d.size()).arg(bytes.join(", "));
+    }
+    return cambios.join(QStringLiteral("; "));
+}
+
+// One letter of the right code changed, at each of the seven positions, for each kind.
+class CodigoConUnaLetraCambiada : public VentanaDeColeccion,
+                                  public ::testing::WithParamInterface<std::tuple<TipoColeccion, int>> {};
+
+}  // namespace
+
+TEST_P(CodigoConUnaLetraCambiada, SeRechazaYNiLaMemoriaNiLaVistaNiElArchivoCambian) {
+    const auto [tipo, posicion] = GetParam();
+    const QString archivo = tipo == Cuños ? escribirCuños(QStringLiteral("Primavera.cpw"))
+                                          : escribirCromos(QStringLiteral("Mar.ppw"), true);
+    cargar(tipo, archivo);
+    VentanaColeccion& v = ventana(tipo);
+
+    // Item 6 (seed 16) is "ABGAGBD": letters 1-3 spell the seed, 4-5 the item, 6-7 the sum of the digits. Each
+    // letter becomes the next one of the code alphabet, so the code stays well formed and still names an item
+    // (letter 4: item 16, letter 5: item 7): every row reaches the match with a stored code, and a match that
+    // compared the first letters only would take the rows of the letters it skipped.
+    const QString correcto = codigo(6);
+    QString malo = correcto;
+    const QChar letra = malo.at(posicion - 1);
+    malo[posicion - 1] = letra == u'J' ? QChar(u'A') : QChar(letra.unicode() + 1);
+    ASSERT_TRUE(colecciones::codigoBienFormado(malo)) << malo;
+    const int nombrado = colecciones::itemDelCodigo(malo);
+    ASSERT_TRUE(nombrado >= 1 && nombrado <= 16) << malo << " names item " << nombrado;
+
+    const QImage checklist = v.Picture1->lienzo().Image();
+    const auto disco = prueba::fotoCarpeta(carpeta.path());
+    {
+        prueba::GuionDialogos guion;  // a wrong code is refused without a box
+        teclear(v, malo);
+        EXPECT_EQ(guion.pitidos(), 0);
+    }
+    EXPECT_EQ(Module1().Codigo_tecleado, malo) << "VALIDAR read the seven boxes";
+    for (int n = 0; n <= 16; ++n) EXPECT_FALSE(v.poseidos()[n]) << malo << " made item " << n << " owned";
+    EXPECT_EQ(cambiosEnDisco(disco, prueba::fotoCarpeta(carpeta.path())), QString()) << malo << " was written";
+    EXPECT_EQ(v.Picture1->lienzo().Image(), checklist) << "the checklist is not redrawn";
+
+    // The right code in the same boxes is taken: the row refused the letter, not the collection.
+    teclear(v, correcto);
+    EXPECT_TRUE(v.poseidos()[6]);
+    EXPECT_NE(cambiosEnDisco(disco, prueba::fotoCarpeta(carpeta.path())), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Posiciones, CodigoConUnaLetraCambiada,
+                         ::testing::Combine(::testing::Values(TipoColeccion::Cuños, TipoColeccion::Cromos),
+                                            ::testing::Range(1, 8)),
+                         [](const ::testing::TestParamInfo<std::tuple<TipoColeccion, int>>& i) {
+                             const bool cuños = std::get<0>(i.param) == TipoColeccion::Cuños;
+                             return std::string(cuños ? "DieStampLetter" : "CardLetter") +
+                                    std::to_string(std::get<1>(i.param));
+                         });
 
 TEST_F(VentanaDeColeccion, BorrarVaciaLasSieteCajas) {
     F_Coleccion& v = Ventanas::F_Coleccion();
