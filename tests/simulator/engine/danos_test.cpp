@@ -562,24 +562,42 @@ TEST(DanosBomba, LaBombaManualNecesitaAguaYDibujaSuNivel) {
 }
 
 TEST(DanosBomba, ElBotonDeNivelAvanzaDentroDeSuRangoYNecesitaEnergia) {
-    Partida p;
-    p.motor.m.Carga_disponible = 100.0f;
-    p.motor.m.Nivel_bomba = 6;
-    p.motor.B_bomba_agua_MouseDown(2, 0, 0, 0);
-    p.motor.B_bomba_agua_MouseDown(2, 0, 0, 0);
-    EXPECT_EQ(p.motor.m.Nivel_bomba, 7);
-    p.motor.B_bomba_agua_MouseDown(1, 0, 0, 0);
-    EXPECT_EQ(p.motor.m.Nivel_bomba, 6);
-    p.motor.m.Nivel_bomba = 0;
-    p.motor.B_bomba_agua_MouseDown(1, 0, 0, 0);
-    EXPECT_EQ(p.motor.m.Nivel_bomba, 0);
-    p.motor.m.Mandos_bloqueados = true;
-    p.motor.B_bomba_agua_MouseDown(2, 0, 0, 0);
-    EXPECT_EQ(p.motor.m.Nivel_bomba, 0);
-    p.motor.m.Mandos_bloqueados = false;
-    p.motor.m.Carga_disponible = 0.0f;
-    p.motor.B_bomba_agua_MouseDown(2, 0, 0, 0);
-    EXPECT_EQ(p.motor.m.Nivel_bomba, 0);
+    // The level runs from 0 (off) to 7; the left button lowers it, the right one raises it, and each end holds.
+    // Both ends are tried from the step next to them, so a level that cannot reach 0 or 7 shows.
+    struct Caso {
+        const char* nombre;
+        uint8_t nivel;
+        int16_t boton;  // 1 left, 2 right, 4 middle
+        float carga;
+        bool bloqueados;
+        uint8_t despues;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"left from 7",              7, 1, 100.0f, false, 6},
+        {"left from 2",              2, 1, 100.0f, false, 1},
+        {"left from 1 switches off", 1, 1, 100.0f, false, 0},
+        {"left at 0 stays off",      0, 1, 100.0f, false, 0},
+        {"right from 0",             0, 2, 100.0f, false, 1},
+        {"right from 6",             6, 2, 100.0f, false, 7},
+        {"right at 7 stays at 7",    7, 2, 100.0f, false, 7},
+        {"middle does nothing",      3, 4, 100.0f, false, 3},
+        {"right while locked",       3, 2, 100.0f, true,  3},
+        {"left while locked",        1, 1, 100.0f, true,  1},
+        // An electric pump needs battery energy: any press with none left stops it.
+        {"right with no energy",     0, 2,   0.0f, false, 0},
+        {"left with no energy",      5, 1,   0.0f, false, 0},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Partida p;
+        p.motor.m.Carga_disponible = c.carga;
+        p.motor.m.Mandos_bloqueados = c.bloqueados;
+        p.motor.m.Nivel_bomba = c.nivel;
+        p.motor.B_bomba_agua_MouseDown(c.boton, 0, 0, 0);
+        EXPECT_EQ(int{p.motor.m.Nivel_bomba}, int{c.despues});
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------

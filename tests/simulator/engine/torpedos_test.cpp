@@ -548,6 +548,60 @@ TEST(TorpedosImpactos, UnBuquePequeñoBajoElAjusteSePasaYSeAlcanzaOtroMasLejano)
     }
 }
 
+TEST(TorpedosImpactos, UnBuqueQueYaSeHundeOHundidoNoRecibeOtroImpacto) {
+    // A ship at zero points or below is going down or gone: a torpedo reaching it scores nothing, pays nothing,
+    // leaves its sinking time alone and runs on, to a ship afloat beyond it if there is one.
+    struct Caso {
+        const char* nombre;
+        int16_t puntos;
+        float hundimiento;
+        bool otro_detras;  // an afloat cruiser just beyond, in the torpedo's path in the same tick
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"sinking at zero points",          0, 45.0f, false},
+        {"sinking below zero",             -2, 45.0f, false},
+        {"sunk",                            0,  0.0f, false},
+        {"sinking, an afloat ship beyond",  0, 45.0f, true},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Sala s;
+        s.Relleno(0.5f);
+        Unidad_enemiga& b = s.Barco(1, 1, 2, 401.0f, 300.0f, 0.0f, c.puntos);
+        b.Nudos = 0;
+        b.Tiempo_hundimiento = c.hundimiento;
+        b.Tiempo_averia = 12.0f;
+        s.v.Buque_principal = 1;
+        Unidad_enemiga* otro = c.otro_detras ? &s.Barco(2, 2, 2, 401.5f, 300.0f, 0.0f, 6) : nullptr;
+        s.m.Divisas = 1000;
+        Tubo_torpedo& t = s.Corriendo(false, 1, 400.0f, 300.0f, 90.0f, 1);
+        s.motor.Mover_torpedos();
+
+        EXPECT_EQ(b.Puntos, c.puntos);
+        EXPECT_EQ(b.Tiempo_hundimiento, c.hundimiento) << "a second sinking time would make it go down later";
+        EXPECT_EQ(b.Tiempo_averia, 12.0f);
+        EXPECT_EQ(b.Nudos, 0);
+        EXPECT_FALSE(b.Bengala_en_aire);
+        if (otro) {
+            EXPECT_EQ(otro->Puntos, 4) << "the torpedo runs on to the ship afloat";
+            EXPECT_EQ(s.m.Torpedos_acertados, 1);
+            EXPECT_EQ(s.m.Divisas, 1000 + 6500);
+            EXPECT_TRUE(t.Acertado);
+        } else {
+            EXPECT_EQ(s.m.Torpedos_acertados, 0);
+            EXPECT_EQ(s.m.Divisas, 1000);
+            EXPECT_FALSE(s.m.Impacto_torpedo);
+            EXPECT_EQ(s.m.Aviso_impacto, 0.0f);
+            EXPECT_FALSE(t.Acertado);
+            EXPECT_EQ(int{t.Estado_tubo}, 3) << "still running";
+            EXPECT_TRUE(s.Mensajes().isEmpty()) << s.Mensajes().join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(s.v.Texto_impresora.isEmpty()) << s.Ultima_linea().toStdString();
+        }
+    }
+}
+
 TEST(TorpedosImpactos, UnImpactoPorTorpedoPeroDosTorpedosPuedenAlcanzarUnBuque) {
     Sala s;
     s.Relleno(0.5f);

@@ -48,6 +48,33 @@ QImage sello(int cuadro, const QString& barcos, const QString& empezo, const QSt
     return l.Image();
 }
 
+// The composed postmark as the main window shows it.
+QImage hoja(Form1& f) { return f.Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The first pixel of `sello`, outside the postmark's square, that the main window's composite does not show at
+// the stamp's place; empty when all of them are there.
+QString sin_cubrir_por_el_cuño(Form1& f, const QImage& sello) {
+    const int fin_cuño_x = f.X_cuño + 121, fin_cuño_y = f.Y_cuño + 121;
+    int vistos = 0;
+    for (int y = 0; y < sello.height(); ++y)
+        for (int x = 0; x < sello.width(); ++x) {
+            const int hx = f.X_sello + x, hy = f.Y_sello + y;
+            if (hx < fin_cuño_x && hy < fin_cuño_y) continue;
+            ++vistos;
+            const QRgb debe = sello.pixel(x, y) & 0xFFFFFF;
+            const QRgb hay = aQRgb(f.Dibujo.Picture1.Point(hx, hy)) & 0xFFFFFF;
+            if (debe != hay)
+                return QStringLiteral("stamp pixel (%1, %2) is %3 but the sheet shows %4 at (%5, %6)")
+                    .arg(x)
+                    .arg(y)
+                    .arg(debe, 6, 16, QLatin1Char('0'))
+                    .arg(hay, 6, 16, QLatin1Char('0'))
+                    .arg(hx)
+                    .arg(hy);
+        }
+    return vistos > 0 ? QString() : QStringLiteral("the postmark covers the whole stamp");
+}
+
 }  // namespace
 
 class MisionSimulador : public PantallasSimulador {
@@ -179,6 +206,8 @@ TEST_F(MisionSimulador, IdaYVueltaConElEscritorDeLaVentanaPrincipal) {
 
 TEST_F(MisionSimulador, UnaMisionGanadaPoneSuSelloEnElMatasellosUnaVez) {
     ASSERT_TRUE(Ventanas::Form1().asegurarCargada());  // the main window is up for the whole run
+    Form1& f = Ventanas::Form1();
+    const QImage hoja_antes = hoja(f);
     F_K5193& k = simulador();
     k.mostrar();
     Module1().Mision_submarino = true;
@@ -202,10 +231,16 @@ TEST_F(MisionSimulador, UnaMisionGanadaPoneSuSelloEnElMatasellosUnaVez) {
     Lienzo esperado(160, 120);
     simulador::informe::Dibuja_sello(esperado, 17, *v, 3723 * 1000);
     EXPECT_EQ(k.Lienzo_sello().Image(), esperado.Image());
-    Form1& f = Ventanas::Form1();
     EXPECT_EQ(f.Image_carga->Picture().size(), QSize(160, 120));
     EXPECT_EQ(f.Image_carga->Picture(), esperado.Image());
     EXPECT_FALSE(f.Image_carga->Stretch());
+    // The sheet on the main window is composed again around the new stamp: a stamp handed over without a redraw
+    // would sit in the designer unseen until the user's next change.
+    const QImage hoja_vista = hoja(f);
+    EXPECT_NE(hoja_vista, hoja_antes) << "the sheet still shows the stamp it had before the win";
+    EXPECT_EQ(sin_cubrir_por_el_cuño(f, esperado.Image()), QString()) << "the stamp's part the postmark leaves bare";
+    f.Carga_cuño();
+    EXPECT_EQ(hoja_vista, hoja(f)) << "the designer's own drawing of this stamp";
     EXPECT_EQ(k.Estado().Hora_fin, hora.addSecs(3723));
     EXPECT_FALSE(Module1().Mision_submarino);
     EXPECT_FALSE(k.Estado().Modo_mision);
