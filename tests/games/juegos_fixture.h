@@ -7,7 +7,9 @@
 #include "games/parejas/f_parejas.h"
 #include "platform/lienzo.h"
 
+#include <QColor>
 #include <QImage>
+#include <gtest/gtest.h>
 #include <utility>
 
 namespace juegos {
@@ -29,6 +31,27 @@ inline QImage sueltoFixture(int s) {
     QImage img(32, 32, QImage::Format_RGB32);
     img.fill(plataforma::aQRgb(colorFicha(s, 49)));
     return img;
+}
+
+// Whether two pictures hold the same colour at every pixel, whatever their formats. When they do not, the failure
+// says where, as text: the sizes, or the first pixel that differs (row by row), both colours and how many differ.
+// A check on a few sample points would pass a picture of another sheet that happens to match there.
+inline ::testing::AssertionResult mismosPixeles(const QImage& obtenida, const QImage& esperada) {
+    if (obtenida.size() != esperada.size())
+        return ::testing::AssertionFailure() << "sizes differ: " << obtenida.width() << " x " << obtenida.height()
+                                             << " against " << esperada.width() << " x " << esperada.height();
+    const QImage a = obtenida.convertToFormat(QImage::Format_RGB32);
+    const QImage b = esperada.convertToFormat(QImage::Format_RGB32);
+    int distintos = 0;
+    QPoint primero;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && distintos++ == 0) primero = QPoint(x, y);
+    if (distintos == 0) return ::testing::AssertionSuccess();
+    auto nombre = [](QRgb c) { return QColor(c).name().toStdString(); };
+    return ::testing::AssertionFailure() << distintos << " of " << a.width() * a.height()
+                                         << " pixels differ, the first at " << primero.x() << "," << primero.y() << ": "
+                                         << nombre(a.pixel(primero)) << " against " << nombre(b.pixel(primero));
 }
 
 // Puts the fixture sheets into the pairs window (loading it).

@@ -2,6 +2,7 @@
 // turn, the submarines, the restorations and the message log.
 #include "games/destructor/partida_prueba.h"
 #include "logic/games/azar/sorteo_acotado.h"
+#include "support/guion_sorteos.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -86,6 +87,68 @@ TEST_F(Destructor, CadaJuegoNuevoCumpleLasReglasDelMapaYDeLasFlotas) {
         } else {
             EXPECT_EQ(j.Prob_torpedo, 2);
         }
+    }
+}
+
+TEST_F(Destructor, UnJuegoNuevoTomaLosSorteosDeCadaBarcoEnSuOrden) {
+    // A level-1 game from scripted draws, each chosen for the value it must give: ranges alone would pass a new
+    // game that draws a submarine's values in another order.
+    using prueba::GuionSorteos;
+    struct Submarino {
+        int x, y, cuenta_rumbo, rumbo, cuenta_superficie;
+    };
+    // clang-format off
+    const QPoint destructores[] = {{9, 10}, {10, 11}, {11, 12}, {12, 13}, {13, 14}};
+    const Submarino submarinos[] = {
+        // The first one's three draws give 4 (0.3), 7 (0.8125) and 11 (0.4375) only in this order: any other
+        // order of them gives another course countdown, heading or surfacing countdown.
+        {20, 22, 4, 7, 11},
+        { 9, 25, 6, 2, 15},
+        {25,  8, 3, 5,  8},
+    };
+    // clang-format on
+    Partida p(1);
+    GuionSorteos guion(p.gen);
+    // Level 1 draws no torpedo chance (it is 2). The islands: a cell draws Int(Rnd * 6), land at 0, only when the
+    // ring two cells around it is inside the playing area (6..27) and holds no land; with no land drawn that is
+    // every cell of 8..25, 18 x 18 draws.
+    guion.Sorteos(std::vector<float>(18 * 18, GuionSorteos::Da(1, 6)));
+    // A ship's cell: x, then y, each Int(Rnd * 22) + 6.
+    for (const QPoint& d : destructores)
+        guion.Sorteos({GuionSorteos::Da(d.x() - 6, 22), GuionSorteos::Da(d.y() - 6, 22)});
+    // A submarine: its cell, then Int(Rnd * 5) + 3 turns to its next heading, the heading Int(Rnd * 8) + 1, and
+    // Int(Rnd * 8) + 8 turns until it surfaces.
+    for (const Submarino& s : submarinos)
+        guion.Sorteos({GuionSorteos::Da(s.x - 6, 22), GuionSorteos::Da(s.y - 6, 22),
+                       GuionSorteos::Da(s.cuenta_rumbo - 3, 5), GuionSorteos::Da(s.rumbo - 1, 8),
+                       GuionSorteos::Da(s.cuenta_superficie - 8, 8)});
+    const size_t guionados = guion.sorteos.size();
+    p.juego.Inicializar();
+    EXPECT_TRUE(guion.sorteos.empty()) << guion.sorteos.size() << " scripted draws left untaken";
+    EXPECT_EQ(static_cast<size_t>(guion.sacados), guionados);
+
+    const J& j = p.juego;
+    EXPECT_EQ(j.Num_islas, 0);
+    EXPECT_EQ(j.Prob_torpedo, 2);
+    ASSERT_EQ(j.Num_destructores, 5);
+    ASSERT_EQ(j.Num_submarinos, 3);
+    for (int d = 1; d <= 5; ++d) {
+        SCOPED_TRACE(testing::Message() << "destructor " << d);
+        const QPoint c = destructores[d - 1];
+        EXPECT_EQ(QPoint(j.Destructores[d].x, j.Destructores[d].y), c);
+        EXPECT_EQ(j.Mapa_mar[c.x()][c.y()], d);
+    }
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE(testing::Message() << "submarino " << s);
+        const Submarino& e = submarinos[s - 1];
+        const Datos_submarino& S = j.Submarinos[s];
+        EXPECT_EQ(QPoint(S.x, S.y), QPoint(e.x, e.y));
+        EXPECT_EQ(j.Mapa_mar[e.x][e.y], J::Agua - s);
+        EXPECT_EQ(S.Cuenta_rumbo, e.cuenta_rumbo);
+        EXPECT_EQ(S.Rumbo, e.rumbo);
+        EXPECT_EQ(S.Cuenta_superficie, e.cuenta_superficie);
+        EXPECT_EQ(S.Daño, 0);
+        EXPECT_EQ(S.Sumergido, 1);
     }
 }
 

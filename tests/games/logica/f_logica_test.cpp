@@ -34,6 +34,17 @@ protected:
     static void filaAcertada(F_Logica& l) {
         for (int i = 0; i < 6; ++i) l.P_selecciona_DblClick(l.Combinacion_oculta[i]);
     }
+    // What a palette box must show: tile t of `hoja` unstretched at its top left, the rest of the box its
+    // background. Compared whole, pixel for pixel: the stored sheets share their layout and their shapes' colours,
+    // so the same tile of two sheets can agree at a few chosen points.
+    static QImage cajaEsperada(const Lienzo& caja, const QImage& hoja, int t) {
+        QImage img(caja.ancho(), caja.alto(), QImage::Format_RGB32);
+        img.fill(aQRgb(caja.BackColor()));
+        for (int y = 0; y < recursos::LadoFicha; ++y)
+            for (int x = 0; x < recursos::LadoFicha; ++x)
+                img.setPixel(x, y, hoja.pixel(32 * (t % 7) + x, 32 * (t / 7) + y));
+        return img;
+    }
 };
 
 TEST_F(VentanaLogica, DiseñoDeLaVentana) {
@@ -97,9 +108,7 @@ TEST_F(VentanaLogica, CadaJuegoTomaLaHojaGuardadaDeSuJuegoDeDibujos) {
             const int t = c.paleta[static_cast<size_t>(i)];
             ASSERT_EQ(l.Paleta[i], t) << "palette box " << i;
             const Lienzo& caja = l.P_selecciona[i]->lienzo();
-            for (const QPoint p : {QPoint(0, 0), QPoint(13, 21), QPoint(31, 31)})
-                EXPECT_EQ(caja.Point(p.x(), p.y()), desdeQRgb(hoja.pixel(32 * (t % 7) + p.x(), 32 * (t / 7) + p.y())))
-                    << "palette box " << i << " at " << p.x() << "," << p.y();
+            EXPECT_TRUE(juegos::mismosPixeles(caja.imagen(), cajaEsperada(caja, hoja, t))) << "palette box " << i;
         }
     }
 }
@@ -267,9 +276,8 @@ TEST_F(VentanaLogica, UnJuegoDeLogicaNoVuelveACargarLaVentanaDeParejas) {
         const QImage& hoja = recursos::hoja_parejas(l.Juego_dibujos);
         EXPECT_EQ(l.I_patron->Picture(), hoja);
         for (int i = 0; i < 6; ++i) {
-            const int t = l.Paleta[i];
-            EXPECT_EQ(l.P_selecciona[i]->lienzo().Point(13, 21),
-                      desdeQRgb(hoja.pixel(32 * (t % 7) + 13, 32 * (t / 7) + 21)))
+            const Lienzo& caja = l.P_selecciona[i]->lienzo();
+            EXPECT_TRUE(juegos::mismosPixeles(caja.imagen(), cajaEsperada(caja, hoja, l.Paleta[i])))
                 << "palette box " << i;
         }
         filaFallida(l);  // a row played: drawn from the sheet onto the board

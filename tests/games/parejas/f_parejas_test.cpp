@@ -46,6 +46,10 @@ TEST_F(VentanaParejas, DiseñoDeLaVentana) {
         EXPECT_EQ(p.I_patron[s]->Picture().size(), QSize(224, 224));
         EXPECT_EQ(p.Suelto[s]->Picture().size(), QSize(32, 32));
         EXPECT_FALSE(p.I_patron[s]->isVisible());
+        // Box s holds stored sheet s and its tile 49: the game of sheet s draws from it, and the logic game
+        // dealt on sheet s shows the same tiles. Two boxes swapped would keep every size.
+        EXPECT_TRUE(juegos::mismosPixeles(p.I_patron[s]->Picture(), recursos::hoja_parejas(s))) << "sheet box " << s;
+        EXPECT_TRUE(juegos::mismosPixeles(p.Suelto[s]->Picture(), recursos::suelto_parejas(s))) << "tile 49 box " << s;
     }
 }
 
