@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -43,6 +44,20 @@ QPushButton* botonConTexto(QWidget* w, const QString& texto) {
     return nullptr;
 }
 
+// An answer as the callers spell it, so that a failure says which button the box gave.
+QString nombreDeRespuesta(int respuesta) {
+    switch (respuesta) {
+    case vbOK: return QStringLiteral("vbOK");
+    case vbCancel: return QStringLiteral("vbCancel");
+    case vbAbort: return QStringLiteral("vbAbort");
+    case vbRetry: return QStringLiteral("vbRetry");
+    case vbIgnore: return QStringLiteral("vbIgnore");
+    case vbYes: return QStringLiteral("vbYes");
+    case vbNo: return QStringLiteral("vbNo");
+    default: return QString::number(respuesta);
+    }
+}
+
 // ---- Qt's message and input boxes ---------------------------------------------------------------------------
 
 TEST(DialogosQt, CajaDeMensajeEnEspañolDevuelveLaConstanteDelBoton) {
@@ -72,9 +87,74 @@ TEST(DialogosQt, AceptarYCancelar) {
     EXPECT_EQ(MsgBox(QStringLiteral("ARCHIVO NO RECONOCIDO"), vbOKCancel + vbCritical, QStringLiteral("AVISO")), vbOK);
     botones.sort();
     EXPECT_EQ(botones, (QStringList{QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
-    // Escape answers Cancel.
+    // Ended by the program with no button chosen, it answers Cancel too (the user's ways out, Escape and the close
+    // box, are the table below).
     prueba::alAbrirseModal([&](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(MsgBox(QStringLiteral("X"), vbOKCancel, QStringLiteral("T")), vbCancel);
+}
+
+// A user leaves a box without choosing a button in two ways: the Escape key and the title bar's close box (a close
+// request from the window manager). Either must give the caller the box's cancelling answer, never its first
+// button: Escape on "replace the file?" must not replace it, nor on an accusation accuse. The callers of a Yes/No
+// box take anything but Yes as No; a box with a single button can only answer it.
+TEST(DialogosQt, EscapeYLaCajaDeCerrarContestanElBotonQueCancela) {
+    // clang-format off
+    struct Caso { const char* nombre; int estilo; int respuesta; };
+    const Caso casos[] = {
+        {"Aceptar",                             vbOKOnly + vbInformation,                        vbOK},
+        {"Aceptar, Cancelar",                   vbOKCancel + vbCritical,                         vbCancel},
+        {"Sí, No",                              vbYesNo,                                         vbNo},
+        {"Sí, No; por defecto No",              vbYesNo + vbExclamation + vbDefaultButton2,      vbNo},
+        {"Sí, No, Cancelar",                    vbYesNoCancel + vbQuestion,                      vbCancel},
+        {"Sí, No, Cancelar; por defecto No",    vbYesNoCancel + vbDefaultButton2,                vbCancel},
+        {"Reintentar, Cancelar",                vbRetryCancel,                                   vbCancel},
+        // Of the three, Abort is the one that gives up.
+        {"Anular, Reintentar, Omitir",          vbAbortRetryIgnore,                              vbAbort},
+    };
+    // clang-format on
+    struct Cierre {
+        const char* nombre;
+        std::function<void(QMessageBox*)> cerrar;
+    };
+    const Cierre cierres[] = {
+        // The key goes where the keyboard sends it: the focused button, which passes Escape on to its box.
+        {"tecla Escape",
+         [](QMessageBox* caja) {
+             QWidget* foco = caja->focusWidget();
+             QTest::keyClick(foco ? foco : caja, Qt::Key_Escape);
+         }},
+        // The close box: the window manager asks the box's window to close.
+        {"caja de cerrar",
+         [](QMessageBox* caja) {
+             QCloseEvent peticion;
+             QCoreApplication::sendEvent(caja->windowHandle(), &peticion);
+         }},
+    };
+    for (const Cierre& cierre : cierres)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(QStringLiteral("%1, %2")
+                             .arg(QString::fromUtf8(c.nombre), QString::fromUtf8(cierre.nombre))
+                             .toStdString());
+            bool vista = false;
+            prueba::alAbrirseModal([&](QWidget* w) {
+                auto* caja = qobject_cast<QMessageBox*>(w);
+                if (!caja) {
+                    ADD_FAILURE() << "a message box was expected, not a " << w->metaObject()->className();
+                    w->hide();
+                    return;
+                }
+                vista = true;
+                cierre.cerrar(caja);
+                // A box that ignores the user stays open: end it here, so that the test fails instead of waiting.
+                if (caja->isVisible()) {
+                    ADD_FAILURE() << "the box is still open";
+                    caja->done(QDialog::Rejected);
+                }
+            });
+            const int r = MsgBox(QStringLiteral("¿ SEGURO ?"), c.estilo, QStringLiteral("PREGUNTA"));
+            EXPECT_TRUE(vista);
+            EXPECT_EQ(nombreDeRespuesta(r), nombreDeRespuesta(c.respuesta));
+        }
 }
 
 TEST(DialogosQt, CajaDeEntradaDevuelveLoTecleadoOVacioAlCancelar) {
