@@ -18,16 +18,19 @@ ClaseImagen claseImagen(const QByteArray& cabeza);
 // invalid size when the bytes are no BMP head.
 QSize tamañoBmp(const QByteArray& cabeza);
 // Whether a BMP or JPEG picture's data is whole, before a decoder sees it (a decoder fills a cut picture with
-// grey and calls it a success). A BMP: a sane head (at most 40 million pixels) and, uncompressed, every row it
-// announces; run-length data is left to the decoder. A JPEG: its segments lead to a scan, and an end-of-image
-// marker follows the scan (in the scan's data a 0xFF is always stuffed, so only the real end carries it;
-// bytes after it are tolerated). Anything else is not a complete picture.
+// grey, or with whatever memory held, and calls it a success). A BMP: a sane head (an info head of 12, 40, 52,
+// 56, 64, 108 or 124 bytes, at most 40 million pixels) and, uncompressed, every row it announces; run-length
+// data is walked to its end-of-picture mark, every run and jump inside the picture. A JPEG: its segments lead to
+// a scan, and an end-of-image marker follows the scan (in the scan's data a 0xFF is always stuffed, so only the
+// real end carries it; bytes after it are tolerated). Anything else is not a complete picture.
 bool imagenCompleta(const QByteArray& datos);
 
 // Decodes a BMP or JPEG picture held in memory. Raises ErrorPlataforma 481 for anything that is not a
-// complete picture of those kinds. The result is Format_RGB32.
+// complete picture of those kinds. The result is Format_RGB32. A BMP's 5- and 6-bit channels are widened so that
+// their largest value is 255; pixels a run-length BMP skips take its palette's first colour.
 QImage leerImagenDeDatos(const QByteArray& datos);
-// Reads a picture file: 53 when missing, 75 for a folder, 481 when not a picture.
+// Reads a picture file: 53 when missing, 75 for a folder, 481 when not a picture, 7 when larger than a picture
+// within the cap can be (a BMP at 32 bits; other files, the general read limit).
 QImage leerImagen(const QString& ruta);
 
 // A 24-bit BMP (54-byte head, bottom-up, rows padded to 4 bytes) of the picture.

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/bmp_a_mano.h"
 #include "support/utiles_prueba.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace plataforma;
 
@@ -245,4 +248,190 @@ TEST(ImagenesLectura, UnArchivoDeImagenPorEncimaDelTopeDelCargadorSeRechazaSinLe
     ASSERT_TRUE(f.resize(int64_t(8) << 30));  // sparse: 8 GiB announced, no room taken
     f.close();
     EXPECT_EQ(prueba::numeroDeError([&] { leerImagen(ruta); }), errores::SinMemoria);
+}
+
+// ---------------------------------------------------------------- BMP layouts other programs write
+
+namespace {
+
+namespace bmp = prueba::bmp;
+
+// A small picture as text, row by row from the top: "ff0000 00ff00 / ...".
+std::string pixeles(const QImage& img) {
+    std::string s;
+    for (int y = 0; y < img.height(); ++y) {
+        if (y > 0) s += " /";
+        for (int x = 0; x < img.width(); ++x) {
+            char c[8];
+            std::snprintf(c, sizeof c, "%06x", unsigned(img.pixel(x, y) & 0xFFFFFF));
+            s += (x > 0 || y > 0 ? " " : "") + std::string(c);
+        }
+    }
+    return s;
+}
+
+QImage dePixeles(int ancho, int alto, std::initializer_list<QRgb> colores) {
+    QImage img(ancho, alto, QImage::Format_RGB32);
+    auto c = colores.begin();
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x) img.setPixel(x, y, *c++);
+    return img;
+}
+
+// Six colours; two, for one bit; and six that 5 and 6 bits a channel hold exactly.
+const char* const Seis = "ff0000 00ff00 0000ff / ffffff 000000 336699";
+const char* const Dos = "ff0000 00ff00 ff0000 / 00ff00 00ff00 ff0000";
+const char* const Puros = "ff0000 00ff00 0000ff / ffffff 000000 ff00ff";
+QImage seis() { return dePixeles(3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x336699}); }
+QImage dos() { return dePixeles(3, 2, {0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0x00FF00, 0xFF0000}); }
+QImage puros() { return dePixeles(3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFF00FF}); }
+
+QByteArray bytes(std::initializer_list<int> b) {
+    QByteArray r;
+    for (int v : b) r.append(static_cast<char>(v));
+    return r;
+}
+
+// Run-length data by hand, on a palette whose first colour is the background the skipped pixels show.
+const QList<QRgb> PaletaRle = {0xFF336699, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+QByteArray rle8(int ancho, int alto, const QByteArray& datos) {
+    return bmp::conCabeceras({8, 40, false, bmp::BiRle8}, ancho, alto, PaletaRle, datos);
+}
+QByteArray rle4(int ancho, int alto, const QByteArray& datos) {
+    return bmp::conCabeceras({4, 40, false, bmp::BiRle4}, ancho, alto, PaletaRle, datos);
+}
+
+QByteArray cortado(const QByteArray& d, qsizetype quitar) { return d.left(d.size() - quitar); }
+
+struct CasoBmp {
+    const char* nombre;
+    QByteArray datos;
+    const char* esperado;  // the pixels, or nullptr: refused as no picture
+};
+
+std::vector<CasoBmp> casosBmp() {
+    using bmp::Forma;
+    const auto m565 = std::array<uint32_t, 4>{0xF800, 0x07E0, 0x001F, 0};
+    const auto m888 = std::array<uint32_t, 4>{0xFF0000, 0x00FF00, 0x0000FF, 0};
+    const auto m8888 = std::array<uint32_t, 4>{0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000};
+    const QByteArray rle8Entero = bmp::codificar(seis(), {8, 40, false, bmp::BiRle8});
+    const QByteArray rle4Entero = bmp::codificar(seis(), {4, 40, false, bmp::BiRle4});
+    return {
+        // Top-down: a negative height in the head.
+        {"arriba abajo, 1 bit", bmp::codificar(dos(), {1, 40, true}), Dos},
+        {"arriba abajo, 4 bits", bmp::codificar(seis(), {4, 40, true}), Seis},
+        {"arriba abajo, 8 bits", bmp::codificar(seis(), {8, 40, true}), Seis},
+        {"arriba abajo, 24 bits", bmp::codificar(seis(), {24, 40, true}), Seis},
+        {"arriba abajo, 32 bits", bmp::codificar(seis(), {32, 40, true}), Seis},
+        {"arriba abajo, 1 x 1", bmp::codificar(dePixeles(1, 1, {0x336699}), {24, 40, true}), "336699"},
+        {"arriba abajo, cabecera OS/2", bmp::codificar(seis(), {24, 12, true}), Seis},
+        {"arriba abajo, 16 bits 5-6-5", bmp::codificar(puros(), {16, 40, true, bmp::BiBitfields, m565}), Puros},
+        {"arriba abajo, cabecera V5", bmp::codificar(seis(), {32, 124, true, bmp::BiBitfields, m888}), Seis},
+        // The info head with the colour masks in it: 52 bytes, 56 with the alpha mask.
+        {"cabecera 52, 32 bits con máscaras", bmp::codificar(seis(), {32, 52, false, bmp::BiBitfields, m888}), Seis},
+        {"cabecera 56, 32 bits con máscara alfa", bmp::codificar(seis(), {32, 56, false, bmp::BiBitfields, m8888}),
+         Seis},
+        {"cabecera 52, 8 bits (la paleta tras ella)", bmp::codificar(seis(), {8, 52}), Seis},
+        {"cabecera 56, 4 bits arriba abajo", bmp::codificar(seis(), {4, 56, true}), Seis},
+        {"cabecera 56, 24 bits", bmp::codificar(seis(), {24, 56}), Seis},
+        {"cabecera OS/2 de 64 bytes, 8 bits", bmp::codificar(seis(), {8, 64}), Seis},
+        {"cabecera 56, 16 bits 5-6-5", bmp::codificar(puros(), {16, 56, false, bmp::BiBitfields, m565}), Puros},
+        // 16 bits: each channel widened so that its largest value is 255. White, a mid grey (16 of 31, 32 of 63)
+        // and one pure channel, stored by hand.
+        {"16 bits 5-5-5", bmp::conCabeceras({16}, 3, 1, {}, bytes({0xFF, 0x7F, 0x10, 0x42, 0x00, 0x7C, 0, 0})),
+         "ffffff 848484 ff0000"},
+        {"16 bits 5-6-5",
+         bmp::conCabeceras({16, 40, false, bmp::BiBitfields, m565}, 3, 1, {},
+                           bytes({0xFF, 0xFF, 0x10, 0x84, 0xE0, 0x07, 0, 0})),
+         "ffffff 848284 00ff00"},
+        {"16 bits 5-6-5, cabecera V4", bmp::codificar(puros(), {16, 108, false, bmp::BiBitfields, m565}), Puros},
+        // Run-length pictures, whole.
+        {"RLE8 entero", rle8Entero, Seis},
+        {"RLE4 entero", rle4Entero, Seis},
+        {"RLE8 entero, arriba abajo", bmp::codificar(seis(), {8, 40, true, bmp::BiRle8}), Seis},
+        {"RLE8 entero, cabecera 56", bmp::codificar(seis(), {8, 56, false, bmp::BiRle8}), Seis},
+        {"RLE8 en modo absoluto, impar", rle8(3, 1, bytes({0, 3, 1, 2, 3, 0, 0, 1})), "ff0000 00ff00 0000ff"},
+        {"RLE4 en modo absoluto, impar", rle4(5, 1, bytes({0, 5, 0x12, 0x30, 0x10, 0, 0, 1})),
+         "ff0000 00ff00 0000ff 336699 ff0000"},
+        // Pixels the data skips (a row ended early, a jump, the picture ended early) show the first palette colour.
+        {"RLE8 con un salto y finales tempranos", rle8(4, 3, bytes({2, 1, 0, 0, /* jump */ 0, 2, 1, 0, 2, 2, 0, 1})),
+         "336699 336699 336699 336699 / 336699 00ff00 00ff00 336699 / ff0000 ff0000 336699 336699"},
+        {"RLE8 con el relleno de cada fila codificado", rle8(3, 2, bytes({4, 1, 0, 0, 4, 2, 0, 0, 0, 1})),
+         "00ff00 00ff00 00ff00 / ff0000 ff0000 ff0000"},
+        // Cut or overflowing run-length data is refused, whatever memory would have shown.
+        {"RLE8 sin su marca de fin", cortado(rle8Entero, 2), nullptr},
+        {"RLE8 sin su último byte", cortado(rle8Entero, 1), nullptr},
+        {"RLE8 cortado por la mitad", rle8Entero.left(rle8Entero.size() - 8), nullptr},
+        {"RLE4 sin su marca de fin", cortado(rle4Entero, 2), nullptr},
+        {"RLE4 cortado por la mitad", rle4Entero.left(rle4Entero.size() - 8), nullptr},
+        {"RLE8 que solo tiene la cabecera", rle8(3, 2, {}), nullptr},
+        {"RLE8, un tramo más allá de la fila", rle8(3, 2, bytes({5, 1, 0, 1})), nullptr},
+        {"RLE8, una fila más allá de la imagen", rle8(3, 2, bytes({3, 1, 0, 0, 3, 1, 0, 0, 3, 1, 0, 0, 0, 1})),
+         nullptr},
+        {"RLE8, un salto fuera de la imagen", rle8(3, 2, bytes({0, 2, 0, 3, 0, 1})), nullptr},
+        {"RLE8, un tramo absoluto cortado", rle8(3, 2, bytes({0, 3, 1, 2})), nullptr},
+        {"RLE8 con 4 bits", bmp::conCabeceras({4, 40, false, bmp::BiRle8}, 3, 1, PaletaRle, bytes({3, 1, 0, 1})),
+         nullptr},
+    };
+}
+
+}  // namespace
+
+TEST(ImagenesBmpAjenos, CadaDisposicionSeLeeConSusPixelesOSeRechazaSiEstaCortada) {
+    for (const CasoBmp& c : casosBmp()) {
+        SCOPED_TRACE(c.nombre);
+        if (c.esperado) {
+            EXPECT_TRUE(imagenCompleta(c.datos));
+            QImage img;
+            EXPECT_NO_THROW(img = leerImagenDeDatos(c.datos));
+            EXPECT_EQ(img.format(), QImage::Format_RGB32);
+            EXPECT_EQ(pixeles(img), c.esperado);
+        } else {
+            EXPECT_FALSE(imagenCompleta(c.datos));
+            EXPECT_EQ(prueba::numeroDeError([&] { leerImagenDeDatos(c.datos); }), errores::ImagenNoValida);
+        }
+    }
+}
+
+TEST(ImagenesBmpAjenos, UnaCabeceraDeTamañoDesconocidoNoSeLee) {
+    for (uint32_t tam : {16u, 39u, 44u, 100u, 200u}) {
+        QByteArray d = bmp::codificar(seis(), {24, 40});
+        d[14] = static_cast<char>(tam);
+        EXPECT_FALSE(imagenCompleta(d)) << tam;
+        EXPECT_EQ(prueba::numeroDeError([&] { leerImagenDeDatos(d); }), errores::ImagenNoValida) << tam;
+    }
+}
+
+// The largest BMPs a user may have: a sparse file of the head and zeros (black) but for the first stored pixel
+// (the bottom left), made at test time.
+TEST(ImagenesBmpAjenos, UnBmpGrandeSeAbreHastaElTopeDePixelesYNoMasAllá) {
+    QTemporaryDir d;
+    struct Caso {
+        int ancho, alto, bits;
+        bool seAbre;
+    };
+    for (const Caso c : {Caso{6000, 4000, 24, true}, Caso{6400, 6250, 32, true}, Caso{6401, 6250, 32, false},
+                         Caso{6250, 6401, 24, false}}) {
+        const std::string nombre =
+            std::to_string(c.ancho) + " x " + std::to_string(c.alto) + " a " + std::to_string(c.bits) + " bits";
+        SCOPED_TRACE(nombre);
+        const QByteArray cabeza = bmp::conCabeceras({c.bits}, c.ancho, c.alto, {}, {});
+        const int64_t tamaño = cabeza.size() + int64_t((c.ancho * c.bits + 31) / 32) * 4 * c.alto;
+        const QString ruta = d.filePath(QString::fromStdString(nombre) + QStringLiteral(".bmp"));
+        {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(cabeza + bytes({0x30, 0x20, 0x10})), cabeza.size() + 3);
+            ASSERT_TRUE(f.resize(tamaño));
+        }
+        if (c.seAbre) {
+            const QImage img = leerImagen(ruta);
+            EXPECT_EQ(img.size(), QSize(c.ancho, c.alto));
+            EXPECT_EQ(img.pixel(0, c.alto - 1) & 0xFFFFFF, 0x102030u);
+            EXPECT_EQ(img.pixel(c.ancho - 1, 0) & 0xFFFFFF, 0u);
+        } else {
+            EXPECT_EQ(prueba::numeroDeError([&] { leerImagen(ruta); }), errores::ImagenNoValida);
+        }
+        QFile::remove(ruta);
+    }
 }
