@@ -9,6 +9,7 @@
 #include "logic/app/archivos_imagen.h"
 #include "platform/imagenes.h"
 #include "platform/servicios.h"
+#include "support/bmp_a_mano.h"
 #include "support/utiles_prueba.h"
 #include "support/ventanas_entorno.h"
 
@@ -256,6 +257,49 @@ TEST_F(ArchivosDelDiseño, UnCuñoQueNoEsUnaImagenNoCambiaNada) {
     EXPECT_EQ(diferencias(antes, compuesta()), 0);
     EXPECT_TRUE(Module1().Cuño_no_poseido);
 }
+
+// A die saved by another program, in a layout this program never writes, loads the same: white with a black
+// square in its top half, so that a die read upside down, read dark or not read at all shows.
+struct CasoCuñoAjeno {
+    const char* nombre;
+    prueba::bmp::Forma forma;
+};
+void PrintTo(const CasoCuñoAjeno& c, std::ostream* os) { *os << c.nombre; }
+
+class CuñoAjeno : public ArchivosDelDiseño, public ::testing::WithParamInterface<CasoCuñoAjeno> {};
+
+TEST_P(CuñoAjeno, SeVuelveElMatasellosComoCualquierOtro) {
+    QImage cuño(120, 120, QImage::Format_RGB32);
+    cuño.fill(Qt::white);
+    for (int y = 20; y < 40; ++y)
+        for (int x = 50; x < 70; ++x) cuño.setPixel(x, y, qRgb(0, 0, 0));
+    escribir(ruta(QStringLiteral("cuño.bmp")), prueba::bmp::codificar(cuño, GetParam().forma));
+    Module1().Cuño_no_poseido = true;
+
+    prueba::GuionDialogos guion;
+    guion.abrir(ruta(QStringLiteral("cuño.bmp")));
+    f().menu_carga_matasellos->elegir();
+    guion.comprobarTerminado();
+    EXPECT_FALSE(Module1().Cuño_no_poseido);
+    // The template holds the die as read; the postmark is inked where the die is black.
+    const QImage plantilla = f().Dibujo.Picture3.Image();
+    EXPECT_EQ(plantilla.pixel(60, 30) & 0xFFFFFF, 0u);
+    EXPECT_EQ(plantilla.pixel(60, 90) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(plantilla.pixel(20, 30) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(f().Dibujo.Picture2.Point(60, 30), Negro);
+    EXPECT_EQ(f().Dibujo.Picture2.Point(20, 30), Blanco);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disposiciones, CuñoAjeno,
+    ::testing::Values(CasoCuñoAjeno{"ArribaAbajo24Bits", {24, 40, true}},
+                      CasoCuñoAjeno{"ArribaAbajo1Bit", {1, 40, true}}, CasoCuñoAjeno{"Cabecera56De8Bits", {8, 56}},
+                      CasoCuñoAjeno{"Bits16De555", {16}},
+                      CasoCuñoAjeno{"Bits16De565",
+                                    {16, 40, false, prueba::bmp::BiBitfields, {0xF800, 0x07E0, 0x001F, 0}}},
+                      CasoCuñoAjeno{"Rle8", {8, 40, false, prueba::bmp::BiRle8}},
+                      CasoCuñoAjeno{"Rle4", {4, 40, false, prueba::bmp::BiRle4}}),
+    [](const ::testing::TestParamInfo<CasoCuñoAjeno>& i) { return std::string(i.param.nombre); });
 
 TEST_F(ArchivosDelDiseño, CancelarLaCargaNoCambiaNada) {
     Module1().Cuño_no_poseido = true;

@@ -10,12 +10,14 @@
 #include "logic/collections/generadora.h"
 #include "platform/aleatorio.h"
 #include "platform/imagenes.h"
+#include "support/bmp_a_mano.h"
 #include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"
 #include "support/programa_nuevo.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
@@ -246,6 +248,67 @@ TEST_F(GeneradoraVentana, UnArchivoQueNoEsImagenAvisaYLaCasillaQuedaComoEstaba) 
     EXPECT_EQ(v.Imagen_Cromo_C[2]->Picture().size(), QSize(160, 120));
     EXPECT_TRUE(v.Imagen_Cromo_C[3]->Picture().isNull());
     EXPECT_TRUE(visible(v.L_pulsar[3]));
+    EXPECT_EQ(v.Imagen_coleccion->lienzo().Image(), antes);
+}
+
+// Pictures saved by other programs fill a slot as they look; a cut one, or one above the pixel cap, is refused
+// like any file that is no picture, and the slot stays empty.
+TEST_F(GeneradoraVentana, UnaFotoDeOtroProgramaLlenaLaCasillaYUnaCortadaOEnormeAvisa) {
+    F_gene_Sellos& v = abrir();
+    v.Menu_crea_c_cromos_H->elegir();
+    // Red over blue, white in the bottom right corner: a picture read upside down or dark shows.
+    QImage foto(160, 120, QImage::Format_RGB32);
+    foto.fill(qRgb(255, 0, 0));
+    for (int y = 60; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) foto.setPixel(x, y, x < 150 ? qRgb(0, 0, 255) : qRgb(255, 255, 255));
+    struct Caso {
+        const char* nombre;
+        prueba::bmp::Forma forma;
+    };
+    const Caso casos[] = {
+        {"arriba_abajo.bmp", {24, 40, true}},
+        {"cabecera_52.bmp", {32, 52, false, prueba::bmp::BiBitfields, {0xFF0000, 0x00FF00, 0x0000FF, 0}}},
+        {"565.bmp", {16, 40, false, prueba::bmp::BiBitfields, {0xF800, 0x07E0, 0x001F, 0}}},
+        {"rle8.bmp", {8, 40, false, prueba::bmp::BiRle8}},
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(casos[i].nombre);
+        const QString ruta = carpeta.filePath(QString::fromLatin1(casos[i].nombre));
+        fixtures::escribir(ruta, prueba::bmp::codificar(foto, casos[i].forma));
+        llenar(i, ruta);
+        const QImage puesta = v.Imagen_Cromo_C[i]->Picture();
+        ASSERT_EQ(puesta.size(), QSize(160, 120));
+        EXPECT_EQ(puesta.pixel(10, 10) & 0xFFFFFF, 0xFF0000u);
+        EXPECT_EQ(puesta.pixel(10, 110) & 0xFFFFFF, 0x0000FFu);
+        EXPECT_EQ(puesta.pixel(155, 110) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_FALSE(visible(v.L_pulsar[i]));
+    }
+
+    const QString cortada = carpeta.filePath("cortada.bmp");
+    const QByteArray rle = prueba::bmp::codificar(foto, {8, 40, false, prueba::bmp::BiRle8});
+    fixtures::escribir(cortada, rle.left(rle.size() - 2));  // without its end-of-picture mark
+    // 6401 x 6250 pixels, one column above the cap, in a whole file (sparse: no room taken on disk).
+    const QString enorme = carpeta.filePath("enorme.bmp");
+    {
+        const QByteArray cabeza = prueba::bmp::conCabeceras({24}, 6401, 6250, {}, {});
+        QFile f(enorme);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(cabeza), cabeza.size());
+        ASSERT_TRUE(f.resize(cabeza.size() + int64_t((6401 * 3 + 3) / 4 * 4) * 6250));
+    }
+    const QImage antes = v.Imagen_coleccion->lienzo().Image().copy();
+    {
+        GuionDialogos guion;
+        guion.abrir(cortada);
+        guion.msgBox("ARCHIVO NO RECONOCIDO", plataforma::vbCritical, "AVISO");
+        QTest::mouseClick(v.Imagen_Cromo_C[4], Qt::LeftButton);
+        guion.abrir(enorme);
+        guion.msgBox("ARCHIVO NO RECONOCIDO", plataforma::vbCritical, "AVISO");
+        QTest::mouseClick(v.Imagen_Cromo_C[4], Qt::LeftButton);
+        guion.comprobarTerminado();
+    }
+    EXPECT_TRUE(v.Imagen_Cromo_C[4]->Picture().isNull());
+    EXPECT_TRUE(visible(v.L_pulsar[4]));
     EXPECT_EQ(v.Imagen_coleccion->lienzo().Image(), antes);
 }
 
