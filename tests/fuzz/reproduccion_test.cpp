@@ -3,6 +3,7 @@
 // seed, so that a run is the same each time and a failure can be replayed. libFuzzer's long runs (scripts/fuzz)
 // go much further; this keeps the properties checked between them.
 #include "../../fuzz/propiedad_coleccion.h"
+#include "../../fuzz/propiedad_imagen.h"
 #include "../../fuzz/propiedad_mision.h"
 #include "../../fuzz/propiedad_regalo.h"
 
@@ -182,7 +183,8 @@ TEST_P(Reproduccion, LasEntradasDerivadasDelCorpusConSemillaFijaCumplenLaPropied
 INSTANTIATE_TEST_SUITE_P(Fuzz, Reproduccion,
                          ::testing::Values(Objetivo{"fuzz_coleccion", fuzz::coleccion::propiedad, 6000},
                                            Objetivo{"fuzz_regalo", fuzz::regalo::propiedad, 10000},
-                                           Objetivo{"fuzz_mision", fuzz::mision::propiedad, 20000}),
+                                           Objetivo{"fuzz_mision", fuzz::mision::propiedad, 20000},
+                                           Objetivo{"fuzz_imagen", fuzz::imagen::propiedad, 10000}),
                          [](const ::testing::TestParamInfo<Objetivo>& i) { return std::string(i.param.nombre); });
 
 }  // namespace

@@ -1,0 +1,83 @@
+#pragma once
+// The picture reader on any bytes, as every window reads a picture file the user picks: refused with a numbered
+// error, or decoded into a picture of the size its head announces, the same each time it is read (a pixel taken
+// from memory the picture never wrote would change between reads), and only when the completeness check agrees.
+#include "../tests/support/bmp_a_mano.h"
+#include "fuzz_comun.h"
+#include "platform/error.h"
+#include "platform/imagenes.h"
+
+#include <QImage>
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzz::imagen {
+
+// The seed corpus (fuzz/corpus/fuzz_imagen): every BMP layout the reader knows, whole and cut, and the
+// program's own BMP and JPEG.
+inline void escribirSemillas(const QDir& dir) {
+    namespace bmp = prueba::bmp;
+    QImage img(13, 7, QImage::Format_RGB32);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 13; ++x)
+            img.setPixel(x, y, qRgb((x / 4) * 85, (y / 4) * 255, x < 6 ? 255 : 0));  // 16 colours
+    QImage dos(13, 7, QImage::Format_RGB32);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 13; ++x) dos.setPixel(x, y, (x + y) % 3 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    const auto m565 = std::array<uint32_t, 4>{0xF800, 0x07E0, 0x001F, 0};
+    const auto m888 = std::array<uint32_t, 4>{0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000};
+    struct Semilla {
+        const char* nombre;
+        QByteArray datos;
+    };
+    const QByteArray rle8 = bmp::codificar(img, {8, 40, false, bmp::BiRle8});
+    const QByteArray rle4 = bmp::codificar(img, {4, 40, false, bmp::BiRle4});
+    const Semilla semillas[] = {
+        {"propio.bmp", plataforma::codificarBmp(img)},
+        {"propio.jpg", plataforma::codificarJpg(img, 88)},
+        {"arriba_abajo_1.bmp", bmp::codificar(dos, {1, 40, true})},
+        {"arriba_abajo_4.bmp", bmp::codificar(img, {4, 40, true})},
+        {"arriba_abajo_8.bmp", bmp::codificar(img, {8, 40, true})},
+        {"arriba_abajo_24.bmp", bmp::codificar(img, {24, 40, true})},
+        {"arriba_abajo_32.bmp", bmp::codificar(img, {32, 40, true})},
+        {"arriba_abajo_1x1.bmp", bmp::codificar(img.copy(0, 0, 1, 1), {24, 40, true})},
+        {"os2_8.bmp", bmp::codificar(img, {8, 12})},
+        {"cabecera_52_32.bmp", bmp::codificar(img, {32, 52, false, bmp::BiBitfields, m888})},
+        {"cabecera_56_32.bmp", bmp::codificar(img, {32, 56, false, bmp::BiBitfields, m888})},
+        {"cabecera_52_8.bmp", bmp::codificar(img, {8, 52})},
+        {"v5_565.bmp", bmp::codificar(img, {16, 124, false, bmp::BiBitfields, m565})},
+        {"555.bmp", bmp::codificar(img, {16})},
+        {"565.bmp", bmp::codificar(img, {16, 40, false, bmp::BiBitfields, m565})},
+        {"rle8.bmp", rle8},
+        {"rle4.bmp", rle4},
+        {"rle8_arriba_abajo.bmp", bmp::codificar(img, {8, 40, true, bmp::BiRle8})},
+        {"rle8_cortado.bmp", rle8.left(rle8.size() - 2)},
+        {"rle4_cortado.bmp", rle4.left(rle4.size() / 2)},
+        // A jump, rows ended early and an early end, and runs in absolute mode.
+        {"rle8_salto.bmp", bmp::conCabeceras({8, 40, false, bmp::BiRle8}, 5, 4, {0xFF000000, 0xFFFF0000, 0xFF00FF00},
+                                             QByteArray::fromHex("0201 0000 00020100 0202 0000 0003010201 00 0001"))},
+        {"rle4_absoluto.bmp", bmp::conCabeceras({4, 40, false, bmp::BiRle4}, 5, 1, {0xFF000000, 0xFFFF0000},
+                                                QByteArray::fromHex("0005 101010 00 0001"))},
+    };
+    for (const Semilla& s : semillas) fuzz::guardar(dir, QString::fromLatin1(s.nombre), s.datos);
+}
+
+// The property on one input. Raises InvarianteRota when it breaks.
+inline void propiedad(const uint8_t* datos, size_t tamaño) {
+    const QByteArray d(reinterpret_cast<const char*>(datos), static_cast<qsizetype>(tamaño));
+    QImage img;
+    try {
+        img = plataforma::leerImagenDeDatos(d);
+    } catch (const plataforma::ErrorPlataforma& e) {
+        fuzz::comprobar(e.numero() == plataforma::errores::ImagenNoValida, "se rechaza con el error 481");
+        return;
+    }
+    fuzz::comprobar(!img.isNull() && img.format() == QImage::Format_RGB32, "una imagen aceptada es RGB32");
+    fuzz::comprobar(int64_t(img.width()) * img.height() <= 40'000'000, "nunca más píxeles que el tope");
+    fuzz::comprobar(plataforma::imagenCompleta(d), "solo se decodifica una imagen completa");
+    if (plataforma::claseImagen(d) == plataforma::ClaseImagen::Bmp)
+        fuzz::comprobar(img.size() == plataforma::tamañoBmp(d), "un BMP sale del tamaño de su cabecera");
+    fuzz::comprobar(plataforma::leerImagenDeDatos(d) == img, "leerla otra vez da los mismos píxeles");
+}
+
+}  // namespace fuzz::imagen
