@@ -165,6 +165,9 @@ TEST_F(ArchivosDelDiseño, ElBmpDeRespaldoNoReemplazaUnArchivoSinPreguntarYConNo
     const auto antes = prueba::fotoCarpeta(dir.path());
     const QString pregunta =
         QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?").arg("foto.bmp");
+    // One watcher for both answers. A preview after No would be modal: the watcher closes it at once and the test
+    // fails there, instead of waiting in it. After No it is still waiting, for the preview of Sí.
+    const auto vista = alAbrirseLaVista();
     {
         prueba::GuionDialogos guion;
         guion.guardar(ruta(QStringLiteral("foto.jpg")));
@@ -175,13 +178,14 @@ TEST_F(ArchivosDelDiseño, ElBmpDeRespaldoNoReemplazaUnArchivoSinPreguntarYConNo
     }
     EXPECT_EQ(prueba::fotoCarpeta(dir.path()), antes) << "No: nothing written";
     EXPECT_FALSE(Ventanas::F_vista_P().esVisible());
+    // Used up, the watcher would leave the preview of Sí waiting: the test ends here.
+    ASSERT_FALSE(vista->mostrada) << "No: no preview of a file that was not written";
 
     // Sí: the BMP replaces it, and the preview shows it.
     prueba::GuionDialogos guion;
     guion.guardar(ruta(QStringLiteral("foto.jpg")));
     guion.msgBox(QStringLiteral("Sucedio un error al grabar en jpg, se grabará en bmp"), vbOKOnly, prueba::cualquiera);
     guion.msgBox(pregunta, vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("GUARDAR IMAGEN"), vbYes);
-    const auto vista = alAbrirseLaVista();
     f().Command1->click();
     EXPECT_EQ(leerImagen(ruta(QStringLiteral("foto.bmp"))), f().Dibujo.Picture4.imagen());
     EXPECT_TRUE(vista->mostrada);

@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <string>
 #include <tuple>
 
@@ -41,6 +42,22 @@ uint8_t byteEn(const QString& ruta, int64_t posicion) {
 QByteArray colaDescifrada(const QString& ruta) {
     QByteArray d = fixtures::leer(ruta);
     return fixtures::cifrar(d, colecciones::claves::Cola_cromos, static_cast<int>(d.size()) - 99, 99);
+}
+
+// Item n's owned mark as the collection file holds it (254: owned): a die file keeps it at byte 100 + n, a card
+// file in its enciphered tail.
+int marcaEnArchivo(TipoColeccion tipo, const QString& ruta, int n) {
+    if (tipo == TipoColeccion::Cuños) return byteEn(ruta, 100 + n);
+    const QByteArray claro = colaDescifrada(ruta);
+    return static_cast<uint8_t>(claro.at(claro.size() - 32 + n - 1));
+}
+
+// The owned items, as "3 11 16".
+QString itemsPoseidos(const std::array<bool, 17>& poseidos) {
+    QStringList items;
+    for (int n = 1; n <= 16; ++n)
+        if (poseidos[static_cast<size_t>(n)]) items << QString::number(n);
+    return items.join(u' ');
 }
 
 }  // namespace
@@ -394,20 +411,33 @@ TEST_F(VentanaDeColeccion, CadaLetraLlevaElFocoALaCajaSiguienteYDeLaSeptimaAVali
 // ---- The hand-over --------------------------------------------------------------------------------------------------
 
 TEST_F(VentanaDeColeccion, LaEntregaEnUnaVentanaOcultaMarcaRedibujaYEscribe) {
-    const QString archivo = escribirCuños(QStringLiteral("Primavera.cpw"));
-    cargar(Cuños, archivo);
-    F_Coleccion& v = Ventanas::F_Coleccion();
-    v.mostrar();
-    v.C_regreso->pulsar();  // REGRESAR hides it
-    ASSERT_FALSE(v.esVisible());
+    // The first and the last item of each kind besides one between them: a range that left out an end item would
+    // greet the winner and hand over nothing.
+    struct Caso {
+        Tipo tipo;
+        int item;
+    };
+    const Caso casos[] = {{Cuños, 11}, {Cuños, 1}, {Cuños, 16}, {Cromos, 1}, {Cromos, 16}};
+    for (const Caso& c : casos) {
+        const bool cuños = c.tipo == Cuños;
+        SCOPED_TRACE((cuños ? "die stamp " : "card ") + std::to_string(c.item));
+        // A fresh file for every row: nothing owned before the hand-over.
+        const QString archivo =
+            cuños ? escribirCuños(QStringLiteral("Primavera.cpw")) : escribirCromos(QStringLiteral("Mar.ppw"), false);
+        cargar(c.tipo, archivo);
+        VentanaColeccion& v = ventana(c.tipo);
+        v.mostrar();
+        v.C_regreso->pulsar();  // REGRESAR hides it
+        ASSERT_FALSE(v.esVisible());
 
-    Entrega_codigo(TipoColeccion::Cuños, 11);
+        Entrega_codigo(c.tipo, c.item);
 
-    EXPECT_TRUE(Module1().Cuños_poseidos[11]);
-    EXPECT_TRUE(casillaCruzada(v, 11));
-    EXPECT_EQ(byteEn(archivo, 111), 254);
-    EXPECT_EQ(cajas(v), codigo(11));
-    EXPECT_TRUE(v.esVisible()) << "the giver shows the window to hand over the prize";
+        EXPECT_EQ(itemsPoseidos(cuños ? Module1().Cuños_poseidos : Module1().Cromos_poseidos), QString::number(c.item));
+        EXPECT_TRUE(casillaCruzada(v, c.item));
+        EXPECT_EQ(marcaEnArchivo(c.tipo, archivo, c.item), 254) << "the owned mark in the collection file";
+        EXPECT_EQ(cajas(v), codigo(c.item));
+        EXPECT_TRUE(v.esVisible()) << "the giver shows the window to hand over the prize";
+    }
 }
 
 TEST_F(VentanaDeColeccion, LaEntregaDeUnNumeroSinCodigoNoTocaLaVentana) {

@@ -230,6 +230,24 @@ TEST(TorpedosLado, NadaCargadoOSalaAveriadaConsumeLaPeticionEnSilencio) {
 
 TEST(TorpedosMandos, TubosPreferidosYAjusteDelBlancoDanLaVueltaEIgnoranClicsBloqueados) {
     Sala s;
+    // Each button steps through every tube of its room and back to the first: a button that turned back early
+    // would never let the player prefer the last tube.
+    struct Ronda {
+        const char* sala;
+        void (Nucleo_K5193::*boton)();
+        const uint8_t& preferido;
+        int tubos;
+    };
+    const Ronda rondas[] = {{"bow", &Nucleo_K5193::B_Torpr_Click, s.v.Tubo_preferente_proa, 6},
+                            {"stern", &Nucleo_K5193::B_Torpo_Click, s.v.Tubo_preferente_popa, 4}};
+    for (const Ronda& r : rondas) {
+        ASSERT_EQ(+r.preferido, 1) << r.sala << ": a new game prefers tube 1";
+        for (int clic = 1; clic <= r.tubos; ++clic) {
+            (s.motor.*r.boton)();
+            EXPECT_EQ(+r.preferido, clic % r.tubos + 1) << r.sala << " button, click " << clic;
+        }
+    }
+
     s.v.Tubo_preferente_proa = 6;
     s.motor.B_Torpr_Click();
     EXPECT_EQ(s.v.Tubo_preferente_proa, 1);

@@ -5,6 +5,8 @@
 #include "platform/lienzo.h"
 #include "resources/simulador_torpedos.h"
 
+#include <QStringList>
+
 namespace img = recursos::simulador;
 using plataforma::Color;
 using plataforma::RGB;
@@ -17,6 +19,16 @@ const Color Negro = RGB(0, 0, 0);
 Color centro(plataforma::Figura* f) {
     const QImage i = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
     return plataforma::desdeQColor(QColor(i.pixel(i.width() / 2, i.height() / 2)));
+}
+
+// The tubes of a room whose place carries the red mark of the preferred tube, as "1 4".
+QString tubosMarcados(F_K5193& k, bool popa, int tubos) {
+    QStringList marcados;
+    for (int n = 1; n <= tubos; ++n) {
+        const QPoint lugar = popa ? QPoint(66, (n - 1) * 18 + 35) : QPoint(355, (n - 1) * 18 + 17);
+        if (k.Lienzo_pantallas().Point(lugar.x(), lugar.y()) == Rojo) marcados << QString::number(n);
+    }
+    return marcados.join(u' ');
 }
 
 }  // namespace
@@ -47,6 +59,28 @@ TEST_F(PantallasSimulador, PantallaDeLaSalaDeTorpedosYSusBotones) {
     Interno(k).m.Fase_parpadeo = true;
     k.Ver_Ptorpedos();
     EXPECT_EQ(k.Lienzo_pantallas().Point(355, 17), Rojo) << "preferred bow tube 1";
+
+    // Each button steps the preferred tube through every tube of its room and back to the first, the red mark
+    // following it: a button that turned back early would never let the player prefer the last tube.
+    struct Ronda {
+        const char* sala;
+        plataforma::BotonComando* boton;
+        bool popa;
+        int tubos;
+    };
+    const Ronda rondas[] = {{"bow", k.B_Torpr.get(), false, 6}, {"stern", k.B_Torpo.get(), true, 4}};
+    for (const Ronda& r : rondas) {
+        for (int clic = 1; clic <= r.tubos; ++clic) {
+            r.boton->pulsar();
+            k.Ver_Ptorpedos();
+            const int esperado = clic % r.tubos + 1;
+            const simulador::Ventana_K5193& e = k.Estado();
+            const int preferido = r.popa ? e.Tubo_preferente_popa : e.Tubo_preferente_proa;
+            EXPECT_EQ(preferido, esperado) << r.sala << " button, click " << clic;
+            EXPECT_EQ(tubosMarcados(k, r.popa, r.tubos), QString::number(esperado))
+                << r.sala << " button, click " << clic;
+        }
+    }
 
     // The buttons reach the engine: preferred tubes, target setting, bearings by mouse button.
     k.B_Torpr->pulsar();
