@@ -1,7 +1,8 @@
 // Reads the JSON output of one run of tarvelin_bench and prints, for each row of the speed targets, its figure,
-// its target and the floor measured in the same run, and whether it misses. A row whose benchmark did not run
-// is printed as "sin medir"; a reference row shows a figure against another measure and has no target. The exit
-// code is 0 either way: speed is reported, not judged, by CI.
+// its target and the floor measured in the same run, and whether it misses. A benchmark repeated in the run counts
+// by the median of its repetitions (tabla_objetivos.h). A row whose benchmark did not run is printed as "sin
+// medir"; a reference row shows a figure against another measure and has no target. The exit code is 0 either
+// way: speed is reported, not judged, by CI.
 #include "tabla_objetivos.h"
 
 #include <QFile>

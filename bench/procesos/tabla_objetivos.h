@@ -4,17 +4,15 @@
 // against a fixed limit, counters that must stay at 0.
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace objetivos {
-
-struct Medida {
-    double tiempoNs = 0;
-    QJsonObject datos;  // the whole entry, with its user counters
-};
 
 inline double aNanosegundos(double t, const QString& unidad) {
     if (unidad == QLatin1String("us")) return t * 1e3;
@@ -23,20 +21,58 @@ inline double aNanosegundos(double t, const QString& unidad) {
     return t;
 }
 
-// The benchmark's entry by its name without the "/manual_time"-like suffixes.
+// The figure of one entry: its time in ns, or, with `contador`, that user counter.
+inline double figura(const QJsonObject& o, const QString& contador) {
+    if (!contador.isEmpty()) return o.value(contador).toDouble();
+    return aNanosegundos(o.value(QLatin1String("real_time")).toDouble(),
+                         o.value(QLatin1String("time_unit")).toString());
+}
+
+inline double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One benchmark in a run. scripts/bench repeats the benchmarks, their repetitions shuffled together, so that a row
+// and its floor meet the same changes of the machine's load; a figure is then the median of the repetitions, which
+// one slow or fast repetition does not move. A benchmark run once has a single run and no aggregate.
+struct Medida {
+    std::vector<QJsonObject> vueltas;     // one run per repetition
+    std::optional<QJsonObject> agregado;  // the "_median" aggregate Google Benchmark adds to repeated runs
+
+    // The median of the time (in ns) or of the counter `contador`: the aggregate's when there is one, so the
+    // table and the benchmark's own summary agree, else the runs'.
+    double valor(const QString& contador = {}) const {
+        if (agregado) return figura(*agregado, contador);
+        std::vector<double> v;
+        for (const QJsonObject& o : vueltas) v.push_back(figura(o, contador));
+        return mediana(std::move(v));
+    }
+    double tiempoNs() const { return valor(); }
+};
+
+// The benchmark's runs and median by its name without the "/manual_time"-like suffixes; nullopt when it did not
+// run, or when any repetition failed.
 inline std::optional<Medida> buscar(const QJsonArray& todas, const QString& nombre) {
+    Medida m;
     for (const auto& v : todas) {
         const QJsonObject o = v.toObject();
-        if (o.value(QLatin1String("run_type")).toString(QStringLiteral("iteration")) != QLatin1String("iteration"))
+        // An aggregate is named after its runs plus "_median" and the like; run_name holds the runs' own name.
+        const QString nombreCompleto =
+            o.value(QLatin1String("run_name")).toString(o.value(QLatin1String("name")).toString());
+        if (nombreCompleto.section(QLatin1Char('/'), 0, 0) != nombre) continue;
+        const QString tipo = o.value(QLatin1String("run_type")).toString(QStringLiteral("iteration"));
+        if (tipo == QLatin1String("aggregate")) {
+            if (o.value(QLatin1String("aggregate_name")).toString() == QLatin1String("median")) m.agregado = o;
             continue;
-        if (o.value(QLatin1String("name")).toString().section(QLatin1Char('/'), 0, 0) != nombre) continue;
-        if (o.contains(QLatin1String("error_occurred")) && o.value(QLatin1String("error_occurred")).toBool())
-            return std::nullopt;
-        return Medida{aNanosegundos(o.value(QLatin1String("real_time")).toDouble(),
-                                    o.value(QLatin1String("time_unit")).toString()),
-                      o};
+        }
+        if (tipo != QLatin1String("iteration")) continue;
+        if (o.value(QLatin1String("error_occurred")).toBool()) return std::nullopt;
+        m.vueltas.push_back(o);
     }
-    return std::nullopt;
+    if (m.vueltas.empty() && !m.agregado) return std::nullopt;
+    return m;
 }
 
 inline QString tiempo(double ns) {
@@ -61,16 +97,13 @@ struct Fila {
 inline std::optional<std::pair<double, double>> comparar(Fila& f, const QJsonArray& todas, const QString& nombre,
                                                          const QString& nombreOtro, const QString& contador) {
     const auto m = buscar(todas, nombre), o = buscar(todas, nombreOtro);
-    const auto figura = [&](const Medida& x) {
-        return contador.isEmpty() ? x.tiempoNs : x.datos.value(contador).toDouble();
-    };
     const auto texto = [&](double v) {
         return contador.isEmpty() ? tiempo(v) : QStringLiteral("%1 kB").arg(v, 0, 'f', 0);
     };
-    if (m) f.medida = texto(figura(*m));
-    if (o) f.frente = texto(figura(*o));
+    if (m) f.medida = texto(m->valor(contador));
+    if (o) f.frente = texto(o->valor(contador));
     if (!m || !o) return std::nullopt;
-    const double a = figura(*m), b = figura(*o);
+    const double a = m->valor(contador), b = o->valor(contador);
     if (b <= 0) return std::nullopt;
     f.medida += QStringLiteral(" (%1 x)").arg(a / b, 0, 'f', 2);
     f.medido = true;
@@ -96,28 +129,33 @@ inline Fila referencia(const QJsonArray& todas, const QString& que, const QStrin
 inline Fila tope(const QJsonArray& todas, const QString& que, const QString& nombre, double topeNs) {
     Fila f{.que = que, .objetivo = QStringLiteral("≤ %1").arg(tiempo(topeNs)), .frente = QStringLiteral("—")};
     if (const auto m = buscar(todas, nombre)) {
-        f.medida = tiempo(m->tiempoNs);
+        f.medida = tiempo(m->tiempoNs());
         f.medido = true;
-        f.cumple = m->tiempoNs <= topeNs;
+        f.cumple = m->tiempoNs() <= topeNs;
     }
     return f;
 }
 
-// Every user counter whose name starts with `prefijo` must be 0.
+// Every user counter whose name starts with `prefijo` must be 0, in every repetition: a count of things made is
+// not a timing, and one repetition that made something is a fault however many made nothing. A counter that is
+// not 0 is shown with its largest value.
 inline Fila ceros(const QJsonArray& todas, const QString& que, const QString& nombre, const QString& prefijo) {
     Fila f{.que = que, .objetivo = QStringLiteral("contadores %1* a 0").arg(prefijo), .frente = QStringLiteral("—")};
     const auto m = buscar(todas, nombre);
     if (!m) return f;
+    const std::vector<QJsonObject> entradas = m->vueltas.empty() ? std::vector{*m->agregado} : m->vueltas;
+    QMap<QString, double> mayores;  // by name, sorted
+    for (const QJsonObject& o : entradas)
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (it.key().startsWith(prefijo))
+                mayores[it.key()] = std::max(mayores.value(it.key()), it.value().toDouble());
+    if (mayores.isEmpty()) return f;  // without its counters the row says nothing
     QStringList distintos;
-    int vistos = 0;
-    for (auto it = m->datos.begin(); it != m->datos.end(); ++it) {
-        if (!it.key().startsWith(prefijo)) continue;
-        ++vistos;
-        if (it.value().toDouble() != 0) distintos << QStringLiteral("%1=%2").arg(it.key()).arg(it.value().toDouble());
-    }
-    if (vistos == 0) return f;  // without its counters the row says nothing
-    f.medida = tiempo(m->tiempoNs) + (distintos.isEmpty() ? QStringLiteral(", contadores a 0")
-                                                          : QStringLiteral(", ") + distintos.join(QLatin1String(", ")));
+    for (auto it = mayores.begin(); it != mayores.end(); ++it)
+        if (it.value() != 0) distintos << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
+    f.medida =
+        tiempo(m->tiempoNs()) + (distintos.isEmpty() ? QStringLiteral(", contadores a 0")
+                                                     : QStringLiteral(", ") + distintos.join(QLatin1String(", ")));
     f.medido = true;
     f.cumple = distintos.isEmpty();
     return f;
