@@ -7,11 +7,11 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 using namespace objetivos;
@@ -26,8 +26,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no se puede leer %s\n", argv[1]);
         return 2;
     }
-    const QJsonArray todas =
-        QJsonDocument::fromJson(archivo.readAll()).object().value(QLatin1String("benchmarks")).toArray();
+    const std::optional<QJsonArray> leidas = leerResultados(archivo.readAll());
+    if (!leidas) {
+        std::fprintf(stderr, "%s no es una salida JSON de tarvelin_bench\n", argv[1]);
+        return 2;
+    }
+    const QJsonArray& todas = *leidas;
 
     const std::vector<Fila> filas = {
         tope(todas, QStringLiteral("Arranque en el proceso hasta la ventana principal"),

@@ -2,9 +2,12 @@
 // The rows of the speed targets table (tarvelin_bench_tabla), read from the JSON output of one run of
 // tarvelin_bench: a figure against its floor measured in the same run, a figure against a reference, a time
 // against a fixed limit, counters that must stay at 0.
+#include <QByteArray>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -13,6 +16,19 @@
 #include <vector>
 
 namespace objetivos {
+
+// The entries of a run's JSON output ("benchmarks"); nullopt when the text is not JSON. Google Benchmark writes a
+// figure that is not a number as a bare NaN or Infinity, which JSON has no word for, and a repeated run has some:
+// the coefficient of variation of a counter that is 0 in every repetition is 0 / 0. Such a figure is read as
+// null, so that one of them does not make the whole run unreadable.
+inline std::optional<QJsonArray> leerResultados(const QByteArray& texto) {
+    static const QRegularExpression noNumero(QStringLiteral("(\"\\s*:\\s*)-?(NaN|Infinity)\\b"));
+    const QByteArray limpio = QString::fromUtf8(texto).replace(noNumero, QStringLiteral("\\1null")).toUtf8();
+    QJsonParseError error;
+    const QJsonDocument documento = QJsonDocument::fromJson(limpio, &error);
+    if (error.error != QJsonParseError::NoError || !documento.isObject()) return std::nullopt;
+    return documento.object().value(QLatin1String("benchmarks")).toArray();
+}
 
 inline double aNanosegundos(double t, const QString& unidad) {
     if (unidad == QLatin1String("us")) return t * 1e3;

@@ -4,7 +4,6 @@
 #include "../../bench/procesos/tabla_objetivos.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -46,7 +45,7 @@ QJsonArray unir(std::initializer_list<QJsonArray> partes) {
     return a;
 }
 
-QJsonArray deJson(const char* texto) { return QJsonDocument::fromJson(texto).object().value("benchmarks").toArray(); }
+QJsonArray deJson(const char* texto) { return leerResultados(QByteArray(texto)).value_or(QJsonArray{}); }
 
 TEST(TablaObjetivos, FiguraDeUnBenchmark) {
     QJsonObject fallida = vuelta("BM_A", 2, 1);
@@ -115,6 +114,39 @@ TEST(TablaObjetivos, FilaDeProcesoConSufijosYContador) {
     ASSERT_TRUE(m.has_value());
     EXPECT_DOUBLE_EQ(m->tiempoNs(), 30e6);
     EXPECT_DOUBLE_EQ(m->valor(QStringLiteral("memoria_kB")), 34000);
+}
+
+// A repeated run's output holds bare NaN and Infinity (the coefficient of variation of a counter that stays 0 is
+// 0 / 0), which JSON does not allow; the run must still be read, and text that is not a run must not.
+TEST(TablaObjetivos, LeeLaSalidaConFigurasQueNoSonNumeros) {
+    struct Caso {
+        const char* nombre;
+        const char* texto;
+        std::optional<double> ns;  // BM_A's time; nullopt: the text is refused
+    };
+    const Caso casos[] = {
+        {"NaN counters in the cv aggregate, as a repeated run writes them",
+         R"({"benchmarks": [{"name": "BM_A", "run_name": "BM_A", "run_type": "iteration", "real_time": 2,
+              "time_unit": "us", "hechos_pixmap": 0},
+             {"name": "BM_A_cv", "run_name": "BM_A", "run_type": "aggregate", "aggregate_name": "cv",
+              "real_time": 0.1, "time_unit": "us", "hechos_pixmap": NaN, "hechos_icono" :-NaN}]})",
+         2000},
+        {"Infinity of either sign",
+         R"({"benchmarks": [{"name": "BM_A", "real_time": 2, "time_unit": "us", "x": Infinity,
+              "y": -Infinity}]})",
+         2000},
+        {"a run cut short", R"({"benchmarks": [{"name": "BM_A", "real_time": 2)", std::nullopt},
+        {"not an object", R"([{"name": "BM_A", "real_time": 2, "time_unit": "us"}])", std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto todas = leerResultados(QByteArray(c.texto));
+        ASSERT_EQ(todas.has_value(), c.ns.has_value());
+        if (!todas) continue;
+        const auto m = buscar(*todas, QStringLiteral("BM_A"));
+        ASSERT_TRUE(m.has_value());
+        EXPECT_DOUBLE_EQ(m->tiempoNs(), *c.ns);
+    }
 }
 
 // A row against its floor, each side by the median of its runs: a repetition of either side caught by a busy or an
