@@ -36,7 +36,8 @@ BENCHMARK(BM_ArranqueHastaVentanaPrincipal)->Unit(benchmark::kMillisecond);
 //
 // The three programs are started in turns, round after round, and each row reports the median of its rounds: a
 // machine that slows down or speeds up during the run then weighs on the program and on its floor alike, so
-// their ratio holds still.
+// their ratio holds still. The rounds are taken once for the three rows, so each row runs once even when the run
+// repeats the other benchmarks (scripts/bench): a repetition would only copy the same figures.
 
 #include <QProcess>
 #include <QSize>
@@ -129,13 +130,18 @@ void informar(benchmark::State& state, Proceso proceso) {
     state.counters["memoria_kB"] = (*m)[proceso].memoriaKB;
 }
 
+// A row's time is the rounds' median, given by hand in its one iteration; it is not repeated.
+void unaVez(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+}
+
 }  // namespace
 
 static void BM_ProcesoHastaVentanaPrincipal(benchmark::State& state) { informar(state, Programa); }
-BENCHMARK(BM_ProcesoHastaVentanaPrincipal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProcesoHastaVentanaPrincipal)->Apply(unaVez);
 
 static void BM_ProcesoVentanaConControles(benchmark::State& state) { informar(state, ConControles); }
-BENCHMARK(BM_ProcesoVentanaConControles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProcesoVentanaConControles)->Apply(unaVez);
 
 static void BM_ProcesoVentanaDesnuda(benchmark::State& state) { informar(state, Desnuda); }
-BENCHMARK(BM_ProcesoVentanaDesnuda)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProcesoVentanaDesnuda)->Apply(unaVez);
