@@ -90,7 +90,7 @@ double mediana(std::vector<double> v) {
 const std::optional<std::array<Medianas, NumProcesos>>& medidas() {
     static const std::optional<std::array<Medianas, NumProcesos>> resultado =
         []() -> std::optional<std::array<Medianas, NumProcesos>> {
-        constexpr int Rondas = 11;
+        constexpr int Rondas = 61;
         QTemporaryDir carpeta;
         const auto principal = hastaVisible(QStringLiteral(TARVELIN_ARRANQUE_MEDIDO), {carpeta.path()});
         if (!principal || principal->tamaño.isEmpty()) return std::nullopt;
