@@ -234,18 +234,21 @@ QImage decodificar16(const QByteArray& d, const CabeceraBmp& c) {
     uint32_t mascaras[3] = {0x7C00, 0x03E0, 0x001F};
     if (c.compresion == BiBitfields)
         for (int i = 0; i < 3; ++i) mascaras[i] = le32(d, 54 + 4 * i) & 0xFFFF;
-    // Every 16-bit value to its colour: one table a picture, the same cost as one row of a small one.
-    std::vector<QRgb> colores(65536);
-    int desplazamientos[3], anchos[3];
+    // Every 16-bit value to its colour: one table a picture, made from one table a channel.
+    std::vector<uint8_t> canales[3];
+    int desplazamientos[3];
     for (int i = 0; i < 3; ++i) {
         desplazamientos[i] = mascaras[i] ? std::countr_zero(mascaras[i]) : 0;
-        anchos[i] = mascaras[i] ? std::bit_width(mascaras[i] >> desplazamientos[i]) : 0;
+        const uint32_t maximo = mascaras[i] >> desplazamientos[i];
+        const int anchura = std::bit_width(maximo);
+        canales[i].resize(maximo + 1);
+        for (uint32_t v = 0; v <= maximo; ++v) canales[i][v] = static_cast<uint8_t>(ensanchar(v, anchura));
     }
-    for (uint32_t v = 0; v < 65536; ++v) {
-        uint32_t canal[3];
-        for (int i = 0; i < 3; ++i) canal[i] = ensanchar((v & mascaras[i]) >> desplazamientos[i], anchos[i]);
-        colores[v] = qRgb(static_cast<int>(canal[0]), static_cast<int>(canal[1]), static_cast<int>(canal[2]));
-    }
+    std::vector<QRgb> colores(65536);
+    for (uint32_t v = 0; v < 65536; ++v)
+        colores[v] = qRgb(canales[0][(v & mascaras[0]) >> desplazamientos[0]],
+                          canales[1][(v & mascaras[1]) >> desplazamientos[1]],
+                          canales[2][(v & mascaras[2]) >> desplazamientos[2]]);
     QImage img(static_cast<int>(c.ancho), static_cast<int>(c.alto), QImage::Format_RGB32);
     if (img.isNull()) noValida();
     const int64_t porFila = c.bytesPorFila();
