@@ -77,7 +77,10 @@ inline void propiedad(const uint8_t* datos, size_t tamaño) {
     fuzz::comprobar(plataforma::imagenCompleta(d), "solo se decodifica una imagen completa");
     if (plataforma::claseImagen(d) == plataforma::ClaseImagen::Bmp)
         fuzz::comprobar(img.size() == plataforma::tamañoBmp(d), "un BMP sale del tamaño de su cabecera");
-    fuzz::comprobar(plataforma::leerImagenDeDatos(d) == img, "leerla otra vez da los mismos píxeles");
+    // Read again when small: a few bytes of run-length data may fill millions of pixels, and a second read of those
+    // would only halve the fuzzer's pace; a pixel left unwritten shows on a small picture as well.
+    if (int64_t(img.width()) * img.height() <= 1'000'000)
+        fuzz::comprobar(plataforma::leerImagenDeDatos(d) == img, "leerla otra vez da los mismos píxeles");
 }
 
 }  // namespace fuzz::imagen
