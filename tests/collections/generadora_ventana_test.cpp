@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
@@ -232,6 +231,13 @@ TEST_F(GeneradoraVentana, UnArchivoQueNoEsImagenAvisaYLaCasillaQuedaComoEstaba) 
     const QImage antes = v.Imagen_coleccion->lienzo().Image().copy();
     const QString falsa = carpeta.filePath("falsa.jpg");
     fixtures::escribir(falsa, QByteArray("esto no es una imagen"));
+    const QString cortada = carpeta.filePath("cortada.bmp");
+    QImage gris(40, 30, QImage::Format_RGB32);
+    gris.fill(qRgb(9, 9, 9));
+    const QByteArray rle = prueba::bmp::codificar(gris, {8, 40, false, prueba::bmp::BiRle8});
+    fixtures::escribir(cortada, rle.left(rle.size() - 2));  // without its end-of-picture mark
+    const QString enorme = carpeta.filePath("enorme.bmp");
+    ASSERT_TRUE(prueba::bmp::escribirGrande(enorme, 24, 6401, 6250));
     {
         GuionDialogos guion;
         guion.abrir(falsa);
@@ -240,10 +246,13 @@ TEST_F(GeneradoraVentana, UnArchivoQueNoEsImagenAvisaYLaCasillaQuedaComoEstaba) 
         guion.abrir(falsa);
         guion.msgBox("ARCHIVO NO RECONOCIDO", plataforma::vbCritical, "AVISO");
         QTest::mouseClick(v.Imagen_Cromo_C[3], Qt::LeftButton);
-        // A file that is not there.
-        guion.abrir(carpeta.filePath("no_esta.bmp"));
-        guion.msgBox("ARCHIVO NO RECONOCIDO", plataforma::vbCritical, "AVISO");
-        QTest::mouseClick(v.Imagen_Cromo_C[3], Qt::LeftButton);
+        // A file that is not there, a picture cut before its end, one a column above the pixel cap.
+        for (const QString& otro : {carpeta.filePath("no_esta.bmp"), cortada, enorme}) {
+            guion.abrir(otro);
+            guion.msgBox("ARCHIVO NO RECONOCIDO", plataforma::vbCritical, "AVISO");
+            QTest::mouseClick(v.Imagen_Cromo_C[3], Qt::LeftButton);
+        }
+        guion.comprobarTerminado();
     }
     EXPECT_EQ(v.Imagen_Cromo_C[2]->Picture().size(), QSize(160, 120));
     EXPECT_TRUE(v.Imagen_Cromo_C[3]->Picture().isNull());
@@ -251,9 +260,8 @@ TEST_F(GeneradoraVentana, UnArchivoQueNoEsImagenAvisaYLaCasillaQuedaComoEstaba) 
     EXPECT_EQ(v.Imagen_coleccion->lienzo().Image(), antes);
 }
 
-// Pictures saved by other programs fill a slot as they look; a cut one, or one above the pixel cap, is refused
-// like any file that is no picture, and the slot stays empty.
-TEST_F(GeneradoraVentana, UnaFotoDeOtroProgramaLlenaLaCasillaYUnaCortadaOEnormeAvisa) {
+// Pictures saved by other programs fill a slot as they look.
+TEST_F(GeneradoraVentana, UnaFotoDeOtroProgramaLlenaLaCasillaComoSeVe) {
     F_gene_Sellos& v = abrir();
     v.Menu_crea_c_cromos_H->elegir();
     // Red over blue, white in the bottom right corner: a picture read upside down or dark shows.
@@ -283,33 +291,6 @@ TEST_F(GeneradoraVentana, UnaFotoDeOtroProgramaLlenaLaCasillaYUnaCortadaOEnormeA
         EXPECT_EQ(puesta.pixel(155, 110) & 0xFFFFFF, 0xFFFFFFu);
         EXPECT_FALSE(visible(v.L_pulsar[i]));
     }
-
-    const QString cortada = carpeta.filePath("cortada.bmp");
-    const QByteArray rle = prueba::bmp::codificar(foto, {8, 40, false, prueba::bmp::BiRle8});
-    fixtures::escribir(cortada, rle.left(rle.size() - 2));  // without its end-of-picture mark
-    // 6401 x 6250 pixels, one column above the cap, in a whole file (sparse: no room taken on disk).
-    const QString enorme = carpeta.filePath("enorme.bmp");
-    {
-        const QByteArray cabeza = prueba::bmp::conCabeceras({24}, 6401, 6250, {}, {});
-        QFile f(enorme);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(cabeza), cabeza.size());
-        ASSERT_TRUE(f.resize(cabeza.size() + int64_t((6401 * 3 + 3) / 4 * 4) * 6250));
-    }
-    const QImage antes = v.Imagen_coleccion->lienzo().Image().copy();
-    {
-        GuionDialogos guion;
-        guion.abrir(cortada);
-        guion.msgBox("ARCHIVO NO RECONOCIDO", plataforma::vbCritical, "AVISO");
-        QTest::mouseClick(v.Imagen_Cromo_C[4], Qt::LeftButton);
-        guion.abrir(enorme);
-        guion.msgBox("ARCHIVO NO RECONOCIDO", plataforma::vbCritical, "AVISO");
-        QTest::mouseClick(v.Imagen_Cromo_C[4], Qt::LeftButton);
-        guion.comprobarTerminado();
-    }
-    EXPECT_TRUE(v.Imagen_Cromo_C[4]->Picture().isNull());
-    EXPECT_TRUE(visible(v.L_pulsar[4]));
-    EXPECT_EQ(v.Imagen_coleccion->lienzo().Image(), antes);
 }
 
 TEST_F(GeneradoraVentana, CancelarElDialogoNoCambiaNada) {

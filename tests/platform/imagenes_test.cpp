@@ -415,15 +415,8 @@ TEST(ImagenesBmpAjenos, UnBmpGrandeSeAbreHastaElTopeDePixelesYNoMasAllá) {
         const std::string nombre =
             std::to_string(c.ancho) + " x " + std::to_string(c.alto) + " a " + std::to_string(c.bits) + " bits";
         SCOPED_TRACE(nombre);
-        const QByteArray cabeza = bmp::conCabeceras({c.bits}, c.ancho, c.alto, {}, {});
-        const int64_t tamaño = cabeza.size() + int64_t((c.ancho * c.bits + 31) / 32) * 4 * c.alto;
         const QString ruta = d.filePath(QString::fromStdString(nombre) + QStringLiteral(".bmp"));
-        {
-            QFile f(ruta);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            ASSERT_EQ(f.write(cabeza + bytes({0x30, 0x20, 0x10})), cabeza.size() + 3);
-            ASSERT_TRUE(f.resize(tamaño));
-        }
+        ASSERT_TRUE(bmp::escribirGrande(ruta, c.bits, c.ancho, c.alto, bytes({0x30, 0x20, 0x10})));
         if (c.seAbre) {
             const QImage img = leerImagen(ruta);
             EXPECT_EQ(img.size(), QSize(c.ancho, c.alto));

@@ -4,6 +4,7 @@
 // run-length data. Written here from the file format alone, so that the picture reader is checked against an
 // encoder that shares none of its code. Header only and Qt Gui only: the fuzz seed writer uses it too.
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QList>
 #include <QRgb>
@@ -170,6 +171,15 @@ inline QByteArray codificar(const QImage& imagen, const Forma& f) {
         pixeles += fila;
     }
     return conCabeceras(f, ancho, alto, paleta, pixeles);
+}
+
+// A whole uncompressed BMP of ancho x alto at `bits`, as large as its rows make it, written as a sparse file (no room
+// taken on disk): the heads, the given first pixel bytes, zeros (black) for the rest. False when it cannot be written.
+inline bool escribirGrande(const QString& ruta, int bits, int ancho, int alto, const QByteArray& principio = {}) {
+    const QByteArray cabeza = conCabeceras({bits}, ancho, alto, {}, {});
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly) && f.write(cabeza + principio) == cabeza.size() + principio.size() &&
+           f.resize(cabeza.size() + int64_t((ancho * bits + 31) / 32) * 4 * alto);
 }
 
 }  // namespace prueba::bmp
