@@ -20,9 +20,10 @@ QSize tamañoBmp(const QByteArray& cabeza);
 // Whether a BMP or JPEG picture's data is whole, before a decoder sees it (a decoder fills a cut picture with
 // grey, or with whatever memory held, and calls it a success). A BMP: a sane head (an info head of 12, 40, 52,
 // 56, 64, 108 or 124 bytes, at most 40 million pixels) and, uncompressed, every row it announces; run-length
-// data is walked to its end-of-picture mark, every run and jump inside the picture. A JPEG: its segments lead to
-// a scan, and an end-of-image marker follows the scan (in the scan's data a 0xFF is always stuffed, so only the
-// real end carries it; bytes after it are tolerated). Anything else is not a complete picture.
+// data is walked to its end-of-picture mark, every run and jump inside its padded row and the picture. A JPEG:
+// its segments lead to a scan, and an end-of-image marker follows the scan (in the scan's data a 0xFF is always
+// stuffed, so only the real end carries it; bytes after it are tolerated). Anything else is not a complete
+// picture.
 bool imagenCompleta(const QByteArray& datos);
 
 // Decodes a BMP or JPEG picture held in memory. Raises ErrorPlataforma 481 for anything that is not a
