@@ -38,6 +38,10 @@ uint32_t le32(const QByteArray& d, int i) {
 uint16_t le16(const QByteArray& d, int i) {
     return static_cast<uint16_t>(static_cast<uint8_t>(d[i]) | (static_cast<uint8_t>(d[i + 1]) << 8));
 }
+// Stores v little-endian in `bytes` bytes at i.
+void ponerLe(QByteArray& d, int i, uint32_t v, int bytes = 4) {
+    for (int k = 0; k < bytes; ++k) d[i + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+}
 
 uint8_t byteEn(const QByteArray& d, qsizetype i) { return static_cast<uint8_t>(d[i]); }
 
@@ -270,12 +274,9 @@ QByteArray conCabecera40(const QByteArray& d, const CabeceraBmp& c) {
     if (int64_t(c.desplazamiento) < 14 + int64_t(c.tamCabecera)) noValida();
     QByteArray r = d.left(static_cast<qsizetype>(14 + 40 + mascaras));
     r.append(d.constData() + 14 + c.tamCabecera, d.size() - 14 - c.tamCabecera);
-    auto poner32 = [&](int i, uint32_t v) {
-        for (int k = 0; k < 4; ++k) r[i + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
-    };
-    poner32(2, static_cast<uint32_t>(r.size()));
-    poner32(10, static_cast<uint32_t>(c.desplazamiento - quitados));
-    poner32(14, 40);
+    ponerLe(r, 2, static_cast<uint32_t>(r.size()));
+    ponerLe(r, 10, static_cast<uint32_t>(c.desplazamiento - quitados));
+    ponerLe(r, 14, 40);
     return r;
 }
 
@@ -421,13 +422,8 @@ QByteArray codificarBmp(const QImage& imagen) {
     const uint32_t tamImagen = fila * static_cast<uint32_t>(alto);
     const uint32_t tamArchivo = 54 + tamImagen;
     QByteArray b(static_cast<qsizetype>(tamArchivo), '\0');
-    auto p32 = [&](int i, uint32_t v) {
-        for (int k = 0; k < 4; ++k) b[i + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
-    };
-    auto p16 = [&](int i, uint16_t v) {
-        b[i] = static_cast<char>(v & 0xFF);
-        b[i + 1] = static_cast<char>(v >> 8);
-    };
+    auto p32 = [&](int i, uint32_t v) { ponerLe(b, i, v); };
+    auto p16 = [&](int i, uint16_t v) { ponerLe(b, i, v, 2); };
     b[0] = 'B';
     b[1] = 'M';
     p32(2, tamArchivo);
