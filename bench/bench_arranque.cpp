@@ -39,6 +39,8 @@ BENCHMARK(BM_ArranqueHastaVentanaPrincipal)->Unit(benchmark::kMillisecond);
 // their ratio holds still. The rounds are taken once for the three rows, so each row runs once even when the run
 // repeats the other benchmarks (scripts/bench): a repetition would only copy the same figures.
 
+#include "procesos/mediana.h"
+
 #include <QProcess>
 #include <QSize>
 #include <QStringList>
@@ -78,12 +80,6 @@ struct Medianas {
     double segundos = 0;
     double memoriaKB = 0;
 };
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // The medians of each program's rounds, measured once for the three rows; nullopt when a program failed to show
 // its window. The first round warms the disk cache and is not counted.

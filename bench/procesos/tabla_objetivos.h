@@ -2,6 +2,8 @@
 // The rows of the speed targets table (tarvelin_bench_tabla), read from the JSON output of one run of
 // tarvelin_bench: a figure against its floor measured in the same run, a figure against a reference, a time
 // against a fixed limit, counters that must stay at 0.
+#include "mediana.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,12 +44,6 @@ inline double figura(const QJsonObject& o, const QString& contador) {
     if (!contador.isEmpty()) return o.value(contador).toDouble();
     return aNanosegundos(o.value(QLatin1String("real_time")).toDouble(),
                          o.value(QLatin1String("time_unit")).toString());
-}
-
-inline double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // One benchmark in a run. scripts/bench repeats the benchmarks, their repetitions shuffled together, so that a row
