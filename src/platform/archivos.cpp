@@ -107,6 +107,13 @@ QByteArray leerArchivo(const QString& ruta, int64_t limite) {
     return datos;
 }
 
+QByteArray leerPrincipio(const QString& ruta, int64_t cuantos) {
+    comprobarArchivo(ruta);
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) fallo(errores::PermisoDenegado, ruta);
+    return f.read(cuantos);
+}
+
 void borrarArchivo(const QString& ruta) {
     comprobarArchivo(ruta);
     antesDe(OperacionArchivo::Borrado, ruta);

@@ -39,6 +39,9 @@ bool existeArchivo(const QString& ruta);  // a regular file
 // The whole file: error 53 missing, 75 a folder or unreadable, 7 (out of memory) when it is longer than
 // `limite`; then nothing beyond the limit is read, not even a file that grows while it is read.
 QByteArray leerArchivo(const QString& ruta, int64_t limite = LimiteLectura);
+// The first `cuantos` bytes of a file (fewer when it is shorter), with the errors of leerArchivo: what is not a
+// regular file (a folder, a named pipe, a device) is refused with 75 before it is opened.
+QByteArray leerPrincipio(const QString& ruta, int64_t cuantos);
 void borrarArchivo(const QString& ruta);                            // Kill: error 53 when missing
 void renombrarArchivo(const QString& desde, const QString& hacia);  // Name: error 58 when the target exists
 

@@ -14,24 +14,31 @@ enum class ClaseImagen { Ninguna, Bmp, Jpg };
 
 // The kind of picture its first bytes announce: BMP "BM"; JPEG FF D8 FF.
 ClaseImagen claseImagen(const QByteArray& cabeza);
-// The width and height a BMP head announces (bottom-up or top-down alike), read from its first 26 bytes; an
-// invalid size when the bytes are no BMP head.
+// The width and height a BMP head announces (bottom-up or top-down alike), known from its first 26 bytes; an
+// invalid size when the bytes are no head of a BMP this reader decodes (an info head of a size it does not know,
+// no pixels or more than the cap; once the whole head is there, also a depth or compression it does not read).
 QSize tamañoBmp(const QByteArray& cabeza);
 // Whether a BMP or JPEG picture's data is whole, before a decoder sees it (a decoder fills a cut picture with
-// grey, or with whatever memory held, and calls it a success). A BMP: a sane head (an info head of 12, 40, 52,
-// 56, 64, 108 or 124 bytes, at most 40 million pixels) and, uncompressed, every row it announces; run-length
-// data is walked to its end-of-picture mark, every run and jump inside its padded row and the picture. A JPEG:
-// its segments lead to a scan, and an end-of-image marker follows the scan (in the scan's data a 0xFF is always
-// stuffed, so only the real end carries it; bytes after it are tolerated). Anything else is not a complete
-// picture.
+// grey, or with whatever memory held, and calls it a success).
+// A BMP: a sane head (an info head of 12, 40, 52, 56, 64, 108 or 124 bytes, one plane, at most 40 million
+// pixels) and every row it announces, from where its pixels start: the offset in its head when that lies at or
+// past the head, else right after the palette. Run-length data, bottom-up or top-down, is walked until it ends
+// the picture: its end-of-picture mark, or the end of its last row; a run past the row's width loses the pixels
+// beyond it, a jump must stay inside the padded row.
+// A JPEG: its segments lead to a scan, and every scan and the segments between scans lead to an end-of-image
+// marker (bytes after it are tolerated), with at most 500 scans.
+// Anything else is not a complete picture.
 bool imagenCompleta(const QByteArray& datos);
 
 // Decodes a BMP or JPEG picture held in memory. Raises ErrorPlataforma 481 for anything that is not a
-// complete picture of those kinds. The result is Format_RGB32. A BMP's 5- and 6-bit channels are widened so that
-// their largest value is 255; pixels a run-length BMP skips take its palette's first colour.
+// complete picture of those kinds. The result is Format_RGB32. A BMP's channels narrower than 8 bits are widened
+// so that their largest value is 255, wider ones keep their top 8 bits, and alpha is dropped; an index past the
+// palette is black; pixels a run-length BMP skips take its palette's first colour.
 QImage leerImagenDeDatos(const QByteArray& datos);
-// Reads a picture file: 53 when missing, 75 for a folder, 481 when not a picture, 7 when larger than a picture
-// within the cap can be (a BMP at 32 bits; other files, the general read limit).
+// Reads a picture file: 53 when missing, 75 for anything that is not a regular file (refused before it is
+// opened, so a named pipe never waits), 481 when not a picture (a BMP whose head is not one this reader decodes
+// is refused from its first bytes, the rest unread), 7 when larger than a picture within the cap can be (a BMP at
+// 32 bits; other files, the general read limit).
 QImage leerImagen(const QString& ruta);
 
 // A 24-bit BMP (54-byte head, bottom-up, rows padded to 4 bytes) of the picture.

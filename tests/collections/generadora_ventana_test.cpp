@@ -14,6 +14,7 @@
 #include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"
 #include "support/programa_nuevo.h"
+#include "support/tuberia.h"
 
 #include <QApplication>
 #include <QDir>
@@ -235,9 +236,11 @@ TEST_F(GeneradoraVentana, UnArchivoQueNoEsImagenAvisaYLaCasillaQuedaComoEstaba) 
     QImage gris(40, 30, QImage::Format_RGB32);
     gris.fill(qRgb(9, 9, 9));
     const QByteArray rle = prueba::bmp::codificar(gris, {8, 40, false, prueba::bmp::BiRle8});
-    fixtures::escribir(cortada, rle.left(rle.size() - 2));  // without its end-of-picture mark
+    fixtures::escribir(cortada, rle.left(rle.size() / 2));  // its rows end half way
     const QString enorme = carpeta.filePath("enorme.bmp");
     ASSERT_TRUE(prueba::bmp::escribirGrande(enorme, 24, 6401, 6250));
+    prueba::Tuberia tuberia(carpeta.filePath("tubería.bmp"));  // a named pipe, which must not be opened
+    ASSERT_TRUE(tuberia.creada());
     {
         GuionDialogos guion;
         guion.abrir(falsa);
@@ -246,14 +249,15 @@ TEST_F(GeneradoraVentana, UnArchivoQueNoEsImagenAvisaYLaCasillaQuedaComoEstaba) 
         guion.abrir(falsa);
         guion.msgBox("ARCHIVO NO RECONOCIDO", plataforma::vbCritical, "AVISO");
         QTest::mouseClick(v.Imagen_Cromo_C[3], Qt::LeftButton);
-        // A file that is not there, a picture cut before its end, one a column above the pixel cap.
-        for (const QString& otro : {carpeta.filePath("no_esta.bmp"), cortada, enorme}) {
+        // A file that is not there, a picture cut before its end, one a column above the pixel cap, a pipe.
+        for (const QString& otro : {carpeta.filePath("no_esta.bmp"), cortada, enorme, tuberia.ruta()}) {
             guion.abrir(otro);
             guion.msgBox("ARCHIVO NO RECONOCIDO", plataforma::vbCritical, "AVISO");
             QTest::mouseClick(v.Imagen_Cromo_C[3], Qt::LeftButton);
         }
         guion.comprobarTerminado();
     }
+    EXPECT_FALSE(tuberia.esperoUnLector()) << "the slot opened the pipe and waited for a writer";
     EXPECT_EQ(v.Imagen_Cromo_C[2]->Picture().size(), QSize(160, 120));
     EXPECT_TRUE(v.Imagen_Cromo_C[3]->Picture().isNull());
     EXPECT_TRUE(visible(v.L_pulsar[3]));

@@ -2,12 +2,14 @@
 #include "platform/imagenes.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include "support/bmp_a_mano.h"
 #include "support/utiles_prueba.h"
 
+#include "support/tuberia.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,6 +65,13 @@ TEST(ImagenesBmp, EscribeLaCabeceraSimpleDe54Bytes) {
         EXPECT_EQ(v, c.valor) << c.nombre;
     }
     EXPECT_EQ(b.left(2), QByteArray("BM"));
+    // The sizes take all four bytes of their fields: 200 x 120 pixels at 3 bytes make 72000 bytes.
+    const QByteArray grande = codificarBmp(degradado(200, 120));
+    EXPECT_EQ(grande.size(), 72054);
+    EXPECT_EQ(le32(grande, 2), 72054u) << "bfSize";
+    EXPECT_EQ(le32(grande, 34), 72000u) << "biSizeImage";
+    EXPECT_EQ(le32(grande, 18), 200u) << "biWidth";
+    EXPECT_EQ(le32(grande, 22), 120u) << "biHeight";
     // Rows of 9 bytes padded to 12, bottom-up, blue-green-red.
     EXPECT_EQ(b.mid(54, 12), QByteArray::fromHex("332211332211332211000000"));
     EXPECT_EQ(b.mid(66, 12), QByteArray::fromHex("CCBBAA332211332211000000"));
@@ -181,6 +190,12 @@ TEST(ImagenesLectura, UnaEntradaMalaLanzaUnErrorNumeradoYNoCreaNada) {
 // ---------------------------------------------------------------- the one head and completeness rule
 
 namespace {
+QByteArray bytesJpg(std::initializer_list<int> b) {
+    QByteArray r;
+    for (int v : b) r.append(static_cast<char>(v));
+    return r;
+}
+
 // A JPEG segment: marker, length, payload.
 QByteArray segmento(uint8_t marca, const QByteArray& carga) {
     QByteArray s;
@@ -200,6 +215,7 @@ TEST(ImagenesCabecera, LaClaseYElTamañoBmpSalenDeLosPrimerosBytes) {
     EXPECT_EQ(claseImagen(QByteArray("GIF89a")), ClaseImagen::Ninguna);
     EXPECT_EQ(tamañoBmp(bmp.left(26)), QSize(480, 480));
     EXPECT_FALSE(tamañoBmp(bmp.left(25)).isValid());
+    EXPECT_EQ(tamañoBmp(bmp.left(54)), QSize(480, 480));
     EXPECT_FALSE(tamañoBmp(jpg).isValid());
     QByteArray arribaAbajo = bmp;  // a top-down bitmap announces a negative height
     arribaAbajo[22] = char(0x20), arribaAbajo[23] = char(0xFE), arribaAbajo[24] = char(0xFF),
@@ -228,6 +244,120 @@ TEST(ImagenesCabecera, UnJpegEstaCompletoSiSuBarridoAcabaConLaMarcaDeFin) {
     EXPECT_FALSE(imagenCompleta(QByteArray("\xFF\xD8\xFF\xE0\x7F\xFF", 6)));
 }
 
+namespace {
+
+QByteArray progresivo(const QImage& img) {
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter w(&buf, "jpeg");
+    w.setQuality(88);
+    w.setProgressiveScanWrite(true);
+    return w.write(img) ? b : QByteArray();
+}
+
+// Where each scan starts (its FF DA marker) in a JPEG this program or Qt wrote: their tables hold no FF byte, and
+// a scan's data holds none but before 00 or a restart marker.
+QList<qsizetype> barridos(const QByteArray& jpg) {
+    QList<qsizetype> r;
+    for (qsizetype i = jpg.indexOf("\xFF\xDA"); i >= 0; i = jpg.indexOf("\xFF\xDA", i + 2)) r.append(i);
+    return r;
+}
+
+// The JPEG with its last scan repeated until it has `cuantos` scans: a decoder reads it (a refinement scan again
+// refines nothing new).
+QByteArray conBarridos(const QByteArray& jpg, qsizetype cuantos) {
+    const QList<qsizetype> b = barridos(jpg);
+    const qsizetype fin = jpg.lastIndexOf("\xFF\xD9");
+    const QByteArray ultimo = jpg.mid(b.last(), fin - b.last());
+    return jpg.left(fin) + ultimo.repeated(cuantos - b.size()) + jpg.mid(fin);
+}
+
+// A JPEG head of `ancho` x `alto` pixels, one component, progressive, followed by `cuantos` scans without data:
+// a few bytes each, and a decoder goes over the whole picture at every one.
+QByteArray barridosVacios(int ancho, int alto, int cuantos) {
+    QByteArray d("\xFF\xD8", 2);
+    d += segmento(0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
+    d += segmento(0xC2, bytesJpg({8, alto >> 8, alto & 0xFF, ancho >> 8, ancho & 0xFF, 1, 1, 0x11, 0}));
+    d += segmento(0xC4, bytesJpg({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    d += segmento(0xDA, bytesJpg({1, 1, 0, 0, 0, 0})).repeated(cuantos);
+    return d + QByteArray("\xFF\xD9", 2);
+}
+
+}  // namespace
+
+// A progressive JPEG is whole when every scan leads to the next and the last to the end-of-image marker; bytes
+// inside a segment between scans (a comment, a table) are never taken for that marker.
+TEST(ImagenesCabecera, UnJpegProgresivoEstaCompletoSiCadaBarridoLlevaAlSiguiente) {
+    const QImage img = degradado(64, 48);
+    const QByteArray jpg = progresivo(img);
+    const QList<qsizetype> b = barridos(jpg);
+    ASSERT_GE(b.size(), 3) << "a progressive JPEG";
+    EXPECT_TRUE(imagenCompleta(jpg));
+    EXPECT_EQ(leerImagenDeDatos(jpg).size(), img.size());
+
+    const QByteArray comentario = segmento(0xFE, QByteArray("fin: \xFF\xD9 aqu\xED", 11));
+    // A comment between two scans is skipped whole.
+    const QByteArray conComentario = jpg.left(b[1]) + comentario + jpg.mid(b[1]);
+    EXPECT_TRUE(imagenCompleta(conComentario));
+    EXPECT_EQ(leerImagenDeDatos(conComentario), leerImagenDeDatos(jpg));
+    // Cut after its first scan, with or without a comment holding FF D9, or inside that comment: refused.
+    struct Caso {
+        const char* nombre;
+        QByteArray datos;
+    };
+    for (const Caso& c : {Caso{"tras el primer barrido", jpg.left(b[1])},
+                          Caso{"tras un comentario con FF D9", jpg.left(b[1]) + comentario},
+                          Caso{"dentro de un comentario con FF D9", jpg.left(b[1]) + comentario.left(10)},
+                          Caso{"a media tabla tras un barrido", jpg.left(b[1] - 5)},
+                          Caso{"sin su último byte", jpg.left(jpg.size() - 1)}}) {
+        EXPECT_FALSE(imagenCompleta(c.datos)) << c.nombre;
+        EXPECT_EQ(prueba::numeroDeError([&] { leerImagenDeDatos(c.datos); }), errores::ImagenNoValida) << c.nombre;
+    }
+}
+
+// Inside a scan's data a 0xFF is a stuffed byte (FF 00) or a restart marker (FF D0 to FF D7), and fill bytes may
+// precede a marker: none of them ends the scan, the end-of-image marker does.
+TEST(ImagenesCabecera, LosBytesDeUnBarridoNoSonMarcas) {
+    const QByteArray cabeza = QByteArray("\xFF\xD8", 2) + segmento(0xDA, bytesJpg({1, 1, 0, 0, 63, 0}));
+    struct Caso {
+        const char* nombre;
+        QByteArray barrido;
+        bool completo;
+    };
+    for (const Caso& c : {
+             Caso{"bytes rellenos y reinicios",
+                  bytesJpg({0x12, 0xFF, 0, 0x34, 0xFF, 0xD0, 0x56, 0xFF, 0xD7, 0xFF, 0xD9}), true},
+             Caso{"bytes de relleno antes del fin", bytesJpg({0x12, 0xFF, 0xFF, 0xFF, 0xD9}), true},
+             Caso{"sin marca de fin", bytesJpg({0x12, 0xFF, 0, 0x34, 0xFF, 0xD7}), false},
+             Caso{"solo el FF de la marca", bytesJpg({0x12, 0xFF}), false},
+             Caso{"una tabla que pasa del final", bytesJpg({0x12, 0xFF, 0xC4, 0x00, 0x40, 0xFF, 0xD9}), false},
+         }) {
+        EXPECT_EQ(imagenCompleta(cabeza + c.barrido), c.completo) << c.nombre;
+    }
+}
+
+// At most 500 scans: a few kilobytes of empty scans under a large head would hold the window for minutes in the
+// decoder, which goes over the whole picture at every scan.
+TEST(ImagenesCabecera, UnJpegDeMasDe500BarridosNoSeLee) {
+    const QImage img = degradado(64, 48);
+    const QByteArray jpg = progresivo(img);
+    const QByteArray quinientos = conBarridos(jpg, 500);
+    const QByteArray quinientosUno = conBarridos(jpg, 501);
+    ASSERT_EQ(barridos(quinientos).size(), 500);
+    ASSERT_EQ(barridos(quinientosUno).size(), 501);
+    EXPECT_TRUE(imagenCompleta(quinientos));
+    EXPECT_EQ(leerImagenDeDatos(quinientos).size(), img.size());
+    EXPECT_FALSE(imagenCompleta(quinientosUno));
+    EXPECT_EQ(prueba::numeroDeError([&] { leerImagenDeDatos(quinientosUno); }), errores::ImagenNoValida);
+    // 8000 x 5000 pixels and 1000 empty scans in 10 KB: refused before the decoder sees it.
+    const QByteArray vacios = barridosVacios(8000, 5000, 1000);
+    EXPECT_LT(vacios.size(), 11000);
+    EXPECT_FALSE(imagenCompleta(vacios));
+    EXPECT_EQ(prueba::numeroDeError([&] { leerImagenDeDatos(vacios); }), errores::ImagenNoValida);
+    EXPECT_TRUE(imagenCompleta(barridosVacios(80, 50, 500)));
+}
+
 TEST(ImagenesCabecera, UnBmpEstaCompletoSiTieneTodasLasFilasQueAnuncia) {
     const QByteArray bmp = codificarBmp(degradado(480, 480));
     EXPECT_TRUE(imagenCompleta(bmp));
@@ -237,6 +367,15 @@ TEST(ImagenesCabecera, UnBmpEstaCompletoSiTieneTodasLasFilasQueAnuncia) {
     ancho[18] = char(0x60), ancho[19] = char(0xEA), ancho[22] = char(0x60), ancho[23] = char(0xEA);
     EXPECT_FALSE(imagenCompleta(ancho));
     EXPECT_FALSE(imagenCompleta(QByteArray("no es una imagen")));
+}
+
+// A named pipe is no file: it is refused before it is opened, since opening it would wait for a writer for ever.
+TEST(ImagenesLectura, UnaTuberiaConNombreSeRechazaSinAbrirla) {
+    QTemporaryDir d;
+    prueba::Tuberia tuberia(d.filePath(QStringLiteral("tubería.bmp")));
+    ASSERT_TRUE(tuberia.creada());
+    EXPECT_EQ(prueba::numeroDeError([&] { leerImagen(tuberia.ruta()); }), errores::AccesoRutaArchivo);
+    EXPECT_FALSE(tuberia.esperoUnLector()) << "the reader opened the pipe and waited for a writer";
 }
 
 TEST(ImagenesLectura, UnArchivoDeImagenPorEncimaDelTopeDelCargadorSeRechazaSinLeerlo) {
@@ -303,6 +442,44 @@ QByteArray rle4(int ancho, int alto, const QByteArray& datos) {
 
 QByteArray cortado(const QByteArray& d, qsizetype quitar) { return d.left(d.size() - quitar); }
 
+// A 32-bit field of the heads set to v.
+QByteArray conCampo(QByteArray d, int posicion, uint32_t v) {
+    for (int k = 0; k < 4; ++k) d[posicion + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+    return d;
+}
+// The data without its last bytes, as a writer that leaves them out writes it: the file's size in its head
+// says so.
+QByteArray sinLosUltimos(const QByteArray& d, qsizetype quitar) {
+    return conCampo(cortado(d, quitar), 2, static_cast<uint32_t>(d.size() - quitar));
+}
+QByteArray conDesplazamiento(const QByteArray& d, uint32_t desplazamiento) { return conCampo(d, 10, desplazamiento); }
+QByteArray conColoresUsados(const QByteArray& d, uint32_t colores) { return conCampo(d, 46, colores); }
+// `n` bytes more between the palette and the pixels, the offset moved past them.
+QByteArray conHueco(QByteArray d, int n) {
+    const uint32_t desplazamiento = le32(d, 10);
+    d.insert(desplazamiento, QByteArray(n, '\x5A'));
+    return conCampo(conDesplazamiento(d, desplazamiento + n), 2, static_cast<uint32_t>(d.size()));
+}
+
+// An 8-bit picture whose head says 0 colours used (so 256) but stores 16 before its pixels, and more bytes after
+// them: the palette reads on past the offset (index 20 takes three bytes of what follows the pixels), the pixels
+// start at the offset.
+QByteArray paletaCorta() {
+    QList<QRgb> paleta = {0xFF336699, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+    for (int i = 0; i < 12; ++i) paleta.append(qRgb(i * 10, 200, i * 10));
+    QByteArray despues;
+    for (int i = 0; i < 1000; ++i) despues.append(static_cast<char>((i * 7) % 251));
+    return conColoresUsados(bmp::conCabeceras({8}, 4, 1, paleta, bytes({1, 2, 15, 20}) + despues), 0);
+}
+
+// An 8-bit picture whose offset points at its third palette entry: the pixels are read from there, the palette
+// whole from the head's end. The entries are chosen so that their bytes are indices of the palette.
+QByteArray dentroDeLaPaleta() {
+    const QByteArray d =
+        bmp::conCabeceras({8}, 3, 2, {0xFF336699, 0xFFFF0000, 0xFF010203, 0xFF030001}, bytes({1, 2, 3, 0, 3, 2, 1, 0}));
+    return conDesplazamiento(d, 14 + 40 + 8);
+}
+
 struct CasoBmp {
     const char* nombre;
     QByteArray datos;
@@ -345,6 +522,39 @@ std::vector<CasoBmp> casosBmp() {
                            bytes({0xFF, 0xFF, 0x10, 0x84, 0xE0, 0x07, 0, 0})),
          "ffffff 848284 00ff00"},
         {"16 bits 5-6-5, cabecera V4", bmp::codificar(puros(), {16, 108, false, bmp::BiBitfields, m565}), Puros},
+        // Without bit fields 16 bits are 5-5-5, whatever masks a larger head holds.
+        {"16 bits 5-5-5, cabecera V4 sin campos de bits", bmp::codificar(puros(), {16, 108}), Puros},
+        {"16 bits 5-5-5, cabecera V5 con máscaras 5-6-5 sin usar",
+         bmp::codificar(puros(), {16, 124, false, bmp::BiRgb, m565}), Puros},
+        // Bit fields on 24 bits are read as blue, green, red, as other readers do, whatever the masks say; on 32
+        // bits a channel of 10 keeps its top 8 bits.
+        {"24 bits con campos de bits", bmp::codificar(seis(), {24, 40, false, bmp::BiBitfields, m888}), Seis},
+        {"24 bits con campos de bits cambiados",
+         bmp::codificar(seis(), {24, 108, false, bmp::BiBitfields, {0x0000FF, 0x00FF00, 0xFF0000, 0}}), Seis},
+        {"32 bits 10-10-10",
+         bmp::conCabeceras({32, 40, false, bmp::BiBitfields, {0x3FF00000, 0x000FFC00, 0x000003FF, 0}}, 3, 1, {},
+                           bytes({0, 0, 0xF0, 0x3F, 0x03, 0xFC, 0x0F, 0x20, 0xFF, 0xFF, 0xFF, 0x3F})),
+         "ff0000 80ff00 ffffff"},
+        // Where the pixels start: at the offset when it lies at or past the head, whatever the palette says;
+        // right after the palette when it lies inside the head (0, often).
+        {"8 bits, un hueco antes de los píxeles", conHueco(bmp::codificar(seis(), {8}), 5), Seis},
+        {"cabecera 52, 24 bits, un hueco antes de los píxeles", conHueco(bmp::codificar(seis(), {24, 52}), 6), Seis},
+        {"cabecera 56, 8 bits, un hueco antes de los píxeles", conHueco(bmp::codificar(seis(), {8, 56}), 3), Seis},
+        {"8 bits, 0 colores usados y 16 guardados antes de los píxeles", paletaCorta(), "ff0000 00ff00 6ec86e 625b54"},
+        {"8 bits, el desplazamiento dentro de la paleta", dentroDeLaPaleta(),
+         "ff0000 336699 030001 / 030001 010203 ff0000"},
+        {"8 bits, desplazamiento 0", conDesplazamiento(bmp::codificar(seis(), {8}), 0), Seis},
+        {"24 bits, desplazamiento 0", conDesplazamiento(bmp::codificar(seis(), {24}), 0), Seis},
+        {"24 bits, desplazamiento dentro de la cabecera", conDesplazamiento(bmp::codificar(seis(), {24}), 10), Seis},
+        {"16 bits 5-5-5, desplazamiento 0",
+         conDesplazamiento(bmp::conCabeceras({16}, 3, 1, {}, bytes({0xFF, 0x7F, 0x10, 0x42, 0x00, 0x7C, 0, 0})), 0),
+         "ffffff 848484 ff0000"},
+        {"RLE8, desplazamiento 0", conDesplazamiento(bmp::codificar(seis(), {8, 40, false, bmp::BiRle8}), 0), Seis},
+        {"8 bits, desplazamiento 0, cortado", cortado(conDesplazamiento(bmp::codificar(seis(), {8}), 0), 1), nullptr},
+        {"8 bits, desplazamiento más allá de los datos", conHueco(bmp::codificar(seis(), {8}), 5).left(80), nullptr},
+        // Heads other readers refuse too.
+        {"dos planos", conCampo(bmp::codificar(seis(), {24}), 26, 2), nullptr},
+        {"más colores de los que caben en 4 bits", conColoresUsados(bmp::codificar(seis(), {4}), 17), nullptr},
         // Run-length pictures, whole.
         {"RLE8 entero", rle8Entero, Seis},
         {"RLE4 entero", rle4Entero, Seis},
@@ -356,19 +566,51 @@ std::vector<CasoBmp> casosBmp() {
         // Pixels the data skips (a row ended early, a jump, the picture ended early) show the first palette colour.
         {"RLE8 con un salto y finales tempranos", rle8(4, 3, bytes({2, 1, 0, 0, /* jump */ 0, 2, 1, 0, 2, 2, 0, 1})),
          "336699 336699 336699 336699 / 336699 00ff00 00ff00 336699 / ff0000 ff0000 336699 336699"},
+        // Runs past the row's width lose the pixels beyond it, as other readers drop them: a run into a row's
+        // padding (a 5-pixel RLE4 row holds 8), whose pixels must not spill into the row above; a run past the
+        // padding too. The stored rows are bottom-up, so the top row is painted last.
         {"RLE8 con el relleno de cada fila codificado", rle8(3, 2, bytes({4, 1, 0, 0, 4, 2, 0, 0, 0, 1})),
          "00ff00 00ff00 00ff00 / ff0000 ff0000 ff0000"},
-        // Cut or overflowing run-length data is refused, whatever memory would have shown.
-        {"RLE8 sin su marca de fin", cortado(rle8Entero, 2), nullptr},
-        {"RLE8 sin su último byte", cortado(rle8Entero, 1), nullptr},
+        {"RLE4, un tramo de dos colores alternos", rle4(5, 1, bytes({5, 0x12, 0, 0, 0, 1})),
+         "ff0000 00ff00 ff0000 00ff00 ff0000"},
+        {"RLE4, un tramo hasta el relleno", rle4(5, 2, bytes({5, 0x33, 0, 0, 8, 0x12, 0, 0, 0, 1})),
+         "ff0000 00ff00 ff0000 00ff00 ff0000 / 0000ff 0000ff 0000ff 0000ff 0000ff"},
+        {"RLE8, un tramo más allá de la fila", rle8(3, 2, bytes({5, 1, 0, 0, 3, 2, 0, 0, 0, 1})),
+         "00ff00 00ff00 00ff00 / ff0000 ff0000 ff0000"},
+        {"RLE8, un tramo absoluto más allá de la fila", rle8(3, 2, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0, 0, 3, 1, 0, 1})),
+         "ff0000 ff0000 ff0000 / 00ff00 0000ff 00ff00"},
+        // Once the last row is done the rest is not read: its end-of-picture mark may be missing, and an end of
+        // row or a row too many may follow.
+        {"RLE8 sin su marca de fin", sinLosUltimos(rle8Entero, 2), Seis},
+        {"RLE8 sin su último byte", sinLosUltimos(rle8Entero, 1), Seis},
+        {"RLE4 sin su marca de fin", sinLosUltimos(rle4Entero, 2), Seis},
+        {"RLE8 con un final de fila de más", rle8(3, 2, bytes({3, 1, 0, 0, 3, 2, 0, 0, 0, 0, 0, 1})),
+         "00ff00 00ff00 00ff00 / ff0000 ff0000 ff0000"},
+        {"RLE8, una fila más allá de la imagen", rle8(3, 2, bytes({3, 1, 0, 0, 3, 2, 0, 0, 3, 3, 0, 0, 0, 1})),
+         "00ff00 00ff00 00ff00 / ff0000 ff0000 ff0000"},
+        // A jump that lands on the row after the last, or further, ends the picture, once the code after it is
+        // there; what it skipped shows the first palette colour.
+        {"RLE8, un salto justo tras la última fila", rle8(3, 2, bytes({3, 1, 0, 0, 0, 2, 0, 1, 0, 1})),
+         "336699 336699 336699 / ff0000 ff0000 ff0000"},
+        {"RLE8, un salto justo tras la última fila y un tramo", rle8(3, 2, bytes({3, 1, 0, 0, 0, 2, 0, 1, 3, 2})),
+         "336699 336699 336699 / ff0000 ff0000 ff0000"},
+        {"RLE8, un salto fuera de la imagen", rle8(3, 2, bytes({0, 2, 0, 3, 0, 1})),
+         "336699 336699 336699 / 336699 336699 336699"},
+        {"RLE8, un salto tras la última fila sin nada detrás", rle8(3, 2, bytes({3, 1, 0, 0, 0, 2, 0, 1})), nullptr},
+        // The palette of a head that says 0 colours used is as long as the depth allows (its last entries read
+        // on into the bytes after the pixels).
+        {"RLE8 con 0 colores usados (toda la paleta)",
+         conColoresUsados(bmp::conCabeceras({8, 40, false, bmp::BiRle8}, 3, 1,
+                                            {0xFF000000, 0xFF111111, 0xFF222222, 0xFF333333, 0xFF444444, 0xFF336699},
+                                            bytes({1, 5, 2, 3, 0, 0, 0, 1}) + QByteArray(1024, '\0')),
+                          0),
+         "336699 333333 333333"},
+        // Cut run-length data is refused, whatever memory would have shown.
         {"RLE8 cortado por la mitad", rle8Entero.left(rle8Entero.size() - 8), nullptr},
-        {"RLE4 sin su marca de fin", cortado(rle4Entero, 2), nullptr},
         {"RLE4 cortado por la mitad", rle4Entero.left(rle4Entero.size() - 8), nullptr},
+        {"RLE8 cortado tras su primera fila", rle8Entero.left(rle8Entero.size() - 10), nullptr},
         {"RLE8 que solo tiene la cabecera", rle8(3, 2, {}), nullptr},
-        {"RLE8, un tramo más allá de la fila", rle8(3, 2, bytes({5, 1, 0, 1})), nullptr},
-        {"RLE8, una fila más allá de la imagen", rle8(3, 2, bytes({3, 1, 0, 0, 3, 1, 0, 0, 3, 1, 0, 0, 0, 1})),
-         nullptr},
-        {"RLE8, un salto fuera de la imagen", rle8(3, 2, bytes({0, 2, 0, 3, 0, 1})), nullptr},
+        {"RLE8, un salto fuera de la fila", rle8(3, 2, bytes({1, 1, 0, 2, 4, 0, 1, 2, 0, 0, 3, 3, 0, 1})), nullptr},
         {"RLE8, un tramo absoluto cortado", rle8(3, 2, bytes({0, 3, 1, 2})), nullptr},
         {"RLE8 con 4 bits", bmp::conCabeceras({4, 40, false, bmp::BiRle8}, 3, 1, PaletaRle, bytes({3, 1, 0, 1})),
          nullptr},
@@ -398,8 +640,31 @@ TEST(ImagenesBmpAjenos, UnaCabeceraDeTamañoDesconocidoNoSeLee) {
         QByteArray d = bmp::codificar(seis(), {24, 40});
         d[14] = static_cast<char>(tam);
         EXPECT_FALSE(imagenCompleta(d)) << tam;
+        EXPECT_FALSE(tamañoBmp(d).isValid()) << tam;
+        EXPECT_FALSE(tamañoBmp(d.left(26)).isValid()) << tam;
         EXPECT_EQ(prueba::numeroDeError([&] { leerImagenDeDatos(d); }), errores::ImagenNoValida) << tam;
     }
+}
+
+// A forged file larger than any BMP within the cap can be, whose head the reader does not know: refused as no
+// picture from its head, never read whole (that would be error 7, too large to read).
+TEST(ImagenesBmpAjenos, UnArchivoGrandeConUnaCabeceraDesconocidaSeRechazaPorSuCabecera) {
+    QTemporaryDir d;
+    const QString ruta = d.filePath(QStringLiteral("falso.bmp"));
+    QByteArray cabeza = bmp::codificar(seis(), {24, 40});
+    cabeza[14] = static_cast<char>(100);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(cabeza), cabeza.size());
+    ASSERT_TRUE(f.resize(int64_t(200) << 20));  // sparse: 200 MB announced, no room taken
+    f.close();
+    EXPECT_EQ(prueba::numeroDeError([&] { leerImagen(ruta); }), errores::ImagenNoValida);
+    // The same size with a head it reads is read, and refused as too large.
+    cabeza[14] = static_cast<char>(40);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_EQ(f.write(cabeza), cabeza.size());
+    f.close();
+    EXPECT_EQ(prueba::numeroDeError([&] { leerImagen(ruta); }), errores::SinMemoria);
 }
 
 // The largest BMPs a user may have: a sparse file of the head and zeros (black) but for the first stored pixel
