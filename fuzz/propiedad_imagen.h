@@ -7,7 +7,9 @@
 #include "platform/error.h"
 #include "platform/imagenes.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <cstddef>
 #include <cstdint>
 
@@ -32,6 +34,24 @@ inline void escribirSemillas(const QDir& dir) {
     };
     const QByteArray rle8 = bmp::codificar(img, {8, 40, false, bmp::BiRle8});
     const QByteArray rle4 = bmp::codificar(img, {4, 40, false, bmp::BiRle4});
+    // A 32-bit field of the heads set to v: the pixel offset (10), the colours used (46).
+    const auto conCampo = [](QByteArray d, int posicion, uint32_t v) {
+        for (int k = 0; k < 4; ++k) d[posicion + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+        return d;
+    };
+    const QByteArray ocho = bmp::codificar(img, {8});
+    const QByteArray ocho0 = conCampo(ocho, 10, 0);  // the pixels after the palette
+    const QByteArray rle8_0 = conCampo(rle8, 10, 0);
+    QByteArray despues;  // bytes after the pixels, where a palette of 256 entries reads on
+    for (int i = 0; i < 1024; ++i) despues.append(static_cast<char>((i * 7) % 251));
+    QByteArray progresivo;
+    {
+        QBuffer buf(&progresivo);
+        buf.open(QIODevice::WriteOnly);
+        QImageWriter w(&buf, "jpeg");
+        w.setProgressiveScanWrite(true);
+        w.write(img);
+    }
     const Semilla semillas[] = {
         {"propio.bmp", plataforma::codificarBmp(img)},
         {"propio.jpg", plataforma::codificarJpg(img, 88)},
@@ -51,13 +71,34 @@ inline void escribirSemillas(const QDir& dir) {
         {"rle8.bmp", rle8},
         {"rle4.bmp", rle4},
         {"rle8_arriba_abajo.bmp", bmp::codificar(img, {8, 40, true, bmp::BiRle8})},
-        {"rle8_cortado.bmp", rle8.left(rle8.size() - 2)},
+        {"rle8_cortado.bmp", rle8.left(rle8.size() / 2)},
+        {"rle8_sin_marca_de_fin.bmp", rle8.left(rle8.size() - 2)},
         {"rle4_cortado.bmp", rle4.left(rle4.size() / 2)},
         // A jump, rows ended early and an early end, and runs in absolute mode.
         {"rle8_salto.bmp", bmp::conCabeceras({8, 40, false, bmp::BiRle8}, 5, 4, {0xFF000000, 0xFFFF0000, 0xFF00FF00},
                                              QByteArray::fromHex("0201 0000 00020100 0202 0000 0003010201 00 0001"))},
         {"rle4_absoluto.bmp", bmp::conCabeceras({4, 40, false, bmp::BiRle4}, 5, 1, {0xFF000000, 0xFFFF0000},
                                                 QByteArray::fromHex("0005 101010 00 0001"))},
+        // Runs past the row, a row too many, a jump past the last row.
+        {"rle8_mas_alla.bmp",
+         bmp::conCabeceras({8, 40, false, bmp::BiRle8}, 3, 2, {0xFF000000, 0xFFFF0000, 0xFF00FF00},
+                           QByteArray::fromHex("0501 0000 0003 020102 00 0000 0302 0000 0002 0001 0001"))},
+        // Offsets below the head's end (the pixels follow the palette), whole and cut, and one inside the palette.
+        {"desplazamiento_0_8.bmp", ocho0},
+        {"desplazamiento_0_8_cortado.bmp", ocho0.left(ocho0.size() - 3)},
+        {"desplazamiento_10_24.bmp", conCampo(bmp::codificar(img, {24}), 10, 10)},
+        {"desplazamiento_0_555.bmp", conCampo(bmp::codificar(img, {16}), 10, 0)},
+        {"desplazamiento_0_rle8.bmp", rle8_0},
+        {"desplazamiento_0_rle8_cortado.bmp", rle8_0.left(rle8_0.size() / 2)},
+        {"desplazamiento_en_la_paleta.bmp", conCampo(ocho, 10, 14 + 40 + 8)},
+        // 0 colours used, fewer stored before the pixels, the rest read on after them.
+        {"paleta_corta_8.bmp", conCampo(ocho + despues, 46, 0)},
+        // Bit fields on 24 bits, and 10-bit channels on 32.
+        {"campos_24.bmp", bmp::codificar(img, {24, 40, false, bmp::BiBitfields, m888})},
+        {"campos_10_10_10.bmp",
+         bmp::codificar(img, {32, 40, false, bmp::BiBitfields, {0x3FF00000, 0x000FFC00, 0x000003FF, 0}})},
+        {"progresivo.jpg", progresivo},
+        {"progresivo_cortado.jpg", progresivo.left(progresivo.lastIndexOf("\xFF\xDA"))},
     };
     for (const Semilla& s : semillas) fuzz::guardar(dir, QString::fromLatin1(s.nombre), s.datos);
 }
