@@ -297,6 +297,33 @@ TEST_F(Destructor, ElClicEnLaVistaEligeUnaDeLasOchoCasillas) {
     EXPECT_EQ(J::Blanco_en(15 + 32 * 5.5, 15 + 32 * 4), Arriba1);
 }
 
+TEST_F(Destructor, CadaCasillaRojaRecibeLaCargaEnSuSitio) {
+    // The destroyer at (10, 10) sits in view column 6, row 6; a click on a red cell drops the charge on the sea
+    // cell it shows, not on its mirror or its neighbour.
+    struct Caso {
+        int c, r;
+        QPoint cae;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {6, 4, {10, 8}},  {6, 5, {10, 9}},   // up 2, up 1
+        {6, 7, {10, 11}}, {6, 8, {10, 12}},  // down 1, down 2
+        {7, 6, {11, 10}}, {8, 6, {12, 10}},  // right 1, right 2
+        {5, 6, {9, 10}},  {4, 6, {8, 10}},   // left 1, left 2
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "view cell " << c.c << "," << c.r);
+        Partida p(1);
+        p.tableroVacio(1, 0);
+        p.destructor(1, 10, 10);
+        ASSERT_TRUE(p.juego.C_Disparo_Click());
+        ASSERT_TRUE(p.juego.P_mar_MouseDown(c.c * 32 - 16, c.r * 32 - 16));
+        EXPECT_EQ(QPoint(p.juego.Blanco_x, p.juego.Blanco_y), c.cae);
+        EXPECT_EQ(p.avisos.salpicaduras, std::vector<QPoint>{c.cae});
+    }
+}
+
 TEST_F(Destructor, UnClicQueNoEsBlancoDejaElModoDisparo) {
     Partida p(1);
     p.tableroVacio(2, 0);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <deque>
 #include <set>
+#include <vector>
 
 using namespace detective;
 using plataforma::Generador;
@@ -488,6 +489,31 @@ TEST(DetectiveTemporizador, SoloUnPasoDentroDeLaHabitacionRehaceLaVista) {
     nada.instalar(g);
     EXPECT_FALSE(Pasea(c, g));
     EXPECT_EQ(c.Paseo[1].Cuenta, 100);
+}
+
+TEST(DetectiveTemporizador, UnaCuentaDeNTicsDaLaOportunidadEnElTicNMasUno) {
+    // A person's chance to wander comes on the tick that takes the count below 0, so a count of n waits n ticks
+    // and takes it on the next one; the counts drawn then, 150 and 299, mean 151 and 300 more ticks.
+    for (int cuenta : {0, 1, 2, 150, 299}) {
+        SCOPED_TRACE(testing::Message() << "count " << cuenta);
+        Caso c = casoVacio();
+        for (int p = 1; p <= Num_personas; ++p) c.Paseo[p].Cuenta = 10000;  // nobody else wanders meanwhile
+        c.Paseo[2].Cuenta = static_cast<int16_t>(cuenta);
+        Generador g;
+        Guion guion;
+        // Each chance: the new count (0.0 draws 150, 0.999 draws 299), then 0.9, which keeps the person in place.
+        guion.valores = {0.0f, 0.9f, 0.999f, 0.9f, 0.0f, 0.9f};
+        guion.instalar(g);
+        std::vector<int> oportunidades;
+        const int ultimo = cuenta + 1 + 151 + 300;
+        for (int tic = 1; tic <= ultimo; ++tic) {
+            const int antes = guion.usados;
+            Pasea(c, g);
+            if (guion.usados != antes) oportunidades.push_back(tic);
+        }
+        EXPECT_EQ(oportunidades, (std::vector<int>{cuenta + 1, cuenta + 1 + 151, ultimo}));
+        EXPECT_EQ(c.Paseo[2].Habitacion, 6);
+    }
 }
 
 TEST(DetectivePreparacion, UnaFuenteQueSeRepiteAunDaUnCasoValido) {

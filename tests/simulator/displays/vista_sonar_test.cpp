@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
+#include <algorithm>
 #include <vector>
 
 using plataforma::RGB;
@@ -36,6 +39,29 @@ struct Seccion {
         return r;
     }
 };
+
+// Reads the depth printed by the scale's tick k: the number whose print, alone on the strip's colour at the same
+// place and in the same blue, leaves the same blue pixels in the band of rows that holds this label and no other
+// ("?" when no number up to 999 does).
+QString etiquetaEscala(const plataforma::Lienzo& l, int k) {
+    const int arriba = 27 * k + 13;
+    const int alto = std::min(27, l.alto() - arriba);
+    const int izquierda = 336, ancho = l.ancho() - izquierda;
+    for (int n = 0; n <= 999; ++n) {
+        plataforma::Lienzo sola(ancho, alto, sn::Escala);
+        sola.setForeColor(sn::Agua);
+        sola.setFontSize(8);
+        sola.setCurrentX(344 - izquierda);
+        sola.setCurrentY(27 * k + 15 - arriba);
+        sola.PrintNumero(n);
+        bool igual = true;
+        for (int y = 0; y < alto && igual; ++y)
+            for (int x = 0; x < ancho && igual; ++x)
+                igual = (l.Point(izquierda + x, arriba + y) == sn::Agua) == (sola.Point(x, y) == sn::Agua);
+        if (igual) return QString::number(n);
+    }
+    return QStringLiteral("?");
+}
 
 std::vector<int> rango(int desde, int hasta) {
     std::vector<int> r;
@@ -68,6 +94,15 @@ TEST(SonarVista, ElMarcoConLaEscalaEnMetros) {
     EXPECT_TRUE(blanco_en_palabra);
     EXPECT_EQ(s.lienzo.ForeColor(), Blanco);
     EXPECT_EQ(s.lienzo.FontSize(), 10);
+}
+
+TEST(SonarVista, LaEscalaDaEnMetrosElTopeDeCadaNivelDelFondo) {
+    // A bottom level is 19 m deeper than the one above it: the labels must say what the section shows.
+    Seccion s;
+    QStringList etiquetas;
+    for (int k = 0; k <= 7; ++k) etiquetas << etiquetaEscala(s.lienzo, k);
+    const QString metros = QStringLiteral("0 19 38 57 76 95 114 133");
+    EXPECT_EQ(etiquetas.join(QLatin1Char(' ')), metros);
 }
 
 TEST(SonarVista, ElBarcoEnSuProfundidad) {

@@ -252,16 +252,27 @@ TEST(DanosAtaque, ElSorteoDelSistemaSaltaLosSistemasAveriados) {
 }
 
 TEST(DanosAtaque, UnImpactoEnLasBateriasQuitaUnQuintoDeCadaCarga) {
+    // A charge of its own for every one of the nine batteries, the first and the last included, so that a
+    // battery the hit passes over keeps a charge that no other battery ends with.
+    struct Caso {
+        float antes, despues;
+    };
+    // clang-format off
+    const Caso casos[Num_baterias + 1] = {
+        {},
+        {111.0f, 88.8f}, {100.0f, 80.0f}, {90.0f, 72.0f}, {50.0f, 40.0f}, {80.5f, 64.4f},
+        {25.0f, 20.0f},  {0.0f, 0.0f},    {10.0f, 8.0f},  {55.0f, 44.0f},
+    };
+    // clang-format on
     Partida p;
-    for (int n = 1; n <= Num_baterias; ++n) p.motor.v.Baterias[n].Carga = 111.0f;
-    p.motor.v.Baterias[4].Carga = 50.0f;
-    p.motor.v.Baterias[7].Carga = 0.0f;
+    for (int n = 1; n <= Num_baterias; ++n) p.motor.v.Baterias[n].Carga = casos[n].antes;
     p.Sorteos({Partida::Da(0, 6), Partida::Da(7, 8), Partida::Da(5, 12), Partida::Da(0, 30), Partida::Da(0, 90),
                Partida::Da(0, 6), Partida::Da(0, 5)});
     p.motor.Atacar_al_submarino(1, 1);
-    EXPECT_FLOAT_EQ(p.motor.v.Baterias[1].Carga, 88.8f);
-    EXPECT_FLOAT_EQ(p.motor.v.Baterias[4].Carga, 40.0f);
-    EXPECT_FLOAT_EQ(p.motor.v.Baterias[7].Carga, 0.0f);
+    ASSERT_TRUE(p.motor.v.Averias[6].Averiado);
+    for (int n = 1; n <= Num_baterias; ++n)
+        EXPECT_FLOAT_EQ(p.motor.v.Baterias[n].Carga, casos[n].despues)
+            << "battery " << n << " charged " << casos[n].antes;
 }
 
 TEST(DanosAtaque, UnImpactoEnElPeriscopioDesactivaSuBotonSoloSumergido) {

@@ -340,6 +340,26 @@ TEST_F(SimuladorVentana, LasLineasDelLibroSeVenEnLaPantallaDelLibro) {
     EXPECT_EQ(k.Texto_impresora->sizeHintForRow(0), plataforma::fuente_pequeña::altoLinea(6.75) + 2);
 }
 
+TEST_F(SimuladorVentana, UnLibroDeMasDeQuinientasLineasPierdeEnPantallaLasMasViejas) {
+    F_K5193& k = enJuego(0);
+    Interno(k).v.Tiempo_radio = 100;  // no radio report with its own logbook lines in these ticks
+    k.C_botones[12]->click();
+    ASSERT_EQ(k.Modulo().Pantalla_actual, 13);
+    for (int i = 0; i < 520; ++i) Interno(k).Añade_libro(QStringLiteral(" linea %1").arg(i));
+    ASSERT_EQ(k.Texto_impresora->ListCount(), 520);
+    for (int t = 0; t < 21; ++t) tick(k);  // one line a tick, down to 500; the last tick keeps 500
+    // The text of a shown line, without its time.
+    const auto texto = [&](int fila) {
+        const QString l = k.Texto_impresora->List(fila);
+        return l.mid(l.indexOf(QLatin1Char('>')) + 1);
+    };
+    ASSERT_EQ(k.Texto_impresora->ListCount(), 500);
+    EXPECT_EQ(texto(0), QStringLiteral(" linea 20")) << "the oldest lines go";
+    EXPECT_EQ(texto(499), QStringLiteral(" linea 519")) << "the newest line stays on the screen";
+    EXPECT_EQ(k.Estado().Texto_impresora.first(), k.Texto_impresora->List(0));
+    EXPECT_EQ(k.Estado().Texto_impresora.last(), k.Texto_impresora->List(499));
+}
+
 // ---- Closing in the middle of things -------------------------------------------------------------------------------
 
 TEST_F(SimuladorVentana, CerrarDuranteLaEsperaDelPeriscopioLaAcabaEnSeguidaSinDaños) {
