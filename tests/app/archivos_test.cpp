@@ -296,13 +296,17 @@ TEST_P(CuñoAjeno, SeVuelveElMatasellosComoCualquierOtro) {
 
 INSTANTIATE_TEST_SUITE_P(
     Disposiciones, CuñoAjeno,
-    ::testing::Values(CasoCuñoAjeno{"ArribaAbajo24Bits", {24, 40, true}},
-                      CasoCuñoAjeno{"ArribaAbajo1Bit", {1, 40, true}}, CasoCuñoAjeno{"Cabecera56De8Bits", {8, 56}},
-                      CasoCuñoAjeno{"Bits16De555", {16}},
-                      CasoCuñoAjeno{"Bits16De565",
-                                    {16, 40, false, prueba::bmp::BiBitfields, {0xF800, 0x07E0, 0x001F, 0}}},
-                      CasoCuñoAjeno{"Rle8", {8, 40, false, prueba::bmp::BiRle8}},
-                      CasoCuñoAjeno{"Rle4", {4, 40, false, prueba::bmp::BiRle4}}),
+    ::testing::Values(
+        CasoCuñoAjeno{"ArribaAbajo24Bits", {24, 40, true}}, CasoCuñoAjeno{"ArribaAbajo1Bit", {1, 40, true}},
+        CasoCuñoAjeno{"Cabecera56De8Bits", {8, 56}}, CasoCuñoAjeno{"Bits16De555", {16}},
+        CasoCuñoAjeno{"Bits16De565", {16, 40, false, prueba::bmp::BiBitfields, {0xF800, 0x07E0, 0x001F, 0}}},
+        CasoCuñoAjeno{"Rle8", {8, 40, false, prueba::bmp::BiRle8}},
+        CasoCuñoAjeno{"Rle4", {4, 40, false, prueba::bmp::BiRle4}},
+        CasoCuñoAjeno{"Desplazamiento0De8Bits", {8, 40, false, prueba::bmp::BiRgb, {}, true}},
+        CasoCuñoAjeno{"Desplazamiento0Rle8", {8, 40, false, prueba::bmp::BiRle8, {}, true}},
+        CasoCuñoAjeno{"Bits24ConCamposDeBits",
+                      {24, 40, false, prueba::bmp::BiBitfields, {0xFF0000, 0x00FF00, 0x0000FF, 0}}},
+        CasoCuñoAjeno{"Bits32De101010", {32, 40, false, prueba::bmp::BiBitfields, {0x3FF00000, 0x000FFC00, 0x3FF, 0}}}),
     [](const ::testing::TestParamInfo<CasoCuñoAjeno>& i) { return std::string(i.param.nombre); });
 
 TEST_F(ArchivosDelDiseño, CancelarLaCargaNoCambiaNada) {

@@ -24,6 +24,8 @@ struct Forma {
     uint32_t compresion = BiRgb;
     // Red, green, blue and alpha masks: inside a head of 52 bytes or more, after a 40-byte one with bit fields.
     std::array<uint32_t, 4> mascaras = {};
+    // The pixel offset left at 0, as some writers leave it: the pixels follow the palette.
+    bool desplazamientoCero = false;
 };
 
 inline void poner16(QByteArray& b, uint16_t v) {
@@ -74,7 +76,7 @@ inline QByteArray conCabeceras(const Forma& f, int ancho, int alto, const QList<
     QByteArray b("BM");
     poner32(b, desplazamiento + static_cast<uint32_t>(pixeles.size()));
     poner32(b, 0);
-    poner32(b, desplazamiento);
+    poner32(b, f.desplazamientoCero ? 0 : desplazamiento);
     return b + info + colores + pixeles;
 }
 
