@@ -34,11 +34,7 @@ inline void escribirSemillas(const QDir& dir) {
     };
     const QByteArray rle8 = bmp::codificar(img, {8, 40, false, bmp::BiRle8});
     const QByteArray rle4 = bmp::codificar(img, {4, 40, false, bmp::BiRle4});
-    // A 32-bit field of the heads set to v: the pixel offset (10), the colours used (46).
-    const auto conCampo = [](QByteArray d, int posicion, uint32_t v) {
-        for (int k = 0; k < 4; ++k) d[posicion + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
-        return d;
-    };
+    using bmp::conCampo;
     const QByteArray ocho = bmp::codificar(img, {8});
     const QByteArray ocho0 = conCampo(ocho, 10, 0);  // the pixels after the palette
     const QByteArray rle8_0 = conCampo(rle8, 10, 0);

@@ -24,7 +24,7 @@ constexpr int64_t LimiteLecturaBmp = std::max<int64_t>(LimiteLectura, bmp::MaxPi
 // have tens of scans. 500 is the limit other decoders use.
 constexpr int MaxBarridosJpg = 500;
 
-[[noreturn]] void noValida() { throw ErrorPlataforma(errores::ImagenNoValida, QStringLiteral("Imagen no válida")); }
+using bmp::noValida;
 
 // Stores v little-endian in `bytes` bytes at i.
 void ponerLe(QByteArray& d, int i, uint32_t v, int bytes = 4) {

@@ -7,9 +7,9 @@
 
 namespace plataforma::bmp {
 
-namespace {
+void noValida() { throw ErrorPlataforma(errores::ImagenNoValida, QStringLiteral("Imagen no válida")); }
 
-[[noreturn]] void noValida() { throw ErrorPlataforma(errores::ImagenNoValida, QStringLiteral("Imagen no válida")); }
+namespace {
 
 uint32_t le32(const QByteArray& d, qsizetype i) {
     return static_cast<uint8_t>(d[i]) | (static_cast<uint8_t>(d[i + 1]) << 8) | (static_cast<uint8_t>(d[i + 2]) << 16) |

@@ -19,6 +19,9 @@ inline constexpr int BytesCabeceraMaxima = 14 + 124;
 // Compression kinds of a BMP's info head.
 inline constexpr uint32_t BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitfields = 3;
 
+// The reader's refusal of anything that is no picture it reads: ErrorPlataforma 481.
+[[noreturn]] void noValida();
+
 // What the head of a BMP says, once found sane.
 struct Cabecera {
     uint32_t desplazamiento = 0;  // bfOffBits, as stored

@@ -26,6 +26,12 @@ QImage degradado(int w, int h) {
     return img;
 }
 
+QByteArray bytes(std::initializer_list<int> b) {
+    QByteArray r;
+    for (int v : b) r.append(static_cast<char>(v));
+    return r;
+}
+
 void escribir(const QString& ruta, const QByteArray& datos) {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -190,12 +196,6 @@ TEST(ImagenesLectura, UnaEntradaMalaLanzaUnErrorNumeradoYNoCreaNada) {
 // ---------------------------------------------------------------- the one head and completeness rule
 
 namespace {
-QByteArray bytesJpg(std::initializer_list<int> b) {
-    QByteArray r;
-    for (int v : b) r.append(static_cast<char>(v));
-    return r;
-}
-
 // A JPEG segment: marker, length, payload.
 QByteArray segmento(uint8_t marca, const QByteArray& carga) {
     QByteArray s;
@@ -278,9 +278,9 @@ QByteArray conBarridos(const QByteArray& jpg, qsizetype cuantos) {
 QByteArray barridosVacios(int ancho, int alto, int cuantos) {
     QByteArray d("\xFF\xD8", 2);
     d += segmento(0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
-    d += segmento(0xC2, bytesJpg({8, alto >> 8, alto & 0xFF, ancho >> 8, ancho & 0xFF, 1, 1, 0x11, 0}));
-    d += segmento(0xC4, bytesJpg({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    d += segmento(0xDA, bytesJpg({1, 1, 0, 0, 0, 0})).repeated(cuantos);
+    d += segmento(0xC2, bytes({8, alto >> 8, alto & 0xFF, ancho >> 8, ancho & 0xFF, 1, 1, 0x11, 0}));
+    d += segmento(0xC4, bytes({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    d += segmento(0xDA, bytes({1, 1, 0, 0, 0, 0})).repeated(cuantos);
     return d + QByteArray("\xFF\xD9", 2);
 }
 
@@ -319,19 +319,19 @@ TEST(ImagenesCabecera, UnJpegProgresivoEstaCompletoSiCadaBarridoLlevaAlSiguiente
 // Inside a scan's data a 0xFF is a stuffed byte (FF 00) or a restart marker (FF D0 to FF D7), and fill bytes may
 // precede a marker: none of them ends the scan, the end-of-image marker does.
 TEST(ImagenesCabecera, LosBytesDeUnBarridoNoSonMarcas) {
-    const QByteArray cabeza = QByteArray("\xFF\xD8", 2) + segmento(0xDA, bytesJpg({1, 1, 0, 0, 63, 0}));
+    const QByteArray cabeza = QByteArray("\xFF\xD8", 2) + segmento(0xDA, bytes({1, 1, 0, 0, 63, 0}));
     struct Caso {
         const char* nombre;
         QByteArray barrido;
         bool completo;
     };
     for (const Caso& c : {
-             Caso{"bytes rellenos y reinicios",
-                  bytesJpg({0x12, 0xFF, 0, 0x34, 0xFF, 0xD0, 0x56, 0xFF, 0xD7, 0xFF, 0xD9}), true},
-             Caso{"bytes de relleno antes del fin", bytesJpg({0x12, 0xFF, 0xFF, 0xFF, 0xD9}), true},
-             Caso{"sin marca de fin", bytesJpg({0x12, 0xFF, 0, 0x34, 0xFF, 0xD7}), false},
-             Caso{"solo el FF de la marca", bytesJpg({0x12, 0xFF}), false},
-             Caso{"una tabla que pasa del final", bytesJpg({0x12, 0xFF, 0xC4, 0x00, 0x40, 0xFF, 0xD9}), false},
+             Caso{"bytes rellenos y reinicios", bytes({0x12, 0xFF, 0, 0x34, 0xFF, 0xD0, 0x56, 0xFF, 0xD7, 0xFF, 0xD9}),
+                  true},
+             Caso{"bytes de relleno antes del fin", bytes({0x12, 0xFF, 0xFF, 0xFF, 0xD9}), true},
+             Caso{"sin marca de fin", bytes({0x12, 0xFF, 0, 0x34, 0xFF, 0xD7}), false},
+             Caso{"solo el FF de la marca", bytes({0x12, 0xFF}), false},
+             Caso{"una tabla que pasa del final", bytes({0x12, 0xFF, 0xC4, 0x00, 0x40, 0xFF, 0xD9}), false},
          }) {
         EXPECT_EQ(imagenCompleta(cabeza + c.barrido), c.completo) << c.nombre;
     }
@@ -425,12 +425,6 @@ QImage seis() { return dePixeles(3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 
 QImage dos() { return dePixeles(3, 2, {0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00, 0x00FF00, 0xFF0000}); }
 QImage puros() { return dePixeles(3, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFF00FF}); }
 
-QByteArray bytes(std::initializer_list<int> b) {
-    QByteArray r;
-    for (int v : b) r.append(static_cast<char>(v));
-    return r;
-}
-
 // Run-length data by hand, on a palette whose first colour is the background the skipped pixels show.
 const QList<QRgb> PaletaRle = {0xFF336699, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
 QByteArray rle8(int ancho, int alto, const QByteArray& datos) {
@@ -442,11 +436,7 @@ QByteArray rle4(int ancho, int alto, const QByteArray& datos) {
 
 QByteArray cortado(const QByteArray& d, qsizetype quitar) { return d.left(d.size() - quitar); }
 
-// A 32-bit field of the heads set to v.
-QByteArray conCampo(QByteArray d, int posicion, uint32_t v) {
-    for (int k = 0; k < 4; ++k) d[posicion + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
-    return d;
-}
+using bmp::conCampo;
 // The data without its last bytes, as a writer that leaves them out writes it: the file's size in its head
 // says so.
 QByteArray sinLosUltimos(const QByteArray& d, qsizetype quitar) {

@@ -34,6 +34,12 @@ inline void poner16(QByteArray& b, uint16_t v) {
 inline void poner32(QByteArray& b, uint32_t v) {
     for (int k = 0; k < 4; ++k) b.append(static_cast<char>((v >> (8 * k)) & 0xFF));
 }
+// The file with the 32-bit field at `posicion` of its heads set to v: the file's size (2), the pixel offset (10),
+// the colours used (46).
+inline QByteArray conCampo(QByteArray d, int posicion, uint32_t v) {
+    for (int k = 0; k < 4; ++k) d[posicion + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+    return d;
+}
 
 // The file and info heads, the palette (blue, green, red, 0; three bytes each under the OS/2 head) and the
 // pixel bytes as given.
