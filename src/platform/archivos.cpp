@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plataforma {
 
@@ -32,13 +36,48 @@ void comprobarArchivo(const QString& ruta) {
     }
     if (!info.isFile()) fallo(errores::AccesoRutaArchivo, ruta);
 }
+
+// Opens an existing regular file, in one step: what the path names when it is opened is what gets checked, so a
+// file swapped for a named pipe or a device after a look at its path is refused all the same. The opening never
+// waits (a named pipe without a writer would hold it for ever) and never creates a file. Raises 52 for an empty
+// path, 53 missing, 76 no such folder, 70 when the permissions refuse it, 75 for anything that is not a regular
+// file.
+void abrirRegular(QFile& f, const QString& ruta, QIODevice::OpenMode modo) {
+    if (ruta.isEmpty()) fallo(errores::NombreArchivoIncorrecto, ruta);
+    const int banderas = (modo & QIODevice::WriteOnly) ? O_RDWR : O_RDONLY;
+    const int fd = ::open(QFile::encodeName(ruta).constData(), banderas | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int causa = errno;
+        if (causa == ENOENT || causa == ENOTDIR)
+            fallo(QFileInfo(ruta).dir().exists() ? errores::ArchivoNoEncontrado : errores::RutaNoEncontrada, ruta);
+        fallo(causa == EACCES || causa == EPERM ? errores::PermisoDenegado : errores::AccesoRutaArchivo, ruta);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fallo(errores::AccesoRutaArchivo, ruta);
+    }
+    // A regular file ignores the flag; it is dropped all the same, so the descriptor behaves as any other.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!f.open(fd, modo, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fallo(errores::AccesoRutaArchivo, ruta);
+    }
+}
+
+// Makes a rename or a removal in the folder survive a power cut, as far as the system allows; a folder that
+// cannot be synced (some file systems refuse) is no failure of the write that was made.
+void sincronizarCarpeta(const QString& carpeta) {
+    const int fd = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 }  // namespace
 
 ArchivoBinario::ArchivoBinario(const QString& ruta, bool soloLectura) : archivo_(std::make_unique<QFile>(ruta)) {
-    comprobarArchivo(ruta);
-    // ReadWrite without Truncate keeps the contents; the file exists, so nothing is created.
-    const auto modo = soloLectura ? QIODevice::ReadOnly : (QIODevice::ReadWrite | QIODevice::ExistingOnly);
-    if (!archivo_->open(modo)) fallo(errores::PermisoDenegado, ruta);
+    // ReadWrite keeps the contents; the file exists, so nothing is created.
+    abrirRegular(*archivo_, ruta, soloLectura ? QIODevice::ReadOnly : QIODevice::ReadWrite);
 }
 
 ArchivoBinario::~ArchivoBinario() = default;
@@ -79,16 +118,27 @@ void ArchivoBinario::escribir(int64_t posicion, const QByteArray& bytes) {
 bool existeArchivo(const QString& ruta) { return !ruta.isEmpty() && QFileInfo(ruta).isFile(); }
 
 QByteArray leerArchivo(const QString& ruta, int64_t limite) {
-    comprobarArchivo(ruta);
+    return leerArchivo(ruta, 0, [limite](const QByteArray&) { return limite; });
+}
+
+QByteArray leerArchivo(const QString& ruta, int64_t cuantos,
+                       const std::function<int64_t(const QByteArray& principio)>& limiteSegunPrincipio) {
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) fallo(errores::PermisoDenegado, ruta);
+    abrirRegular(f, ruta, QIODevice::ReadOnly);
+    const QByteArray principio = cuantos > 0 ? f.read(cuantos) : QByteArray();
+    const int64_t limite = limiteSegunPrincipio(principio);
     const int64_t tamaño = f.size();
     if (tamaño > limite) fallo(errores::SinMemoria, ruta);
     // Read into an array of the file's own size: asking QFile::read for the limit would first reserve the whole
     // limit and copy the data again when it shrinks the array to what came.
-    QByteArray datos(static_cast<qsizetype>(tamaño), Qt::Uninitialized);
-    const int64_t leidos = f.read(datos.data(), tamaño);
-    if (leidos < 0) fallo(errores::ErrorEntradaSalida, ruta);
+    QByteArray datos(static_cast<qsizetype>(std::max<int64_t>(tamaño, principio.size())), Qt::Uninitialized);
+    std::copy(principio.begin(), principio.end(), datos.begin());
+    int64_t leidos = principio.size();
+    if (tamaño > leidos) {
+        const int64_t resto = f.read(datos.data() + leidos, tamaño - leidos);
+        if (resto < 0) fallo(errores::ErrorEntradaSalida, ruta);
+        leidos += resto;
+    }
     datos.truncate(static_cast<qsizetype>(leidos));
     // A file that grew since its size was taken (or one that tells no size) is read on, in bounded pieces, up to
     // one byte more than the limit at most, and refused all the same when it passed it.
@@ -105,13 +155,6 @@ QByteArray leerArchivo(const QString& ruta, int64_t limite) {
         }
     }
     return datos;
-}
-
-QByteArray leerPrincipio(const QString& ruta, int64_t cuantos) {
-    comprobarArchivo(ruta);
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) fallo(errores::PermisoDenegado, ruta);
-    return f.read(cuantos);
 }
 
 void borrarArchivo(const QString& ruta) {
@@ -153,11 +196,16 @@ void escribirArchivoSeguro(const QString& ruta, const QByteArray& datos) {
     antesDe(OperacionArchivo::Escritura, ruta);
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly)) fallo(errores::AccesoRutaArchivo, ruta);
-    if (f.write(datos) != datos.size()) {
+    // Every byte must be on the disk before the temporary file takes the target's name. write() leaves up to a
+    // buffer's worth in memory, and commit() would rename the temporary file over the target even when writing
+    // that rest fails (a full disk): so the rest is flushed here and checked, and then synced, since some file
+    // systems report a full disk only then.
+    if (f.write(datos) != datos.size() || !f.flush() || ::fsync(f.handle()) != 0) {
         f.cancelWriting();
         fallo(errores::DiscoLleno, ruta);
     }
     if (!f.commit()) fallo(errores::AccesoRutaArchivo, ruta);
+    sincronizarCarpeta(info.absolutePath());
 }
 
 }  // namespace plataforma

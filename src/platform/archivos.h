@@ -1,7 +1,8 @@
 #pragma once
 // File operations the program needs: single bytes at 1-based positions of an existing file (never creating or
 // extending it), whole-file reads, and the usual delete, rename and existence. Failures raise
-// ErrorPlataforma with their run-time error numbers (53 not found, 62 past the end, 75 access, 76 no such folder).
+// ErrorPlataforma with their run-time error numbers (53 not found, 62 past the end, 70 permission denied,
+// 75 access, 76 no such folder).
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -15,7 +16,8 @@ namespace plataforma {
 // An existing file opened for reading and writing single bytes in place.
 class ArchivoBinario {
 public:
-    // soloLectura: opened for reading only (writing then raises error 75).
+    // soloLectura: opened for reading only (writing then raises error 75). Opening raises the errors of
+    // leerArchivo but 7.
     explicit ArchivoBinario(const QString& ruta, bool soloLectura = false);
     ~ArchivoBinario();
     ArchivoBinario(const ArchivoBinario&) = delete;
@@ -36,12 +38,16 @@ private:
 inline constexpr int64_t LimiteLectura = 64 * 1024 * 1024;
 
 bool existeArchivo(const QString& ruta);  // a regular file
-// The whole file: error 53 missing, 75 a folder or unreadable, 7 (out of memory) when it is longer than
-// `limite`; then nothing beyond the limit is read, not even a file that grows while it is read.
+// The whole file: error 53 missing, 76 no such folder, 70 when the permissions refuse it, 75 a folder or
+// anything else that is not a regular file (a named pipe, a device: the file is opened without waiting, and
+// what it is is checked on the opened file), 7 (out of memory) when it is longer than `limite`; then nothing
+// beyond the limit is read, not even a file that grows while it is read.
 QByteArray leerArchivo(const QString& ruta, int64_t limite = LimiteLectura);
-// The first `cuantos` bytes of a file (fewer when it is shorter), with the errors of leerArchivo: what is not a
-// regular file (a folder, a named pipe, a device) is refused with 75 before it is opened.
-QByteArray leerPrincipio(const QString& ruta, int64_t cuantos);
+// The same, for a reader whose limit depends on what the file is: the file, opened once, gives its first
+// `cuantos` bytes (fewer when it is shorter) to `limiteSegunPrincipio`, which returns the limit, or raises to
+// refuse the file from its head with the rest unread; then the whole file is read from the same opening.
+QByteArray leerArchivo(const QString& ruta, int64_t cuantos,
+                       const std::function<int64_t(const QByteArray& principio)>& limiteSegunPrincipio);
 void borrarArchivo(const QString& ruta);                            // Kill: error 53 when missing
 void renombrarArchivo(const QString& desde, const QString& hacia);  // Name: error 58 when the target exists
 
@@ -52,9 +58,10 @@ QString conSufijo(const QString& ruta, const QString& sufijo);
 // Whether the file name of the path has a suffix, by the same rule.
 bool tieneSufijo(const QString& ruta);
 
-// Writes a whole file safely: into a private temporary file in the target's folder, then renamed over the
-// target, so a failure never leaves a half-written file under the user's name. Raises the error of the
-// failure (76 folder missing, 75 not writable, 61 disk full).
+// Writes a whole file safely: into a private temporary file in the target's folder, every byte of it on the
+// disk, then renamed over the target, so a failure never leaves a half-written file under the user's name: the
+// older file stays as it was and no temporary file is left. Raises the error of the failure (76 folder missing,
+// 75 not writable, 61 disk full).
 void escribirArchivoSeguro(const QString& ruta, const QByteArray& datos);
 
 // Tests: a failure on demand in the operations that change the disk, to check what a caller promises when one

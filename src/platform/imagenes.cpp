@@ -158,12 +158,12 @@ QImage leerImagenDeDatos(const QByteArray& datos) {
 }
 
 QImage leerImagen(const QString& ruta) {
-    // The head first. What is not a regular file is refused before it is opened (a named pipe would wait for a
-    // writer for ever), and a BMP whose head this reader does not decode (a size it does not know, more pixels
-    // than the cap) before the rest of it is read.
-    const QByteArray principio = leerPrincipio(ruta, bmp::BytesCabeceraMaxima);
-    if (claseImagen(principio) == ClaseImagen::Bmp && !bmp::leerCabecera(principio)) noValida();
-    return leerImagenDeDatos(leerArchivo(ruta, limiteDeLectura(principio)));
+    // The head first, from the one opening of the file: a BMP whose head this reader does not decode (a size it
+    // does not know, more pixels than the cap) is refused before the rest of it is read.
+    return leerImagenDeDatos(leerArchivo(ruta, bmp::BytesCabeceraMaxima, [](const QByteArray& principio) {
+        if (claseImagen(principio) == ClaseImagen::Bmp && !bmp::leerCabecera(principio)) noValida();
+        return limiteDeLectura(principio);
+    }));
 }
 
 QByteArray codificarBmp(const QImage& imagen) {

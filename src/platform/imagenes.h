@@ -35,10 +35,10 @@ bool imagenCompleta(const QByteArray& datos);
 // so that their largest value is 255, wider ones keep their top 8 bits, and alpha is dropped; an index past the
 // palette is black; pixels a run-length BMP skips take its palette's first colour.
 QImage leerImagenDeDatos(const QByteArray& datos);
-// Reads a picture file: 53 when missing, 75 for anything that is not a regular file (refused before it is
-// opened, so a named pipe never waits), 481 when not a picture (a BMP whose head is not one this reader decodes
-// is refused from its first bytes, the rest unread), 7 when larger than a picture within the cap can be (a BMP at
-// 32 bits; other files, the general read limit).
+// Reads a picture file: the errors of leerArchivo (53 missing, 76 no such folder, 70 unreadable, 75 anything
+// that is not a regular file, which is never waited on), 481 when not a picture (a BMP whose head is not one
+// this reader decodes is refused from its first bytes, the rest unread), 7 when larger than a picture within the
+// cap can be (a BMP at 32 bits; other files, the general read limit).
 QImage leerImagen(const QString& ruta);
 
 // A 24-bit BMP (54-byte head, bottom-up, rows padded to 4 bytes) of the picture.

@@ -239,7 +239,7 @@ TEST_F(GeneradoraVentana, UnArchivoQueNoEsImagenAvisaYLaCasillaQuedaComoEstaba) 
     fixtures::escribir(cortada, rle.left(rle.size() / 2));  // its rows end half way
     const QString enorme = carpeta.filePath("enorme.bmp");
     ASSERT_TRUE(prueba::bmp::escribirGrande(enorme, 24, 6401, 6250));
-    prueba::Tuberia tuberia(carpeta.filePath("tubería.bmp"));  // a named pipe, which must not be opened
+    prueba::Tuberia tuberia(carpeta.filePath("tubería.bmp"));  // a named pipe, which must not be waited on
     ASSERT_TRUE(tuberia.creada());
     {
         GuionDialogos guion;

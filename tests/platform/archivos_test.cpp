@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/limite_archivo.h"
+#include "support/tuberia.h"
 #include "support/utiles_prueba.h"
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +62,100 @@ TEST(Archivos, LaEscrituraSeguraReemplazaTodoONada) {
     EXPECT_EQ(leerArchivo(ruta), QByteArray("nuevo contenido"));
     EXPECT_EQ(prueba::numeroDeError([&] { escribirArchivoSeguro(d.filePath("no/hay/x.bin"), "x"); }), 76);
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files), QStringList{"c.bin"});
+}
+
+TEST(Archivos, UnaEscrituraQueNoCabeFallaYDejaElArchivoAnteriorSinTemporales) {
+    // Sizes below, at and above the file-size limit, and below, at and above the writer's 16 KB buffer: a
+    // writer that leaves the buffer's rest to the final rename would report success and leave a short file.
+    constexpr int Limite = 1000;
+    struct Caso {
+        int tamaño;
+        bool cabe;
+    } casos[] = {{100, true}, {Limite, true}, {Limite + 1, false}, {16384, false}, {16385, false}, {20000, false}};
+    for (const Caso& c : casos) {
+        for (const bool habiaUno : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1 bytes, %2")
+                             .arg(c.tamaño)
+                             .arg(habiaUno ? "sobre uno anterior" : "nuevo")
+                             .toStdString());
+            QTemporaryDir d;
+            const QString ruta = d.filePath("c.bin");
+            if (habiaUno) crear(d, "c.bin", QByteArray("el archivo anterior"));
+            const auto antes = prueba::fotoCarpeta(d.path());
+            QByteArray nuevos(c.tamaño, '\0');
+            for (int i = 0; i < nuevos.size(); ++i) nuevos[i] = static_cast<char>('a' + i % 26);
+            int error = 0;
+            {
+                prueba::LimiteDeArchivo limite(Limite);
+                ASSERT_TRUE(limite.activo());
+                error = prueba::numeroDeError([&] { escribirArchivoSeguro(ruta, nuevos); });
+            }
+            if (c.cabe) {
+                EXPECT_EQ(error, 0);
+                EXPECT_EQ(prueba::fotoCarpeta(d.path()), (QMap<QString, QByteArray>{{"c.bin", nuevos}}));
+            } else {
+                EXPECT_EQ(error, errores::DiscoLleno);
+                EXPECT_EQ(prueba::fotoCarpeta(d.path()), antes) << "the older file as it was, no temporary file";
+            }
+        }
+    }
+}
+
+TEST(Archivos, LoQueNoEsUnArchivoNormalSeRechazaAlAbrirloSinEsperar) {
+    QTemporaryDir d;
+    // A named pipe: opening it to read would wait for a writer; the opening must not wait, and what the path
+    // names is checked on the opened file.
+    prueba::Tuberia tuberia(d.filePath(QStringLiteral("tubería ñ.cpw")));
+    ASSERT_TRUE(tuberia.creada());
+    const QString carpeta = d.filePath("carpeta.cpw");
+    ASSERT_TRUE(QDir(d.path()).mkdir("carpeta.cpw"));
+    struct Caso {
+        QString ruta;
+        int error;
+    } casos[] = {
+        {tuberia.ruta(), errores::AccesoRutaArchivo},
+        {carpeta, errores::AccesoRutaArchivo},
+        {d.filePath("falta.cpw"), errores::ArchivoNoEncontrado},
+        {d.filePath("no/existe.cpw"), errores::RutaNoEncontrada},
+        {QString(), errores::NombreArchivoIncorrecto},
+    };
+    for (const Caso& c : casos) {
+        const std::string nombre = c.ruta.toStdString();
+        EXPECT_EQ(prueba::numeroDeError([&] { leerArchivo(c.ruta); }), c.error) << nombre;
+        EXPECT_EQ(prueba::numeroDeError([&] { leerArchivo(c.ruta, 2, [](const QByteArray&) { return 10; }); }), c.error)
+            << nombre;
+        EXPECT_EQ(prueba::numeroDeError([&] { ArchivoBinario f(c.ruta, true); }), c.error) << nombre;
+        EXPECT_EQ(prueba::numeroDeError([&] { ArchivoBinario f(c.ruta); }), c.error) << nombre;
+    }
+    EXPECT_FALSE(tuberia.esperoUnLector());
+    EXPECT_FALSE(QFile::exists(d.filePath("falta.cpw"))) << "nothing is created";
+
+    // A file the permissions refuse (root reads it all the same).
+    const QString cerrado = crear(d, "cerrado.cpw", QByteArray("ABC"));
+    ASSERT_TRUE(QFile::setPermissions(cerrado, QFileDevice::WriteOwner));
+    if (::geteuid() != 0) {
+        EXPECT_EQ(prueba::numeroDeError([&] { leerArchivo(cerrado); }), errores::PermisoDenegado);
+        EXPECT_EQ(prueba::numeroDeError([&] { ArchivoBinario f(cerrado, true); }), errores::PermisoDenegado);
+    }
+}
+
+TEST(Archivos, ElPrincipioDaElLimiteYElRestoSeLeeDeLaMismaApertura) {
+    QTemporaryDir d;
+    const QString ruta = crear(d, "p.bin", QByteArray("cabeza y cuerpo"));
+    QByteArray visto;
+    const auto limite = [&](const QByteArray& principio) {
+        visto = principio;
+        return principio == "cabeza" ? int64_t(100) : int64_t(3);
+    };
+    EXPECT_EQ(leerArchivo(ruta, 6, limite), QByteArray("cabeza y cuerpo"));
+    EXPECT_EQ(visto, QByteArray("cabeza"));
+    // A shorter file gives what it has; a limit below the file's size refuses it.
+    EXPECT_EQ(prueba::numeroDeError([&] { leerArchivo(ruta, 100, limite); }), errores::SinMemoria);
+    EXPECT_EQ(visto, QByteArray("cabeza y cuerpo"));
+    // The limit may refuse the file from its head: its error goes to the caller.
+    EXPECT_EQ(prueba::numeroDeError(
+                  [&] { leerArchivo(ruta, 2, [](const QByteArray&) -> int64_t { throw ErrorPlataforma(481); }); }),
+              481);
 }
 
 TEST(Archivos, RenombrarYBorrar) {

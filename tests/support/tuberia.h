@@ -1,7 +1,8 @@
 #pragma once
-// A named pipe where the user may pick a picture file. The reader must refuse it without opening it: opening a pipe
-// waits for a writer for ever. So that a reader that opens it all the same fails the test instead of hanging it,
-// writers come after 2 s and keep coming until the pipe is dropped; `esperoUnLector()` then tells the test.
+// A named pipe where the user may pick a picture file. The reader must refuse it without waiting in it: opening a
+// pipe to read, unless told not to wait, waits for a writer for ever. So that a reader that waits all the same
+// fails the test instead of hanging it, writers come after 2 s and keep coming until the pipe is dropped;
+// `esperoUnLector()` then tells the test.
 #include <QFile>
 #include <QString>
 
@@ -38,7 +39,7 @@ public:
 
     bool creada() const { return creada_; }
     const QString& ruta() const { return ruta_; }
-    // A reader opened the pipe and waited in it.
+    // A reader held the pipe open when a writer came: it waited in it.
     bool esperoUnLector() const { return esperoUnLector_; }
 
 private:

@@ -4,6 +4,7 @@
 #include "games/premios/premios.h"
 #include "games/puzzle/f_puzzle.h"
 #include "logic/collections/vista_poseidos.h"
+#include "support/limite_archivo.h"
 #include "support/utiles_prueba.h"
 
 using namespace plataforma;
@@ -196,6 +197,25 @@ TEST_F(EntregaDePremio, UnRegaloIlegibleDiceArchivoNoReconocido) {
     Ventanas::F_Logica().Coge_cromo_regalo();
     guion.comprobarTerminado();
     EXPECT_EQ(fixtures::leer(corto), QByteArray(50, 'x'));
+}
+
+TEST_F(EntregaDePremio, UnCromoDeRegaloQueNoCabeEnElDiscoSigueSiendoUnRegalo) {
+    // A 5 KB card where only 1000 bytes fit: the writer's buffer holds it whole until the file is closed.
+    QByteArray jpg("\xFF\xD8\xFF\xE0", 4);
+    for (int i = 0; i < 5000; ++i) jpg.append(static_cast<char>(i * 7));
+    const QString regalo = ruta(QStringLiteral("amigo.spw"));
+    fixtures::escribir(regalo, fixtures::datosRegalo(jpg, colecciones::TipoColeccion::Cromos));
+    const auto antes = prueba::fotoCarpeta(carpeta.path());
+    prueba::GuionDialogos guion;
+    guion.abrir(regalo);
+    guion.msgBox(QStringLiteral("ARCHIVO NO RECONOCIDO"), vbCritical, QStringLiteral("AVISO"));
+    {
+        prueba::LimiteDeArchivo limite(1000);
+        ASSERT_TRUE(limite.activo());
+        Ventanas::F_Logica().Coge_cromo_regalo();
+    }
+    guion.comprobarTerminado();
+    EXPECT_EQ(prueba::fotoCarpeta(carpeta.path()), antes) << "the gift kept, no empty picture, no temporary file";
 }
 
 TEST_F(EntregaDePremio, ElCuñoDeRegaloSeAbreComoBmp) {
