@@ -9,9 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "support/limite_archivo.h"
 #include "support/utiles_prueba.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using colecciones::TipoColeccion;
 using plataforma::ErrorPlataforma;
@@ -155,18 +157,6 @@ public:
 
 }  // namespace
 
-TEST_F(Regalos, UnFalloAlApartarNoCambiaNada) {
-    const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
-    const QString p = escribir("r.rpw", fixtures::datosRegalo(bmp, TipoColeccion::Cuños));
-    escribir("r.bmp", QByteArray("la vieja"));
-    const auto antes = prueba::fotoCarpeta(dir_.path());
-    FalloEn fallo(plataforma::OperacionArchivo::Renombrado, "r.rpw");
-    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoColeccion::Cuños); }),
-              plataforma::errores::PermisoDenegado);
-    EXPECT_EQ(fallo.veces, 1);
-    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
-}
-
 TEST_F(Regalos, UnaEscrituraFallidaDeLaImagenNoCambiaNada) {
     const QByteArray jpg = plataforma::codificarJpg(fixtures::imagenPatron(60, 40, 1), 88);
     const QString p = escribir("f.spw", fixtures::datosRegalo(jpg, TipoColeccion::Cromos));
@@ -176,7 +166,7 @@ TEST_F(Regalos, UnaEscrituraFallidaDeLaImagenNoCambiaNada) {
     EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoColeccion::Cromos); }),
               plataforma::errores::PermisoDenegado);
     EXPECT_EQ(fallo.veces, 1);
-    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes) << "the gift back under its name, the older picture kept";
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes) << "the gift under its name, the older picture kept";
 }
 
 TEST_F(Regalos, UnBorradoFallidoDejaLaImagenAbiertaYElRegaloConSuNombre) {
@@ -188,7 +178,7 @@ TEST_F(Regalos, UnBorradoFallidoDejaLaImagenAbiertaYElRegaloConSuNombre) {
     EXPECT_EQ(regalos::abrirRegalo(p, TipoColeccion::Cuños), ruta("r.bmp"));
     EXPECT_EQ(fallo.veces, 1);
     const auto despues = prueba::fotoCarpeta(dir_.path());
-    EXPECT_EQ(despues.keys(), (QStringList{"r.bmp", "r.rpw"})) << "no hidden file left behind";
+    EXPECT_EQ(despues.keys(), (QStringList{"r.bmp", "r.rpw"})) << "no other file left behind";
     EXPECT_EQ(despues["r.bmp"], bmp);
     EXPECT_EQ(despues["r.rpw"], regalo);
 }
@@ -204,4 +194,62 @@ TEST_F(Regalos, UnRegaloSobreElLimiteDelCargadorSeRechazaSinLeer) {
               plataforma::errores::SinMemoria);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"enorme.rpw"});
     EXPECT_EQ(QFileInfo(p).size(), plataforma::LimiteLectura + 1);
+}
+
+TEST_F(Regalos, UnRegaloQueNoCabeEnElDiscoSeQuedaComoEstaba) {
+    // Smaller than the writer's buffer, larger than the room left: the write fails only when the buffer goes out.
+    const QByteArray jpg = plataforma::codificarJpg(fixtures::imagenPatron(160, 120, 8), 88);
+    ASSERT_GT(jpg.size(), 2000);
+    ASSERT_LT(jpg.size(), 16384);
+    const QString p = escribir("f.spw", fixtures::datosRegalo(jpg, TipoColeccion::Cromos));
+    escribir("f.jpg", QByteArray("la vieja"));
+    const auto antes = prueba::fotoCarpeta(dir_.path());
+    prueba::LimiteDeArchivo limite(1000);
+    ASSERT_TRUE(limite.activo());
+    EXPECT_EQ(prueba::numeroDeError([&] { regalos::abrirRegalo(p, TipoColeccion::Cromos); }),
+              plataforma::errores::DiscoLleno);
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
+}
+
+// ---- Whenever the program dies ----
+
+// The program killed at each step of an opening (a crash, a power cut): the gift is still under its own name,
+// or its picture is whole in place, where the player looks for them.
+TEST_F(Regalos, SiElProgramaMuereAlAbrirloElRegaloOSuImagenQuedanEnSuSitio) {
+    // The child is a copy of this process, so it works on this test's folder (a new process would make its own).
+    const std::string estilo = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
+    const QByteArray regalo = fixtures::datosRegalo(bmp, TipoColeccion::Cuños);
+    struct Momento {
+        plataforma::OperacionArchivo operacion;
+        const char* nombre;
+    } momentos[] = {{plataforma::OperacionArchivo::Escritura, "antes de escribir la imagen"},
+                    {plataforma::OperacionArchivo::Borrado, "antes de borrar el regalo"}};
+    for (const Momento& m : momentos) {
+        SCOPED_TRACE(m.nombre);
+        const QString carpeta = ruta(QString::fromUtf8(m.nombre));
+        ASSERT_TRUE(QDir().mkpath(carpeta));
+        const QString p = QDir(carpeta).filePath("r.rpw");
+        fixtures::escribir(p, regalo);
+        fixtures::escribir(QDir(carpeta).filePath("r.bmp"), QByteArray("la vieja"));
+        EXPECT_EXIT(
+            {
+                const plataforma::OperacionArchivo operacion = m.operacion;
+                plataforma::fijarFallosPrueba([operacion](plataforma::OperacionArchivo op, const QString&) {
+                    if (op == operacion) ::_exit(0);
+                    return 0;
+                });
+                try {
+                    regalos::abrirRegalo(p, TipoColeccion::Cuños);
+                } catch (...) {
+                }
+                ::_exit(0);  // an opening that never reaches this step ends all the same
+            },
+            ::testing::ExitedWithCode(0), "");
+        const auto despues = prueba::fotoCarpeta(carpeta);
+        EXPECT_TRUE(despues.value("r.rpw") == regalo || despues.value("r.bmp") == bmp)
+            << "left: " << despues.keys().join(", ").toStdString();
+    }
+    GTEST_FLAG_SET(death_test_style, estilo);
 }

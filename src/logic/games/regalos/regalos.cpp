@@ -4,7 +4,6 @@
 #include "platform/archivos.h"
 #include "platform/error.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace regalos {
@@ -17,23 +16,6 @@ namespace errores = plataforma::errores;
 
 const QString& claveRegalo(TipoColeccion tipo) {
     return tipo == TipoColeccion::Cuños ? colecciones::claves::Regalo_cuño : colecciones::claves::Regalo_cromo;
-}
-
-// A free hidden name beside the gift file, for the moment between the picture's writing and the gift's removal.
-QString nombreApartado(const QString& ruta) {
-    const QFileInfo info(ruta);
-    for (int n = 0;; ++n) {
-        const QString nombre = info.dir().filePath(QStringLiteral(".%1.abriendo%2").arg(info.fileName()).arg(n));
-        if (!QFileInfo::exists(nombre)) return nombre;
-    }
-}
-
-// Undoing the step aside; should even that fail, the gift stays whole under the hidden name.
-void volverASuNombre(const QString& apartado, const QString& ruta) {
-    try {
-        plataforma::renombrarArchivo(apartado, ruta);
-    } catch (const ErrorPlataforma&) {
-    }
 }
 
 bool mismoArchivo(const QString& a, const QString& b) {
@@ -69,27 +51,18 @@ QByteArray descifrarRegalo(QByteArray datos, TipoColeccion tipo) {
 QString abrirRegalo(const QString& ruta, TipoColeccion tipo) {
     const QByteArray imagen = descifrarRegalo(plataforma::leerArchivo(ruta), tipo);
     const QString destino = nombreDestino(ruta, tipo);
-    if (mismoArchivo(ruta, destino)) {
-        // Rewritten in place through a temporary file: the chosen file is whole before and after.
-        plataforma::escribirArchivoSeguro(destino, imagen);
-        return destino;
-    }
-    // The gift file steps aside before the picture goes in, so that a failure of either step can be undone;
-    // after the picture has replaced an older one of its name, only a removal is left, which loses nothing.
-    const QString apartado = nombreApartado(ruta);
-    plataforma::renombrarArchivo(ruta, apartado);
-    try {
-        plataforma::escribirArchivoSeguro(destino, imagen);
-    } catch (const ErrorPlataforma&) {
-        volverASuNombre(apartado, ruta);
-        throw;
-    }
-    try {
-        plataforma::borrarArchivo(apartado);
-    } catch (const ErrorPlataforma&) {
-        // The picture is in place: the gift is opened. Its file, which could not go, is not left under a
-        // hidden name either.
-        volverASuNombre(apartado, ruta);
+    const bool enSuSitio = mismoArchivo(ruta, destino);
+    // The picture goes in first and the gift file goes only then, so that at every moment, whenever the program
+    // might die, the gift is under its own name or its picture is whole in place. A failure of the writing
+    // changes nothing; a removal that fails leaves both, which loses nothing. A picture whose name is the chosen
+    // file's own has just been rewritten in place through a temporary file, and nothing is removed.
+    plataforma::escribirArchivoSeguro(destino, imagen);
+    if (!enSuSitio) {
+        try {
+            plataforma::borrarArchivo(ruta);
+        } catch (const ErrorPlataforma&) {
+            // The picture is in place: the gift is opened.
+        }
     }
     return destino;
 }

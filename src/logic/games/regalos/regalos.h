@@ -25,14 +25,13 @@ QByteArray descifrarRegalo(QByteArray datos, colecciones::TipoColeccion tipo);
 
 // Opens the gift file at `ruta` (the openers' file steps): the file must exist and be longer than 100 bytes;
 // its unscrambled picture is written next to it under nombreDestino and the gift file is removed. Returns the
-// new path. The steps keep the disk whole whichever of them fails:
-//   - the gift file first steps aside under a hidden name beside it (a failure: nothing has changed);
-//   - the picture is written through a temporary file renamed into place, replacing an older file of that
-//     name only then (a failure: the gift file goes back to its name, and nothing has changed);
-//   - the gift file is removed (a failure: the gift is opened all the same and its file goes back to its name;
+// new path. The steps keep the disk whole whichever of them fails, and whenever the program dies between them:
+//   - the picture is written through a temporary file, every byte on the disk, renamed into place, replacing an
+//     older file of that name only then (a failure, a full disk among them: nothing has changed);
+//   - the gift file is removed only after that (a failure: the gift is opened all the same and its file stays;
 //     no error, since the picture the player asked for is there).
-// When the target is the chosen file itself, the file is rewritten in place through a temporary file and
-// nothing is lost.
+// So at every moment the gift is under its own name or its picture is whole in place. When the target is the
+// chosen file itself, the file is rewritten in place through a temporary file and nothing is lost.
 // Raises ErrorPlataforma (53 missing, 75 a folder, 481 too short, 7 longer than the loaders' cap, file errors
 // of the steps) with nothing changed on disk; the opener then shows "ARCHIVO NO RECONOCIDO" titled "AVISO"
 // with the critical icon.
