@@ -3,6 +3,7 @@
 #include "platform/archivos.h"
 #include "platform/error.h"
 #include "platform/imagenes_bmp_p.h"
+#include "platform/imagenes_p.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -18,13 +19,11 @@ namespace {
 constexpr int LimiteAsignacionMB = 256;
 // The largest BMP file read: the cap's pixels at 32 bits, with a megabyte for the largest head, a palette and
 // what a writer may put between them and the pixels.
-constexpr int64_t LimiteLecturaBmp = std::max<int64_t>(LimiteLectura, bmp::MaxPixeles * 4 + (1 << 20));
+constexpr int64_t LimiteLecturaBmp = std::max<int64_t>(LimiteLectura, MaxPixeles * 4 + (1 << 20));
 // The most scans a JPEG may have. A progressive JPEG's decoder goes over the whole picture at every scan, so a
 // few kilobytes of empty scans under a large head would hold the window for minutes; real progressive files
 // have tens of scans. 500 is the limit other decoders use.
 constexpr int MaxBarridosJpg = 500;
-
-using bmp::noValida;
 
 // Stores v little-endian in `bytes` bytes at i.
 void ponerLe(QByteArray& d, int i, uint32_t v, int bytes = 4) {
@@ -98,6 +97,8 @@ bool jpgCompleto(const QByteArray& d) {
 
 }  // namespace
 
+void noValida() { throw ErrorPlataforma(errores::ImagenNoValida, QStringLiteral("Imagen no válida")); }
+
 ClaseImagen claseImagen(const QByteArray& d) {
     if (d.size() >= 2 && d[0] == 'B' && d[1] == 'M') return ClaseImagen::Bmp;
     if (d.size() >= 3 && byteEn(d, 0) == 0xFF && byteEn(d, 1) == 0xD8 && byteEn(d, 2) == 0xFF) return ClaseImagen::Jpg;
@@ -133,7 +134,7 @@ QImage leerJpg(const QByteArray& datos) {
     lector.setAllocationLimit(LimiteAsignacionMB);
     lector.setAutoTransform(false);
     const QSize tam = lector.size();
-    if (!tam.isValid() || tam.isEmpty() || int64_t(tam.width()) * tam.height() > bmp::MaxPixeles) noValida();
+    if (!tam.isValid() || tam.isEmpty() || int64_t(tam.width()) * tam.height() > MaxPixeles) noValida();
     QImage img;
     if (!lector.read(&img) || img.isNull()) noValida();
     return img.convertToFormat(QImage::Format_RGB32);

@@ -7,8 +7,6 @@
 
 namespace plataforma::bmp {
 
-void noValida() { throw ErrorPlataforma(errores::ImagenNoValida, QStringLiteral("Imagen no válida")); }
-
 namespace {
 
 uint32_t le32(const QByteArray& d, qsizetype i) {

@@ -2,6 +2,8 @@
 // The BMP side of the picture reader, private to it: only imagenes.cpp includes this header. It holds the one
 // reading of a BMP's head, where its palette and its pixels lie, whether its data is whole, and the decoders,
 // so that the completeness check and every decoder agree on each of them.
+#include "platform/imagenes_p.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <algorithm>
@@ -10,17 +12,11 @@
 
 namespace plataforma::bmp {
 
-// The largest picture decoded: far above any the program shows, far below what would exhaust memory (a forged
-// head can announce 60000 x 60000 pixels in a few bytes).
-inline constexpr int64_t MaxPixeles = 40'000'000;
 // The file head and the largest info head the reader knows: the bytes that hold any head whole.
 inline constexpr int BytesCabeceraMaxima = 14 + 124;
 
 // Compression kinds of a BMP's info head.
 inline constexpr uint32_t BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitfields = 3;
-
-// The reader's refusal of anything that is no picture it reads: ErrorPlataforma 481.
-[[noreturn]] void noValida();
 
 // What the head of a BMP says, once found sane.
 struct Cabecera {
