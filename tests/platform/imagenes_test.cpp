@@ -337,6 +337,66 @@ TEST(ImagenesCabecera, LosBytesDeUnBarridoNoSonMarcas) {
     }
 }
 
+namespace {
+// The data with `insertados` put in at `en`.
+QByteArray insertando(QByteArray d, qsizetype en, const QByteArray& insertados) { return d.insert(en, insertados); }
+// A segment whose length says `menos` bytes fewer than the payload it is written with: those last bytes are left
+// between it and the next marker.
+QByteArray segmentoCorto(uint8_t marca, const QByteArray& carga, int menos) {
+    QByteArray s = segmento(marca, carga);
+    const int n = carga.size() + 2 - menos;
+    s[2] = char(n >> 8), s[3] = char(n & 0xFF);
+    return s;
+}
+}  // namespace
+
+// Between one segment of a JPEG's head and the next marker a decoder skips what is no marker: stray bytes (libjpeg
+// warns "extraneous bytes before marker" and reads on), fill bytes FF, a stray FF 00, a restart marker, the end of
+// a segment whose length is shorter than what its writer put there. It still steps over each segment's body by its
+// length, whatever the body holds. Such a file reads to the pixels of the file without them, as other readers read
+// it; bytes that never reach a marker, or an end before any scan, are no picture.
+TEST(ImagenesCabecera, UnJpegConBytesSueltosEnSuCabezaSeLeeComoSinEllos) {
+    const QByteArray jpg = codificarJpg(degradado(64, 48), 88);
+    const QImage esperada = leerImagenDeDatos(jpg);
+    const qsizetype tabla = jpg.indexOf("\xFF\xDB");  // the first table, after the application segment
+    const qsizetype barrido = barridos(jpg).first();
+    ASSERT_GT(tabla, 2);
+    ASSERT_GT(barrido, tabla);
+    struct Caso {
+        const char* nombre;
+        QByteArray datos;
+        bool seLee;
+    };
+    for (const Caso& c : {
+             Caso{"bytes sueltos antes de una marca", insertando(jpg, tabla, QByteArray("basura")), true},
+             Caso{"bytes sueltos antes del primer barrido", insertando(jpg, barrido, bytes({0x12, 0x34, 0x56})), true},
+             Caso{"un FF 00 antes de una marca", insertando(jpg, tabla, bytes({0xFF, 0x00})), true},
+             Caso{"un FF 00 y bytes sueltos tras la marca de inicio", insertando(jpg, 2, bytes({0xFF, 0x00, 'a', 'b'})),
+                  true},
+             Caso{"bytes de relleno antes de una marca", insertando(jpg, tabla, bytes({0xFF, 0xFF, 0xFF})), true},
+             Caso{"bytes de relleno antes del primer barrido", insertando(jpg, barrido, bytes({0xFF, 0xFF})), true},
+             Caso{"una marca de reinicio en la cabeza", insertando(jpg, tabla, bytes({0xFF, 0xD0})), true},
+             Caso{"un comentario más corto que sus datos",
+                  insertando(jpg, tabla, segmentoCorto(0xFE, QByteArray("un comentario largo"), 6)), true},
+             Caso{"un segmento APP14 más corto que sus datos",
+                  insertando(jpg, tabla, segmentoCorto(0xEE, bytes({'A', 'j', 'e', 'n', 'o', 0, 1, 2, 3, 4, 5, 6}), 4)),
+                  true},
+             Caso{"bytes sueltos sin marca detrás", jpg.left(tabla) + QByteArray("basura"), false},
+             Caso{"bytes sueltos y la marca de fin antes de ningún barrido",
+                  jpg.left(tabla) + QByteArray("basura\xFF\xD9"), false},
+         }) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(imagenCompleta(c.datos), c.seLee);
+        if (c.seLee) {
+            QImage leida;
+            EXPECT_NO_THROW(leida = leerImagenDeDatos(c.datos));
+            EXPECT_EQ(leida, esperada);
+        } else {
+            EXPECT_EQ(prueba::numeroDeError([&] { leerImagenDeDatos(c.datos); }), errores::ImagenNoValida);
+        }
+    }
+}
+
 // At most 500 scans: a few kilobytes of empty scans under a large head would hold the window for minutes in the
 // decoder, which goes over the whole picture at every scan.
 TEST(ImagenesCabecera, UnJpegDeMasDe500BarridosNoSeLee) {
