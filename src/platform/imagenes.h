@@ -24,7 +24,7 @@ QSize tamañoBmp(const QByteArray& cabeza);
 // pixels) and every row it announces, from where its pixels start: the offset in its head when that lies at or
 // past the head, else right after the palette. Run-length data, bottom-up or top-down, is walked until it ends
 // the picture: its end-of-picture mark, or the end of its last row; a run past the row's width loses the pixels
-// beyond it, a jump must stay inside the padded row.
+// beyond it and leaves what follows at the row's end, a jump must stay inside the padded row.
 // A JPEG: marker after marker as its decoder finds them, from its start to an end-of-image marker (bytes after it
 // are tolerated), with at least one scan and at most 500. Each segment is stepped over by its length, and what the
 // decoder skips on its way to a marker is skipped: a scan's data, and stray bytes, fill bytes FF or an FF 00

@@ -629,6 +629,20 @@ std::vector<CasoBmp> casosBmp() {
          "00ff00 00ff00 00ff00 / ff0000 ff0000 ff0000"},
         {"RLE8, un tramo absoluto más allá de la fila", rle8(3, 2, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0, 0, 3, 1, 0, 1})),
          "ff0000 ff0000 ff0000 / 00ff00 0000ff 00ff00"},
+        // What follows a run past the row's width starts from the row's end: a jump from there, even one to the
+        // next row, lands inside the padded row, and what it skips shows the first palette colour; codes on the
+        // row past its end paint nothing. A jump may land on the padded row's end itself.
+        {"RLE8, un tramo más allá de la fila y un salto a la siguiente", rle8(3, 2, bytes({5, 1, 0, 2, 0, 1, 0, 1})),
+         "336699 336699 336699 / ff0000 ff0000 ff0000"},
+        {"RLE8, un tramo absoluto más allá de la fila y un salto al final de la fila rellenada",
+         rle8(3, 1, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0, 2, 1, 0, 0, 0, 0, 1})), "00ff00 0000ff 00ff00"},
+        {"RLE8, un tramo más allá de la fila y un salto al final de la fila rellenada",
+         rle8(3, 2, bytes({5, 1, 0, 2, 1, 1, 0, 1})), "336699 336699 336699 / ff0000 ff0000 ff0000"},
+        {"RLE8, un tramo tras un salto desde el final de la fila",
+         rle8(3, 3, bytes({5, 1, 0, 2, 0, 1, 3, 2, 0, 0, 3, 3, 0, 0, 0, 1})),
+         "0000ff 0000ff 0000ff / 336699 336699 336699 / ff0000 ff0000 ff0000"},
+        {"RLE8, un salto justo al final de la fila rellenada", rle8(3, 2, bytes({0, 2, 4, 0, 0, 0, 3, 1, 0, 0, 0, 1})),
+         "ff0000 ff0000 ff0000 / 336699 336699 336699"},
         // Once the last row is done the rest is not read: its end-of-picture mark may be missing, and an end of
         // row or a row too many may follow.
         {"RLE8 sin su marca de fin", sinLosUltimos(rle8Entero, 2), Seis},
