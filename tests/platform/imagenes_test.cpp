@@ -586,7 +586,9 @@ std::vector<CasoBmp> casosBmp() {
                            bytes({0, 0, 0xF0, 0x3F, 0x03, 0xFC, 0x0F, 0x20, 0xFF, 0xFF, 0xFF, 0x3F})),
          "ff0000 80ff00 ffffff"},
         // Where the pixels start: at the offset when it lies at or past the head, whatever the palette says;
-        // right after the palette when it lies inside the head (0, often).
+        // right after the palette when it lies inside the head (0, often), a palette of 3-byte entries under the
+        // OS/2 head. An offset at the masks after a 40-byte head (a writer that forgot them) is inside the head
+        // too: the pixels follow the masks, as Qt reads them.
         {"8 bits, un hueco antes de los píxeles", conHueco(bmp::codificar(seis(), {8}), 5), Seis},
         {"cabecera 52, 24 bits, un hueco antes de los píxeles", conHueco(bmp::codificar(seis(), {24, 52}), 6), Seis},
         {"cabecera 56, 8 bits, un hueco antes de los píxeles", conHueco(bmp::codificar(seis(), {8, 56}), 3), Seis},
@@ -594,6 +596,9 @@ std::vector<CasoBmp> casosBmp() {
         {"8 bits, el desplazamiento dentro de la paleta", dentroDeLaPaleta(),
          "ff0000 336699 030001 / 030001 010203 ff0000"},
         {"8 bits, desplazamiento 0", conDesplazamiento(bmp::codificar(seis(), {8}), 0), Seis},
+        {"cabecera OS/2, 1 bit, desplazamiento 0", conDesplazamiento(bmp::codificar(dos(), {1, 12}), 0), Dos},
+        {"16 bits 5-6-5, desplazamiento en las máscaras",
+         conDesplazamiento(bmp::codificar(puros(), {16, 40, false, bmp::BiBitfields, m565}), 14 + 40), Puros},
         {"24 bits, desplazamiento 0", conDesplazamiento(bmp::codificar(seis(), {24}), 0), Seis},
         {"24 bits, desplazamiento dentro de la cabecera", conDesplazamiento(bmp::codificar(seis(), {24}), 10), Seis},
         {"16 bits 5-5-5, desplazamiento 0",
@@ -605,6 +610,7 @@ std::vector<CasoBmp> casosBmp() {
         // Heads other readers refuse too.
         {"dos planos", conCampo(bmp::codificar(seis(), {24}), 26, 2), nullptr},
         {"más colores de los que caben en 4 bits", conColoresUsados(bmp::codificar(seis(), {4}), 17), nullptr},
+        {"más colores de los que caben en 8 bits", conColoresUsados(bmp::codificar(seis(), {8}), 257), nullptr},
         // Run-length pictures, whole.
         {"RLE8 entero", rle8Entero, Seis},
         {"RLE4 entero", rle4Entero, Seis},
@@ -613,6 +619,12 @@ std::vector<CasoBmp> casosBmp() {
         {"RLE8 en modo absoluto, impar", rle8(3, 1, bytes({0, 3, 1, 2, 3, 0, 0, 1})), "ff0000 00ff00 0000ff"},
         {"RLE4 en modo absoluto, impar", rle4(5, 1, bytes({0, 5, 0x12, 0x30, 0x10, 0, 0, 1})),
          "ff0000 00ff00 0000ff 336699 ff0000"},
+        // An absolute run is padded to a whole 16-bit word of its bytes, not of its pixels: 3 and 7 pixels take
+        // 2 and 4 bytes, no padding.
+        {"RLE4 en modo absoluto, 3 píxeles", rle4(5, 1, bytes({0, 3, 0x12, 0x30, 2, 0x11, 0, 1})),
+         "ff0000 00ff00 0000ff ff0000 ff0000"},
+        {"RLE4 en modo absoluto, 7 píxeles", rle4(9, 1, bytes({0, 7, 0x12, 0x31, 0x23, 0x10, 2, 0x11, 0, 1})),
+         "ff0000 00ff00 0000ff ff0000 00ff00 0000ff ff0000 ff0000 ff0000"},
         // Pixels the data skips (a row ended early, a jump, the picture ended early) show the first palette colour.
         {"RLE8 con un salto y finales tempranos", rle8(4, 3, bytes({2, 1, 0, 0, /* jump */ 0, 2, 1, 0, 2, 2, 0, 1})),
          "336699 336699 336699 336699 / 336699 00ff00 00ff00 336699 / ff0000 ff0000 336699 336699"},
