@@ -769,3 +769,38 @@ TEST(ImagenesBmpAjenos, UnBmpGrandeSeAbreHastaElTopeDePixelesYNoMasAllá) {
         QFile::remove(ruta);
     }
 }
+
+// The largest JPEGs a user may have, up to the pixel cap: a 40 MP photo of 8000 x 5000 pixels decodes into 160 MB,
+// which the decoder's allocation limit must allow; a head announcing one row more is refused before it is decoded.
+// One colour compresses to a small file, made at test time from an 8-bit picture (40 MB; the JPEG writer takes its
+// colours row by row).
+TEST(ImagenesLectura, UnJpegGrandeSeAbreHastaElTopeDePixelesYNoMasAllá) {
+    QByteArray jpg;
+    {
+        QImage plana(8000, 5000, QImage::Format_Indexed8);
+        plana.setColorTable({qRgb(40, 120, 200)});
+        plana.fill(0);
+        QBuffer buf(&jpg);
+        buf.open(QIODevice::WriteOnly);
+        QImageWriter w(&buf, "jpeg");
+        w.setQuality(75);
+        ASSERT_TRUE(w.write(plana));
+    }
+    QTemporaryDir d;
+    const QString ruta = d.filePath(QStringLiteral("cámara de 40 MP.jpg"));
+    escribir(ruta, jpg);
+    QImage img;
+    ASSERT_NO_THROW(img = leerImagen(ruta));
+    ASSERT_EQ(img.size(), QSize(8000, 5000));
+    for (const QPoint p : {QPoint(0, 0), QPoint(7999, 4999)}) {
+        const QRgb c = img.pixel(p);
+        EXPECT_LE(std::abs(qRed(c) - 40) + std::abs(qGreen(c) - 120) + std::abs(qBlue(c) - 200), 12)
+            << "(" << p.x() << ", " << p.y() << "): " << QColor(c).name().toStdString();
+    }
+    // The frame head of a baseline JPEG (FF C0): length, precision, then the height and width.
+    QByteArray masAlta = jpg;
+    const qsizetype marco = masAlta.indexOf("\xFF\xC0");
+    ASSERT_GT(marco, 0);
+    masAlta[marco + 6] = char(uint8_t(masAlta[marco + 6]) + 1);  // 5000 is 0x1388: 5001
+    EXPECT_EQ(prueba::numeroDeError([&] { leerImagenDeDatos(masAlta); }), errores::ImagenNoValida);
+}
