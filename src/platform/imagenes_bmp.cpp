@@ -41,7 +41,8 @@ class Filas {
 public:
     Filas(const QByteArray& d, const Cabecera& c)
         : d_(d), c_(c), img_(int(c.ancho), int(c.alto), QImage::Format_RGB32) {
-        if (img_.isNull()) noValida();
+        // The head was found sane and within the cap: no picture means no memory for its pixels.
+        if (img_.isNull()) throw ErrorPlataforma(errores::SinMemoria, QStringLiteral("Sin memoria para la imagen"));
     }
     // Stored row y, as a row of the picture.
     QRgb* fila(int64_t y) {

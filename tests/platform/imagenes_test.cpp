@@ -11,7 +11,10 @@
 
 #include "support/tuberia.h"
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 using namespace plataforma;
@@ -803,4 +806,49 @@ TEST(ImagenesLectura, UnJpegGrandeSeAbreHastaElTopeDePixelesYNoMasAllá) {
     ASSERT_GT(marco, 0);
     masAlta[marco + 6] = char(uint8_t(masAlta[marco + 6]) + 1);  // 5000 is 0x1388: 5001
     EXPECT_EQ(prueba::numeroDeError([&] { leerImagenDeDatos(masAlta); }), errores::ImagenNoValida);
+}
+
+namespace {
+// Whether AddressSanitizer checks this build: it reserves far more address space than a process uses.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ConAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool ConAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool ConAddressSanitizer = false;
+#endif
+
+// Limits this process's address space to what it maps now and `mas` bytes more.
+void limitarMemoria(int64_t mas) {
+    long paginas = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &paginas) != 1) paginas = 0;
+        std::fclose(f);
+    }
+    const rlim_t limite = rlim_t(paginas) * rlim_t(sysconf(_SC_PAGESIZE)) + rlim_t(mas);
+    const rlimit r{limite, limite};
+    setrlimit(RLIMIT_AS, &r);
+}
+}  // namespace
+
+// A BMP whose pixels find no memory is refused as out of memory (7), not as no picture (481): the file is a
+// picture, and the user is told so. A child process, left 64 MB more address space than it maps, opens a 1-bit BMP
+// at the pixel cap: 5 MB of data, 160 MB of pixels.
+TEST(ImagenesLecturaDeathTest, UnBmpSinMemoriaParaSusPixelesEsElError7) {
+    if (ConAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's own reservations do not fit under the limit";
+    const QByteArray datos = bmp::conCabeceras({1}, 6400, 6250, {0xFF000000, 0xFFFFFFFF}, QByteArray(800 * 6250, '\0'));
+    ASSERT_EQ(tamañoBmp(datos), QSize(6400, 6250));
+    // The child starts anew rather than as a copy of this process, whose other threads may hold a lock.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            limitarMemoria(64 << 20);
+            try {
+                leerImagenDeDatos(datos);
+            } catch (const ErrorPlataforma& e) {
+                std::_Exit(e.numero() & 0xFF);
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(errores::SinMemoria), "");
 }
