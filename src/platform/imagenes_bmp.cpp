@@ -104,10 +104,9 @@ QImage decodificar24(const QByteArray& d, const Cabecera& c) {
     return f.imagen();
 }
 
-// Widens an n-bit channel value to 8 bits by repeating its bits from the top, so that the largest value is 255
-// and the smallest 0.
+// Widens an n-bit channel value (n from 1 to 8) to 8 bits by repeating its bits from the top, so that the largest
+// value is 255 and the smallest 0.
 uint32_t ensanchar(uint32_t v, int n) {
-    if (n <= 0) return 0;
     uint32_t r = 0;
     for (int pos = 8 - n;; pos -= n) {
         r |= pos >= 0 ? v << pos : v >> -pos;

@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -39,11 +38,11 @@ struct Cabecera {
     // Past the info head and the masks that follow a 40-byte head with bit fields.
     int64_t finCabecera() const { return inicioPaleta() + (tamCabecera == 40 && compresion == BiBitfields ? 12 : 0); }
     int bytesPorColor() const { return tamCabecera == 12 ? 3 : 4; }
-    // The palette's entries: as many as the head says are used (never more than the depth indexes), or as the
-    // depth allows when it says 0; a picture of more than 8 bits has none.
+    // The palette's entries: as many as the head says are used (leerCabecera refuses a head that says more than
+    // the depth indexes), or as the depth allows when it says 0; a picture of more than 8 bits has none.
     int64_t colores() const {
         if (bits > 8) return 0;
-        return coloresUsados == 0 ? int64_t(1) << bits : std::min<int64_t>(coloresUsados, int64_t(1) << bits);
+        return coloresUsados == 0 ? int64_t(1) << bits : int64_t(coloresUsados);
     }
     // Where the pixels start, for every decoder: at the head's offset when it lies at or past the head and the
     // masks after it, even inside the palette, as ImageMagick, GraphicsMagick and Pillow take it (a palette of more
