@@ -15,8 +15,8 @@
 
 namespace fuzz::imagen {
 
-// The seed corpus (fuzz/corpus/fuzz_imagen): every BMP layout the reader knows, whole and cut, and the
-// program's own BMP and JPEG.
+// The seed corpus (fuzz/corpus/fuzz_imagen): every BMP layout the reader knows, whole and cut, the program's own
+// BMP and JPEG, and a progressive JPEG, whole and cut after its next-to-last scan.
 inline void escribirSemillas(const QDir& dir) {
     namespace bmp = prueba::bmp;
     QImage img(13, 7, QImage::Format_RGB32);

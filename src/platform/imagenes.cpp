@@ -20,9 +20,10 @@ constexpr int LimiteAsignacionMB = 256;
 // The largest BMP file read: the cap's pixels at 32 bits, with a megabyte for the largest head, a palette and
 // what a writer may put between them and the pixels.
 constexpr int64_t LimiteLecturaBmp = std::max<int64_t>(LimiteLectura, MaxPixeles * 4 + (1 << 20));
-// The most scans a JPEG may have. A progressive JPEG's decoder goes over the whole picture at every scan, so a
-// few kilobytes of empty scans under a large head would hold the window for minutes; real progressive files
-// have tens of scans. 500 is the limit other decoders use.
+// The most scans a JPEG may have. A progressive JPEG's decoder goes over the whole picture at every scan, so empty
+// scans under a large head hold the window for seconds: 1000 of them under 8000 x 5000 pixels, 10 KB, take 3 to
+// 4 s, and 5000, 50 KB, 15 to 20 s. Real progressive files have tens of scans. 500 is the limit TurboJPEG sets
+// when asked to limit scans; djpeg sets none unless told.
 constexpr int MaxBarridosJpg = 500;
 
 // Stores v little-endian in `bytes` bytes at i.

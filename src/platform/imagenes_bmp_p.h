@@ -1,5 +1,5 @@
 #pragma once
-// The BMP side of the picture reader, private to it: only imagenes.cpp includes this header. It holds the one
+// The BMP side of the picture reader, private to it: only the reader's sources include this header. It holds the one
 // reading of a BMP's head, where its palette and its pixels lie, whether its data is whole, and the decoders,
 // so that the completeness check and every decoder agree on each of them.
 #include "platform/imagenes_p.h"

@@ -267,8 +267,8 @@ QList<qsizetype> barridos(const QByteArray& jpg) {
     return r;
 }
 
-// The JPEG with its last scan repeated until it has `cuantos` scans: a decoder reads it (a refinement scan again
-// refines nothing new).
+// The JPEG with its last scan repeated until it has `cuantos` scans: a decoder reads it, to the picture's size (a
+// refinement scan repeated refines again, so some pixels change).
 QByteArray conBarridos(const QByteArray& jpg, qsizetype cuantos) {
     const QList<qsizetype> b = barridos(jpg);
     const qsizetype fin = jpg.lastIndexOf("\xFF\xD9");
@@ -698,7 +698,7 @@ std::vector<CasoBmp> casosBmp() {
 
 }  // namespace
 
-TEST(ImagenesBmpAjenos, CadaDisposicionSeLeeConSusPixelesOSeRechazaSiEstaCortada) {
+TEST(ImagenesBmpAjenos, CadaDisposicionSeLeeConSusPixelesOSeRechazaComoNoValida) {
     for (const CasoBmp& c : casosBmp()) {
         SCOPED_TRACE(c.nombre);
         if (c.esperado) {
