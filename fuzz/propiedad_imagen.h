@@ -15,8 +15,9 @@
 
 namespace fuzz::imagen {
 
-// The seed corpus (fuzz/corpus/fuzz_imagen): every BMP layout the reader knows, whole and cut, and the
-// program's own BMP and JPEG.
+// The seed corpus (fuzz/corpus/fuzz_imagen): every BMP layout the reader knows, whole and cut, the program's own
+// BMP and JPEG, a progressive JPEG, whole and cut after its next-to-last scan, and JPEGs with bytes a decoder skips
+// between the segments of their head.
 inline void escribirSemillas(const QDir& dir) {
     namespace bmp = prueba::bmp;
     QImage img(13, 7, QImage::Format_RGB32);
@@ -48,9 +49,16 @@ inline void escribirSemillas(const QDir& dir) {
         w.setProgressiveScanWrite(true);
         w.write(img);
     }
+    // Bytes put in before the first table of the program's JPEG, after its application segment.
+    const QByteArray jpg = plataforma::codificarJpg(img, 88);
+    const auto enLaCabeza = [&](const QByteArray& insertados) {
+        return QByteArray(jpg).insert(jpg.indexOf("\xFF\xDB"), insertados);
+    };
+    // A comment whose length says 6 bytes fewer than it holds: those are left before the next marker.
+    const QByteArray comentarioCorto = QByteArray::fromHex("FFFE000F") + QByteArray("un comentario largo");
     const Semilla semillas[] = {
         {"propio.bmp", plataforma::codificarBmp(img)},
-        {"propio.jpg", plataforma::codificarJpg(img, 88)},
+        {"propio.jpg", jpg},
         {"arriba_abajo_1.bmp", bmp::codificar(dos, {1, 40, true})},
         {"arriba_abajo_4.bmp", bmp::codificar(img, {4, 40, true})},
         {"arriba_abajo_8.bmp", bmp::codificar(img, {8, 40, true})},
@@ -95,6 +103,10 @@ inline void escribirSemillas(const QDir& dir) {
          bmp::codificar(img, {32, 40, false, bmp::BiBitfields, {0x3FF00000, 0x000FFC00, 0x000003FF, 0}})},
         {"progresivo.jpg", progresivo},
         {"progresivo_cortado.jpg", progresivo.left(progresivo.lastIndexOf("\xFF\xDA"))},
+        {"bytes_sueltos_en_la_cabeza.jpg", enLaCabeza(QByteArray("basura"))},
+        {"ff00_en_la_cabeza.jpg", enLaCabeza(QByteArray("\xFF\x00", 2))},
+        {"relleno_en_la_cabeza.jpg", enLaCabeza(QByteArray("\xFF\xFF\xFF"))},
+        {"segmento_corto.jpg", enLaCabeza(comentarioCorto)},
     };
     for (const Semilla& s : semillas) fuzz::guardar(dir, QString::fromLatin1(s.nombre), s.datos);
 }

@@ -3,6 +3,7 @@
 #include "platform/archivos.h"
 #include "platform/error.h"
 #include "platform/imagenes_bmp_p.h"
+#include "platform/imagenes_p.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -18,13 +19,12 @@ namespace {
 constexpr int LimiteAsignacionMB = 256;
 // The largest BMP file read: the cap's pixels at 32 bits, with a megabyte for the largest head, a palette and
 // what a writer may put between them and the pixels.
-constexpr int64_t LimiteLecturaBmp = std::max<int64_t>(LimiteLectura, bmp::MaxPixeles * 4 + (1 << 20));
-// The most scans a JPEG may have. A progressive JPEG's decoder goes over the whole picture at every scan, so a
-// few kilobytes of empty scans under a large head would hold the window for minutes; real progressive files
-// have tens of scans. 500 is the limit other decoders use.
+constexpr int64_t LimiteLecturaBmp = std::max<int64_t>(LimiteLectura, MaxPixeles * 4 + (1 << 20));
+// The most scans a JPEG may have. A progressive JPEG's decoder goes over the whole picture at every scan, so empty
+// scans under a large head hold the window for seconds: 1000 of them under 8000 x 5000 pixels, 10 KB, take 3 to
+// 4 s, and 5000, 50 KB, 15 to 20 s. Real progressive files have tens of scans. 500 is the limit TurboJPEG sets
+// when asked to limit scans; djpeg sets none unless told.
 constexpr int MaxBarridosJpg = 500;
-
-using bmp::noValida;
 
 // Stores v little-endian in `bytes` bytes at i.
 void ponerLe(QByteArray& d, int i, uint32_t v, int bytes = 4) {
@@ -35,9 +35,10 @@ uint8_t byteEn(const QByteArray& d, qsizetype i) { return static_cast<uint8_t>(d
 
 // ---- JPEG
 
-// The next marker at or after `p`, past the data of a scan (where a 0xFF is followed by 00, a stuffed byte, or
-// by D0-D7, a restart marker) and past any bytes that are no marker, as a decoder skips them: the position of
-// the marker's 0xFF (the last one, after fill bytes), or `fin` when there is none.
+// The next marker at or after `p`, past what a decoder skips on its way to one: bytes that are not 0xFF (a scan's
+// data, or stray bytes between segments), a 0xFF followed by 00 (a stuffed byte in a scan; stray elsewhere) or by
+// D0-D7 (a restart marker, which carries no length), and fill bytes 0xFF before a marker. The position of the
+// marker's 0xFF (the last one, after fill bytes), or `fin` when there is none.
 const uint8_t* siguienteMarca(const uint8_t* p, const uint8_t* const fin) {
     while (p < fin) {
         // memchr: a scan's data is long, and a byte-by-byte walk through it would slow every card load.
@@ -52,39 +53,24 @@ const uint8_t* siguienteMarca(const uint8_t* p, const uint8_t* const fin) {
     return fin;
 }
 
-// Walks the JPEG's segments from the start-of-image marker to the first scan, each right after the one before
-// (an embedded thumbnail lies inside an application segment and is skipped whole); then every scan to the marker
-// that ends it, and the segments between scans by their lengths, up to the end-of-image marker. Bytes inside a
-// segment (a comment, a table) are never taken for a marker. More scans than the limit is no picture the
-// program reads.
+// Walks the JPEG from its start-of-image marker to its end-of-image marker, one marker after another as the
+// decoder finds them: each segment's body is stepped over by its length and never looked into (an embedded
+// thumbnail inside an application segment, a comment holding FF D9), and from its end to the next marker
+// whatever the decoder skips is skipped (a scan's data; in the head too, where libjpeg reads past stray bytes with
+// a warning). Whole when at least one scan comes before the end-of-image marker, and no more scans than the limit.
+// The walk follows markers, not the coded data: a scan cut short and closed with FF D9 passes, and the decoder
+// shows the rows it lacks grey.
 bool jpgCompleto(const QByteArray& d) {
-    qsizetype i = 2;
-    for (;;) {
-        if (i + 1 >= d.size() || byteEn(d, i) != 0xFF) return false;
-        while (i + 1 < d.size() && byteEn(d, i + 1) == 0xFF) ++i;  // fill bytes before a marker
-        if (i + 1 >= d.size()) return false;
-        const uint8_t marca = byteEn(d, i + 1);
-        if (marca == 0xD9 || marca == 0x00) return false;         // the end, or no marker, before any scan
-        if (marca == 0x01 || (marca >= 0xD0 && marca <= 0xD8)) {  // markers without a length
-            i += 2;
-            continue;
-        }
-        if (i + 3 >= d.size()) return false;
-        const int longitud = (byteEn(d, i + 2) << 8) | byteEn(d, i + 3);
-        if (longitud < 2) return false;
-        i += 2 + longitud;
-        if (marca == 0xDA) break;  // start of the first scan
-    }
-    if (i > d.size()) return false;
     const auto* const fin = reinterpret_cast<const uint8_t*>(d.constData()) + d.size();
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(d.constData()) + i;
-    int barridos = 1;
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(d.constData()) + std::min<qsizetype>(2, d.size());
+    int barridos = 0;
     for (;;) {
         p = siguienteMarca(p, fin);
         if (fin - p < 2) return false;  // cut before its end-of-image marker
         const uint8_t marca = p[1];
-        if (marca == 0xD9) return true;  // bytes after it are tolerated, as some cameras add them
-        if (marca == 0x01 || marca == 0xD8) {
+        // Bytes after the end are tolerated, as some cameras add them.
+        if (marca == 0xD9) return barridos > 0;
+        if (marca == 0x01 || marca == 0xD8) {  // markers without a length
             p += 2;
             continue;
         }
@@ -97,6 +83,8 @@ bool jpgCompleto(const QByteArray& d) {
 }
 
 }  // namespace
+
+void noValida() { throw ErrorPlataforma(errores::ImagenNoValida, QStringLiteral("Imagen no válida")); }
 
 ClaseImagen claseImagen(const QByteArray& d) {
     if (d.size() >= 2 && d[0] == 'B' && d[1] == 'M') return ClaseImagen::Bmp;
@@ -133,7 +121,7 @@ QImage leerJpg(const QByteArray& datos) {
     lector.setAllocationLimit(LimiteAsignacionMB);
     lector.setAutoTransform(false);
     const QSize tam = lector.size();
-    if (!tam.isValid() || tam.isEmpty() || int64_t(tam.width()) * tam.height() > bmp::MaxPixeles) noValida();
+    if (!tam.isValid() || tam.isEmpty() || int64_t(tam.width()) * tam.height() > MaxPixeles) noValida();
     QImage img;
     if (!lector.read(&img) || img.isNull()) noValida();
     return img.convertToFormat(QImage::Format_RGB32);

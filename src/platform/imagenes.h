@@ -18,15 +18,19 @@ ClaseImagen claseImagen(const QByteArray& cabeza);
 // invalid size when the bytes are no head of a BMP this reader decodes (an info head of a size it does not know,
 // no pixels or more than the cap; once the whole head is there, also a depth or compression it does not read).
 QSize tamañoBmp(const QByteArray& cabeza);
-// Whether a BMP or JPEG picture's data is whole, before a decoder sees it (a decoder fills a cut picture with
-// grey, or with whatever memory held, and calls it a success).
+// Whether a BMP or JPEG picture's data is whole as far as its layout tells, checked before a decoder sees it (a
+// decoder fills a cut picture with grey, or with whatever memory held, and calls it a success).
 // A BMP: a sane head (an info head of 12, 40, 52, 56, 64, 108 or 124 bytes, one plane, at most 40 million
 // pixels) and every row it announces, from where its pixels start: the offset in its head when that lies at or
-// past the head, else right after the palette. Run-length data, bottom-up or top-down, is walked until it ends
-// the picture: its end-of-picture mark, or the end of its last row; a run past the row's width loses the pixels
-// beyond it, a jump must stay inside the padded row.
-// A JPEG: its segments lead to a scan, and every scan and the segments between scans lead to an end-of-image
-// marker (bytes after it are tolerated), with at most 500 scans.
+// past the head and the masks after it, else right after the palette. Run-length data, bottom-up or top-down, is
+// walked until it ends the picture: its end-of-picture mark, or the end of its last row; a run past the row's
+// width loses the pixels beyond it and leaves what follows at the row's end, a jump must stay inside the padded
+// row.
+// A JPEG: marker after marker as its decoder finds them, from its start to an end-of-image marker (bytes after it
+// are tolerated), with at least one scan and at most 500. Each segment is stepped over by its length, and what the
+// decoder skips on its way to a marker is skipped: a scan's data, and stray bytes, fill bytes FF or an FF 00
+// anywhere. The check follows markers, not the coded data: a JPEG cut inside its scan and closed with FF D9
+// passes, and reads with grey rows where its data ran out.
 // Anything else is not a complete picture.
 bool imagenCompleta(const QByteArray& datos);
 

@@ -7,8 +7,6 @@
 
 namespace plataforma::bmp {
 
-void noValida() { throw ErrorPlataforma(errores::ImagenNoValida, QStringLiteral("Imagen no válida")); }
-
 namespace {
 
 uint32_t le32(const QByteArray& d, qsizetype i) {
@@ -43,7 +41,8 @@ class Filas {
 public:
     Filas(const QByteArray& d, const Cabecera& c)
         : d_(d), c_(c), img_(int(c.ancho), int(c.alto), QImage::Format_RGB32) {
-        if (img_.isNull()) noValida();
+        // The head was found sane and within the cap: no picture means no memory for its pixels.
+        if (img_.isNull()) throw ErrorPlataforma(errores::SinMemoria, QStringLiteral("Sin memoria para la imagen"));
     }
     // Stored row y, as a row of the picture.
     QRgb* fila(int64_t y) {
@@ -105,10 +104,9 @@ QImage decodificar24(const QByteArray& d, const Cabecera& c) {
     return f.imagen();
 }
 
-// Widens an n-bit channel value to 8 bits by repeating its bits from the top, so that the largest value is 255
-// and the smallest 0.
+// Widens an n-bit channel value (n from 1 to 8) to 8 bits by repeating its bits from the top, so that the largest
+// value is 255 and the smallest 0.
 uint32_t ensanchar(uint32_t v, int n) {
-    if (n <= 0) return 0;
     uint32_t r = 0;
     for (int pos = 8 - n;; pos -= n) {
         r |= pos >= 0 ? v << pos : v >> -pos;
@@ -166,9 +164,9 @@ QImage decodificarCampos(const QByteArray& d, const Cabecera& c) {
 // palette it also paints each run there; pixels the data skips (a jump, a row or the picture ended early) keep
 // what the rows held. The walk ends at the end-of-picture mark, or once the rows are all done, by the end of the
 // last row or by a jump past it (the code after that jump must be there; what follows is not read, and a missing
-// end mark is no loss). Pixels of a run past the row's width are dropped, as other readers drop them (some
-// writers run on past it, or encode a stored row's padding). False when the data ends before the picture does,
-// or a jump leaves the padded row.
+// end mark is no loss). Pixels of a run past the row's width are dropped (some writers run on past it, or encode a
+// stored row's padding), and what follows starts from the row's end, as Pillow clips such a run: a jump from there
+// lands inside the padded row. False when the data ends before the picture does, or a jump leaves the padded row.
 bool recorrerRle(const QByteArray& d, const Cabecera& c, Filas* filas = nullptr, const QRgb* p = nullptr) {
     if (c.inicioPixeles() > d.size()) return false;
     const uint8_t* en = bytes(d) + c.inicioPixeles();
@@ -176,12 +174,15 @@ bool recorrerRle(const QByteArray& d, const Cabecera& c, Filas* filas = nullptr,
     const bool cuatro = c.compresion == BiRle4;
     const int64_t anchoFila = c.bytesPorFila() * 8 / c.bits;
     int64_t x = 0, y = 0;  // y counts the stored rows, from the first
-    // Paints the run of `n` pixels that starts at x, the colour of pixel i given by `indice(i)`, within the row.
+    // Paints the run of `n` pixels that starts at x, the colour of pixel i given by `indice(i)`, as far as the row's
+    // width, and moves x past what it painted.
     auto pintar = [&](int64_t n, auto indice) {
-        if (!filas || x >= c.ancho) return;
-        QRgb* fila = filas->fila(y);
-        const int64_t dentro = std::min(n, c.ancho - x);
-        for (int64_t i = 0; i < dentro; ++i) fila[x + i] = p[indice(i)];
+        const int64_t dentro = std::clamp<int64_t>(c.ancho - x, 0, n);
+        if (filas && dentro > 0) {
+            QRgb* fila = filas->fila(y);
+            for (int64_t i = 0; i < dentro; ++i) fila[x + i] = p[indice(i)];
+        }
+        x += dentro;
     };
     for (;;) {
         if (fin - en < 2) return false;  // the data ends before the picture does
@@ -189,7 +190,6 @@ bool recorrerRle(const QByteArray& d, const Cabecera& c, Filas* filas = nullptr,
         en += 2;
         if (n > 0) {  // a run of n pixels: one index, or two alternating in RLE4
             pintar(n, [&](int64_t i) { return cuatro ? ((i & 1) ? (b & 0x0F) : (b >> 4)) : b; });
-            x += n;
         } else if (b == 0) {  // end of the row
             x = 0;
             if (++y >= c.alto) return true;
@@ -210,7 +210,6 @@ bool recorrerRle(const QByteArray& d, const Cabecera& c, Filas* filas = nullptr,
             pintar(b, [&](int64_t i) {
                 return cuatro ? ((i & 1) ? (guardados[i / 2] & 0x0F) : (guardados[i / 2] >> 4)) : guardados[i];
             });
-            x += b;
             en += relleno;
         }
     }

@@ -1,26 +1,21 @@
 #pragma once
-// The BMP side of the picture reader, private to it: only imagenes.cpp includes this header. It holds the one
+// The BMP side of the picture reader, private to it: only the reader's sources include this header. It holds the one
 // reading of a BMP's head, where its palette and its pixels lie, whether its data is whole, and the decoders,
 // so that the completeness check and every decoder agree on each of them.
+#include "platform/imagenes_p.h"
+
 #include <QByteArray>
 #include <QImage>
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 
 namespace plataforma::bmp {
 
-// The largest picture decoded: far above any the program shows, far below what would exhaust memory (a forged
-// head can announce 60000 x 60000 pixels in a few bytes).
-inline constexpr int64_t MaxPixeles = 40'000'000;
 // The file head and the largest info head the reader knows: the bytes that hold any head whole.
 inline constexpr int BytesCabeceraMaxima = 14 + 124;
 
 // Compression kinds of a BMP's info head.
 inline constexpr uint32_t BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitfields = 3;
-
-// The reader's refusal of anything that is no picture it reads: ErrorPlataforma 481.
-[[noreturn]] void noValida();
 
 // What the head of a BMP says, once found sane.
 struct Cabecera {
@@ -43,15 +38,18 @@ struct Cabecera {
     // Past the info head and the masks that follow a 40-byte head with bit fields.
     int64_t finCabecera() const { return inicioPaleta() + (tamCabecera == 40 && compresion == BiBitfields ? 12 : 0); }
     int bytesPorColor() const { return tamCabecera == 12 ? 3 : 4; }
-    // The palette's entries: as many as the head says are used (never more than the depth indexes), or as the
-    // depth allows when it says 0; a picture of more than 8 bits has none.
+    // The palette's entries: as many as the head says are used (leerCabecera refuses a head that says more than
+    // the depth indexes), or as the depth allows when it says 0; a picture of more than 8 bits has none.
     int64_t colores() const {
         if (bits > 8) return 0;
-        return coloresUsados == 0 ? int64_t(1) << bits : std::min<int64_t>(coloresUsados, int64_t(1) << bits);
+        return coloresUsados == 0 ? int64_t(1) << bits : int64_t(coloresUsados);
     }
-    // Where the pixels start, for every decoder: at the head's offset when it lies at or past the head, as other
-    // readers take it (a palette of more entries than lie before it reads on into what follows); an offset inside
-    // the head (0, often) says nothing, and then the pixels follow the palette.
+    // Where the pixels start, for every decoder: at the head's offset when it lies at or past the head and the
+    // masks after it, even inside the palette, as ImageMagick, GraphicsMagick and Pillow take it (a palette of more
+    // entries than lie before it reads on into what follows). An offset short of that says nothing, and then the
+    // pixels follow the palette, as Qt takes it: 0, from some writers (Pillow reads it so too; ImageMagick and
+    // GraphicsMagick refuse it), or the masks' place after a 40-byte head, from a writer that forgot them
+    // (ImageMagick, GraphicsMagick, Pillow and netpbm read the masks as pixels).
     int64_t inicioPixeles() const {
         return int64_t(desplazamiento) >= finCabecera() ? int64_t(desplazamiento)
                                                         : finCabecera() + colores() * bytesPorColor();

@@ -11,7 +11,10 @@
 
 #include "support/tuberia.h"
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 using namespace plataforma;
@@ -264,8 +267,8 @@ QList<qsizetype> barridos(const QByteArray& jpg) {
     return r;
 }
 
-// The JPEG with its last scan repeated until it has `cuantos` scans: a decoder reads it (a refinement scan again
-// refines nothing new).
+// The JPEG with its last scan repeated until it has `cuantos` scans: a decoder reads it, to the picture's size (a
+// refinement scan repeated refines again, so some pixels change).
 QByteArray conBarridos(const QByteArray& jpg, qsizetype cuantos) {
     const QList<qsizetype> b = barridos(jpg);
     const qsizetype fin = jpg.lastIndexOf("\xFF\xD9");
@@ -334,6 +337,66 @@ TEST(ImagenesCabecera, LosBytesDeUnBarridoNoSonMarcas) {
              Caso{"una tabla que pasa del final", bytes({0x12, 0xFF, 0xC4, 0x00, 0x40, 0xFF, 0xD9}), false},
          }) {
         EXPECT_EQ(imagenCompleta(cabeza + c.barrido), c.completo) << c.nombre;
+    }
+}
+
+namespace {
+// The data with `insertados` put in at `en`.
+QByteArray insertando(QByteArray d, qsizetype en, const QByteArray& insertados) { return d.insert(en, insertados); }
+// A segment whose length says `menos` bytes fewer than the payload it is written with: those last bytes are left
+// between it and the next marker.
+QByteArray segmentoCorto(uint8_t marca, const QByteArray& carga, int menos) {
+    QByteArray s = segmento(marca, carga);
+    const int n = carga.size() + 2 - menos;
+    s[2] = char(n >> 8), s[3] = char(n & 0xFF);
+    return s;
+}
+}  // namespace
+
+// Between one segment of a JPEG's head and the next marker a decoder skips what is no marker: stray bytes (libjpeg
+// warns "extraneous bytes before marker" and reads on), fill bytes FF, a stray FF 00, a restart marker, the end of
+// a segment whose length is shorter than what its writer put there. It still steps over each segment's body by its
+// length, whatever the body holds. Such a file reads to the pixels of the file without them, as other readers read
+// it; bytes that never reach a marker, or an end before any scan, are no picture.
+TEST(ImagenesCabecera, UnJpegConBytesSueltosEnSuCabezaSeLeeComoSinEllos) {
+    const QByteArray jpg = codificarJpg(degradado(64, 48), 88);
+    const QImage esperada = leerImagenDeDatos(jpg);
+    const qsizetype tabla = jpg.indexOf("\xFF\xDB");  // the first table, after the application segment
+    const qsizetype barrido = barridos(jpg).first();
+    ASSERT_GT(tabla, 2);
+    ASSERT_GT(barrido, tabla);
+    struct Caso {
+        const char* nombre;
+        QByteArray datos;
+        bool seLee;
+    };
+    for (const Caso& c : {
+             Caso{"bytes sueltos antes de una marca", insertando(jpg, tabla, QByteArray("basura")), true},
+             Caso{"bytes sueltos antes del primer barrido", insertando(jpg, barrido, bytes({0x12, 0x34, 0x56})), true},
+             Caso{"un FF 00 antes de una marca", insertando(jpg, tabla, bytes({0xFF, 0x00})), true},
+             Caso{"un FF 00 y bytes sueltos tras la marca de inicio", insertando(jpg, 2, bytes({0xFF, 0x00, 'a', 'b'})),
+                  true},
+             Caso{"bytes de relleno antes de una marca", insertando(jpg, tabla, bytes({0xFF, 0xFF, 0xFF})), true},
+             Caso{"bytes de relleno antes del primer barrido", insertando(jpg, barrido, bytes({0xFF, 0xFF})), true},
+             Caso{"una marca de reinicio en la cabeza", insertando(jpg, tabla, bytes({0xFF, 0xD0})), true},
+             Caso{"un comentario más corto que sus datos",
+                  insertando(jpg, tabla, segmentoCorto(0xFE, QByteArray("un comentario largo"), 6)), true},
+             Caso{"un segmento APP14 más corto que sus datos",
+                  insertando(jpg, tabla, segmentoCorto(0xEE, bytes({'A', 'j', 'e', 'n', 'o', 0, 1, 2, 3, 4, 5, 6}), 4)),
+                  true},
+             Caso{"bytes sueltos sin marca detrás", jpg.left(tabla) + QByteArray("basura"), false},
+             Caso{"bytes sueltos y la marca de fin antes de ningún barrido",
+                  jpg.left(tabla) + QByteArray("basura\xFF\xD9"), false},
+         }) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(imagenCompleta(c.datos), c.seLee);
+        if (c.seLee) {
+            QImage leida;
+            EXPECT_NO_THROW(leida = leerImagenDeDatos(c.datos));
+            EXPECT_EQ(leida, esperada);
+        } else {
+            EXPECT_EQ(prueba::numeroDeError([&] { leerImagenDeDatos(c.datos); }), errores::ImagenNoValida);
+        }
     }
 }
 
@@ -526,7 +589,9 @@ std::vector<CasoBmp> casosBmp() {
                            bytes({0, 0, 0xF0, 0x3F, 0x03, 0xFC, 0x0F, 0x20, 0xFF, 0xFF, 0xFF, 0x3F})),
          "ff0000 80ff00 ffffff"},
         // Where the pixels start: at the offset when it lies at or past the head, whatever the palette says;
-        // right after the palette when it lies inside the head (0, often).
+        // right after the palette when it lies inside the head (0, often), a palette of 3-byte entries under the
+        // OS/2 head. An offset at the masks after a 40-byte head (a writer that forgot them) is inside the head
+        // too: the pixels follow the masks, as Qt reads them.
         {"8 bits, un hueco antes de los píxeles", conHueco(bmp::codificar(seis(), {8}), 5), Seis},
         {"cabecera 52, 24 bits, un hueco antes de los píxeles", conHueco(bmp::codificar(seis(), {24, 52}), 6), Seis},
         {"cabecera 56, 8 bits, un hueco antes de los píxeles", conHueco(bmp::codificar(seis(), {8, 56}), 3), Seis},
@@ -534,6 +599,9 @@ std::vector<CasoBmp> casosBmp() {
         {"8 bits, el desplazamiento dentro de la paleta", dentroDeLaPaleta(),
          "ff0000 336699 030001 / 030001 010203 ff0000"},
         {"8 bits, desplazamiento 0", conDesplazamiento(bmp::codificar(seis(), {8}), 0), Seis},
+        {"cabecera OS/2, 1 bit, desplazamiento 0", conDesplazamiento(bmp::codificar(dos(), {1, 12}), 0), Dos},
+        {"16 bits 5-6-5, desplazamiento en las máscaras",
+         conDesplazamiento(bmp::codificar(puros(), {16, 40, false, bmp::BiBitfields, m565}), 14 + 40), Puros},
         {"24 bits, desplazamiento 0", conDesplazamiento(bmp::codificar(seis(), {24}), 0), Seis},
         {"24 bits, desplazamiento dentro de la cabecera", conDesplazamiento(bmp::codificar(seis(), {24}), 10), Seis},
         {"16 bits 5-5-5, desplazamiento 0",
@@ -545,6 +613,7 @@ std::vector<CasoBmp> casosBmp() {
         // Heads other readers refuse too.
         {"dos planos", conCampo(bmp::codificar(seis(), {24}), 26, 2), nullptr},
         {"más colores de los que caben en 4 bits", conColoresUsados(bmp::codificar(seis(), {4}), 17), nullptr},
+        {"más colores de los que caben en 8 bits", conColoresUsados(bmp::codificar(seis(), {8}), 257), nullptr},
         // Run-length pictures, whole.
         {"RLE8 entero", rle8Entero, Seis},
         {"RLE4 entero", rle4Entero, Seis},
@@ -553,6 +622,12 @@ std::vector<CasoBmp> casosBmp() {
         {"RLE8 en modo absoluto, impar", rle8(3, 1, bytes({0, 3, 1, 2, 3, 0, 0, 1})), "ff0000 00ff00 0000ff"},
         {"RLE4 en modo absoluto, impar", rle4(5, 1, bytes({0, 5, 0x12, 0x30, 0x10, 0, 0, 1})),
          "ff0000 00ff00 0000ff 336699 ff0000"},
+        // An absolute run is padded to a whole 16-bit word of its bytes, not of its pixels: 3 and 7 pixels take
+        // 2 and 4 bytes, no padding.
+        {"RLE4 en modo absoluto, 3 píxeles", rle4(5, 1, bytes({0, 3, 0x12, 0x30, 2, 0x11, 0, 1})),
+         "ff0000 00ff00 0000ff ff0000 ff0000"},
+        {"RLE4 en modo absoluto, 7 píxeles", rle4(9, 1, bytes({0, 7, 0x12, 0x31, 0x23, 0x10, 2, 0x11, 0, 1})),
+         "ff0000 00ff00 0000ff ff0000 00ff00 0000ff ff0000 ff0000 ff0000"},
         // Pixels the data skips (a row ended early, a jump, the picture ended early) show the first palette colour.
         {"RLE8 con un salto y finales tempranos", rle8(4, 3, bytes({2, 1, 0, 0, /* jump */ 0, 2, 1, 0, 2, 2, 0, 1})),
          "336699 336699 336699 336699 / 336699 00ff00 00ff00 336699 / ff0000 ff0000 336699 336699"},
@@ -569,6 +644,20 @@ std::vector<CasoBmp> casosBmp() {
          "00ff00 00ff00 00ff00 / ff0000 ff0000 ff0000"},
         {"RLE8, un tramo absoluto más allá de la fila", rle8(3, 2, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0, 0, 3, 1, 0, 1})),
          "ff0000 ff0000 ff0000 / 00ff00 0000ff 00ff00"},
+        // What follows a run past the row's width starts from the row's end: a jump from there, even one to the
+        // next row, lands inside the padded row, and what it skips shows the first palette colour; codes on the
+        // row past its end paint nothing. A jump may land on the padded row's end itself.
+        {"RLE8, un tramo más allá de la fila y un salto a la siguiente", rle8(3, 2, bytes({5, 1, 0, 2, 0, 1, 0, 1})),
+         "336699 336699 336699 / ff0000 ff0000 ff0000"},
+        {"RLE8, un tramo absoluto más allá de la fila y un salto al final de la fila rellenada",
+         rle8(3, 1, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0, 2, 1, 0, 0, 0, 0, 1})), "00ff00 0000ff 00ff00"},
+        {"RLE8, un tramo más allá de la fila y un salto al final de la fila rellenada",
+         rle8(3, 2, bytes({5, 1, 0, 2, 1, 1, 0, 1})), "336699 336699 336699 / ff0000 ff0000 ff0000"},
+        {"RLE8, un tramo tras un salto desde el final de la fila",
+         rle8(3, 3, bytes({5, 1, 0, 2, 0, 1, 3, 2, 0, 0, 3, 3, 0, 0, 0, 1})),
+         "0000ff 0000ff 0000ff / 336699 336699 336699 / ff0000 ff0000 ff0000"},
+        {"RLE8, un salto justo al final de la fila rellenada", rle8(3, 2, bytes({0, 2, 4, 0, 0, 0, 3, 1, 0, 0, 0, 1})),
+         "ff0000 ff0000 ff0000 / 336699 336699 336699"},
         // Once the last row is done the rest is not read: its end-of-picture mark may be missing, and an end of
         // row or a row too many may follow.
         {"RLE8 sin su marca de fin", sinLosUltimos(rle8Entero, 2), Seis},
@@ -609,7 +698,7 @@ std::vector<CasoBmp> casosBmp() {
 
 }  // namespace
 
-TEST(ImagenesBmpAjenos, CadaDisposicionSeLeeConSusPixelesOSeRechazaSiEstaCortada) {
+TEST(ImagenesBmpAjenos, CadaDisposicionSeLeeConSusPixelesOSeRechazaComoNoValida) {
     for (const CasoBmp& c : casosBmp()) {
         SCOPED_TRACE(c.nombre);
         if (c.esperado) {
@@ -682,4 +771,84 @@ TEST(ImagenesBmpAjenos, UnBmpGrandeSeAbreHastaElTopeDePixelesYNoMasAllá) {
         }
         QFile::remove(ruta);
     }
+}
+
+// The largest JPEGs a user may have, up to the pixel cap: a 40 MP photo of 8000 x 5000 pixels decodes into 160 MB,
+// which the decoder's allocation limit must allow; a head announcing one row more is refused before it is decoded.
+// One colour compresses to a small file, made at test time from an 8-bit picture (40 MB; the JPEG writer takes its
+// colours row by row).
+TEST(ImagenesLectura, UnJpegGrandeSeAbreHastaElTopeDePixelesYNoMasAllá) {
+    QByteArray jpg;
+    {
+        QImage plana(8000, 5000, QImage::Format_Indexed8);
+        plana.setColorTable({qRgb(40, 120, 200)});
+        plana.fill(0);
+        QBuffer buf(&jpg);
+        buf.open(QIODevice::WriteOnly);
+        QImageWriter w(&buf, "jpeg");
+        w.setQuality(75);
+        ASSERT_TRUE(w.write(plana));
+    }
+    QTemporaryDir d;
+    const QString ruta = d.filePath(QStringLiteral("cámara de 40 MP.jpg"));
+    escribir(ruta, jpg);
+    QImage img;
+    ASSERT_NO_THROW(img = leerImagen(ruta));
+    ASSERT_EQ(img.size(), QSize(8000, 5000));
+    for (const QPoint p : {QPoint(0, 0), QPoint(7999, 4999)}) {
+        const QRgb c = img.pixel(p);
+        EXPECT_LE(std::abs(qRed(c) - 40) + std::abs(qGreen(c) - 120) + std::abs(qBlue(c) - 200), 12)
+            << "(" << p.x() << ", " << p.y() << "): " << QColor(c).name().toStdString();
+    }
+    // The frame head of a baseline JPEG (FF C0): length, precision, then the height and width.
+    QByteArray masAlta = jpg;
+    const qsizetype marco = masAlta.indexOf("\xFF\xC0");
+    ASSERT_GT(marco, 0);
+    masAlta[marco + 6] = char(uint8_t(masAlta[marco + 6]) + 1);  // 5000 is 0x1388: 5001
+    EXPECT_EQ(prueba::numeroDeError([&] { leerImagenDeDatos(masAlta); }), errores::ImagenNoValida);
+}
+
+namespace {
+// Whether AddressSanitizer checks this build: it reserves far more address space than a process uses.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ConAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool ConAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool ConAddressSanitizer = false;
+#endif
+
+// Limits this process's address space to what it maps now and `mas` bytes more.
+void limitarMemoria(int64_t mas) {
+    long paginas = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &paginas) != 1) paginas = 0;
+        std::fclose(f);
+    }
+    const rlim_t limite = rlim_t(paginas) * rlim_t(sysconf(_SC_PAGESIZE)) + rlim_t(mas);
+    const rlimit r{limite, limite};
+    setrlimit(RLIMIT_AS, &r);
+}
+}  // namespace
+
+// A BMP whose pixels find no memory is refused as out of memory (7), not as no picture (481): the file is a
+// picture, and the user is told so. A child process, left 64 MB more address space than it maps, opens a 1-bit BMP
+// at the pixel cap: 5 MB of data, 160 MB of pixels.
+TEST(ImagenesLecturaDeathTest, UnBmpSinMemoriaParaSusPixelesEsElError7) {
+    if (ConAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's own reservations do not fit under the limit";
+    const QByteArray datos = bmp::conCabeceras({1}, 6400, 6250, {0xFF000000, 0xFFFFFFFF}, QByteArray(800 * 6250, '\0'));
+    ASSERT_EQ(tamañoBmp(datos), QSize(6400, 6250));
+    // The child starts anew rather than as a copy of this process, whose other threads may hold a lock.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            limitarMemoria(64 << 20);
+            try {
+                leerImagenDeDatos(datos);
+            } catch (const ErrorPlataforma& e) {
+                std::_Exit(e.numero() & 0xFF);
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(errores::SinMemoria), "");
 }

@@ -19,7 +19,7 @@ inline constexpr uint32_t BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitfields = 3;
 
 struct Forma {
     int bits = 24;             // 1, 4, 8 (with a palette), 16, 24 or 32
-    uint32_t cabecera = 40;    // the info head's size: 12 (OS/2), 40, 52, 56, 108 or 124
+    uint32_t cabecera = 40;    // the info head's size: 12 (OS/2), 40, 52, 56, 64 (OS/2 2.x), 108 or 124
     bool arribaAbajo = false;  // a negative height: the first stored row is the top one
     uint32_t compresion = BiRgb;
     // Red, green, blue and alpha masks: inside a head of 52 bytes or more, after a 40-byte one with bit fields.
