@@ -400,7 +400,7 @@ TEST(ImagenesCabecera, UnJpegConBytesSueltosEnSuCabezaSeLeeComoSinEllos) {
     }
 }
 
-// At most 500 scans: a few kilobytes of empty scans under a large head would hold the window for minutes in the
+// At most 500 scans: some kilobytes of empty scans under a large head would hold the window for seconds in the
 // decoder, which goes over the whole picture at every scan.
 TEST(ImagenesCabecera, UnJpegDeMasDe500BarridosNoSeLee) {
     const QImage img = degradado(64, 48);
@@ -432,8 +432,9 @@ TEST(ImagenesCabecera, UnBmpEstaCompletoSiTieneTodasLasFilasQueAnuncia) {
     EXPECT_FALSE(imagenCompleta(QByteArray("no es una imagen")));
 }
 
-// A named pipe is no file: it is refused before it is opened, since opening it would wait for a writer for ever.
-TEST(ImagenesLectura, UnaTuberiaConNombreSeRechazaSinAbrirla) {
+// A named pipe is no file: it is refused without waiting in it, as opening it to read would wait for a writer
+// for ever.
+TEST(ImagenesLectura, UnaTuberiaConNombreSeRechazaSinEsperarEnElla) {
     QTemporaryDir d;
     prueba::Tuberia tuberia(d.filePath(QStringLiteral("tubería.bmp")));
     ASSERT_TRUE(tuberia.creada());
