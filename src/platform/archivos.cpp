@@ -57,8 +57,9 @@ void abrirRegular(QFile& f, const QString& ruta, QIODevice::OpenMode modo) {
         ::close(fd);
         fallo(errores::AccesoRutaArchivo, ruta);
     }
-    // A regular file ignores the flag; it is dropped all the same, so the descriptor behaves as any other.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Local files ignore the flag, but a file system of another kind may not: it is dropped (the only flag of
+    // the opening that F_SETFL changes).
+    ::fcntl(fd, F_SETFL, 0);
     if (!f.open(fd, modo, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         fallo(errores::AccesoRutaArchivo, ruta);
