@@ -840,6 +840,7 @@ TEST(ImagenesLecturaDeathTest, UnBmpSinMemoriaParaSusPixelesEsElError7) {
     const QByteArray datos = bmp::conCabeceras({1}, 6400, 6250, {0xFF000000, 0xFFFFFFFF}, QByteArray(800 * 6250, '\0'));
     ASSERT_EQ(tamañoBmp(datos), QSize(6400, 6250));
     // The child starts anew rather than as a copy of this process, whose other threads may hold a lock.
+    const std::string estilo = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -852,4 +853,5 @@ TEST(ImagenesLecturaDeathTest, UnBmpSinMemoriaParaSusPixelesEsElError7) {
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(errores::SinMemoria), "");
+    GTEST_FLAG_SET(death_test_style, estilo);
 }
