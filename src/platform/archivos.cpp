@@ -27,13 +27,15 @@ void antesDe(OperacionArchivo operacion, const QString& ruta) {
     if (const int numero = fallosPrueba()(operacion, ruta)) fallo(numero, ruta);
 }
 
+// A path that names nothing: 76 when even its folder is missing, else 53.
+[[noreturn]] void faltaArchivo(const QString& ruta) {
+    fallo(QFileInfo(ruta).dir().exists() ? errores::ArchivoNoEncontrado : errores::RutaNoEncontrada, ruta);
+}
+
 void comprobarArchivo(const QString& ruta) {
     const QFileInfo info(ruta);
     if (ruta.isEmpty()) fallo(errores::NombreArchivoIncorrecto, ruta);
-    if (!info.exists()) {
-        if (!info.dir().exists()) fallo(errores::RutaNoEncontrada, ruta);
-        fallo(errores::ArchivoNoEncontrado, ruta);
-    }
+    if (!info.exists()) faltaArchivo(ruta);
     if (!info.isFile()) fallo(errores::AccesoRutaArchivo, ruta);
 }
 
@@ -48,8 +50,7 @@ void abrirRegular(QFile& f, const QString& ruta, QIODevice::OpenMode modo) {
     const int fd = ::open(QFile::encodeName(ruta).constData(), banderas | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int causa = errno;
-        if (causa == ENOENT || causa == ENOTDIR)
-            fallo(QFileInfo(ruta).dir().exists() ? errores::ArchivoNoEncontrado : errores::RutaNoEncontrada, ruta);
+        if (causa == ENOENT || causa == ENOTDIR) faltaArchivo(ruta);
         fallo(causa == EACCES || causa == EPERM ? errores::PermisoDenegado : errores::AccesoRutaArchivo, ruta);
     }
     struct stat st {};
