@@ -39,21 +39,24 @@ void comprobarArchivo(const QString& ruta) {
     if (!info.isFile()) fallo(errores::AccesoRutaArchivo, ruta);
 }
 
-// Opens an existing regular file, in one step: what the path names when it is opened is what gets checked, so a
-// file swapped for a named pipe or a device after a look at its path is refused all the same. The opening never
-// waits (a named pipe without a writer would hold it for ever) and never creates a file. Raises 52 for an empty
-// path, 53 missing, 76 no such folder, 70 when the permissions refuse it, 75 for anything that is not a regular
-// file.
-void abrirRegular(QFile& f, const QString& ruta, QIODevice::OpenMode modo) {
+// Opens an existing regular file. What the path names is looked at first, so that a device is never opened
+// (opening a serial port or a tape acts on it); then what was opened is checked again, so a file swapped for a named
+// pipe or a device after that look is refused all the same. The opening never waits (a named pipe without a writer
+// would hold it for ever) and never creates a file. Raises 52 for an empty path, 53 missing, 76 no such folder, 70
+// when the permissions or a read-only disk refuse it, 75 for anything that is not a regular file and any other
+// failure to open.
+void abrirRegular(QFile& f, const QString& ruta, bool escritura) {
     if (ruta.isEmpty()) fallo(errores::NombreArchivoIncorrecto, ruta);
-    const int banderas = (modo & QIODevice::WriteOnly) ? O_RDWR : O_RDONLY;
-    const int fd = ::open(QFile::encodeName(ruta).constData(), banderas | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const QByteArray nombre = QFile::encodeName(ruta);
+    struct stat st {};
+    if (::stat(nombre.constData(), &st) == 0 && !S_ISREG(st.st_mode)) fallo(errores::AccesoRutaArchivo, ruta);
+    const int fd = ::open(nombre.constData(), (escritura ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int causa = errno;
         if (causa == ENOENT || causa == ENOTDIR) faltaArchivo(ruta);
-        fallo(causa == EACCES || causa == EPERM ? errores::PermisoDenegado : errores::AccesoRutaArchivo, ruta);
+        const bool rechazado = causa == EACCES || causa == EPERM || causa == EROFS;  // or a read-only disk
+        fallo(rechazado ? errores::PermisoDenegado : errores::AccesoRutaArchivo, ruta);
     }
-    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         fallo(errores::AccesoRutaArchivo, ruta);
@@ -61,9 +64,22 @@ void abrirRegular(QFile& f, const QString& ruta, QIODevice::OpenMode modo) {
     // Local files ignore the flag, but a file system of another kind may not: it is dropped (the only flag of
     // the opening that F_SETFL changes).
     ::fcntl(fd, F_SETFL, 0);
-    if (!f.open(fd, modo, QFileDevice::AutoCloseHandle)) {
+    if (!f.open(fd, escritura ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         fallo(errores::AccesoRutaArchivo, ruta);
+    }
+}
+
+std::function<int(const QString&)>& sincronizacionPrueba() {
+    static std::function<int(const QString&)> f;
+    return f;
+}
+
+// Syncs an open file or folder: 0, or the errno of the failure. A sync cut short by a signal is made again.
+int sincronizar(int fd, const QString& ruta) {
+    for (;;) {
+        const int causa = sincronizacionPrueba() ? sincronizacionPrueba()(ruta) : (::fsync(fd) == 0 ? 0 : errno);
+        if (causa != EINTR) return causa;
     }
 }
 
@@ -72,14 +88,14 @@ void abrirRegular(QFile& f, const QString& ruta, QIODevice::OpenMode modo) {
 void sincronizarCarpeta(const QString& carpeta) {
     const int fd = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    sincronizar(fd, carpeta);
     ::close(fd);
 }
 }  // namespace
 
 ArchivoBinario::ArchivoBinario(const QString& ruta, bool soloLectura) : archivo_(std::make_unique<QFile>(ruta)) {
     // ReadWrite keeps the contents; the file exists, so nothing is created.
-    abrirRegular(*archivo_, ruta, soloLectura ? QIODevice::ReadOnly : QIODevice::ReadWrite);
+    abrirRegular(*archivo_, ruta, !soloLectura);
 }
 
 ArchivoBinario::~ArchivoBinario() = default;
@@ -126,7 +142,7 @@ QByteArray leerArchivo(const QString& ruta, int64_t limite) {
 QByteArray leerArchivo(const QString& ruta, int64_t cuantos,
                        const std::function<int64_t(const QByteArray& principio)>& limiteSegunPrincipio) {
     QFile f(ruta);
-    abrirRegular(f, ruta, QIODevice::ReadOnly);
+    abrirRegular(f, ruta, false);
     const QByteArray principio = cuantos > 0 ? f.read(cuantos) : QByteArray();
     const int64_t limite = limiteSegunPrincipio(principio);
     const int64_t tamaño = f.size();
@@ -183,6 +199,10 @@ qsizetype puntoDelSufijo(const QString& ruta) {
 
 void fijarFallosPrueba(std::function<int(OperacionArchivo, const QString&)> f) { fallosPrueba() = std::move(f); }
 
+void fijarSincronizacionPrueba(std::function<int(const QString& ruta)> respuesta) {
+    sincronizacionPrueba() = std::move(respuesta);
+}
+
 QString conSufijo(const QString& ruta, const QString& sufijo) {
     const qsizetype punto = puntoDelSufijo(ruta);
     return (punto < 0 ? ruta : ruta.left(punto)) + u'.' + sufijo;
@@ -202,12 +222,23 @@ void escribirArchivoSeguro(const QString& ruta, const QByteArray& datos) {
     // buffer's worth in memory, and commit() would rename the temporary file over the target even when writing
     // that rest fails (a full disk): so the rest is flushed here and checked, and then synced, since some file
     // systems report a full disk only then.
-    if (f.write(datos) != datos.size() || !f.flush() || ::fsync(f.handle()) != 0) {
+    if (f.write(datos) != datos.size() || !f.flush()) {
         f.cancelWriting();
         fallo(errores::DiscoLleno, ruta);
     }
+    const int causa = sincronizar(f.handle(), ruta);
+    // Some disks cannot sync at all (shared folders of a virtual machine, some network and user-space file
+    // systems) and say so, though the data is written: the save goes on, as on any disk without a cache.
+    const bool noSabeSincronizar = causa == EINVAL || causa == ENOTSUP || causa == EOPNOTSUPP;
+    if (causa != 0 && !noSabeSincronizar) {
+        f.cancelWriting();
+        // A full disk or quota may show only now; anything else (EIO) means the data may not be there.
+        fallo(causa == ENOSPC || causa == EDQUOT ? errores::DiscoLleno : errores::ErrorEntradaSalida, ruta);
+    }
     if (!f.commit()) fallo(errores::AccesoRutaArchivo, ruta);
-    sincronizarCarpeta(info.absolutePath());
+    // The rename took place in the folder of the file the path leads to: through a link, the target's.
+    const QString escrito = QFileInfo(ruta).canonicalFilePath();
+    sincronizarCarpeta(escrito.isEmpty() ? info.absolutePath() : QFileInfo(escrito).absolutePath());
 }
 
 }  // namespace plataforma

@@ -38,10 +38,12 @@ private:
 inline constexpr int64_t LimiteLectura = 64 * 1024 * 1024;
 
 bool existeArchivo(const QString& ruta);  // a regular file
-// The whole file: error 53 missing, 76 no such folder, 70 when the permissions refuse it, 75 a folder or
-// anything else that is not a regular file (a named pipe, a device: the file is opened without waiting, and
-// what it is is checked on the opened file), 7 (out of memory) when it is longer than `limite`; then nothing
-// beyond the limit is read, not even a file that grows while it is read.
+// The whole file: error 53 missing, 76 no such folder (or a path through a file), 70 when the permissions or a
+// read-only disk refuse it, 75 a folder or anything else that is not a regular file (a named pipe, a device: what
+// the path names is looked at before it is opened, so a device is never opened, and checked again on the opened
+// file, which is opened without waiting) and any other failure to open (a loop of links, a name too long), 7 (out
+// of memory) when it is longer than `limite`; then nothing beyond the limit is read, not even a file that grows
+// while it is read.
 QByteArray leerArchivo(const QString& ruta, int64_t limite = LimiteLectura);
 // The same, for a reader whose limit depends on what the file is: the file, opened once, gives its first
 // `cuantos` bytes (fewer when it is shorter) to `limiteSegunPrincipio`, which returns the limit, or raises to
@@ -60,8 +62,10 @@ bool tieneSufijo(const QString& ruta);
 
 // Writes a whole file safely: into a private temporary file in the target's folder, every byte of it on the
 // disk, then renamed over the target, so a failure never leaves a half-written file under the user's name: the
-// older file stays as it was and no temporary file is left. Raises the error of the failure (76 folder missing,
-// 75 not writable, 61 disk full).
+// older file stays as it was and no temporary file is left. A disk that cannot sync at all (it says so: EINVAL,
+// ENOTSUP) takes the save all the same. Raises the error of the failure (76 folder missing, 75 not writable, 61
+// disk full or over its quota, 57 an error of the disk when syncing). A path that is a link writes its target,
+// and the target's folder is synced.
 void escribirArchivoSeguro(const QString& ruta, const QByteArray& datos);
 
 // Tests: a failure on demand in the operations that change the disk, to check what a caller promises when one
@@ -70,5 +74,9 @@ void escribirArchivoSeguro(const QString& ruta, const QByteArray& datos);
 // removes it.
 enum class OperacionArchivo { Escritura, Borrado, Renombrado };
 void fijarFallosPrueba(std::function<int(OperacionArchivo operacion, const QString& ruta)> fallo);
+// Tests: what each sync of a save answers, in place of syncing: the function is given what is synced (the saved
+// file's path as the caller gave it, then its folder's path) and returns 0 or the errno the sync failed with; an
+// EINTR asks it again. The folder's answer is not acted on. nullptr syncs for real.
+void fijarSincronizacionPrueba(std::function<int(const QString& ruta)> respuesta);
 
 }  // namespace plataforma

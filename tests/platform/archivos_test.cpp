@@ -3,12 +3,24 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include "support/limite_archivo.h"
 #include "support/tuberia.h"
 #include "support/utiles_prueba.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <string>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +113,73 @@ TEST(Archivos, UnaEscrituraQueNoCabeFallaYDejaElArchivoAnteriorSinTemporales) {
     }
 }
 
+// Every save is synced before it takes its name, and what the sync answers decides: a disk that cannot sync at
+// all says so (EINVAL, ENOTSUP) though the data is written, and the save completes; a sync cut short by a signal
+// is made again; a disk error (57) or a full disk or quota (61) keep the older file, with no temporary left.
+TEST(Archivos, LaRespuestaDeLaSincronizacionDecideElGuardado) {
+    struct Caso {
+        const char* nombre;
+        std::vector<int> respuestas;  // what each sync of the file answers, in turn (the last one after that)
+        int error;
+    } casos[] = {
+        {"sincronizado", {0}, 0},
+        {"EINVAL", {EINVAL}, 0},
+        {"ENOTSUP", {ENOTSUP}, 0},
+        {"EOPNOTSUPP", {EOPNOTSUPP}, 0},
+        {"EINTR y luego bien", {EINTR, EINTR, 0}, 0},
+        {"EINTR y luego EIO", {EINTR, EIO}, errores::ErrorEntradaSalida},
+        {"EIO", {EIO}, errores::ErrorEntradaSalida},
+        {"ENOSPC", {ENOSPC}, errores::DiscoLleno},
+        {"EDQUOT", {EDQUOT}, errores::DiscoLleno},
+    };
+    for (const Caso& c : casos) {
+        for (const bool habiaUno : {true, false}) {
+            SCOPED_TRACE(std::string(c.nombre) + (habiaUno ? ", sobre uno anterior" : ", nuevo"));
+            QTemporaryDir d;
+            const QString ruta = d.filePath("c.bin");
+            if (habiaUno) crear(d, "c.bin", QByteArray("el archivo anterior"));
+            const auto antes = prueba::fotoCarpeta(d.path());
+            size_t preguntas = 0;
+            fijarSincronizacionPrueba([&](const QString& r) {
+                if (r != ruta) return 0;  // the folder's
+                return c.respuestas[std::min(preguntas++, c.respuestas.size() - 1)];
+            });
+            const int error =
+                prueba::numeroDeError([&] { escribirArchivoSeguro(ruta, QByteArray("nuevo contenido")); });
+            fijarSincronizacionPrueba(nullptr);
+            EXPECT_EQ(error, c.error);
+            EXPECT_EQ(preguntas, c.respuestas.size()) << "syncs of the file";
+            if (c.error == 0)
+                EXPECT_EQ(prueba::fotoCarpeta(d.path()), (QMap<QString, QByteArray>{{"c.bin", "nuevo contenido"}}));
+            else
+                EXPECT_EQ(prueba::fotoCarpeta(d.path()), antes) << "the older file as it was, no temporary file";
+        }
+    }
+}
+
+// A save through a link writes the file the link leads to, and syncs the folder where that file was renamed into
+// place, not the link's.
+TEST(Archivos, UnGuardadoPorUnEnlaceSincronizaLaCarpetaDelArchivo) {
+    QTemporaryDir d;
+    ASSERT_TRUE(QDir(d.path()).mkdir("real"));
+    ASSERT_TRUE(QDir(d.path()).mkdir("enlaces"));
+    const QString real = d.filePath("real/c.bin"), enlace = d.filePath("enlaces/c.bin");
+    crear(d, "real/c.bin", QByteArray("viejo"));
+    ASSERT_TRUE(QFile::link(real, enlace));
+    QStringList sincronizados;
+    fijarSincronizacionPrueba([&](const QString& r) {
+        sincronizados << r;
+        return 0;
+    });
+    escribirArchivoSeguro(enlace, QByteArray("nuevo"));
+    fijarSincronizacionPrueba(nullptr);
+    EXPECT_EQ(leerArchivo(real), QByteArray("nuevo"));
+    EXPECT_TRUE(QFileInfo(enlace).isSymLink());
+    ASSERT_EQ(sincronizados.size(), 2) << sincronizados.join(", ").toStdString();
+    EXPECT_EQ(sincronizados[0], enlace);
+    EXPECT_EQ(QFileInfo(sincronizados[1]).canonicalFilePath(), QFileInfo(d.filePath("real")).canonicalFilePath());
+}
+
 TEST(Archivos, LoQueNoEsUnArchivoNormalSeRechazaAlAbrirloSinEsperar) {
     QTemporaryDir d;
     // A named pipe: opening it to read would wait for a writer; the opening must not wait, and what the path
@@ -109,6 +188,7 @@ TEST(Archivos, LoQueNoEsUnArchivoNormalSeRechazaAlAbrirloSinEsperar) {
     ASSERT_TRUE(tuberia.creada());
     const QString carpeta = d.filePath("carpeta.cpw");
     ASSERT_TRUE(QDir(d.path()).mkdir("carpeta.cpw"));
+    crear(d, "archivo.cpw", QByteArray("ABC"));
     struct Caso {
         QString ruta;
         int error;
@@ -117,6 +197,7 @@ TEST(Archivos, LoQueNoEsUnArchivoNormalSeRechazaAlAbrirloSinEsperar) {
         {carpeta, errores::AccesoRutaArchivo},
         {d.filePath("falta.cpw"), errores::ArchivoNoEncontrado},
         {d.filePath("no/existe.cpw"), errores::RutaNoEncontrada},
+        {d.filePath("archivo.cpw/dentro.cpw"), errores::RutaNoEncontrada},  // a file where a folder should be
         {QString(), errores::NombreArchivoIncorrecto},
     };
     for (const Caso& c : casos) {
@@ -129,14 +210,97 @@ TEST(Archivos, LoQueNoEsUnArchivoNormalSeRechazaAlAbrirloSinEsperar) {
     }
     EXPECT_FALSE(tuberia.esperoUnLector());
     EXPECT_FALSE(QFile::exists(d.filePath("falta.cpw"))) << "nothing is created";
+}
 
-    // A file the permissions refuse (root reads it all the same).
+// What is not a regular file is refused from its path, before it is opened: opening a device acts on it (a serial
+// port, a tape). A named pipe stands for a device here, since the system tells who opens it.
+TEST(Archivos, LoQueNoEsUnArchivoNormalNiSeAbre) {
+    QTemporaryDir d;
+    const QString tuberia = d.filePath(QStringLiteral("tubería.cpw"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
+    const int vigia = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(vigia, 0);
+    ASSERT_GE(::inotify_add_watch(vigia, QFile::encodeName(tuberia).constData(), IN_OPEN), 0);
+    auto aperturas = [vigia] {
+        alignas(inotify_event) char eventos[4096];
+        int n = 0;
+        for (ssize_t leidos; (leidos = ::read(vigia, eventos, sizeof eventos)) > 0;)
+            for (char* e = eventos; e < eventos + leidos;
+                 e += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(e)->len)
+                ++n;
+        return n;
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<void()> abrir;
+    } casos[] = {
+        {"leerArchivo", [&] { leerArchivo(tuberia); }},
+        {"leerArchivo por su principio", [&] { leerArchivo(tuberia, 2, [](const QByteArray&) { return 10; }); }},
+        {"ArchivoBinario de lectura", [&] { ArchivoBinario f(tuberia, true); }},
+        {"ArchivoBinario", [&] { ArchivoBinario f(tuberia); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(prueba::numeroDeError(c.abrir), errores::AccesoRutaArchivo);
+        EXPECT_EQ(aperturas(), 0) << "the pipe was opened";
+    }
+    // The watch does see an opening.
+    ::close(::open(QFile::encodeName(tuberia).constData(), O_RDONLY | O_NONBLOCK));
+    EXPECT_EQ(aperturas(), 1);
+    ::close(vigia);
+}
+
+namespace {
+// Leaves the death test style as it was, on every way out of a test.
+class EstiloDeMuerte {
+public:
+    explicit EstiloDeMuerte(const char* estilo) : anterior_(GTEST_FLAG_GET(death_test_style)) {
+        GTEST_FLAG_SET(death_test_style, estilo);
+    }
+    ~EstiloDeMuerte() { GTEST_FLAG_SET(death_test_style, anterior_); }
+    EstiloDeMuerte(const EstiloDeMuerte&) = delete;
+    EstiloDeMuerte& operator=(const EstiloDeMuerte&) = delete;
+
+private:
+    std::string anterior_;
+};
+}  // namespace
+
+// A file the permissions refuse gives 70. Root reads it all the same, so as root the check runs in a child process
+// that drops to an unprivileged user first; it reports what it got and ends with 0 when each opening gave 70.
+TEST(ArchivosDeathTest, UnArchivoQueLosPermisosRechazanDa70) {
+    QTemporaryDir d;
+    // The folder may be crossed by anyone, so that only the file's own permissions refuse it.
+    ASSERT_TRUE(QFile::setPermissions(d.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                                    QFileDevice::ExeOther));
     const QString cerrado = crear(d, "cerrado.cpw", QByteArray("ABC"));
     ASSERT_TRUE(QFile::setPermissions(cerrado, QFileDevice::WriteOwner));
+    const auto comprobar = [&] {
+        const int lectura = prueba::numeroDeError([&] { leerArchivo(cerrado); });
+        const int soloLectura = prueba::numeroDeError([&] { ArchivoBinario f(cerrado, true); });
+        const int escritura = prueba::numeroDeError([&] { ArchivoBinario f(cerrado); });
+        std::fprintf(stderr, "leerArchivo: %d, ArchivoBinario de lectura: %d, ArchivoBinario: %d\n", lectura,
+                     soloLectura, escritura);
+        return lectura == errores::PermisoDenegado && soloLectura == errores::PermisoDenegado &&
+               escritura == errores::PermisoDenegado;
+    };
     if (::geteuid() != 0) {
-        EXPECT_EQ(prueba::numeroDeError([&] { leerArchivo(cerrado); }), errores::PermisoDenegado);
-        EXPECT_EQ(prueba::numeroDeError([&] { ArchivoBinario f(cerrado, true); }), errores::PermisoDenegado);
+        EXPECT_TRUE(comprobar());
+        return;
     }
+    // The child starts anew rather than as a copy of this process, whose other threads may hold a lock.
+    EstiloDeMuerte estilo("threadsafe");
+    EXPECT_EXIT(
+        {
+            constexpr uid_t Nadie = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(Nadie) != 0 || ::setuid(Nadie) != 0 || ::geteuid() == 0) {
+                std::fprintf(stderr, "could not leave root\n");
+                std::_Exit(2);
+            }
+            std::_Exit(comprobar() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Archivos, ElPrincipioDaElLimiteYElRestoSeLeeDeLaMismaApertura) {
