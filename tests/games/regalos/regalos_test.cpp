@@ -8,12 +8,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include "support/limite_archivo.h"
 #include "support/utiles_prueba.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using colecciones::TipoColeccion;
 using plataforma::ErrorPlataforma;
@@ -211,45 +215,173 @@ TEST_F(Regalos, UnRegaloQueNoCabeEnElDiscoSeQuedaComoEstaba) {
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), antes);
 }
 
+// ---- A name that already holds the picture ----
+
+// On a disk whose names ignore case (a memory stick, a card), "regalo.JPG" and "regalo.jpg" are one file: the
+// picture is written over the gift itself, and removing the gift's name would remove the picture. Reading that name
+// back may still show the gift (a system that caches names by their exact letters does), so the names decide. Here
+// the failure hook stands for such a disk: a removal of the gift's name takes the picture's too. On this disk, which
+// tells case apart, both files stay.
+TEST_F(Regalos, UnRegaloCuyoNombreSoloDifiereEnMayusculasNoSeBorra) {
+    struct Caso {
+        const char* regalo;
+        TipoColeccion tipo;
+        const char* imagen;
+    } casos[] = {{"regalo.JPG", TipoColeccion::Cromos, "regalo.jpg"},
+                 {"x.BMP", TipoColeccion::Cuños, "x.bmp"},
+                 {"y.Bmp", TipoColeccion::Cuños, "y.bmp"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.regalo);
+        QTemporaryDir dir;
+        const QString imagen = dir.filePath(c.imagen);
+        const QByteArray datos = c.tipo == TipoColeccion::Cuños
+                                     ? plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1))
+                                     : plataforma::codificarJpg(fixtures::imagenPatron(60, 40, 1), 88);
+        const QByteArray regalo = fixtures::datosRegalo(datos, c.tipo);
+        const QString p = dir.filePath(c.regalo);
+        fixtures::escribir(p, regalo);
+        plataforma::fijarFallosPrueba([&](plataforma::OperacionArchivo op, const QString& r) {
+            if (op == plataforma::OperacionArchivo::Borrado && r.compare(imagen, Qt::CaseInsensitive) == 0)
+                QFile::remove(imagen);
+            return 0;
+        });
+        const QString abierto = regalos::abrirRegalo(p, c.tipo);
+        plataforma::fijarFallosPrueba(nullptr);
+        EXPECT_EQ(abierto, imagen);
+        EXPECT_EQ(prueba::fotoCarpeta(dir.path()), (QMap<QString, QByteArray>{{QString::fromUtf8(c.regalo), regalo},
+                                                                              {QString::fromUtf8(c.imagen), datos}}));
+    }
+}
+
+// A gift whose name no longer holds it when its picture is in place (the picture was written over it through a
+// link, another name of the same file, or something else put there) is not removed: what is there now is kept.
+// The failure hook puts other bytes under the gift's name just before the picture is written.
+TEST_F(Regalos, UnNombreQueYaNoTieneElRegaloNoSeBorra) {
+    const QByteArray jpg = plataforma::codificarJpg(fixtures::imagenPatron(60, 40, 1), 88);
+    const QString p = escribir("regalo.spw", fixtures::datosRegalo(jpg, TipoColeccion::Cromos));
+    const QByteArray otros("otros bytes");
+    int veces = 0;
+    plataforma::fijarFallosPrueba([&](plataforma::OperacionArchivo op, const QString& r) {
+        if (op == plataforma::OperacionArchivo::Escritura && r == ruta("regalo.jpg")) {
+            ++veces;
+            fixtures::escribir(p, otros);
+        }
+        return 0;
+    });
+    const QString abierto = regalos::abrirRegalo(p, TipoColeccion::Cromos);
+    plataforma::fijarFallosPrueba(nullptr);
+    EXPECT_EQ(veces, 1);
+    EXPECT_EQ(abierto, ruta("regalo.jpg"));
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()),
+              (QMap<QString, QByteArray>{{"regalo.spw", otros}, {"regalo.jpg", jpg}}));
+}
+
+// A disk that cannot sync (a shared folder of a virtual machine, some network disks) says so, and takes the
+// picture all the same.
+TEST_F(Regalos, UnRegaloSeAbreEnUnDiscoQueNoSabeSincronizar) {
+    const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
+    const QString p = escribir("r.rpw", fixtures::datosRegalo(bmp, TipoColeccion::Cuños));
+    int veces = 0;
+    plataforma::fijarSincronizacionPrueba([&](const QString&) {
+        ++veces;
+        return EINVAL;
+    });
+    const QString abierto = regalos::abrirRegalo(p, TipoColeccion::Cuños);
+    plataforma::fijarSincronizacionPrueba(nullptr);
+    EXPECT_GE(veces, 1);
+    EXPECT_EQ(abierto, ruta("r.bmp"));
+    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), (QMap<QString, QByteArray>{{"r.bmp", bmp}}));
+}
+
 // ---- Whenever the program dies ----
 
-// The program killed at each step of an opening (a crash, a power cut): the gift is still under its own name,
-// or its picture is whole in place, where the player looks for them.
+namespace {
+
+const char* const VariableCarpeta = "TARVELIN_PRUEBA_REGALO_CARPETA";
+const char* const VariableMomento = "TARVELIN_PRUEBA_REGALO_MOMENTO";
+// How the helper below ends when it dies at its step: a code of its own, that no normal end gives.
+constexpr int CodigoMuerte = 86;
+
+// Where the helper dies.
+enum class Momento { AntesDeEscribirLaImagen, AntesDeSincronizarLaCarpeta, AntesDeBorrarElRegalo, Nunca };
+
+}  // namespace
+
+// The helper half of the test below, run by it in a new process: opens the gift r.rpw of the folder it is given,
+// and ends at once, as a killed program ends, just before the step it is told.
+TEST(RegalosAyudante, AbreElRegaloYMuereAntesDeUnPaso) {
+    const QString carpeta = qEnvironmentVariable(VariableCarpeta);
+    if (carpeta.isEmpty()) GTEST_SKIP() << "only run as the child of Regalos.SiElProgramaMuere...";
+    const auto momento = static_cast<Momento>(qEnvironmentVariableIntValue(VariableMomento));
+    plataforma::fijarFallosPrueba([momento](plataforma::OperacionArchivo op, const QString&) {
+        if ((op == plataforma::OperacionArchivo::Escritura && momento == Momento::AntesDeEscribirLaImagen) ||
+            (op == plataforma::OperacionArchivo::Borrado && momento == Momento::AntesDeBorrarElRegalo))
+            std::_Exit(CodigoMuerte);
+        return 0;
+    });
+    plataforma::fijarSincronizacionPrueba([momento](const QString& r) {
+        if (QFileInfo(r).isDir() && momento == Momento::AntesDeSincronizarLaCarpeta) std::_Exit(CodigoMuerte);
+        return 0;
+    });
+    try {
+        regalos::abrirRegalo(QDir(carpeta).filePath("r.rpw"), TipoColeccion::Cuños);
+    } catch (const ErrorPlataforma& e) {
+        ADD_FAILURE() << "the opening failed: " << e.numero();
+    }
+    plataforma::fijarFallosPrueba(nullptr);
+    plataforma::fijarSincronizacionPrueba(nullptr);
+}
+
+// The program killed at each step of an opening (a crash, a power cut): the gift is still under its own name, or
+// its picture is whole in place, where the player looks for them, and nothing else is left. The child is a new
+// process started on this test's folder.
 TEST_F(Regalos, SiElProgramaMuereAlAbrirloElRegaloOSuImagenQuedanEnSuSitio) {
-    // The child is a copy of this process, so it works on this test's folder (a new process would make its own).
-    const std::string estilo = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "fast");
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
     const QByteArray regalo = fixtures::datosRegalo(bmp, TipoColeccion::Cuños);
-    struct Momento {
-        plataforma::OperacionArchivo operacion;
+    const QByteArray vieja("la vieja");
+    struct Caso {
+        Momento momento;
         const char* nombre;
-    } momentos[] = {{plataforma::OperacionArchivo::Escritura, "antes de escribir la imagen"},
-                    {plataforma::OperacionArchivo::Borrado, "antes de borrar el regalo"}};
-    for (const Momento& m : momentos) {
-        SCOPED_TRACE(m.nombre);
-        const QString carpeta = ruta(QString::fromUtf8(m.nombre));
+        int salida;
+        QMap<QString, QByteArray> queda;
+    } casos[] = {
+        {Momento::AntesDeEscribirLaImagen,
+         "antes de escribir la imagen",
+         CodigoMuerte,
+         {{"r.rpw", regalo}, {"r.bmp", vieja}}},
+        {Momento::AntesDeSincronizarLaCarpeta,
+         "con la imagen en su sitio",
+         CodigoMuerte,
+         {{"r.rpw", regalo}, {"r.bmp", bmp}}},
+        {Momento::AntesDeBorrarElRegalo,
+         "antes de borrar el regalo",
+         CodigoMuerte,
+         {{"r.rpw", regalo}, {"r.bmp", bmp}}},
+        {Momento::Nunca, "sin morir", 0, {{"r.bmp", bmp}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString carpeta = ruta(QString::fromUtf8(c.nombre));
         ASSERT_TRUE(QDir().mkpath(carpeta));
-        const QString p = QDir(carpeta).filePath("r.rpw");
-        fixtures::escribir(p, regalo);
-        fixtures::escribir(QDir(carpeta).filePath("r.bmp"), QByteArray("la vieja"));
-        EXPECT_EXIT(
-            {
-                const plataforma::OperacionArchivo operacion = m.operacion;
-                plataforma::fijarFallosPrueba([operacion](plataforma::OperacionArchivo op, const QString&) {
-                    if (op == operacion) ::_exit(0);
-                    return 0;
-                });
-                try {
-                    regalos::abrirRegalo(p, TipoColeccion::Cuños);
-                } catch (...) {
-                }
-                ::_exit(0);  // an opening that never reaches this step ends all the same
-            },
-            ::testing::ExitedWithCode(0), "");
-        const auto despues = prueba::fotoCarpeta(carpeta);
-        EXPECT_TRUE(despues.value("r.rpw") == regalo || despues.value("r.bmp") == bmp)
-            << "left: " << despues.keys().join(", ").toStdString();
+        fixtures::escribir(QDir(carpeta).filePath("r.rpw"), regalo);
+        fixtures::escribir(QDir(carpeta).filePath("r.bmp"), vieja);
+
+        QProcess hijo;
+        auto entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QString::fromLatin1(VariableCarpeta), carpeta);
+        entorno.insert(QString::fromLatin1(VariableMomento), QString::number(static_cast<int>(c.momento)));
+        // This program may run as one shard of several: the helper must run whatever shard that was.
+        entorno.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        entorno.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+        hijo.setProcessEnvironment(entorno);
+        hijo.setProcessChannelMode(QProcess::MergedChannels);
+        hijo.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=RegalosAyudante.AbreElRegaloYMuereAntesDeUnPaso")});
+        ASSERT_TRUE(hijo.waitForFinished(30000)) << "the helper did not end";
+        EXPECT_EQ(hijo.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(hijo.exitCode(), c.salida) << hijo.readAll().toStdString();
+        const auto queda = prueba::fotoCarpeta(carpeta);
+        EXPECT_EQ(queda.keys(), c.queda.keys());
+        EXPECT_EQ(queda, c.queda) << "left: " << queda.keys().join(", ").toStdString();
     }
-    GTEST_FLAG_SET(death_test_style, estilo);
 }

@@ -4,8 +4,6 @@
 #include "platform/archivos.h"
 #include "platform/error.h"
 
-#include <QFileInfo>
-
 namespace regalos {
 
 using colecciones::TipoColeccion;
@@ -18,10 +16,13 @@ const QString& claveRegalo(TipoColeccion tipo) {
     return tipo == TipoColeccion::Cuños ? colecciones::claves::Regalo_cuño : colecciones::claves::Regalo_cromo;
 }
 
-bool mismoArchivo(const QString& a, const QString& b) {
-    const QFileInfo fa(a), fb(b);
-    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
+// Whether the file at `ruta` still holds `datos`. Anything it cannot tell (the file gone or unreadable) is no.
+bool sigueSiendo(const QString& ruta, const QByteArray& datos) {
+    try {
+        return plataforma::leerArchivo(ruta, datos.size()) == datos;
+    } catch (const ErrorPlataforma&) {
+        return false;
+    }
 }
 }  // namespace
 
@@ -49,15 +50,21 @@ QByteArray descifrarRegalo(QByteArray datos, TipoColeccion tipo) {
 }
 
 QString abrirRegalo(const QString& ruta, TipoColeccion tipo) {
-    const QByteArray imagen = descifrarRegalo(plataforma::leerArchivo(ruta), tipo);
+    const QByteArray regalo = plataforma::leerArchivo(ruta);
+    const QByteArray imagen = descifrarRegalo(regalo, tipo);
     const QString destino = nombreDestino(ruta, tipo);
-    const bool enSuSitio = mismoArchivo(ruta, destino);
     // The picture goes in first and the gift file goes only then, so that at every moment, whenever the program
     // might die, the gift is under its own name or its picture is whole in place. A failure of the writing
-    // changes nothing; a removal that fails leaves both, which loses nothing. A picture whose name is the chosen
-    // file's own has just been rewritten in place through a temporary file, and nothing is removed.
+    // changes nothing; a removal that fails leaves both, which loses nothing.
     plataforma::escribirArchivoSeguro(destino, imagen);
-    if (!enSuSitio) {
+    // Removing the gift must never take the picture. The two names differ only in their suffix, so they name one
+    // file when they are equal but for case: on a disk whose names ignore case (a memory stick, a card: there
+    // "regalo.JPG" and "regalo.jpg" are one file) the picture has just been written over the gift. Reading the
+    // gift's name back cannot tell it there: a system that caches names by their exact letters may still show
+    // the gift under it. Such a gift file stays, as does one whose name no longer holds the gift (a gift is
+    // small: its bytes are compared whole); at worst both files stay, which loses nothing.
+    const bool mismoNombre = ruta.compare(destino, Qt::CaseInsensitive) == 0;
+    if (!mismoNombre && sigueSiendo(ruta, regalo)) {
         try {
             plataforma::borrarArchivo(ruta);
         } catch (const ErrorPlataforma&) {

@@ -28,10 +28,13 @@ QByteArray descifrarRegalo(QByteArray datos, colecciones::TipoColeccion tipo);
 // new path. The steps keep the disk whole whichever of them fails, and whenever the program dies between them:
 //   - the picture is written through a temporary file, every byte on the disk, renamed into place, replacing an
 //     older file of that name only then (a failure, a full disk among them: nothing has changed);
-//   - the gift file is removed only after that (a failure: the gift is opened all the same and its file stays;
+//   - the gift file is removed only after that, only when its name is not the picture's own but for case, and
+//     only while it still holds the gift's bytes (a failure: the gift is opened all the same and its file stays;
 //     no error, since the picture the player asked for is there).
-// So at every moment the gift is under its own name or its picture is whole in place. When the target is the
-// chosen file itself, the file is rewritten in place through a temporary file and nothing is lost.
+// So at every moment the gift is under its own name or its picture is whole in place, and a removal never takes
+// the picture: when the target is the chosen file itself, or may be the same file under a name in another case
+// (a disk whose names ignore case), the picture is written over it through a temporary file and nothing is
+// removed; on a disk that tells case apart, both files then stay.
 // Raises ErrorPlataforma (53 missing, 75 a folder, 481 too short, 7 longer than the loaders' cap, file errors
 // of the steps) with nothing changed on disk; the opener then shows "ARCHIVO NO RECONOCIDO" titled "AVISO"
 // with the critical icon.
