@@ -83,9 +83,10 @@ void Form1::construir() {
 }
 
 void Form1::Form_Load() {
-    // One running copy per user: a second one ends at once, silently, without showing anything.
+    // One running copy per user: a second one ends at once, silently, without showing anything. A lock that
+    // cannot be written (its folder full or not writable) only leaves the program without that guard.
     copiaUnica_ = std::make_unique<CopiaUnica>(QStringLiteral("tarvelin.lock"), carpetaCopiaUnica());
-    if (!copiaUnica_->adquirir()) {
+    if (!copiaUnica_->adquirir() && copiaUnica_->enUsoPorOtraCopia()) {
         Ventanas::empezarCierre();
         Ventanas::terminarPrograma(0);
         descargar();

@@ -33,10 +33,13 @@ CopiaUnica::~CopiaUnica() { soltar(); }
 bool CopiaUnica::adquirir() {
     if (adquirida_) return true;
     adquirida_ = lock_->tryLock(0);
+    otraCopia_ = !adquirida_ && lock_->error() == QLockFile::LockFailedError;
     return adquirida_;
 }
 
 bool CopiaUnica::adquirida() const { return adquirida_; }
+
+bool CopiaUnica::enUsoPorOtraCopia() const { return otraCopia_; }
 
 void CopiaUnica::soltar() {
     if (adquirida_) lock_->unlock();

@@ -11,7 +11,8 @@ namespace plataforma {
 bool abrirDireccionWeb(const QString& direccion);
 
 // The lock that keeps a second copy of the program from running: a lock file in the user's private runtime
-// folder. A stale lock of a dead process is taken over.
+// folder. A stale lock of a dead process is taken over. A lock that cannot be written (the folder full, or not
+// writable) keeps no copy from running: only a lock another copy holds does.
 class CopiaUnica {
 public:
     // nombre: the lock file's name; carpeta: where (empty: the per-user runtime folder).
@@ -20,6 +21,9 @@ public:
     // True when this process holds the lock now (also after an earlier successful call).
     bool adquirir();
     bool adquirida() const;
+    // Whether the last adquirir() failed because another copy holds the lock (not because it could not be
+    // written).
+    bool enUsoPorOtraCopia() const;
     void soltar();
     QString ruta() const { return ruta_; }
 
@@ -27,6 +31,7 @@ private:
     QString ruta_;
     std::unique_ptr<QLockFile> lock_;
     bool adquirida_ = false;
+    bool otraCopia_ = false;
 };
 
 // The primary screen's size in pixels.

@@ -8,9 +8,14 @@
 #include "simulator/window/f_k5193.h"
 
 #include "platform/servicios.h"
+#include "support/limite_archivo.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <optional>
 #include <type_traits>
 
 using namespace plataforma;
@@ -166,6 +171,48 @@ TEST_F(Programa, UnaSegundaCopiaAcabaEnSilencioSinMostrarNiCargarNada) {
         EXPECT_FALSE(v->esVisible()) << v->nombre();
     }
     EXPECT_TRUE(otra.adquirida());  // the running copy keeps its lock
+}
+
+// The lock lives in a small runtime folder: when it cannot be written there (the folder full, or not a folder the
+// program can write) the program starts all the same, without the guard. Only a lock another copy holds ends it.
+TEST_F(Programa, UnCerrojoQueNoSePuedeEscribirNoImpideArrancar) {
+    const QString archivo = carpeta.filePath(QStringLiteral("un archivo"));
+    {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Caso {
+        const char* nombre;
+        QString carpetaDelCerrojo;
+        rlim_t limite;  // a file-size limit while it starts, 0 for none
+    } casos[] = {
+        // A folder under a regular file cannot be made nor written, as root too.
+        {"una carpeta bajo un archivo", archivo + QStringLiteral("/cerrojos"), 0},
+        // The lock file is made, but its contents do not fit: as on a full folder.
+        {"una carpeta llena", carpeta.filePath(QStringLiteral("llena")), 4},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Ventanas::reiniciar();
+        reiniciarModule1();
+        instalarTerminador();
+        terminaciones.clear();
+        Form1::fijarCarpetaCopiaUnica(c.carpetaDelCerrojo);
+        {
+            std::optional<prueba::LimiteDeArchivo> limite;
+            if (c.limite) {
+                limite.emplace(c.limite);
+                ASSERT_TRUE(limite->activo());
+            }
+            arrancar();
+        }
+        EXPECT_TRUE(terminaciones.empty());
+        EXPECT_FALSE(Ventanas::programaTerminado());
+        EXPECT_TRUE(Ventanas::Form1().esVisible());
+        EXPECT_TRUE(Ventanas::F_Coleccion().estaCargada()) << "the start went on past the lock";
+        EXPECT_FALSE(QFileInfo::exists(QDir(c.carpetaDelCerrojo).filePath(QStringLiteral("tarvelin.lock"))))
+            << "no lock left behind";
+    }
 }
 
 TEST_F(Programa, ElCerrojoSeLiberaAlCerrarLaVentanaPrincipal) {

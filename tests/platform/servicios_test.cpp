@@ -2,6 +2,7 @@
 #include "platform/servicios.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -50,9 +51,25 @@ TEST(CopiaUnica, OtroProcesoNoPuedeTomarloMientrasSeTiene) {
         EXPECT_EQ(intentarEnOtroProceso(dir.path()), "RECHAZADO");
         CopiaUnica otra(QStringLiteral("prueba.lock"), dir.path());
         EXPECT_FALSE(otra.adquirir()) << "a second holder in the same process is refused too";
+        EXPECT_TRUE(otra.enUsoPorOtraCopia());
+        EXPECT_FALSE(mia.enUsoPorOtraCopia());
     }
     // Released at the end of the first copy: the next one takes it.
     EXPECT_EQ(intentarEnOtroProceso(dir.path()), "ADQUIRIDO");
+}
+
+// A lock that cannot be written is not taken, and says it is no other copy's: the program then runs unguarded.
+TEST(CopiaUnica, UnCerrojoQueNoSePuedeEscribirNoEsDeOtraCopia) {
+    QTemporaryDir dir;
+    const QString archivo = dir.filePath(QStringLiteral("un archivo"));
+    {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    CopiaUnica bajoUnArchivo(QStringLiteral("prueba.lock"), archivo + QStringLiteral("/cerrojos"));
+    EXPECT_FALSE(bajoUnArchivo.adquirir());
+    EXPECT_FALSE(bajoUnArchivo.adquirida());
+    EXPECT_FALSE(bajoUnArchivo.enUsoPorOtraCopia());
 }
 
 TEST(CopiaUnica, ElCerrojoVaALaCarpetaPrivadaDelUsuario) {
