@@ -1,6 +1,6 @@
 // A validated item is never shown as owned unless its collection file holds it: the file moved, deleted, made
-// read-only or replaced since the load leaves memory, checklist and every file as they were, and the player is
-// told. The awards of the games go through the same VALIDAR.
+// read-only or replaced since the load, or a disk that takes no byte of the mark, leave memory, checklist and every
+// file as they were, and the player is told. The awards of the games go through the same VALIDAR.
 #include "collections/entrega_codigo.h"
 #include "support/limite_archivo.h"
 #include "support/utiles_prueba.h"
@@ -8,7 +8,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <optional>
 #include "platform/archivos.h"
 
 using namespace plataforma;
@@ -22,7 +22,11 @@ enum class Sabotaje {
     SoloLectura,
     OtraColeccionDelMismoTamaño,
     BytesAjenosDelMismoTamaño,
-    UnByteCambiado
+    UnByteCambiado,
+    // The file untouched, but the disk takes no byte of the mark (full under it; here a file-size limit below the
+    // marks while VALIDAR runs, which fails a write in place the same way): the byte written must be checked on
+    // its way to the disk, not left in a buffer to fail unseen.
+    SinSitioEnElDisco
 };
 
 struct Caso {
@@ -78,6 +82,7 @@ protected:
             fixtures::escribir(archivo_, d);
             break;
         }
+        case Sabotaje::SinSitioEnElDisco: break;
         }
         return true;
     }
@@ -95,6 +100,12 @@ TEST_P(ValidacionSinArchivo, NadaCambiaYSeAvisaAlJugador) {
     const auto disco = prueba::fotoCarpeta(carpeta.path());
 
     {
+        // Below the first mark of either kind (a die's at byte 100, a card's among the last 32).
+        std::optional<prueba::LimiteDeArchivo> limite;
+        if (c.sabotaje == Sabotaje::SinSitioEnElDisco) {
+            limite.emplace(64);
+            ASSERT_TRUE(limite->activo());
+        }
         prueba::GuionDialogos guion;
         guion.msgBox(Aviso, vbCritical, QStringLiteral("AVISO"));
         teclear(v, codigo(7));
@@ -123,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{TipoColeccion::Cuños, Sabotaje::UnByteCambiado, "DieFilePictureByteChanged", 300000},
                       Caso{TipoColeccion::Cuños, Sabotaje::UnByteCambiado, "DieFileSeedChanged", 118},
                       Caso{TipoColeccion::Cromos, Sabotaje::UnByteCambiado, "CardFilePictureByteChanged", 2000},
-                      Caso{TipoColeccion::Cromos, Sabotaje::UnByteCambiado, "CardFileSeedChanged", -1}),
+                      Caso{TipoColeccion::Cromos, Sabotaje::UnByteCambiado, "CardFileSeedChanged", -1},
+                      Caso{TipoColeccion::Cuños, Sabotaje::SinSitioEnElDisco, "DieMarkFindsNoRoomOnDisk"},
+                      Caso{TipoColeccion::Cromos, Sabotaje::SinSitioEnElDisco, "CardMarkFindsNoRoomOnDisk"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 TEST_F(VentanaDeColeccion, ElCaminoNormalSigueMarcandoMemoriaVistaYArchivoTrasUnFalloAnterior) {
@@ -167,39 +180,6 @@ TEST_F(VentanaDeColeccion, UnPremioCuyoArchivoDesaparecioNoQuedaPoseidoYSeAvisaA
     EXPECT_FALSE(Module1().Cromos_poseidos[3]);
     EXPECT_EQ(v.Picture1->lienzo().Image(), vistaAntes);
     EXPECT_TRUE(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-}
-
-// A mark that does not reach the disk (the disk full under it; here a file-size limit below the marks, which fails
-// a write in place the same way) leaves the item not owned, in memory, in the checklist and in the file, and the
-// player is told: the byte written is checked on its way to the disk, not left in a buffer to fail unseen.
-TEST_F(VentanaDeColeccion, UnaMarcaQueNoLlegaAlDiscoNoDaElItemYSeAvisa) {
-    for (const TipoColeccion tipo : {Cuños, Cromos}) {
-        SCOPED_TRACE(tipo == Cuños ? "cuños" : "cromos");
-        const QString archivo = tipo == Cuños ? escribirCuños(QStringLiteral("Primavera.cpw"))
-                                              : escribirCromos(QStringLiteral("Mar.ppw"), true);
-        cargar(tipo, archivo);
-        VentanaColeccion& v = ventana(tipo);
-        const auto poseidosAntes = v.poseidos();
-        const QImage vistaAntes = v.Picture1->lienzo().Image();
-        const auto disco = prueba::fotoCarpeta(carpeta.path());
-        {
-            // Below the first mark of either kind (a die's at byte 100, a card's among the last 32).
-            prueba::LimiteDeArchivo limite(64);
-            ASSERT_TRUE(limite.activo());
-            prueba::GuionDialogos guion;
-            guion.msgBox(Aviso, vbCritical, QStringLiteral("AVISO"));
-            teclear(v, codigo(7));
-        }
-        EXPECT_EQ(v.poseidos(), poseidosAntes);
-        EXPECT_FALSE(v.poseidos()[7]);
-        EXPECT_EQ(v.Picture1->lienzo().Image(), vistaAntes) << "the checklist is not redrawn";
-        EXPECT_EQ(prueba::fotoCarpeta(carpeta.path()), disco) << "the file byte for byte as it was";
-
-        // With room again, the same VALIDAR marks it.
-        teclear(v, codigo(7));
-        EXPECT_TRUE(v.poseidos()[7]);
-        EXPECT_NE(fixtures::leer(archivo), disco.value(QFileInfo(archivo).fileName()));
-    }
 }
 
 TEST_F(VentanaDeColeccion, UnArchivoSobreElLimiteDelCargadorNoSeReconoceYLaColeccionSeQueda) {
