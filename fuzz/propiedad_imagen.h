@@ -87,6 +87,13 @@ inline void escribirSemillas(const QDir& dir) {
         {"rle8_mas_alla.bmp",
          bmp::conCabeceras({8, 40, false, bmp::BiRle8}, 3, 2, {0xFF000000, 0xFFFF0000, 0xFF00FF00},
                            QByteArray::fromHex("0501 0000 0003 020102 00 0000 0302 0000 0002 0001 0001"))},
+        // Pixels stored one by one past the row's width, carried on to the next rows and past the last one.
+        {"rle8_absoluto_mas_alla.bmp",
+         bmp::conCabeceras({8, 40, false, bmp::BiRle8}, 3, 3, {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF},
+                           QByteArray::fromHex("0004 01020301 0000 0007 01020302010200 0001"))},
+        {"rle4_absoluto_mas_alla.bmp",
+         bmp::conCabeceras({4, 40, false, bmp::BiRle4}, 5, 3, {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF},
+                           QByteArray::fromHex("0006 12312300 0002 0201 0133 0001"))},
         // Offsets below the head's end (the pixels follow the palette), whole and cut, and one inside the palette.
         {"desplazamiento_0_8.bmp", ocho0},
         {"desplazamiento_0_8_cortado.bmp", ocho0.left(ocho0.size() - 3)},

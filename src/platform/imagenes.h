@@ -23,9 +23,10 @@ QSize tamañoBmp(const QByteArray& cabeza);
 // A BMP: a sane head (an info head of 12, 40, 52, 56, 64, 108 or 124 bytes, one plane, at most 40 million
 // pixels) and every row it announces, from where its pixels start: the offset in its head when that lies at or
 // past the head and the masks after it, else right after the palette. Run-length data, bottom-up or top-down, is
-// walked until it ends the picture: its end-of-picture mark, or the end of its last row; a run past the row's
-// width loses the pixels beyond it and leaves what follows at the row's end, a jump must stay inside the padded
-// row.
+// walked until it ends the picture: its end-of-picture mark, or the end of its last row; a run of one index past
+// the row's width loses the pixels beyond it and leaves what follows at the row's end, pixels stored one by one
+// past it carry on at the start of the next row (those past the last row are dropped), a jump must stay inside
+// the padded row.
 // A JPEG: marker after marker as its decoder finds them, from its start to an end-of-image marker (bytes after it
 // are tolerated), with at least one scan and at most 500. Each segment is stepped over by its length, and what the
 // decoder skips on its way to a marker is skipped: a scan's data, and stray bytes, fill bytes FF or an FF 00

@@ -632,9 +632,9 @@ std::vector<CasoBmp> casosBmp() {
         // Pixels the data skips (a row ended early, a jump, the picture ended early) show the first palette colour.
         {"RLE8 con un salto y finales tempranos", rle8(4, 3, bytes({2, 1, 0, 0, /* jump */ 0, 2, 1, 0, 2, 2, 0, 1})),
          "336699 336699 336699 336699 / 336699 00ff00 00ff00 336699 / ff0000 ff0000 336699 336699"},
-        // Runs past the row's width lose the pixels beyond it, as other readers drop them: a run into a row's
-        // padding (a 5-pixel RLE4 row holds 8), whose pixels must not spill into the row above; a run past the
-        // padding too. The stored rows are bottom-up, so the top row is painted last.
+        // Runs of one index past the row's width lose the pixels beyond it, as Pillow drops them: a run into a
+        // row's padding (a 5-pixel RLE4 row holds 8), whose pixels must not spill into the row above; a run past
+        // the padding too. The stored rows are bottom-up, so the top row is painted last.
         {"RLE8 con el relleno de cada fila codificado", rle8(3, 2, bytes({4, 1, 0, 0, 4, 2, 0, 0, 0, 1})),
          "00ff00 00ff00 00ff00 / ff0000 ff0000 ff0000"},
         {"RLE4, un tramo de dos colores alternos", rle4(5, 1, bytes({5, 0x12, 0, 0, 0, 1})),
@@ -643,15 +643,11 @@ std::vector<CasoBmp> casosBmp() {
          "ff0000 00ff00 ff0000 00ff00 ff0000 / 0000ff 0000ff 0000ff 0000ff 0000ff"},
         {"RLE8, un tramo más allá de la fila", rle8(3, 2, bytes({5, 1, 0, 0, 3, 2, 0, 0, 0, 1})),
          "00ff00 00ff00 00ff00 / ff0000 ff0000 ff0000"},
-        {"RLE8, un tramo absoluto más allá de la fila", rle8(3, 2, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0, 0, 3, 1, 0, 1})),
-         "ff0000 ff0000 ff0000 / 00ff00 0000ff 00ff00"},
-        // What follows a run past the row's width starts from the row's end: a jump from there, even one to the
-        // next row, lands inside the padded row, and what it skips shows the first palette colour; codes on the
-        // row past its end paint nothing. A jump may land on the padded row's end itself.
+        // What follows a run of one index past the row's width starts from the row's end: a jump from there, even
+        // one to the next row, lands inside the padded row, and what it skips shows the first palette colour;
+        // codes on the row past its end paint nothing. A jump may land on the padded row's end itself.
         {"RLE8, un tramo más allá de la fila y un salto a la siguiente", rle8(3, 2, bytes({5, 1, 0, 2, 0, 1, 0, 1})),
          "336699 336699 336699 / ff0000 ff0000 ff0000"},
-        {"RLE8, un tramo absoluto más allá de la fila y un salto al final de la fila rellenada",
-         rle8(3, 1, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0, 2, 1, 0, 0, 0, 0, 1})), "00ff00 0000ff 00ff00"},
         {"RLE8, un tramo más allá de la fila y un salto al final de la fila rellenada",
          rle8(3, 2, bytes({5, 1, 0, 2, 1, 1, 0, 1})), "336699 336699 336699 / ff0000 ff0000 ff0000"},
         {"RLE8, un tramo tras un salto desde el final de la fila",
@@ -659,6 +655,43 @@ std::vector<CasoBmp> casosBmp() {
          "0000ff 0000ff 0000ff / 336699 336699 336699 / ff0000 ff0000 ff0000"},
         {"RLE8, un salto justo al final de la fila rellenada", rle8(3, 2, bytes({0, 2, 4, 0, 0, 0, 3, 1, 0, 0, 0, 1})),
          "ff0000 ff0000 ff0000 / 336699 336699 336699"},
+        // Pixels stored one by one carry on past the row's width at the start of the next stored row, wrapping at
+        // the picture's width, as other readers place them; what follows starts after the last pixel placed: a
+        // jump from there, the end of that pixel's row (as Pillow ends it), the end of the picture. The stored rows
+        // are bottom-up: the run starts on the bottom row.
+        {"RLE8, un tramo absoluto en dos filas", rle8(3, 2, bytes({0, 6, 1, 2, 3, 3, 2, 1, 0, 1})),
+         "0000ff 00ff00 ff0000 / ff0000 00ff00 0000ff"},
+        {"RLE8, un tramo absoluto más allá de la fila", rle8(3, 2, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0, 0, 3, 1, 0, 1})),
+         "0000ff 00ff00 336699 / 00ff00 0000ff 00ff00"},
+        {"RLE8, un tramo absoluto más allá de la fila y un salto",
+         rle8(3, 3, bytes({0, 4, 1, 2, 3, 1, 0, 2, 1, 1, 1, 2, 0, 1})),
+         "336699 336699 00ff00 / ff0000 336699 336699 / ff0000 00ff00 0000ff"},
+        {"RLE8, un tramo absoluto más allá de la fila y un final de fila",
+         rle8(3, 3, bytes({0, 4, 1, 2, 3, 1, 0, 0, 1, 2, 0, 0, 3, 3, 0, 0})),
+         "00ff00 336699 336699 / ff0000 336699 336699 / ff0000 00ff00 0000ff"},
+        {"RLE8, un tramo absoluto por tres filas y el final de la imagen",
+         rle8(3, 3, bytes({0, 7, 1, 2, 3, 3, 2, 1, 2, 0, 0, 1})),
+         "00ff00 336699 336699 / 0000ff 00ff00 ff0000 / ff0000 00ff00 0000ff"},
+        {"RLE4, un tramo absoluto más allá de la fila y un salto",
+         rle4(5, 3, bytes({0, 6, 0x12, 0x31, 0x23, 0, 0, 2, 2, 1, 1, 0x33, 0, 1})),
+         "336699 336699 336699 0000ff 336699 / 0000ff 336699 336699 336699 336699 / "
+         "ff0000 00ff00 0000ff ff0000 00ff00"},
+        {"RLE4, un tramo absoluto más allá de la fila y un final de fila",
+         rle4(5, 3, bytes({0, 6, 0x12, 0x31, 0x23, 0, 0, 0, 2, 0x21, 0, 0, 5, 0x33, 0, 0})),
+         "00ff00 ff0000 336699 336699 336699 / 0000ff 336699 336699 336699 336699 / "
+         "ff0000 00ff00 0000ff ff0000 00ff00"},
+        {"RLE4, un tramo absoluto más allá de la fila y el final de la imagen",
+         rle4(5, 3, bytes({0, 8, 0x12, 0x31, 0x23, 0x12, 0, 1})),
+         "336699 336699 336699 336699 336699 / 0000ff ff0000 00ff00 336699 336699 / "
+         "ff0000 00ff00 0000ff ff0000 00ff00"},
+        // Pixels past the last row are dropped, and the picture is done once the run's bytes and padding are
+        // there: what follows is not read (an end mark, or half a code).
+        {"RLE8, un tramo absoluto más allá de la última fila", rle8(3, 2, bytes({0, 8, 1, 2, 3, 3, 2, 1, 2, 1})),
+         "0000ff 00ff00 ff0000 / ff0000 00ff00 0000ff"},
+        {"RLE8, un tramo absoluto más allá de la única fila y medio código detrás",
+         rle8(3, 1, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0})), "00ff00 0000ff 00ff00"},
+        {"RLE4, un tramo absoluto más allá de la última fila", rle4(3, 1, bytes({0, 4, 0x12, 0x31})),
+         "ff0000 00ff00 0000ff"},
         // Once the last row is done the rest is not read: its end-of-picture mark may be missing, and an end of
         // row or a row too many may follow.
         {"RLE8 sin su marca de fin", sinLosUltimos(rle8Entero, 2), Seis},
@@ -692,6 +725,8 @@ std::vector<CasoBmp> casosBmp() {
         {"RLE8 que solo tiene la cabecera", rle8(3, 2, {}), nullptr},
         {"RLE8, un salto fuera de la fila", rle8(3, 2, bytes({1, 1, 0, 2, 4, 0, 1, 2, 0, 0, 3, 3, 0, 1})), nullptr},
         {"RLE8, un tramo absoluto cortado", rle8(3, 2, bytes({0, 3, 1, 2})), nullptr},
+        {"RLE8, un tramo absoluto más allá de la única fila sin su byte de relleno",
+         rle8(3, 1, bytes({0, 5, 2, 3, 2, 3, 2})), nullptr},
         {"RLE8 con 4 bits", bmp::conCabeceras({4, 40, false, bmp::BiRle8}, 3, 1, PaletaRle, bytes({3, 1, 0, 1})),
          nullptr},
     };
