@@ -17,7 +17,7 @@ namespace fuzz::imagen {
 
 // The seed corpus (fuzz/corpus/fuzz_imagen): every BMP layout the reader knows, whole and cut, the program's own
 // BMP and JPEG, a progressive JPEG, whole and cut after its next-to-last scan, and JPEGs with bytes a decoder skips
-// between the segments of their head.
+// between the segments of their head or segments too short to hold their own length.
 inline void escribirSemillas(const QDir& dir) {
     namespace bmp = prueba::bmp;
     QImage img(13, 7, QImage::Format_RGB32);
@@ -114,6 +114,8 @@ inline void escribirSemillas(const QDir& dir) {
         {"ff00_en_la_cabeza.jpg", enLaCabeza(QByteArray("\xFF\x00", 2))},
         {"relleno_en_la_cabeza.jpg", enLaCabeza(QByteArray("\xFF\xFF\xFF"))},
         {"segmento_corto.jpg", enLaCabeza(comentarioCorto)},
+        {"app1_de_longitud_0.jpg", enLaCabeza(QByteArray::fromHex("FFE10000"))},
+        {"comentario_de_longitud_1.jpg", enLaCabeza(QByteArray::fromHex("FFFE0001") + QByteArray("hola"))},
     };
     for (const Semilla& s : semillas) fuzz::guardar(dir, QString::fromLatin1(s.nombre), s.datos);
 }

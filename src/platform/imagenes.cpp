@@ -76,7 +76,17 @@ bool jpgCompleto(const QByteArray& d) {
         }
         if (fin - p < 4) return false;
         const int longitud = (p[2] << 8) | p[3];
-        if (longitud < 2 || fin - p < 2 + longitud) return false;
+        if (longitud < 2) {
+            // Too short to hold its own length. libjpeg steps over an application segment or a comment of that
+            // length by its marker and length alone, and looks for the next marker from there; every other
+            // segment it refuses.
+            if ((marca >= 0xE0 && marca <= 0xEF) || marca == 0xFE) {
+                p += 4;
+                continue;
+            }
+            return false;
+        }
+        if (fin - p < 2 + longitud) return false;
         if (marca == 0xDA && ++barridos > MaxBarridosJpg) return false;
         p += 2 + longitud;
     }

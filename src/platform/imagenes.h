@@ -28,10 +28,11 @@ QSize tamañoBmp(const QByteArray& cabeza);
 // past it carry on at the start of the next row (those past the last row are dropped), a jump must stay inside
 // the padded row.
 // A JPEG: marker after marker as its decoder finds them, from its start to an end-of-image marker (bytes after it
-// are tolerated), with at least one scan and at most 500. Each segment is stepped over by its length, and what the
-// decoder skips on its way to a marker is skipped: a scan's data, and stray bytes, fill bytes FF or an FF 00
-// anywhere. The check follows markers, not the coded data: a JPEG cut inside its scan and closed with FF D9
-// passes, and reads with grey rows where its data ran out.
+// are tolerated), with at least one scan and at most 500. Each segment is stepped over by its length (an
+// application segment or a comment whose length says 0 or 1 by its marker and length alone, as libjpeg does;
+// another segment of such a length is not a complete picture), and what the decoder skips on its way to a marker
+// is skipped: a scan's data, and stray bytes, fill bytes FF or an FF 00 anywhere. The check follows markers, not the
+// coded data: a JPEG cut inside its scan and closed with FF D9 passes, and reads with grey rows where its data ran out.
 // Anything else is not a complete picture.
 bool imagenCompleta(const QByteArray& datos);
 
