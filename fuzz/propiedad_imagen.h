@@ -94,7 +94,8 @@ inline void escribirSemillas(const QDir& dir) {
         {"rle4_absoluto_mas_alla.bmp",
          bmp::conCabeceras({4, 40, false, bmp::BiRle4}, 5, 3, {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF},
                            QByteArray::fromHex("0006 12312300 0002 0201 0133 0001"))},
-        // Offsets below the head's end (the pixels follow the palette), whole and cut, and one inside the palette.
+        // Offsets below the head's end (the pixels follow the palette), whole and cut, and inside the palette, at its
+        // start too.
         {"desplazamiento_0_8.bmp", ocho0},
         {"desplazamiento_0_8_cortado.bmp", ocho0.left(ocho0.size() - 3)},
         {"desplazamiento_10_24.bmp", conCampo(bmp::codificar(img, {24}), 10, 10)},
@@ -102,6 +103,7 @@ inline void escribirSemillas(const QDir& dir) {
         {"desplazamiento_0_rle8.bmp", rle8_0},
         {"desplazamiento_0_rle8_cortado.bmp", rle8_0.left(rle8_0.size() / 2)},
         {"desplazamiento_en_la_paleta.bmp", conCampo(ocho, 10, 14 + 40 + 8)},
+        {"desplazamiento_al_principio_de_la_paleta.bmp", conCampo(ocho, 10, 14 + 40)},
         // 0 colours used, fewer stored before the pixels, the rest read on after them.
         {"paleta_corta_8.bmp", conCampo(ocho + despues, 46, 0)},
         // Bit fields on 24 bits, and 10-bit channels on 32.

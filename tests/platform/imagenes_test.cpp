@@ -549,6 +549,15 @@ QByteArray dentroDeLaPaleta() {
     return conDesplazamiento(d, 14 + 40 + 8);
 }
 
+// An 8-bit picture whose offset is the start of its palette, the head's end itself: the pixels are read from the
+// palette's first entries, chosen so that their bytes are indices of it, and not from the bytes after it, as
+// ImageMagick and GraphicsMagick read them.
+QByteArray alPrincipioDeLaPaleta() {
+    const QByteArray d =
+        bmp::conCabeceras({8}, 3, 2, {0xFF010203, 0xFF030001, 0xFFFF0000, 0xFF336699}, bytes({2, 3, 0, 0, 0, 1, 2, 0}));
+    return conDesplazamiento(d, 14 + 40);
+}
+
 struct CasoBmp {
     const char* nombre;
     QByteArray datos;
@@ -614,6 +623,8 @@ std::vector<CasoBmp> casosBmp() {
         {"8 bits, 0 colores usados y 16 guardados antes de los píxeles", paletaCorta(), "ff0000 00ff00 6ec86e 625b54"},
         {"8 bits, el desplazamiento dentro de la paleta", dentroDeLaPaleta(),
          "ff0000 336699 030001 / 030001 010203 ff0000"},
+        {"8 bits, el desplazamiento al principio de la paleta", alPrincipioDeLaPaleta(),
+         "030001 010203 336699 / 336699 ff0000 030001"},
         {"8 bits, desplazamiento 0", conDesplazamiento(bmp::codificar(seis(), {8}), 0), Seis},
         {"cabecera OS/2, 1 bit, desplazamiento 0", conDesplazamiento(bmp::codificar(dos(), {1, 12}), 0), Dos},
         {"16 bits 5-6-5, desplazamiento en las máscaras",
