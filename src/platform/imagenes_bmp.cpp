@@ -65,7 +65,7 @@ std::array<QRgb, 256> paleta(const QByteArray& d, const Cabecera& c) {
     std::array<QRgb, 256> p;
     p.fill(qRgb(0, 0, 0));
     const int paso = c.bytesPorColor();
-    for (int64_t i = 0; i < c.colores(); ++i) {
+    for (int64_t i = 0; i < std::min<int64_t>(c.colores(), int64_t(p.size())); ++i) {
         const int64_t en = c.inicioPaleta() + paso * i;
         if (en + 3 > d.size()) break;
         p[static_cast<size_t>(i)] = qRgb(bytes(d)[en + 2], bytes(d)[en + 1], bytes(d)[en]);
