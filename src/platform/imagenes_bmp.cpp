@@ -1,4 +1,3 @@
-#include "platform/error.h"
 #include "platform/imagenes_bmp_p.h"
 
 #include <algorithm>
@@ -42,7 +41,7 @@ public:
     Filas(const QByteArray& d, const Cabecera& c)
         : d_(d), c_(c), img_(int(c.ancho), int(c.alto), QImage::Format_RGB32) {
         // The head was found sane and within the cap: no picture means no memory for its pixels.
-        if (img_.isNull()) throw ErrorPlataforma(errores::SinMemoria, QStringLiteral("Sin memoria para la imagen"));
+        if (img_.isNull()) sinMemoria();
     }
     // Stored row y, as a row of the picture.
     QRgb* fila(int64_t y) {

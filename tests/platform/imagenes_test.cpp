@@ -891,16 +891,10 @@ void limitarMemoria(int64_t mas) {
     const rlimit r{limite, limite};
     setrlimit(RLIMIT_AS, &r);
 }
-}  // namespace
 
-// A BMP whose pixels find no memory is refused as out of memory (7), not as no picture (481): the file is a
-// picture, and the user is told so. A child process, left 64 MB more address space than it maps, opens a 1-bit BMP
-// at the pixel cap: 5 MB of data, 160 MB of pixels.
-TEST(ImagenesLecturaDeathTest, UnBmpSinMemoriaParaSusPixelesEsElError7) {
-    if (ConAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's own reservations do not fit under the limit";
-    const QByteArray datos = bmp::conCabeceras({1}, 6400, 6250, {0xFF000000, 0xFFFFFFFF}, QByteArray(800 * 6250, '\0'));
-    ASSERT_EQ(tamañoBmp(datos), QSize(6400, 6250));
-    // The child starts anew rather than as a copy of this process, whose other threads may hold a lock.
+// Reads the picture in a child process left 64 MB more address space than it maps, and expects the child's error
+// number. The child starts anew rather than as a copy of this process, whose other threads may hold a lock.
+void leerSinMemoria(const QByteArray& datos, int error) {
     const std::string estilo = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -913,6 +907,26 @@ TEST(ImagenesLecturaDeathTest, UnBmpSinMemoriaParaSusPixelesEsElError7) {
             }
             std::_Exit(0);
         },
-        ::testing::ExitedWithCode(errores::SinMemoria), "");
+        ::testing::ExitedWithCode(error), "");
     GTEST_FLAG_SET(death_test_style, estilo);
+}
+}  // namespace
+
+// A picture whose pixels find no memory is refused as out of memory (7), not as no picture (481): the file is a
+// picture, and the user is told so. A 1-bit BMP at the pixel cap: 5 MB of data, 160 MB of pixels; the head of a
+// JPEG of 8000 x 5000 pixels, 160 MB too, and one scan, in a few bytes.
+TEST(ImagenesLecturaDeathTest, UnaImagenSinMemoriaParaSusPixelesEsElError7) {
+    if (ConAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's own reservations do not fit under the limit";
+    const QByteArray enBmp = bmp::conCabeceras({1}, 6400, 6250, {0xFF000000, 0xFFFFFFFF}, QByteArray(800 * 6250, '\0'));
+    ASSERT_EQ(tamañoBmp(enBmp), QSize(6400, 6250));
+    {
+        SCOPED_TRACE("BMP");
+        leerSinMemoria(enBmp, errores::SinMemoria);
+    }
+    const QByteArray enJpg = barridosVacios(8000, 5000, 1);
+    ASSERT_TRUE(imagenCompleta(enJpg));
+    {
+        SCOPED_TRACE("JPEG");
+        leerSinMemoria(enJpg, errores::SinMemoria);
+    }
 }
