@@ -17,7 +17,7 @@ namespace fuzz::imagen {
 
 // The seed corpus (fuzz/corpus/fuzz_imagen): every BMP layout the reader knows, whole and cut, the program's own
 // BMP and JPEG, a progressive JPEG, whole and cut after its next-to-last scan, and JPEGs with bytes a decoder skips
-// between the segments of their head.
+// between the segments of their head or segments too short to hold their own length.
 inline void escribirSemillas(const QDir& dir) {
     namespace bmp = prueba::bmp;
     QImage img(13, 7, QImage::Format_RGB32);
@@ -87,7 +87,15 @@ inline void escribirSemillas(const QDir& dir) {
         {"rle8_mas_alla.bmp",
          bmp::conCabeceras({8, 40, false, bmp::BiRle8}, 3, 2, {0xFF000000, 0xFFFF0000, 0xFF00FF00},
                            QByteArray::fromHex("0501 0000 0003 020102 00 0000 0302 0000 0002 0001 0001"))},
-        // Offsets below the head's end (the pixels follow the palette), whole and cut, and one inside the palette.
+        // Pixels stored one by one past the row's width, carried on to the next rows and past the last one.
+        {"rle8_absoluto_mas_alla.bmp",
+         bmp::conCabeceras({8, 40, false, bmp::BiRle8}, 3, 3, {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF},
+                           QByteArray::fromHex("0004 01020301 0000 0007 01020302010200 0001"))},
+        {"rle4_absoluto_mas_alla.bmp",
+         bmp::conCabeceras({4, 40, false, bmp::BiRle4}, 5, 3, {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF},
+                           QByteArray::fromHex("0006 12312300 0002 0201 0133 0001"))},
+        // Offsets below the head's end (the pixels follow the palette), whole and cut, and inside the palette, at its
+        // start too.
         {"desplazamiento_0_8.bmp", ocho0},
         {"desplazamiento_0_8_cortado.bmp", ocho0.left(ocho0.size() - 3)},
         {"desplazamiento_10_24.bmp", conCampo(bmp::codificar(img, {24}), 10, 10)},
@@ -95,6 +103,7 @@ inline void escribirSemillas(const QDir& dir) {
         {"desplazamiento_0_rle8.bmp", rle8_0},
         {"desplazamiento_0_rle8_cortado.bmp", rle8_0.left(rle8_0.size() / 2)},
         {"desplazamiento_en_la_paleta.bmp", conCampo(ocho, 10, 14 + 40 + 8)},
+        {"desplazamiento_al_principio_de_la_paleta.bmp", conCampo(ocho, 10, 14 + 40)},
         // 0 colours used, fewer stored before the pixels, the rest read on after them.
         {"paleta_corta_8.bmp", conCampo(ocho + despues, 46, 0)},
         // Bit fields on 24 bits, and 10-bit channels on 32.
@@ -107,6 +116,8 @@ inline void escribirSemillas(const QDir& dir) {
         {"ff00_en_la_cabeza.jpg", enLaCabeza(QByteArray("\xFF\x00", 2))},
         {"relleno_en_la_cabeza.jpg", enLaCabeza(QByteArray("\xFF\xFF\xFF"))},
         {"segmento_corto.jpg", enLaCabeza(comentarioCorto)},
+        {"app1_de_longitud_0.jpg", enLaCabeza(QByteArray::fromHex("FFE10000"))},
+        {"comentario_de_longitud_1.jpg", enLaCabeza(QByteArray::fromHex("FFFE0001") + QByteArray("hola"))},
     };
     for (const Semilla& s : semillas) fuzz::guardar(dir, QString::fromLatin1(s.nombre), s.datos);
 }

@@ -76,7 +76,17 @@ bool jpgCompleto(const QByteArray& d) {
         }
         if (fin - p < 4) return false;
         const int longitud = (p[2] << 8) | p[3];
-        if (longitud < 2 || fin - p < 2 + longitud) return false;
+        if (longitud < 2) {
+            // Too short to hold its own length. libjpeg steps over an application segment or a comment of that
+            // length by its marker and length alone, and looks for the next marker from there; every other
+            // segment it refuses.
+            if ((marca >= 0xE0 && marca <= 0xEF) || marca == 0xFE) {
+                p += 4;
+                continue;
+            }
+            return false;
+        }
+        if (fin - p < 2 + longitud) return false;
         if (marca == 0xDA && ++barridos > MaxBarridosJpg) return false;
         p += 2 + longitud;
     }
@@ -85,6 +95,7 @@ bool jpgCompleto(const QByteArray& d) {
 }  // namespace
 
 void noValida() { throw ErrorPlataforma(errores::ImagenNoValida, QStringLiteral("Imagen no válida")); }
+void sinMemoria() { throw ErrorPlataforma(errores::SinMemoria, QStringLiteral("Sin memoria para la imagen")); }
 
 ClaseImagen claseImagen(const QByteArray& d) {
     if (d.size() >= 2 && d[0] == 'B' && d[1] == 'M') return ClaseImagen::Bmp;
@@ -122,9 +133,14 @@ QImage leerJpg(const QByteArray& datos) {
     lector.setAutoTransform(false);
     const QSize tam = lector.size();
     if (!tam.isValid() || tam.isEmpty() || int64_t(tam.width()) * tam.height() > MaxPixeles) noValida();
-    QImage img;
+    // The picture is allocated here, in the format the decoder gives a colour JPEG, which it then decodes into
+    // rather than allocating its own: a size within the cap that finds no memory is told apart from a broken file.
+    QImage img(tam, QImage::Format_RGB32);
+    if (img.isNull()) sinMemoria();
     if (!lector.read(&img) || img.isNull()) noValida();
-    return img.convertToFormat(QImage::Format_RGB32);
+    QImage rgb = img.convertToFormat(QImage::Format_RGB32);  // a grey JPEG comes as 8 bits a pixel
+    if (rgb.isNull()) sinMemoria();
+    return rgb;
 }
 
 // How much of a picture file may be read, from its first bytes. A BMP is stored whole, so one within the pixel

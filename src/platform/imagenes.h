@@ -23,26 +23,28 @@ QSize tamañoBmp(const QByteArray& cabeza);
 // A BMP: a sane head (an info head of 12, 40, 52, 56, 64, 108 or 124 bytes, one plane, at most 40 million
 // pixels) and every row it announces, from where its pixels start: the offset in its head when that lies at or
 // past the head and the masks after it, else right after the palette. Run-length data, bottom-up or top-down, is
-// walked until it ends the picture: its end-of-picture mark, or the end of its last row; a run past the row's
-// width loses the pixels beyond it and leaves what follows at the row's end, a jump must stay inside the padded
-// row.
+// walked until it ends the picture: its end-of-picture mark, or the end of its last row; a run of one index past
+// the row's width loses the pixels beyond it and leaves what follows at the row's end, pixels stored one by one
+// past it carry on at the start of the next row (those past the last row are dropped), a jump must stay inside
+// the padded row.
 // A JPEG: marker after marker as its decoder finds them, from its start to an end-of-image marker (bytes after it
-// are tolerated), with at least one scan and at most 500. Each segment is stepped over by its length, and what the
-// decoder skips on its way to a marker is skipped: a scan's data, and stray bytes, fill bytes FF or an FF 00
-// anywhere. The check follows markers, not the coded data: a JPEG cut inside its scan and closed with FF D9
-// passes, and reads with grey rows where its data ran out.
+// are tolerated), with at least one scan and at most 500. Each segment is stepped over by its length (an
+// application segment or a comment whose length says 0 or 1 by its marker and length alone, as libjpeg does;
+// another segment of such a length is not a complete picture), and what the decoder skips on its way to a marker
+// is skipped: a scan's data, and stray bytes, fill bytes FF or an FF 00 anywhere. The check follows markers, not the
+// coded data: a JPEG cut inside its scan and closed with FF D9 passes, and reads with grey rows where its data ran out.
 // Anything else is not a complete picture.
 bool imagenCompleta(const QByteArray& datos);
 
-// Decodes a BMP or JPEG picture held in memory. Raises ErrorPlataforma 481 for anything that is not a
-// complete picture of those kinds. The result is Format_RGB32. A BMP's channels narrower than 8 bits are widened
-// so that their largest value is 255, wider ones keep their top 8 bits, and alpha is dropped; an index past the
-// palette is black; pixels a run-length BMP skips take its palette's first colour.
+// Decodes a BMP or JPEG picture held in memory. Raises ErrorPlataforma 481 for anything that is not a complete
+// picture of those kinds, 7 for one whose pixels find no memory. The result is Format_RGB32. A BMP's channels
+// narrower than 8 bits are widened so that their largest value is 255, wider ones keep their top 8 bits, and alpha
+// is dropped; an index past the palette is black; pixels a run-length BMP skips take its palette's first colour.
 QImage leerImagenDeDatos(const QByteArray& datos);
 // Reads a picture file: the errors of leerArchivo (53 missing, 76 no such folder, 70 unreadable, 75 anything
 // that is not a regular file, which is never waited on), 481 when not a picture (a BMP whose head is not one
 // this reader decodes is refused from its first bytes, the rest unread), 7 when larger than a picture within the
-// cap can be (a BMP at 32 bits; other files, the general read limit).
+// cap can be (a BMP at 32 bits; other files, the general read limit) or when its pixels find no memory.
 QImage leerImagen(const QString& ruta);
 
 // A 24-bit BMP (54-byte head, bottom-up, rows padded to 4 bytes) of the picture.

@@ -1,4 +1,3 @@
-#include "platform/error.h"
 #include "platform/imagenes_bmp_p.h"
 
 #include <algorithm>
@@ -42,7 +41,7 @@ public:
     Filas(const QByteArray& d, const Cabecera& c)
         : d_(d), c_(c), img_(int(c.ancho), int(c.alto), QImage::Format_RGB32) {
         // The head was found sane and within the cap: no picture means no memory for its pixels.
-        if (img_.isNull()) throw ErrorPlataforma(errores::SinMemoria, QStringLiteral("Sin memoria para la imagen"));
+        if (img_.isNull()) sinMemoria();
     }
     // Stored row y, as a row of the picture.
     QRgb* fila(int64_t y) {
@@ -65,7 +64,7 @@ std::array<QRgb, 256> paleta(const QByteArray& d, const Cabecera& c) {
     std::array<QRgb, 256> p;
     p.fill(qRgb(0, 0, 0));
     const int paso = c.bytesPorColor();
-    for (int64_t i = 0; i < c.colores(); ++i) {
+    for (int64_t i = 0; i < std::min<int64_t>(c.colores(), int64_t(p.size())); ++i) {
         const int64_t en = c.inicioPaleta() + paso * i;
         if (en + 3 > d.size()) break;
         p[static_cast<size_t>(i)] = qRgb(bytes(d)[en + 2], bytes(d)[en + 1], bytes(d)[en]);
@@ -163,10 +162,17 @@ QImage decodificarCampos(const QByteArray& d, const Cabecera& c) {
 // Walks the run-length data of an RLE8 or RLE4 picture, never reading past the data. With rows to paint on and a
 // palette it also paints each run there; pixels the data skips (a jump, a row or the picture ended early) keep
 // what the rows held. The walk ends at the end-of-picture mark, or once the rows are all done, by the end of the
-// last row or by a jump past it (the code after that jump must be there; what follows is not read, and a missing
-// end mark is no loss). Pixels of a run past the row's width are dropped (some writers run on past it, or encode a
-// stored row's padding), and what follows starts from the row's end, as Pillow clips such a run: a jump from there
-// lands inside the padded row. False when the data ends before the picture does, or a jump leaves the padded row.
+// last row, by a jump past it (the code after that jump must be there; what follows is not read, and a missing
+// end mark is no loss) or by pixels stored one by one that run past it.
+// The two kinds of run part ways at the row's width:
+// - A run of one repeated index (or two alternating) loses its pixels past the width (some writers run on past
+//   it, or encode a stored row's padding), and what follows starts from the row's end, as Pillow clips such a run
+//   (ImageMagick and GraphicsMagick carry it on): a jump from there lands inside the padded row.
+// - Pixels stored one by one carry on at the start of the next stored row, wrapping at the picture's width (not the
+//   padded row's), as Pillow, ImageMagick and GraphicsMagick place them, and pixels past the last row are dropped.
+//   What follows starts after the last pixel placed: a jump from there, the end of that pixel's row, as Pillow
+//   takes it (ImageMagick and GraphicsMagick end the row the run started on instead), or the end of the picture.
+// False when the data ends before the picture does, or a jump leaves the padded row.
 bool recorrerRle(const QByteArray& d, const Cabecera& c, Filas* filas = nullptr, const QRgb* p = nullptr) {
     if (c.inicioPixeles() > d.size()) return false;
     const uint8_t* en = bytes(d) + c.inicioPixeles();
@@ -174,22 +180,21 @@ bool recorrerRle(const QByteArray& d, const Cabecera& c, Filas* filas = nullptr,
     const bool cuatro = c.compresion == BiRle4;
     const int64_t anchoFila = c.bytesPorFila() * 8 / c.bits;
     int64_t x = 0, y = 0;  // y counts the stored rows, from the first
-    // Paints the run of `n` pixels that starts at x, the colour of pixel i given by `indice(i)`, as far as the row's
-    // width, and moves x past what it painted.
-    auto pintar = [&](int64_t n, auto indice) {
-        const int64_t dentro = std::clamp<int64_t>(c.ancho - x, 0, n);
-        if (filas && dentro > 0) {
-            QRgb* fila = filas->fila(y);
-            for (int64_t i = 0; i < dentro; ++i) fila[x + i] = p[indice(i)];
-        }
-        x += dentro;
+    // Paints `n` pixels on row y from x: pixels `primero` to `primero + n - 1` of the run, pixel i in the colour of
+    // `indice(i)`.
+    auto pintar = [&](int64_t n, int64_t primero, auto indice) {
+        if (!filas || n == 0) return;
+        QRgb* fila = filas->fila(y) + x;
+        for (int64_t i = 0; i < n; ++i) fila[i] = p[indice(primero + i)];
     };
     for (;;) {
         if (fin - en < 2) return false;  // the data ends before the picture does
         const uint8_t n = en[0], b = en[1];
         en += 2;
-        if (n > 0) {  // a run of n pixels: one index, or two alternating in RLE4
-            pintar(n, [&](int64_t i) { return cuatro ? ((i & 1) ? (b & 0x0F) : (b >> 4)) : b; });
+        if (n > 0) {  // a run of n pixels: one index, or two alternating in RLE4, as far as the row's width
+            const int64_t dentro = std::clamp<int64_t>(c.ancho - x, 0, n);
+            pintar(dentro, 0, [&](int64_t i) { return cuatro ? ((i & 1) ? (b & 0x0F) : (b >> 4)) : b; });
+            x += dentro;
         } else if (b == 0) {  // end of the row
             x = 0;
             if (++y >= c.alto) return true;
@@ -202,15 +207,25 @@ bool recorrerRle(const QByteArray& d, const Cabecera& c, Filas* filas = nullptr,
             en += 2;
             if (y >= c.alto) return fin - en >= 2;
             if (x > anchoFila) return false;
-        } else {  // b pixels stored one by one, padded to a whole 16-bit word
+        } else {  // b pixels stored one by one, padded to a whole 16-bit word, carried on past the width
             const int64_t cuantos = cuatro ? (b + 1) / 2 : b;
             const int64_t relleno = cuantos + (cuantos & 1);
             if (fin - en < relleno) return false;
             const uint8_t* const guardados = en;
-            pintar(b, [&](int64_t i) {
-                return cuatro ? ((i & 1) ? (guardados[i / 2] & 0x0F) : (guardados[i / 2] >> 4)) : guardados[i];
-            });
             en += relleno;
+            const auto indice = [&](int64_t i) {
+                return cuatro ? ((i & 1) ? (guardados[i / 2] & 0x0F) : (guardados[i / 2] >> 4)) : guardados[i];
+            };
+            for (int64_t i = 0; i < b;) {
+                while (x >= c.ancho) {  // a pixel to place past the width: on to the next stored row
+                    x -= c.ancho;
+                    if (++y >= c.alto) return true;
+                }
+                const int64_t dentro = std::min<int64_t>(b - i, c.ancho - x);
+                pintar(dentro, i, indice);
+                x += dentro;
+                i += dentro;
+            }
         }
     }
 }

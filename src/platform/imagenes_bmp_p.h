@@ -44,12 +44,13 @@ struct Cabecera {
         if (bits > 8) return 0;
         return coloresUsados == 0 ? int64_t(1) << bits : int64_t(coloresUsados);
     }
-    // Where the pixels start, for every decoder: at the head's offset when it lies at or past the head and the
-    // masks after it, even inside the palette, as ImageMagick, GraphicsMagick and Pillow take it (a palette of more
-    // entries than lie before it reads on into what follows). An offset short of that says nothing, and then the
-    // pixels follow the palette, as Qt takes it: 0, from some writers (Pillow reads it so too; ImageMagick and
-    // GraphicsMagick refuse it), or the masks' place after a 40-byte head, from a writer that forgot them
-    // (ImageMagick, GraphicsMagick, Pillow and netpbm read the masks as pixels).
+    // Where the pixels start, for every decoder: at the head's offset when it lies at or past the head and the masks
+    // after it, even inside the palette, as ImageMagick, GraphicsMagick and Pillow take it (a palette of more entries
+    // than lie before it reads on into what follows; Pillow alone takes an offset right at the head's end to mean after
+    // the palette). An offset short of that says nothing, and then the pixels follow the palette, as Qt takes it: 0,
+    // from some writers (Pillow reads it so too; ImageMagick and GraphicsMagick refuse it), or the masks' place after a
+    // 40-byte head, from a writer that forgot them (ImageMagick, GraphicsMagick, Pillow and netpbm read the masks as
+    // pixels).
     int64_t inicioPixeles() const {
         return int64_t(desplazamiento) >= finCabecera() ? int64_t(desplazamiento)
                                                         : finCabecera() + colores() * bytesPorColor();

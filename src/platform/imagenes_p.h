@@ -11,5 +11,7 @@ inline constexpr int64_t MaxPixeles = 40'000'000;
 
 // The reader's refusal of anything that is no picture it reads: ErrorPlataforma 481.
 [[noreturn]] void noValida();
+// A picture within the cap whose pixels find no memory: ErrorPlataforma 7, for the file is a picture.
+[[noreturn]] void sinMemoria();
 
 }  // namespace plataforma

@@ -384,6 +384,21 @@ TEST(ImagenesCabecera, UnJpegConBytesSueltosEnSuCabezaSeLeeComoSinEllos) {
              Caso{"un segmento APP14 más corto que sus datos",
                   insertando(jpg, tabla, segmentoCorto(0xEE, bytes({'A', 'j', 'e', 'n', 'o', 0, 1, 2, 3, 4, 5, 6}), 4)),
                   true},
+             // An application segment or a comment whose length says 0 or 1, too short to hold that length, ends
+             // after it, as libjpeg steps over it; what its writer put after it is stray bytes. Any other segment
+             // of such a length is refused, as libjpeg refuses it.
+             Caso{"un APP0 de longitud 0", insertando(jpg, tabla, bytes({0xFF, 0xE0, 0, 0})), true},
+             Caso{"un APP1 de longitud 1 con datos detrás",
+                  insertando(jpg, tabla, bytes({0xFF, 0xE1, 0, 1, 'E', 'x', 'i', 'f', 0, 0})), true},
+             Caso{"un APP15 de longitud 1", insertando(jpg, barrido, bytes({0xFF, 0xEF, 0, 1})), true},
+             Caso{"un comentario de longitud 0", insertando(jpg, tabla, bytes({0xFF, 0xFE, 0, 0})), true},
+             Caso{"un comentario de longitud 1 con su texto detrás",
+                  insertando(jpg, tabla, bytes({0xFF, 0xFE, 0, 1, 'h', 'o', 'l', 'a'})), true},
+             Caso{"una tabla de cuantificación de longitud 1", insertando(jpg, tabla, bytes({0xFF, 0xDB, 0, 1})),
+                  false},
+             Caso{"una tabla de Huffman de longitud 0", insertando(jpg, tabla, bytes({0xFF, 0xC4, 0, 0})), false},
+             Caso{"una cabecera de cuadro de longitud 1", insertando(jpg, tabla, bytes({0xFF, 0xC0, 0, 1})), false},
+             Caso{"una cabecera de barrido de longitud 1", insertando(jpg, barrido, bytes({0xFF, 0xDA, 0, 1})), false},
              Caso{"bytes sueltos sin marca detrás", jpg.left(tabla) + QByteArray("basura"), false},
              Caso{"bytes sueltos y la marca de fin antes de ningún barrido",
                   jpg.left(tabla) + QByteArray("basura\xFF\xD9"), false},
@@ -534,6 +549,15 @@ QByteArray dentroDeLaPaleta() {
     return conDesplazamiento(d, 14 + 40 + 8);
 }
 
+// An 8-bit picture whose offset is the start of its palette, the head's end itself: the pixels are read from the
+// palette's first entries, chosen so that their bytes are indices of it, and not from the bytes after it, as
+// ImageMagick and GraphicsMagick read them.
+QByteArray alPrincipioDeLaPaleta() {
+    const QByteArray d =
+        bmp::conCabeceras({8}, 3, 2, {0xFF010203, 0xFF030001, 0xFFFF0000, 0xFF336699}, bytes({2, 3, 0, 0, 0, 1, 2, 0}));
+    return conDesplazamiento(d, 14 + 40);
+}
+
 struct CasoBmp {
     const char* nombre;
     QByteArray datos;
@@ -599,6 +623,8 @@ std::vector<CasoBmp> casosBmp() {
         {"8 bits, 0 colores usados y 16 guardados antes de los píxeles", paletaCorta(), "ff0000 00ff00 6ec86e 625b54"},
         {"8 bits, el desplazamiento dentro de la paleta", dentroDeLaPaleta(),
          "ff0000 336699 030001 / 030001 010203 ff0000"},
+        {"8 bits, el desplazamiento al principio de la paleta", alPrincipioDeLaPaleta(),
+         "030001 010203 336699 / 336699 ff0000 030001"},
         {"8 bits, desplazamiento 0", conDesplazamiento(bmp::codificar(seis(), {8}), 0), Seis},
         {"cabecera OS/2, 1 bit, desplazamiento 0", conDesplazamiento(bmp::codificar(dos(), {1, 12}), 0), Dos},
         {"16 bits 5-6-5, desplazamiento en las máscaras",
@@ -632,9 +658,9 @@ std::vector<CasoBmp> casosBmp() {
         // Pixels the data skips (a row ended early, a jump, the picture ended early) show the first palette colour.
         {"RLE8 con un salto y finales tempranos", rle8(4, 3, bytes({2, 1, 0, 0, /* jump */ 0, 2, 1, 0, 2, 2, 0, 1})),
          "336699 336699 336699 336699 / 336699 00ff00 00ff00 336699 / ff0000 ff0000 336699 336699"},
-        // Runs past the row's width lose the pixels beyond it, as other readers drop them: a run into a row's
-        // padding (a 5-pixel RLE4 row holds 8), whose pixels must not spill into the row above; a run past the
-        // padding too. The stored rows are bottom-up, so the top row is painted last.
+        // Runs of one index past the row's width lose the pixels beyond it, as Pillow drops them: a run into a
+        // row's padding (a 5-pixel RLE4 row holds 8), whose pixels must not spill into the row above; a run past
+        // the padding too. The stored rows are bottom-up, so the top row is painted last.
         {"RLE8 con el relleno de cada fila codificado", rle8(3, 2, bytes({4, 1, 0, 0, 4, 2, 0, 0, 0, 1})),
          "00ff00 00ff00 00ff00 / ff0000 ff0000 ff0000"},
         {"RLE4, un tramo de dos colores alternos", rle4(5, 1, bytes({5, 0x12, 0, 0, 0, 1})),
@@ -643,15 +669,11 @@ std::vector<CasoBmp> casosBmp() {
          "ff0000 00ff00 ff0000 00ff00 ff0000 / 0000ff 0000ff 0000ff 0000ff 0000ff"},
         {"RLE8, un tramo más allá de la fila", rle8(3, 2, bytes({5, 1, 0, 0, 3, 2, 0, 0, 0, 1})),
          "00ff00 00ff00 00ff00 / ff0000 ff0000 ff0000"},
-        {"RLE8, un tramo absoluto más allá de la fila", rle8(3, 2, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0, 0, 3, 1, 0, 1})),
-         "ff0000 ff0000 ff0000 / 00ff00 0000ff 00ff00"},
-        // What follows a run past the row's width starts from the row's end: a jump from there, even one to the
-        // next row, lands inside the padded row, and what it skips shows the first palette colour; codes on the
-        // row past its end paint nothing. A jump may land on the padded row's end itself.
+        // What follows a run of one index past the row's width starts from the row's end: a jump from there, even
+        // one to the next row, lands inside the padded row, and what it skips shows the first palette colour;
+        // codes on the row past its end paint nothing. A jump may land on the padded row's end itself.
         {"RLE8, un tramo más allá de la fila y un salto a la siguiente", rle8(3, 2, bytes({5, 1, 0, 2, 0, 1, 0, 1})),
          "336699 336699 336699 / ff0000 ff0000 ff0000"},
-        {"RLE8, un tramo absoluto más allá de la fila y un salto al final de la fila rellenada",
-         rle8(3, 1, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0, 2, 1, 0, 0, 0, 0, 1})), "00ff00 0000ff 00ff00"},
         {"RLE8, un tramo más allá de la fila y un salto al final de la fila rellenada",
          rle8(3, 2, bytes({5, 1, 0, 2, 1, 1, 0, 1})), "336699 336699 336699 / ff0000 ff0000 ff0000"},
         {"RLE8, un tramo tras un salto desde el final de la fila",
@@ -659,6 +681,43 @@ std::vector<CasoBmp> casosBmp() {
          "0000ff 0000ff 0000ff / 336699 336699 336699 / ff0000 ff0000 ff0000"},
         {"RLE8, un salto justo al final de la fila rellenada", rle8(3, 2, bytes({0, 2, 4, 0, 0, 0, 3, 1, 0, 0, 0, 1})),
          "ff0000 ff0000 ff0000 / 336699 336699 336699"},
+        // Pixels stored one by one carry on past the row's width at the start of the next stored row, wrapping at
+        // the picture's width, as other readers place them; what follows starts after the last pixel placed: a
+        // jump from there, the end of that pixel's row (as Pillow ends it), the end of the picture. The stored rows
+        // are bottom-up: the run starts on the bottom row.
+        {"RLE8, un tramo absoluto en dos filas", rle8(3, 2, bytes({0, 6, 1, 2, 3, 3, 2, 1, 0, 1})),
+         "0000ff 00ff00 ff0000 / ff0000 00ff00 0000ff"},
+        {"RLE8, un tramo absoluto más allá de la fila", rle8(3, 2, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0, 0, 3, 1, 0, 1})),
+         "0000ff 00ff00 336699 / 00ff00 0000ff 00ff00"},
+        {"RLE8, un tramo absoluto más allá de la fila y un salto",
+         rle8(3, 3, bytes({0, 4, 1, 2, 3, 1, 0, 2, 1, 1, 1, 2, 0, 1})),
+         "336699 336699 00ff00 / ff0000 336699 336699 / ff0000 00ff00 0000ff"},
+        {"RLE8, un tramo absoluto más allá de la fila y un final de fila",
+         rle8(3, 3, bytes({0, 4, 1, 2, 3, 1, 0, 0, 1, 2, 0, 0, 3, 3, 0, 0})),
+         "00ff00 336699 336699 / ff0000 336699 336699 / ff0000 00ff00 0000ff"},
+        {"RLE8, un tramo absoluto por tres filas y el final de la imagen",
+         rle8(3, 3, bytes({0, 7, 1, 2, 3, 3, 2, 1, 2, 0, 0, 1})),
+         "00ff00 336699 336699 / 0000ff 00ff00 ff0000 / ff0000 00ff00 0000ff"},
+        {"RLE4, un tramo absoluto más allá de la fila y un salto",
+         rle4(5, 3, bytes({0, 6, 0x12, 0x31, 0x23, 0, 0, 2, 2, 1, 1, 0x33, 0, 1})),
+         "336699 336699 336699 0000ff 336699 / 0000ff 336699 336699 336699 336699 / "
+         "ff0000 00ff00 0000ff ff0000 00ff00"},
+        {"RLE4, un tramo absoluto más allá de la fila y un final de fila",
+         rle4(5, 3, bytes({0, 6, 0x12, 0x31, 0x23, 0, 0, 0, 2, 0x21, 0, 0, 5, 0x33, 0, 0})),
+         "00ff00 ff0000 336699 336699 336699 / 0000ff 336699 336699 336699 336699 / "
+         "ff0000 00ff00 0000ff ff0000 00ff00"},
+        {"RLE4, un tramo absoluto más allá de la fila y el final de la imagen",
+         rle4(5, 3, bytes({0, 8, 0x12, 0x31, 0x23, 0x12, 0, 1})),
+         "336699 336699 336699 336699 336699 / 0000ff ff0000 00ff00 336699 336699 / "
+         "ff0000 00ff00 0000ff ff0000 00ff00"},
+        // Pixels past the last row are dropped, and the picture is done once the run's bytes and padding are
+        // there: what follows is not read (an end mark, or half a code).
+        {"RLE8, un tramo absoluto más allá de la última fila", rle8(3, 2, bytes({0, 8, 1, 2, 3, 3, 2, 1, 2, 1})),
+         "0000ff 00ff00 ff0000 / ff0000 00ff00 0000ff"},
+        {"RLE8, un tramo absoluto más allá de la única fila y medio código detrás",
+         rle8(3, 1, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0})), "00ff00 0000ff 00ff00"},
+        {"RLE4, un tramo absoluto más allá de la última fila", rle4(3, 1, bytes({0, 4, 0x12, 0x31})),
+         "ff0000 00ff00 0000ff"},
         // Once the last row is done the rest is not read: its end-of-picture mark may be missing, and an end of
         // row or a row too many may follow.
         {"RLE8 sin su marca de fin", sinLosUltimos(rle8Entero, 2), Seis},
@@ -692,6 +751,8 @@ std::vector<CasoBmp> casosBmp() {
         {"RLE8 que solo tiene la cabecera", rle8(3, 2, {}), nullptr},
         {"RLE8, un salto fuera de la fila", rle8(3, 2, bytes({1, 1, 0, 2, 4, 0, 1, 2, 0, 0, 3, 3, 0, 1})), nullptr},
         {"RLE8, un tramo absoluto cortado", rle8(3, 2, bytes({0, 3, 1, 2})), nullptr},
+        {"RLE8, un tramo absoluto más allá de la única fila sin su byte de relleno",
+         rle8(3, 1, bytes({0, 5, 2, 3, 2, 3, 2})), nullptr},
         {"RLE8 con 4 bits", bmp::conCabeceras({4, 40, false, bmp::BiRle8}, 3, 1, PaletaRle, bytes({3, 1, 0, 1})),
          nullptr},
     };
@@ -830,16 +891,10 @@ void limitarMemoria(int64_t mas) {
     const rlimit r{limite, limite};
     setrlimit(RLIMIT_AS, &r);
 }
-}  // namespace
 
-// A BMP whose pixels find no memory is refused as out of memory (7), not as no picture (481): the file is a
-// picture, and the user is told so. A child process, left 64 MB more address space than it maps, opens a 1-bit BMP
-// at the pixel cap: 5 MB of data, 160 MB of pixels.
-TEST(ImagenesLecturaDeathTest, UnBmpSinMemoriaParaSusPixelesEsElError7) {
-    if (ConAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's own reservations do not fit under the limit";
-    const QByteArray datos = bmp::conCabeceras({1}, 6400, 6250, {0xFF000000, 0xFFFFFFFF}, QByteArray(800 * 6250, '\0'));
-    ASSERT_EQ(tamañoBmp(datos), QSize(6400, 6250));
-    // The child starts anew rather than as a copy of this process, whose other threads may hold a lock.
+// Reads the picture in a child process left 64 MB more address space than it maps, and expects the child's error
+// number. The child starts anew rather than as a copy of this process, whose other threads may hold a lock.
+void leerSinMemoria(const QByteArray& datos, int error) {
     const std::string estilo = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -852,6 +907,26 @@ TEST(ImagenesLecturaDeathTest, UnBmpSinMemoriaParaSusPixelesEsElError7) {
             }
             std::_Exit(0);
         },
-        ::testing::ExitedWithCode(errores::SinMemoria), "");
+        ::testing::ExitedWithCode(error), "");
     GTEST_FLAG_SET(death_test_style, estilo);
+}
+}  // namespace
+
+// A picture whose pixels find no memory is refused as out of memory (7), not as no picture (481): the file is a
+// picture, and the user is told so. A 1-bit BMP at the pixel cap: 5 MB of data, 160 MB of pixels; the head of a
+// JPEG of 8000 x 5000 pixels, 160 MB too, and one scan, in a few bytes.
+TEST(ImagenesLecturaDeathTest, UnaImagenSinMemoriaParaSusPixelesEsElError7) {
+    if (ConAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's own reservations do not fit under the limit";
+    const QByteArray enBmp = bmp::conCabeceras({1}, 6400, 6250, {0xFF000000, 0xFFFFFFFF}, QByteArray(800 * 6250, '\0'));
+    ASSERT_EQ(tamañoBmp(enBmp), QSize(6400, 6250));
+    {
+        SCOPED_TRACE("BMP");
+        leerSinMemoria(enBmp, errores::SinMemoria);
+    }
+    const QByteArray enJpg = barridosVacios(8000, 5000, 1);
+    ASSERT_TRUE(imagenCompleta(enJpg));
+    {
+        SCOPED_TRACE("JPEG");
+        leerSinMemoria(enJpg, errores::SinMemoria);
+    }
 }
