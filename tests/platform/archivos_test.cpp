@@ -250,22 +250,6 @@ TEST(Archivos, LoQueNoEsUnArchivoNormalNiSeAbre) {
     ::close(vigia);
 }
 
-namespace {
-// Leaves the death test style as it was, on every way out of a test.
-class EstiloDeMuerte {
-public:
-    explicit EstiloDeMuerte(const char* estilo) : anterior_(GTEST_FLAG_GET(death_test_style)) {
-        GTEST_FLAG_SET(death_test_style, estilo);
-    }
-    ~EstiloDeMuerte() { GTEST_FLAG_SET(death_test_style, anterior_); }
-    EstiloDeMuerte(const EstiloDeMuerte&) = delete;
-    EstiloDeMuerte& operator=(const EstiloDeMuerte&) = delete;
-
-private:
-    std::string anterior_;
-};
-}  // namespace
-
 // A file the permissions refuse gives 70. Root reads it all the same, so as root the check runs in a child process
 // that drops to an unprivileged user first; it reports what it got and ends with 0 when each opening gave 70.
 TEST(ArchivosDeathTest, UnArchivoQueLosPermisosRechazanDa70) {
@@ -290,7 +274,7 @@ TEST(ArchivosDeathTest, UnArchivoQueLosPermisosRechazanDa70) {
         return;
     }
     // The child starts anew rather than as a copy of this process, whose other threads may hold a lock.
-    EstiloDeMuerte estilo("threadsafe");
+    prueba::EstiloDeMuerte estilo("threadsafe");
     EXPECT_EXIT(
         {
             constexpr uid_t Nadie = 65534;

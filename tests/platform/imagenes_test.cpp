@@ -895,8 +895,7 @@ void limitarMemoria(int64_t mas) {
 // Reads the picture in a child process left 64 MB more address space than it maps, and expects the child's error
 // number. The child starts anew rather than as a copy of this process, whose other threads may hold a lock.
 void leerSinMemoria(const QByteArray& datos, int error) {
-    const std::string estilo = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const prueba::EstiloDeMuerte estilo("threadsafe");
     EXPECT_EXIT(
         {
             limitarMemoria(64 << 20);
@@ -908,7 +907,6 @@ void leerSinMemoria(const QByteArray& datos, int error) {
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(error), "");
-    GTEST_FLAG_SET(death_test_style, estilo);
 }
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers shared by the tests that check failures, "nothing changed on disk" and which picture a lossy file
-// holds.
+// Small helpers shared by the tests that check failures, "nothing changed on disk", which picture a lossy file
+// holds, and the death test style.
 #include "platform/error.h"
 
 #include <QByteArray>
@@ -14,6 +14,9 @@
 #include <cstdlib>
 #include <functional>
 #include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
 
 namespace prueba {
 
@@ -26,6 +29,21 @@ inline int numeroDeError(const std::function<void()>& accion) {
     }
     return 0;
 }
+
+// Sets the death test style while it lives, and puts back the one it found on every way out of the test (a failed
+// assertion returns early).
+class EstiloDeMuerte {
+public:
+    explicit EstiloDeMuerte(const char* estilo) : anterior_(GTEST_FLAG_GET(death_test_style)) {
+        GTEST_FLAG_SET(death_test_style, estilo);
+    }
+    ~EstiloDeMuerte() { GTEST_FLAG_SET(death_test_style, anterior_); }
+    EstiloDeMuerte(const EstiloDeMuerte&) = delete;
+    EstiloDeMuerte& operator=(const EstiloDeMuerte&) = delete;
+
+private:
+    std::string anterior_;
+};
 
 // Names and contents of every entry of a folder: comparing two of these shows any change on disk.
 inline QMap<QString, QByteArray> fotoCarpeta(const QString& carpeta) {
