@@ -133,10 +133,11 @@ QImage leerJpg(const QByteArray& datos) {
     lector.setAutoTransform(false);
     const QSize tam = lector.size();
     if (!tam.isValid() || tam.isEmpty() || int64_t(tam.width()) * tam.height() > MaxPixeles) noValida();
-    // The picture is allocated here, in the format the decoder gives a colour JPEG, which it then decodes into
-    // rather than allocating its own: a size within the cap that finds no memory is told apart from a broken file.
-    QImage img(tam, QImage::Format_RGB32);
-    if (img.isNull()) sinMemoria();
+    // The decoder allocates the picture only once the data has proved sound enough to decode, and says no more
+    // than that it failed when it finds no memory: such a JPEG is refused as no picture. Allocating the picture
+    // here first would tell the two apart, at the cost of the whole picture's memory for every broken file with a
+    // large head.
+    QImage img;
     if (!lector.read(&img) || img.isNull()) noValida();
     QImage rgb = img.convertToFormat(QImage::Format_RGB32);  // a grey JPEG comes as 8 bits a pixel
     if (rgb.isNull()) sinMemoria();

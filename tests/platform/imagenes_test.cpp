@@ -893,7 +893,8 @@ void limitarMemoria(int64_t mas) {
 }
 
 // Reads the picture in a child process left 64 MB more address space than it maps, and expects the child's error
-// number. The child starts anew rather than as a copy of this process, whose other threads may hold a lock.
+// number (its low byte is the child's exit code; the child also prints it). The child starts anew rather than as a
+// copy of this process, whose other threads may hold a lock.
 void leerSinMemoria(const QByteArray& datos, int error) {
     const prueba::EstiloDeMuerte estilo("threadsafe");
     EXPECT_EXIT(
@@ -902,18 +903,20 @@ void leerSinMemoria(const QByteArray& datos, int error) {
             try {
                 leerImagenDeDatos(datos);
             } catch (const ErrorPlataforma& e) {
+                std::fprintf(stderr, "error %d\n", e.numero());
                 std::_Exit(e.numero() & 0xFF);
             }
             std::_Exit(0);
         },
-        ::testing::ExitedWithCode(error), "");
+        ::testing::ExitedWithCode(error & 0xFF), "");
 }
 }  // namespace
 
-// A picture whose pixels find no memory is refused as out of memory (7), not as no picture (481): the file is a
-// picture, and the user is told so. A 1-bit BMP at the pixel cap: 5 MB of data, 160 MB of pixels; the head of a
-// JPEG of 8000 x 5000 pixels, 160 MB too, and one scan, in a few bytes.
-TEST(ImagenesLecturaDeathTest, UnaImagenSinMemoriaParaSusPixelesEsElError7) {
+// A picture whose pixels find no memory is refused, never a crash. A BMP is refused as out of memory (7), not as no
+// picture (481): the file is a picture, and the user is told so. A JPEG's decoder says only that it failed, so a
+// JPEG is refused as no picture. A 1-bit BMP at the pixel cap: 5 MB of data, 160 MB of pixels; the head of a
+// progressive JPEG of 8000 x 5000 pixels, whose decoder needs hundreds of MB, and one scan, in a few bytes.
+TEST(ImagenesLecturaDeathTest, UnaImagenSinMemoriaParaSusPixelesSeRechazaSinCaerse) {
     if (ConAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's own reservations do not fit under the limit";
     const QByteArray enBmp = bmp::conCabeceras({1}, 6400, 6250, {0xFF000000, 0xFFFFFFFF}, QByteArray(800 * 6250, '\0'));
     ASSERT_EQ(tamañoBmp(enBmp), QSize(6400, 6250));
@@ -925,6 +928,6 @@ TEST(ImagenesLecturaDeathTest, UnaImagenSinMemoriaParaSusPixelesEsElError7) {
     ASSERT_TRUE(imagenCompleta(enJpg));
     {
         SCOPED_TRACE("JPEG");
-        leerSinMemoria(enJpg, errores::SinMemoria);
+        leerSinMemoria(enJpg, errores::ImagenNoValida);
     }
 }
