@@ -37,16 +37,17 @@ QSize tamañoBmp(const QByteArray& cabeza);
 bool imagenCompleta(const QByteArray& datos);
 
 // Decodes a BMP or JPEG picture held in memory. Raises ErrorPlataforma 481 for anything that is not a complete
-// picture of those kinds, 7 for a BMP whose pixels find no memory (a JPEG's decoder does not tell that apart from a
-// broken file: 481). The result is Format_RGB32. A BMP's channels
-// narrower than 8 bits are widened so that their largest value is 255, wider ones keep their top 8 bits, and alpha
-// is dropped; an index past the palette is black; pixels a run-length BMP skips take its palette's first colour.
+// picture of those kinds, 7 for one whose pixels find no memory, but for a JPEG whose decoder finds none: the
+// decoder does not tell that apart from a broken file, and such a JPEG is refused as 481. The result is
+// Format_RGB32. A BMP's channels narrower than 8 bits are widened so that their largest value is 255, wider ones
+// keep their top 8 bits, and alpha is dropped; an index past the palette is black; pixels a run-length BMP skips
+// take its palette's first colour.
 QImage leerImagenDeDatos(const QByteArray& datos);
 // Reads a picture file: the errors of leerArchivo (53 missing, 76 no such folder, 70 unreadable, 75 anything
 // that is not a regular file, which is never waited on), 481 when not a picture (a BMP whose head is not one
 // this reader decodes is refused from its first bytes, the rest unread), 7 when larger than a picture within the
-// cap can be (a BMP at 32 bits; other files, the general read limit) or when a BMP's pixels find no memory (a
-// JPEG's: 481).
+// cap can be (a BMP at 32 bits; other files, the general read limit), and as leerImagenDeDatos when its pixels
+// find no memory (7; a JPEG whose decoder finds none, 481).
 QImage leerImagen(const QString& ruta);
 
 // A 24-bit BMP (54-byte head, bottom-up, rows padded to 4 bytes) of the picture.
