@@ -6,7 +6,10 @@
 #include <QLockFile>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QUrl>
+#include <cerrno>
+#include <csignal>
 
 namespace plataforma {
 
@@ -30,10 +33,24 @@ CopiaUnica::CopiaUnica(const QString& nombre, const QString& carpeta) {
 
 CopiaUnica::~CopiaUnica() { soltar(); }
 
+namespace {
+// Whether the copy that wrote a lock may still run: a lock of this machine whose process is gone was left by a copy
+// that died. What cannot be told (a lock unreadable, or another machine's) counts as running.
+bool dueñoEnMarcha(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString maquina, programa;
+    if (!lock.getLockInfo(&pid, &maquina, &programa) || pid <= 0) return true;
+    if (!maquina.isEmpty() && maquina != QSysInfo::machineHostName()) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+}  // namespace
+
 bool CopiaUnica::adquirir() {
     if (adquirida_) return true;
     adquirida_ = lock_->tryLock(0);
-    otraCopia_ = !adquirida_ && lock_->error() == QLockFile::LockFailedError;
+    // A lock that is there and not taken is another copy's, unless that copy died: its lock is taken over, but that
+    // takes a few bytes written beside it, and in a full folder it stays.
+    otraCopia_ = !adquirida_ && lock_->error() == QLockFile::LockFailedError && dueñoEnMarcha(*lock_);
     return adquirida_;
 }
 

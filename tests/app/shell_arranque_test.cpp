@@ -9,6 +9,7 @@
 
 #include "platform/servicios.h"
 #include "support/limite_archivo.h"
+#include "support/utiles_prueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,15 +185,26 @@ TEST_F(Programa, UnCerrojoQueNoSePuedeEscribirNoImpideArrancar) {
     struct Caso {
         const char* nombre;
         QString carpetaDelCerrojo;
-        rlim_t limite;  // a file-size limit while it starts, 0 for none
+        rlim_t limite;             // a file-size limit while it starts, 0 for none
+        QByteArray cerrojoPrevio;  // a lock already there, or none
     } casos[] = {
         // A folder under a regular file cannot be made nor written, as root too.
-        {"una carpeta bajo un archivo", archivo + QStringLiteral("/cerrojos"), 0},
+        {"una carpeta bajo un archivo", archivo + QStringLiteral("/cerrojos"), 0, {}},
         // The lock file is made, but its contents do not fit: as on a full folder.
-        {"una carpeta llena", carpeta.filePath(QStringLiteral("llena")), 4},
+        {"una carpeta llena", carpeta.filePath(QStringLiteral("llena")), 4, {}},
+        // The lock of a copy that died, which a full folder keeps from being taken over.
+        {"una carpeta llena con el cerrojo de una copia que murió", carpeta.filePath(QStringLiteral("muerta")), 4,
+         prueba::contenidoDeCerrojo(prueba::pidDeUnProcesoTerminado())},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
+        const QString cerrojo = QDir(c.carpetaDelCerrojo).filePath(QStringLiteral("tarvelin.lock"));
+        if (!c.cerrojoPrevio.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(c.carpetaDelCerrojo));
+            QFile f(cerrojo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.cerrojoPrevio);
+        }
         Ventanas::reiniciar();
         reiniciarModule1();
         instalarTerminador();
@@ -210,8 +222,11 @@ TEST_F(Programa, UnCerrojoQueNoSePuedeEscribirNoImpideArrancar) {
         EXPECT_FALSE(Ventanas::programaTerminado());
         EXPECT_TRUE(Ventanas::Form1().esVisible());
         EXPECT_TRUE(Ventanas::F_Coleccion().estaCargada()) << "the start went on past the lock";
-        EXPECT_FALSE(QFileInfo::exists(QDir(c.carpetaDelCerrojo).filePath(QStringLiteral("tarvelin.lock"))))
-            << "no lock left behind";
+        if (c.cerrojoPrevio.isEmpty())
+            EXPECT_FALSE(QFileInfo::exists(cerrojo)) << "no lock left behind";
+        else
+            EXPECT_EQ(prueba::fotoCarpeta(c.carpetaDelCerrojo).value(QStringLiteral("tarvelin.lock")), c.cerrojoPrevio)
+                << "the dead copy's lock as it was";
     }
 }
 

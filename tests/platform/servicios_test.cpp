@@ -7,8 +7,13 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "support/limite_archivo.h"
+#include "support/utiles_prueba.h"
+
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
+#include <unistd.h>
 
 using namespace plataforma;
 
@@ -70,6 +75,43 @@ TEST(CopiaUnica, UnCerrojoQueNoSePuedeEscribirNoEsDeOtraCopia) {
     EXPECT_FALSE(bajoUnArchivo.adquirir());
     EXPECT_FALSE(bajoUnArchivo.adquirida());
     EXPECT_FALSE(bajoUnArchivo.enUsoPorOtraCopia());
+}
+
+// The lock of a copy that died is taken over; in a full folder it cannot be (that takes a few bytes written
+// beside it), and then it is not another copy's either. A lock whose process runs is. Here a file-size limit stands
+// for the full folder.
+TEST(CopiaUnica, ElCerrojoDeUnaCopiaMuertaNoEsDeOtraCopia) {
+    struct Caso {
+        const char* nombre;
+        qint64 pid;
+        bool lleno;
+        bool adquirida, otraCopia;
+    } casos[] = {
+        {"una copia que murió", prueba::pidDeUnProcesoTerminado(), false, true, false},
+        {"una copia que murió, en una carpeta llena", prueba::pidDeUnProcesoTerminado(), true, false, false},
+        // A process that runs (this test's parent): what cannot be told counts as another copy.
+        {"un proceso en marcha, en una carpeta llena", qint64(::getppid()), true, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QTemporaryDir dir;
+        {
+            QFile f(dir.filePath(QStringLiteral("prueba.lock")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(prueba::contenidoDeCerrojo(c.pid));
+        }
+        CopiaUnica copia(QStringLiteral("prueba.lock"), dir.path());
+        {
+            std::optional<prueba::LimiteDeArchivo> limite;
+            if (c.lleno) {
+                limite.emplace(4);
+                ASSERT_TRUE(limite->activo());
+            }
+            EXPECT_EQ(copia.adquirir(), c.adquirida);
+        }
+        EXPECT_EQ(copia.adquirida(), c.adquirida);
+        EXPECT_EQ(copia.enUsoPorOtraCopia(), c.otraCopia);
+    }
 }
 
 TEST(CopiaUnica, ElCerrojoVaALaCarpetaPrivadaDelUsuario) {

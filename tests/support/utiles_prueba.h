@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers shared by the tests that check failures, "nothing changed on disk", which picture a lossy file
-// holds, and the death test style.
+// holds, the death test style, and the lock a dead copy left.
 #include "platform/error.h"
 
 #include <QByteArray>
@@ -16,7 +16,10 @@
 #include <ostream>
 #include <string>
 
+#include <QSysInfo>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace prueba {
 
@@ -44,6 +47,19 @@ public:
 private:
     std::string anterior_;
 };
+
+// The contents of a lock file the one-copy lock would have left, of this machine, for the process `pid`.
+inline QByteArray contenidoDeCerrojo(qint64 pid) {
+    return QByteArray::number(pid) + "\ntarvelin\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+}
+
+// The number of a process that has just ended: a copy that died left its lock with such a number.
+inline qint64 pidDeUnProcesoTerminado() {
+    const pid_t hijo = ::fork();
+    if (hijo == 0) ::_exit(0);  // nothing else in the child: the parent may run other threads
+    ::waitpid(hijo, nullptr, 0);
+    return hijo;
+}
 
 // Names and contents of every entry of a folder: comparing two of these shows any change on disk.
 inline QMap<QString, QByteArray> fotoCarpeta(const QString& carpeta) {
