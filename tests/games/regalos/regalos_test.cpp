@@ -217,6 +217,16 @@ TEST_F(Regalos, UnRegaloQueNoCabeEnElDiscoSeQuedaComoEstaba) {
 
 // ---- A name that already holds the picture ----
 
+namespace {
+// Takes the file layer's test hooks off at the end of a test, however it ends.
+struct SinGanchosAlSalir {
+    ~SinGanchosAlSalir() {
+        plataforma::fijarFallosPrueba(nullptr);
+        plataforma::fijarSincronizacionPrueba(nullptr);
+    }
+};
+}  // namespace
+
 // On a disk whose names ignore case (a memory stick, a card), "regalo.JPG" and "regalo.jpg" are one file: the
 // picture is written over the gift itself, and removing the gift's name would remove the picture. Reading that name
 // back may still show the gift (a system that caches names by their exact letters does), so the names decide. Here
@@ -240,6 +250,7 @@ TEST_F(Regalos, UnRegaloCuyoNombreSoloDifiereEnMayusculasNoSeBorra) {
         const QByteArray regalo = fixtures::datosRegalo(datos, c.tipo);
         const QString p = dir.filePath(c.regalo);
         fixtures::escribir(p, regalo);
+        const SinGanchosAlSalir sinGanchos;
         plataforma::fijarFallosPrueba([&](plataforma::OperacionArchivo op, const QString& r) {
             if (op == plataforma::OperacionArchivo::Borrado && r.compare(imagen, Qt::CaseInsensitive) == 0)
                 QFile::remove(imagen);
@@ -261,6 +272,7 @@ TEST_F(Regalos, UnNombreQueYaNoTieneElRegaloNoSeBorra) {
     const QString p = escribir("regalo.spw", fixtures::datosRegalo(jpg, TipoColeccion::Cromos));
     const QByteArray otros("otros bytes");
     int veces = 0;
+    const SinGanchosAlSalir sinGanchos;
     plataforma::fijarFallosPrueba([&](plataforma::OperacionArchivo op, const QString& r) {
         if (op == plataforma::OperacionArchivo::Escritura && r == ruta("regalo.jpg")) {
             ++veces;
@@ -282,6 +294,7 @@ TEST_F(Regalos, UnRegaloSeAbreEnUnDiscoQueNoSabeSincronizar) {
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
     const QString p = escribir("r.rpw", fixtures::datosRegalo(bmp, TipoColeccion::Cuños));
     int veces = 0;
+    const SinGanchosAlSalir sinGanchos;
     plataforma::fijarSincronizacionPrueba([&](const QString&) {
         ++veces;
         return EINVAL;
@@ -313,6 +326,7 @@ TEST(RegalosAyudante, AbreElRegaloYMuereAntesDeUnPaso) {
     const QString carpeta = qEnvironmentVariable(VariableCarpeta);
     if (carpeta.isEmpty()) GTEST_SKIP() << "only run as the child of Regalos.SiElProgramaMuere...";
     const auto momento = static_cast<Momento>(qEnvironmentVariableIntValue(VariableMomento));
+    const SinGanchosAlSalir sinGanchos;
     plataforma::fijarFallosPrueba([momento](plataforma::OperacionArchivo op, const QString&) {
         if ((op == plataforma::OperacionArchivo::Escritura && momento == Momento::AntesDeEscribirLaImagen) ||
             (op == plataforma::OperacionArchivo::Borrado && momento == Momento::AntesDeBorrarElRegalo))
