@@ -113,13 +113,6 @@ TEST(Archivos, UnaEscrituraQueNoCabeFallaYDejaElArchivoAnteriorSinTemporales) {
     }
 }
 
-namespace {
-// Takes the test's sync answers off at the end of a test, however it ends.
-struct SinSincronizacionDePruebaAlSalir {
-    ~SinSincronizacionDePruebaAlSalir() { fijarSincronizacionPrueba(nullptr); }
-};
-}  // namespace
-
 // Every save is synced before it takes its name, and what the sync answers decides: a disk that cannot sync at
 // all says so (EINVAL, ENOTSUP) though the data is written, and the save completes; a sync cut short by a signal
 // is made again; a disk error (57) or a full disk or quota (61) keep the older file, with no temporary left.
@@ -147,14 +140,13 @@ TEST(Archivos, LaRespuestaDeLaSincronizacionDecideElGuardado) {
             if (habiaUno) crear(d, "c.bin", QByteArray("el archivo anterior"));
             const auto antes = prueba::fotoCarpeta(d.path());
             size_t preguntas = 0;
-            const SinSincronizacionDePruebaAlSalir alSalir;
+            const prueba::SinGanchosDeArchivoAlSalir sinGanchos;
             fijarSincronizacionPrueba([&](const QString& r) {
                 if (r != ruta) return 0;  // the folder's
                 return c.respuestas[std::min(preguntas++, c.respuestas.size() - 1)];
             });
             const int error =
                 prueba::numeroDeError([&] { escribirArchivoSeguro(ruta, QByteArray("nuevo contenido")); });
-            fijarSincronizacionPrueba(nullptr);
             EXPECT_EQ(error, c.error);
             EXPECT_EQ(preguntas, c.respuestas.size()) << "syncs of the file";
             if (c.error == 0)
@@ -175,13 +167,12 @@ TEST(Archivos, UnGuardadoPorUnEnlaceSincronizaLaCarpetaDelArchivo) {
     crear(d, "real/c.bin", QByteArray("viejo"));
     ASSERT_TRUE(QFile::link(real, enlace));
     QStringList sincronizados;
-    const SinSincronizacionDePruebaAlSalir alSalir;
+    const prueba::SinGanchosDeArchivoAlSalir sinGanchos;
     fijarSincronizacionPrueba([&](const QString& r) {
         sincronizados << r;
         return 0;
     });
     escribirArchivoSeguro(enlace, QByteArray("nuevo"));
-    fijarSincronizacionPrueba(nullptr);
     EXPECT_EQ(leerArchivo(real), QByteArray("nuevo"));
     EXPECT_TRUE(QFileInfo(enlace).isSymLink());
     ASSERT_EQ(sincronizados.size(), 2) << sincronizados.join(", ").toStdString();

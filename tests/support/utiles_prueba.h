@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the tests that check failures, "nothing changed on disk", which picture a lossy file
-// holds, the death test style, and the lock a dead copy left.
+// holds, the file layer's test hooks, the death test style, and the lock a dead copy left.
+#include "platform/archivos.h"
 #include "platform/error.h"
 
 #include <QByteArray>
@@ -32,6 +33,18 @@ inline int numeroDeError(const std::function<void()>& accion) {
     }
     return 0;
 }
+
+// Takes the file layer's test hooks (failures on demand, sync answers) off at the end of a test, however it ends.
+// Made after what the hooks capture, it is undone before that goes.
+struct SinGanchosDeArchivoAlSalir {
+    SinGanchosDeArchivoAlSalir() = default;
+    SinGanchosDeArchivoAlSalir(const SinGanchosDeArchivoAlSalir&) = delete;
+    SinGanchosDeArchivoAlSalir& operator=(const SinGanchosDeArchivoAlSalir&) = delete;
+    ~SinGanchosDeArchivoAlSalir() {
+        plataforma::fijarFallosPrueba(nullptr);
+        plataforma::fijarSincronizacionPrueba(nullptr);
+    }
+};
 
 // Sets the death test style while it lives, and puts back the one it found on every way out of the test (a failed
 // assertion returns early).

@@ -217,16 +217,6 @@ TEST_F(Regalos, UnRegaloQueNoCabeEnElDiscoSeQuedaComoEstaba) {
 
 // ---- A name that already holds the picture ----
 
-namespace {
-// Takes the file layer's test hooks off at the end of a test, however it ends.
-struct SinGanchosAlSalir {
-    ~SinGanchosAlSalir() {
-        plataforma::fijarFallosPrueba(nullptr);
-        plataforma::fijarSincronizacionPrueba(nullptr);
-    }
-};
-}  // namespace
-
 // On a disk whose names ignore case (a memory stick, a card), "regalo.JPG" and "regalo.jpg" are one file: the
 // picture is written over the gift itself, and removing the gift's name would remove the picture. Reading that name
 // back may still show the gift (a system that caches names by their exact letters does), so the names decide. Here
@@ -250,14 +240,13 @@ TEST_F(Regalos, UnRegaloCuyoNombreSoloDifiereEnMayusculasNoSeBorra) {
         const QByteArray regalo = fixtures::datosRegalo(datos, c.tipo);
         const QString p = dir.filePath(c.regalo);
         fixtures::escribir(p, regalo);
-        const SinGanchosAlSalir sinGanchos;
+        const prueba::SinGanchosDeArchivoAlSalir sinGanchos;
         plataforma::fijarFallosPrueba([&](plataforma::OperacionArchivo op, const QString& r) {
             if (op == plataforma::OperacionArchivo::Borrado && r.compare(imagen, Qt::CaseInsensitive) == 0)
                 QFile::remove(imagen);
             return 0;
         });
         const QString abierto = regalos::abrirRegalo(p, c.tipo);
-        plataforma::fijarFallosPrueba(nullptr);
         EXPECT_EQ(abierto, imagen);
         EXPECT_EQ(prueba::fotoCarpeta(dir.path()), (QMap<QString, QByteArray>{{QString::fromUtf8(c.regalo), regalo},
                                                                               {QString::fromUtf8(c.imagen), datos}}));
@@ -272,7 +261,7 @@ TEST_F(Regalos, UnNombreQueYaNoTieneElRegaloNoSeBorra) {
     const QString p = escribir("regalo.spw", fixtures::datosRegalo(jpg, TipoColeccion::Cromos));
     const QByteArray otros("otros bytes");
     int veces = 0;
-    const SinGanchosAlSalir sinGanchos;
+    const prueba::SinGanchosDeArchivoAlSalir sinGanchos;
     plataforma::fijarFallosPrueba([&](plataforma::OperacionArchivo op, const QString& r) {
         if (op == plataforma::OperacionArchivo::Escritura && r == ruta("regalo.jpg")) {
             ++veces;
@@ -281,7 +270,6 @@ TEST_F(Regalos, UnNombreQueYaNoTieneElRegaloNoSeBorra) {
         return 0;
     });
     const QString abierto = regalos::abrirRegalo(p, TipoColeccion::Cromos);
-    plataforma::fijarFallosPrueba(nullptr);
     EXPECT_EQ(veces, 1);
     EXPECT_EQ(abierto, ruta("regalo.jpg"));
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()),
@@ -294,13 +282,12 @@ TEST_F(Regalos, UnRegaloSeAbreEnUnDiscoQueNoSabeSincronizar) {
     const QByteArray bmp = plataforma::codificarBmp(fixtures::imagenPatron(60, 40, 1));
     const QString p = escribir("r.rpw", fixtures::datosRegalo(bmp, TipoColeccion::Cuños));
     int veces = 0;
-    const SinGanchosAlSalir sinGanchos;
+    const prueba::SinGanchosDeArchivoAlSalir sinGanchos;
     plataforma::fijarSincronizacionPrueba([&](const QString&) {
         ++veces;
         return EINVAL;
     });
     const QString abierto = regalos::abrirRegalo(p, TipoColeccion::Cuños);
-    plataforma::fijarSincronizacionPrueba(nullptr);
     EXPECT_GE(veces, 1);
     EXPECT_EQ(abierto, ruta("r.bmp"));
     EXPECT_EQ(prueba::fotoCarpeta(dir_.path()), (QMap<QString, QByteArray>{{"r.bmp", bmp}}));
@@ -326,7 +313,7 @@ TEST(RegalosAyudante, AbreElRegaloYMuereAntesDeUnPaso) {
     const QString carpeta = qEnvironmentVariable(VariableCarpeta);
     if (carpeta.isEmpty()) GTEST_SKIP() << "only run as the child of Regalos.SiElProgramaMuere...";
     const auto momento = static_cast<Momento>(qEnvironmentVariableIntValue(VariableMomento));
-    const SinGanchosAlSalir sinGanchos;
+    const prueba::SinGanchosDeArchivoAlSalir sinGanchos;
     plataforma::fijarFallosPrueba([momento](plataforma::OperacionArchivo op, const QString&) {
         if ((op == plataforma::OperacionArchivo::Escritura && momento == Momento::AntesDeEscribirLaImagen) ||
             (op == plataforma::OperacionArchivo::Borrado && momento == Momento::AntesDeBorrarElRegalo))
@@ -342,8 +329,6 @@ TEST(RegalosAyudante, AbreElRegaloYMuereAntesDeUnPaso) {
     } catch (const ErrorPlataforma& e) {
         ADD_FAILURE() << "the opening failed: " << e.numero();
     }
-    plataforma::fijarFallosPrueba(nullptr);
-    plataforma::fijarSincronizacionPrueba(nullptr);
 }
 
 // The program killed at each step of an opening (a crash, a power cut): the gift is still under its own name, or
