@@ -161,17 +161,20 @@ QImage decodificarCampos(const QByteArray& d, const Cabecera& c) {
 
 // Walks the run-length data of an RLE8 or RLE4 picture, never reading past the data. With rows to paint on and a
 // palette it also paints each run there; pixels the data skips (a jump, a row or the picture ended early) keep
-// what the rows held. The walk ends at the end-of-picture mark, or once the rows are all done, by the end of the
-// last row, by a jump past it (the code after that jump must be there; what follows is not read, and a missing
-// end mark is no loss) or by pixels stored one by one that run past it.
+// what the rows held. The walk ends at the end-of-picture mark, or once the rows are all done: by the end of the
+// last row, by a run that reaches the last pixel of the last row (what follows is not read), by a jump past the
+// last row (the code after that jump must be there; what follows is not read, and a missing end mark is no loss)
+// or by pixels stored one by one that run past it.
 // The two kinds of run part ways at the row's width:
 // - A run of one repeated index (or two alternating) loses its pixels past the width (some writers run on past
 //   it, or encode a stored row's padding), and what follows starts from the row's end, as Pillow clips such a run
 //   (ImageMagick and GraphicsMagick carry it on): a jump from there lands inside the padded row.
 // - Pixels stored one by one carry on at the start of the next stored row, wrapping at the picture's width (not the
 //   padded row's), as Pillow, ImageMagick and GraphicsMagick place them, and pixels past the last row are dropped.
-//   What follows starts after the last pixel placed: a jump from there, the end of that pixel's row, as Pillow
-//   takes it (ImageMagick and GraphicsMagick end the row the run started on instead), or the end of the picture.
+//   The next run and a jump start after the last pixel placed, but the run moves no row an end of row counts from:
+//   an end of row goes to the start of the row after the one the run started on, whose own data then overwrite
+//   the carried pixels, as ImageMagick and GraphicsMagick read it (Pillow goes on from the last pixel's row). Some
+//   writers store each row's padding inside its last run: such pictures read whole so.
 // False when the data ends before the picture does, or a jump leaves the padded row.
 bool recorrerRle(const QByteArray& d, const Cabecera& c, Filas* filas = nullptr, const QRgb* p = nullptr) {
     if (c.inicioPixeles() > d.size()) return false;
@@ -179,14 +182,17 @@ bool recorrerRle(const QByteArray& d, const Cabecera& c, Filas* filas = nullptr,
     const uint8_t* const fin = bytes(d) + d.size();
     const bool cuatro = c.compresion == BiRle4;
     const int64_t anchoFila = c.bytesPorFila() * 8 / c.bits;
-    int64_t x = 0, y = 0;  // y counts the stored rows, from the first
+    int64_t x = 0, y = 0;  // where the next pixel goes: stored row y, from the first, and column x
+    int64_t fila = 0;      // the row an end of row counts from: y, or the row a run carried on past started on
     // Paints `n` pixels on row y from x: pixels `primero` to `primero + n - 1` of the run, pixel i in the colour of
     // `indice(i)`.
     auto pintar = [&](int64_t n, int64_t primero, auto indice) {
         if (!filas || n == 0) return;
-        QRgb* fila = filas->fila(y) + x;
-        for (int64_t i = 0; i < n; ++i) fila[i] = p[indice(primero + i)];
+        QRgb* destino = filas->fila(y) + x;
+        for (int64_t i = 0; i < n; ++i) destino[i] = p[indice(primero + i)];
     };
+    // Whether the last pixel of the picture has been placed: a run that reaches it ends the picture.
+    const auto completa = [&] { return y == c.alto - 1 && x >= c.ancho; };
     for (;;) {
         if (fin - en < 2) return false;  // the data ends before the picture does
         const uint8_t n = en[0], b = en[1];
@@ -195,15 +201,18 @@ bool recorrerRle(const QByteArray& d, const Cabecera& c, Filas* filas = nullptr,
             const int64_t dentro = std::clamp<int64_t>(c.ancho - x, 0, n);
             pintar(dentro, 0, [&](int64_t i) { return cuatro ? ((i & 1) ? (b & 0x0F) : (b >> 4)) : b; });
             x += dentro;
+            if (completa()) return true;
         } else if (b == 0) {  // end of the row
             x = 0;
-            if (++y >= c.alto) return true;
+            y = ++fila;
+            if (y >= c.alto) return true;
         } else if (b == 1) {  // end of the picture
             return true;
         } else if (b == 2) {  // a jump right and up
             if (fin - en < 2) return false;
             x += en[0];
             y += en[1];
+            fila += en[1];
             en += 2;
             if (y >= c.alto) return fin - en >= 2;
             if (x > anchoFila) return false;
@@ -226,6 +235,7 @@ bool recorrerRle(const QByteArray& d, const Cabecera& c, Filas* filas = nullptr,
                 x += dentro;
                 i += dentro;
             }
+            if (completa()) return true;
         }
     }
 }

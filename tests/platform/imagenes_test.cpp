@@ -512,6 +512,18 @@ QByteArray rle8(int ancho, int alto, const QByteArray& datos) {
 QByteArray rle4(int ancho, int alto, const QByteArray& datos) {
     return bmp::conCabeceras({4, 40, false, bmp::BiRle4}, ancho, alto, PaletaRle, datos);
 }
+// The same on a palette of `colores` greys, entry i the grey (i, i, i): index 0x12 shows as "121212".
+QList<QRgb> paletaGris(int colores) {
+    QList<QRgb> p;
+    for (int i = 0; i < colores; ++i) p.append(qRgb(i, i, i));
+    return p;
+}
+QByteArray rle8Gris(int ancho, int alto, const QByteArray& datos) {
+    return bmp::conCabeceras({8, 40, false, bmp::BiRle8}, ancho, alto, paletaGris(256), datos);
+}
+QByteArray rle4Gris(int ancho, int alto, const QByteArray& datos) {
+    return bmp::conCabeceras({4, 40, false, bmp::BiRle4}, ancho, alto, paletaGris(16), datos);
+}
 
 QByteArray cortado(const QByteArray& d, qsizetype quitar) { return d.left(d.size() - quitar); }
 
@@ -682,19 +694,39 @@ std::vector<CasoBmp> casosBmp() {
         {"RLE8, un salto justo al final de la fila rellenada", rle8(3, 2, bytes({0, 2, 4, 0, 0, 0, 3, 1, 0, 0, 0, 1})),
          "ff0000 ff0000 ff0000 / 336699 336699 336699"},
         // Pixels stored one by one carry on past the row's width at the start of the next stored row, wrapping at
-        // the picture's width, as other readers place them; what follows starts after the last pixel placed: a
-        // jump from there, the end of that pixel's row (as Pillow ends it), the end of the picture. The stored rows
-        // are bottom-up: the run starts on the bottom row.
+        // the picture's width, as other readers place them; the next run and a jump start after the last pixel
+        // placed, but an end of row goes to the row after the one the run started on, whose own data overwrite
+        // the carried pixels, as ImageMagick and GraphicsMagick read it; the end of the picture ends it. The
+        // stored rows are bottom-up: the run starts on the bottom row.
         {"RLE8, un tramo absoluto en dos filas", rle8(3, 2, bytes({0, 6, 1, 2, 3, 3, 2, 1, 0, 1})),
          "0000ff 00ff00 ff0000 / ff0000 00ff00 0000ff"},
         {"RLE8, un tramo absoluto más allá de la fila", rle8(3, 2, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0, 0, 3, 1, 0, 1})),
-         "0000ff 00ff00 336699 / 00ff00 0000ff 00ff00"},
+         "ff0000 ff0000 ff0000 / 00ff00 0000ff 00ff00"},
         {"RLE8, un tramo absoluto más allá de la fila y un salto",
          rle8(3, 3, bytes({0, 4, 1, 2, 3, 1, 0, 2, 1, 1, 1, 2, 0, 1})),
          "336699 336699 00ff00 / ff0000 336699 336699 / ff0000 00ff00 0000ff"},
+        // The jump moves the row an end of row counts from as much as it moves up.
+        {"RLE8, un tramo absoluto más allá de la fila, un salto y un final de fila",
+         rle8(3, 3, bytes({0, 4, 1, 2, 3, 1, 0, 2, 0, 1, 0, 0, 3, 3, 0, 1})),
+         "0000ff 0000ff 0000ff / ff0000 336699 336699 / ff0000 00ff00 0000ff"},
         {"RLE8, un tramo absoluto más allá de la fila y un final de fila",
          rle8(3, 3, bytes({0, 4, 1, 2, 3, 1, 0, 0, 1, 2, 0, 0, 3, 3, 0, 0})),
-         "00ff00 336699 336699 / ff0000 336699 336699 / ff0000 00ff00 0000ff"},
+         "0000ff 0000ff 0000ff / 00ff00 336699 336699 / ff0000 00ff00 0000ff"},
+        {"RLE8, dos tramos absolutos más allá de la fila y un final de fila",
+         rle8(3, 3, bytes({0, 4, 1, 2, 3, 1, 0, 4, 2, 2, 2, 2, 0, 0, 3, 3, 0, 1})),
+         "00ff00 00ff00 336699 / 0000ff 0000ff 0000ff / ff0000 00ff00 0000ff"},
+        {"RLE8, un tramo absoluto más allá de la fila, un tramo y un final de fila",
+         rle8(3, 3, bytes({0, 4, 1, 2, 3, 1, 1, 2, 0, 0, 2, 3, 0, 0, 3, 3, 0, 1})),
+         "0000ff 0000ff 0000ff / 0000ff 0000ff 336699 / ff0000 00ff00 0000ff"},
+        // A writer that stores each row's padding inside its run: every row read whole.
+        {"RLE8 con el relleno de cada fila en su tramo absoluto",
+         rle8Gris(3, 3,
+                  bytes({0, 4, 0x10, 0x11, 0x12, 0, 0, 0, 0, 4, 0x13, 0x14, 0x15, 0, 0, 0, 0, 4, 0x16, 0x17, 0x18, 0,
+                         0, 0, 0, 1})),
+         "161616 171717 181818 / 131313 141414 151515 / 101010 111111 121212"},
+        {"RLE4 con el relleno de cada fila en su tramo absoluto",
+         rle4Gris(3, 3, bytes({0, 4, 0x12, 0x30, 0, 0, 0, 4, 0x45, 0x60, 0, 0, 0, 4, 0x78, 0x90, 0, 0, 0, 1})),
+         "070707 080808 090909 / 040404 050505 060606 / 010101 020202 030303"},
         {"RLE8, un tramo absoluto por tres filas y el final de la imagen",
          rle8(3, 3, bytes({0, 7, 1, 2, 3, 3, 2, 1, 2, 0, 0, 1})),
          "00ff00 336699 336699 / 0000ff 00ff00 ff0000 / ff0000 00ff00 0000ff"},
@@ -704,7 +736,7 @@ std::vector<CasoBmp> casosBmp() {
          "ff0000 00ff00 0000ff ff0000 00ff00"},
         {"RLE4, un tramo absoluto más allá de la fila y un final de fila",
          rle4(5, 3, bytes({0, 6, 0x12, 0x31, 0x23, 0, 0, 0, 2, 0x21, 0, 0, 5, 0x33, 0, 0})),
-         "00ff00 ff0000 336699 336699 336699 / 0000ff 336699 336699 336699 336699 / "
+         "0000ff 0000ff 0000ff 0000ff 0000ff / 00ff00 ff0000 336699 336699 336699 / "
          "ff0000 00ff00 0000ff ff0000 00ff00"},
         {"RLE4, un tramo absoluto más allá de la fila y el final de la imagen",
          rle4(5, 3, bytes({0, 8, 0x12, 0x31, 0x23, 0x12, 0, 1})),
@@ -717,6 +749,20 @@ std::vector<CasoBmp> casosBmp() {
         {"RLE8, un tramo absoluto más allá de la única fila y medio código detrás",
          rle8(3, 1, bytes({0, 5, 2, 3, 2, 3, 2, 0, 0})), "00ff00 0000ff 00ff00"},
         {"RLE4, un tramo absoluto más allá de la última fila", rle4(3, 1, bytes({0, 4, 0x12, 0x31})),
+         "ff0000 00ff00 0000ff"},
+        // A run that reaches the last pixel of the last row ends the picture too: the codes after it, which would
+        // otherwise paint or need more data, are not read.
+        {"RLE8, un tramo absoluto hasta el último píxel y un tramo detrás",
+         rle8(3, 2, bytes({3, 1, 0, 0, 0, 3, 1, 2, 3, 0, 3, 2})), "ff0000 00ff00 0000ff / ff0000 ff0000 ff0000"},
+        {"RLE8, un tramo absoluto por dos filas hasta el último píxel y un tramo detrás",
+         rle8(3, 2, bytes({0, 6, 1, 2, 3, 3, 2, 1, 3, 2})), "0000ff 00ff00 ff0000 / ff0000 00ff00 0000ff"},
+        {"RLE8, un tramo hasta el último píxel y un salto detrás", rle8(3, 2, bytes({3, 1, 0, 0, 3, 2, 0, 2, 0, 0})),
+         "00ff00 00ff00 00ff00 / ff0000 ff0000 ff0000"},
+        {"RLE8, un tramo cortado en el último píxel y un tramo detrás", rle8(3, 1, bytes({5, 2, 3, 3})),
+         "00ff00 00ff00 00ff00"},
+        {"RLE4, un tramo absoluto hasta el último píxel y un tramo detrás", rle4(3, 1, bytes({0, 3, 0x12, 0x30, 3, 3})),
+         "ff0000 00ff00 0000ff"},
+        {"RLE8, un tramo absoluto hasta el último píxel sin nada detrás", rle8(3, 1, bytes({0, 3, 1, 2, 3, 0})),
          "ff0000 00ff00 0000ff"},
         // Once the last row is done the rest is not read: its end-of-picture mark may be missing, and an end of
         // row or a row too many may follow.
