@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <new>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -135,18 +136,9 @@ void ArchivoBinario::escribir(int64_t posicion, const QByteArray& bytes) {
 
 bool existeArchivo(const QString& ruta) { return !ruta.isEmpty() && QFileInfo(ruta).isFile(); }
 
-QByteArray leerArchivo(const QString& ruta, int64_t limite) {
-    return leerArchivo(ruta, 0, [limite](const QByteArray&) { return limite; });
-}
-
-QByteArray leerArchivo(const QString& ruta, int64_t cuantos,
-                       const std::function<int64_t(const QByteArray& principio)>& limiteSegunPrincipio) {
-    QFile f(ruta);
-    abrirRegular(f, ruta, false);
-    const QByteArray principio = cuantos > 0 ? f.read(cuantos) : QByteArray();
-    const int64_t limite = limiteSegunPrincipio(principio);
-    const int64_t tamaño = f.size();
-    if (tamaño > limite) fallo(errores::SinMemoria, ruta);
+namespace {
+// The rest of an opened file after its first bytes, up to the limit.
+QByteArray leerResto(QFile& f, const QString& ruta, const QByteArray& principio, int64_t tamaño, int64_t limite) {
     // Read into an array of the file's own size: asking QFile::read for the limit would first reserve the whole
     // limit and copy the data again when it shrinks the array to what came.
     QByteArray datos(static_cast<qsizetype>(std::max<int64_t>(tamaño, principio.size())), Qt::Uninitialized);
@@ -173,6 +165,26 @@ QByteArray leerArchivo(const QString& ruta, int64_t cuantos,
         }
     }
     return datos;
+}
+}  // namespace
+
+QByteArray leerArchivo(const QString& ruta, int64_t limite) {
+    return leerArchivo(ruta, 0, [limite](const QByteArray&) { return limite; });
+}
+
+QByteArray leerArchivo(const QString& ruta, int64_t cuantos,
+                       const std::function<int64_t(const QByteArray& principio)>& limiteSegunPrincipio) {
+    QFile f(ruta);
+    abrirRegular(f, ruta, false);
+    const QByteArray principio = cuantos > 0 ? f.read(cuantos) : QByteArray();
+    const int64_t limite = limiteSegunPrincipio(principio);
+    const int64_t tamaño = f.size();
+    if (tamaño > limite) fallo(errores::SinMemoria, ruta);
+    try {
+        return leerResto(f, ruta, principio, tamaño, limite);
+    } catch (const std::bad_alloc&) {
+        fallo(errores::SinMemoria, ruta);  // within the limit, but no memory for it now
+    }
 }
 
 void borrarArchivo(const QString& ruta) {

@@ -42,8 +42,8 @@ bool existeArchivo(const QString& ruta);  // a regular file
 // read-only disk refuse it, 75 a folder or anything else that is not a regular file (a named pipe, a device: what
 // the path names is looked at before it is opened, so a device is never opened, and checked again on the opened
 // file, which is opened without waiting) and any other failure to open (a loop of links, a name too long), 7 (out
-// of memory) when it is longer than `limite`; then nothing beyond the limit is read, not even a file that grows
-// while it is read.
+// of memory) when it is longer than `limite`, or when there is no memory for it now; then nothing beyond the limit
+// is read, not even a file that grows while it is read.
 QByteArray leerArchivo(const QString& ruta, int64_t limite = LimiteLectura);
 // The same, for a reader whose limit depends on what the file is: the file, opened once, gives its first
 // `cuantos` bytes (fewer when it is shorter) to `limiteSegunPrincipio`, which returns the limit, or raises to

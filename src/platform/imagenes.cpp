@@ -120,6 +120,25 @@ bool imagenCompleta(const QByteArray& datos) {
 
 namespace {
 
+// The decoded picture in 32 bits: a colour JPEG comes so, a grey one as 8 bits a pixel, widened here by a plain
+// loop. QImage::convertToFormat would split a large picture among threads and wait for them: for ever when none
+// can start, as when memory is short. 7 when there is no memory for the wider picture.
+QImage enRGB32(const QImage& img) {
+    if (img.format() == QImage::Format_RGB32) return img;
+    QImage rgb(img.size(), QImage::Format_RGB32);
+    if (rgb.isNull()) sinMemoria();
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb* destino = reinterpret_cast<QRgb*>(rgb.scanLine(y));
+        if (img.format() == QImage::Format_Grayscale8) {
+            const uchar* gris = img.constScanLine(y);
+            for (int x = 0; x < img.width(); ++x) destino[x] = qRgb(gris[x], gris[x], gris[x]);
+        } else {  // no other kind comes from the decoder today
+            for (int x = 0; x < img.width(); ++x) destino[x] = 0xFF000000u | img.pixel(x, y);
+        }
+    }
+    return rgb;
+}
+
 // Qt's JPEG decoder on a whole picture held in memory, its size checked against the cap before Qt allocates
 // anything.
 QImage leerJpg(const QByteArray& datos) {
@@ -139,9 +158,7 @@ QImage leerJpg(const QByteArray& datos) {
     // large head.
     QImage img;
     if (!lector.read(&img) || img.isNull()) noValida();
-    QImage rgb = img.convertToFormat(QImage::Format_RGB32);  // a grey JPEG comes as 8 bits a pixel
-    if (rgb.isNull()) sinMemoria();
-    return rgb;
+    return enRGB32(img);
 }
 
 // How much of a picture file may be read, from its first bytes. A BMP is stored whole, so one within the pixel

@@ -10,6 +10,8 @@
 #include "platform/imagenes.h"
 #include "platform/servicios.h"
 #include "support/bmp_a_mano.h"
+#include "support/jpeg_gris.h"
+#include "support/sin_hilos.h"
 #include "support/utiles_prueba.h"
 #include "support/ventanas_entorno.h"
 
@@ -342,6 +344,29 @@ TEST_F(ArchivosDelDiseño, UnSelloCargadoSeAjustaACientoSesentaPixeles) {
     const Color c = p1(200, 200);
     EXPECT_NEAR(c & 0xFF, 0, 6);
     EXPECT_NEAR((c >> 8) & 0xFF, 128, 6);
+}
+
+// Where no thread can start (memory short), a large grey stamp still loads and shows: nothing on its way from the
+// file to the postmark and the window waits for another thread.
+using ArchivosDelDiseñoDeathTest = ArchivosDelDiseño;
+TEST_F(ArchivosDelDiseñoDeathTest, UnSelloGrisGrandeSeCargaAunqueNoPuedaEmpezarNingunHilo) {
+    if (!prueba::SePuedenImpedirHilos) GTEST_SKIP() << "new threads cannot be forbidden on this machine";
+    escribir(ruta(QStringLiteral("gris.jpg")), prueba::jpegGris(3000, 2000, 90));
+    const prueba::EstiloDeMuerte estilo("threadsafe");
+    EXPECT_EXIT(
+        {
+            f().ventanaQt()->grab();
+            if (!prueba::sinHilosNuevosNiEsperasLargas()) std::_Exit(3);
+            prueba::GuionDialogos guion;
+            guion.abrir(ruta(QStringLiteral("gris.jpg")));
+            f().Image_carga->Click();
+            f().Picture1.get()->grab();
+            const Color c = p1(140, 130);
+            const bool gris = std::abs(int(c & 0xFF) - 90) <= 6 && std::abs(int((c >> 8) & 0xFF) - 90) <= 6;
+            std::fprintf(stderr, "stamp %d x %d, grey %s\n", f().Ancho_sello, f().Alto_sello, gris ? "yes" : "no");
+            std::_Exit(f().Ancho_sello == 160 && gris ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ArchivosDelDiseño, UnSelloQueNoEsUnaImagenDejaElSelloComoEstaba) {

@@ -13,7 +13,10 @@
 #include "support/bmp_a_mano.h"
 #include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"
+#include "support/jpeg_gris.h"
 #include "support/programa_nuevo.h"
+#include "support/sin_hilos.h"
+#include "support/utiles_prueba.h"
 #include "support/tuberia.h"
 
 #include <QApplication>
@@ -295,6 +298,31 @@ TEST_F(GeneradoraVentana, UnaFotoDeOtroProgramaLlenaLaCasillaComoSeVe) {
         EXPECT_EQ(puesta.pixel(155, 110) & 0xFFFFFF, 0xFFFFFFu);
         EXPECT_FALSE(visible(v.L_pulsar[i]));
     }
+}
+
+// Where no thread can start (memory short), a large grey photo still fills a card's slot: nothing on its way from
+// the file to the window waits for another thread.
+using GeneradoraVentanaDeathTest = GeneradoraVentana;
+TEST_F(GeneradoraVentanaDeathTest, UnaFotoGrisGrandeLlenaLaCasillaAunqueNoPuedaEmpezarNingunHilo) {
+    if (!prueba::SePuedenImpedirHilos) GTEST_SKIP() << "new threads cannot be forbidden on this machine";
+    const QString ruta = carpeta.filePath(QStringLiteral("gris.jpg"));
+    fixtures::escribir(ruta, prueba::jpegGris(3000, 2000, 90));
+    const prueba::EstiloDeMuerte estilo("threadsafe");
+    EXPECT_EXIT(
+        {
+            F_gene_Sellos& v = abrir();
+            v.Menu_crea_c_cromos_H->elegir();
+            v.ventanaQt()->grab();
+            if (!prueba::sinHilosNuevosNiEsperasLargas()) std::_Exit(3);
+            llenar(0, ruta);
+            v.Imagen_Cromo_C[0]->grab();
+            const QImage puesta = v.Imagen_Cromo_C[0]->Picture();
+            const QRgb c = puesta.isNull() ? 0 : puesta.pixel(80, 60);
+            const bool gris = std::abs(qRed(c) - 90) <= 6 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+            std::fprintf(stderr, "slot %d x %d, grey %s\n", puesta.width(), puesta.height(), gris ? "yes" : "no");
+            std::_Exit(puesta.size() == QSize(3000, 2000) && gris ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GeneradoraVentana, CancelarElDialogoNoCambiaNada) {

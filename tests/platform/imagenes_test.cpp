@@ -5,10 +5,13 @@
 #include <QImageWriter>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include "support/bmp_a_mano.h"
 #include "support/utiles_prueba.h"
 
+#include "support/jpeg_gris.h"
+#include "support/sin_hilos.h"
 #include "support/tuberia.h"
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -881,22 +884,24 @@ TEST(ImagenesBmpAjenos, UnBmpGrandeSeAbreHastaElTopeDePixelesYNoMasAllá) {
     }
 }
 
+namespace {
+// A JPEG of `ancho` x `alto` pixels of one colour, small, made from an 8-bit picture (the writer takes its colours
+// row by row): an indexed one gives a colour JPEG, a grey one a grey JPEG.
+QByteArray jpegPlano(int ancho, int alto, QImage::Format formato) {
+    QImage plana(ancho, alto, formato);
+    if (formato == QImage::Format_Indexed8) plana.setColorTable({qRgb(40, 120, 200)});
+    plana.fill(0);
+    return prueba::enJpeg(plana, 75);
+}
+}  // namespace
+
 // The largest JPEGs a user may have, up to the pixel cap: a 40 MP photo of 8000 x 5000 pixels decodes into 160 MB,
 // which the decoder's allocation limit must allow; a head announcing one row more is refused before it is decoded.
 // One colour compresses to a small file, made at test time from an 8-bit picture (40 MB; the JPEG writer takes its
 // colours row by row).
 TEST(ImagenesLectura, UnJpegGrandeSeAbreHastaElTopeDePixelesYNoMasAllá) {
-    QByteArray jpg;
-    {
-        QImage plana(8000, 5000, QImage::Format_Indexed8);
-        plana.setColorTable({qRgb(40, 120, 200)});
-        plana.fill(0);
-        QBuffer buf(&jpg);
-        buf.open(QIODevice::WriteOnly);
-        QImageWriter w(&buf, "jpeg");
-        w.setQuality(75);
-        ASSERT_TRUE(w.write(plana));
-    }
+    const QByteArray jpg = jpegPlano(8000, 5000, QImage::Format_Indexed8);
+    ASSERT_FALSE(jpg.isEmpty());
     QTemporaryDir d;
     const QString ruta = d.filePath(QStringLiteral("cámara de 40 MP.jpg"));
     escribir(ruta, jpg);
@@ -941,13 +946,13 @@ void limitarMemoria(int64_t mas) {
 // Reads the picture in a child process left 64 MB more address space than it maps, and expects the child's error
 // number (its low byte is the child's exit code; the child also prints it). The child starts anew rather than as a
 // copy of this process, whose other threads may hold a lock.
-void leerSinMemoria(const QByteArray& datos, int error) {
+void leerSinMemoria(const std::function<void()>& leer, int error) {
     const prueba::EstiloDeMuerte estilo("threadsafe");
     EXPECT_EXIT(
         {
             limitarMemoria(64 << 20);
             try {
-                leerImagenDeDatos(datos);
+                leer();
             } catch (const ErrorPlataforma& e) {
                 std::fprintf(stderr, "error %d\n", e.numero());
                 std::_Exit(e.numero() & 0xFF);
@@ -956,12 +961,58 @@ void leerSinMemoria(const QByteArray& datos, int error) {
         },
         ::testing::ExitedWithCode(error & 0xFF), "");
 }
+void leerSinMemoria(const QByteArray& datos, int error) {
+    leerSinMemoria([&] { leerImagenDeDatos(datos); }, error);
+}
 }  // namespace
+
+
+// A grey JPEG is widened to 32 bits, each pixel the grey the decoder gave.
+TEST(ImagenesLectura, UnJpegGrisSeLeeEnTreintaYDosBitsConSusGrises) {
+    const QByteArray jpg = prueba::jpegGris(300, 200);
+    const QImage gris = prueba::decodificadoGris(jpg);
+    ASSERT_EQ(gris.format(), QImage::Format_Grayscale8) << "the decoder gives a grey JPEG as 8 bits a pixel";
+    const QImage img = leerImagenDeDatos(jpg);
+    ASSERT_EQ(img.format(), QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), gris.size());
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const int g = gris.constScanLine(y)[x];
+            ASSERT_EQ(img.pixel(x, y), qRgb(g, g, g)) << "(" << x << ", " << y << ")";
+        }
+}
+
+// Where no thread can start (memory short), a grey JPEG still reads: its widening waits for no other thread. A
+// picture of a million pixels, which a thread pool would split.
+TEST(ImagenesLecturaDeathTest, UnJpegGrisSeLeeAunqueNoPuedaEmpezarNingunHilo) {
+    if (!prueba::SePuedenImpedirHilos) GTEST_SKIP() << "new threads cannot be forbidden on this machine";
+    const QByteArray jpg = prueba::jpegGris(1000, 1000);
+    ASSERT_FALSE(jpg.isEmpty());
+    // The child starts anew, with no thread of a pool started before it forbids new ones.
+    const prueba::EstiloDeMuerte estilo("threadsafe");
+    EXPECT_EXIT(
+        {
+            if (!prueba::sinHilosNuevosNiEsperasLargas()) std::_Exit(3);
+            const QImage img = leerImagenDeDatos(jpg);
+            const QImage gris = prueba::decodificadoGris(jpg);
+            bool iguales = img.size() == gris.size() && img.format() == QImage::Format_RGB32;
+            for (int y = 0; iguales && y < img.height(); ++y)
+                for (int x = 0; iguales && x < img.width(); ++x) {
+                    const int g = gris.constScanLine(y)[x];
+                    iguales = img.pixel(x, y) == qRgb(g, g, g);
+                }
+            std::fprintf(stderr, iguales ? "read\n" : "read with other pixels\n");
+            std::_Exit(iguales ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 // A picture whose pixels find no memory is refused, never a crash. A BMP is refused as out of memory (7), not as no
 // picture (481): the file is a picture, and the user is told so. A JPEG's decoder says only that it failed, so a
 // JPEG is refused as no picture. A 1-bit BMP at the pixel cap: 5 MB of data, 160 MB of pixels; the head of a
-// progressive JPEG of 8000 x 5000 pixels, whose decoder needs hundreds of MB, and one scan, in a few bytes.
+// progressive JPEG of 8000 x 5000 pixels, whose decoder needs hundreds of MB, and one scan, in a few bytes. A grey
+// JPEG at the cap decodes into 40 MB, which fit; its 160 MB in 32 bits do not, and that is 7 again. A file with no
+// memory to be read into is 7 too.
 TEST(ImagenesLecturaDeathTest, UnaImagenSinMemoriaParaSusPixelesSeRechazaSinCaerse) {
     if (ConAddressSanitizer) GTEST_SKIP() << "AddressSanitizer's own reservations do not fit under the limit";
     const QByteArray enBmp = bmp::conCabeceras({1}, 6400, 6250, {0xFF000000, 0xFFFFFFFF}, QByteArray(800 * 6250, '\0'));
@@ -975,5 +1026,25 @@ TEST(ImagenesLecturaDeathTest, UnaImagenSinMemoriaParaSusPixelesSeRechazaSinCaer
     {
         SCOPED_TRACE("JPEG");
         leerSinMemoria(enJpg, errores::ImagenNoValida);
+    }
+    const QByteArray enGris = jpegPlano(8000, 5000, QImage::Format_Grayscale8);
+    ASSERT_TRUE(imagenCompleta(enGris));
+    {
+        SCOPED_TRACE("JPEG gris");
+        leerSinMemoria(enGris, errores::SinMemoria);
+    }
+    // A 24-bit BMP file of 72 MB, within what a BMP may take but not within the memory left: no memory to read it.
+    QTemporaryDir d;
+    const QString grande = d.filePath(QStringLiteral("grande.bmp"));
+    ASSERT_TRUE(bmp::escribirGrande(grande, 24, 6000, 4000));
+    {
+        SCOPED_TRACE("BMP leído de su archivo");
+        // The child made a folder of its own on its way here: it goes before the child ends.
+        leerSinMemoria(
+            [&] {
+                const auto quitar = qScopeGuard([&] { d.remove(); });
+                leerImagen(grande);
+            },
+            errores::SinMemoria);
     }
 }

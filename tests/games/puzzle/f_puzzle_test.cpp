@@ -5,6 +5,9 @@
 #include "resources/foto_puzzle.h"
 #include "support/colecciones_fixtures.h"
 #include "support/dialogos_guion.h"
+#include "support/jpeg_gris.h"
+#include "support/sin_hilos.h"
+#include "support/utiles_prueba.h"
 
 #include <QMainWindow>
 #include <QFile>
@@ -525,6 +528,41 @@ TEST_F(VentanaPuzzle, CargarUnJpegPropioCambiaLaFotoYElModo) {
     EXPECT_EQ(p.tablero.Num_piezas, 64) << "the size chosen stays";
     EXPECT_LT(std::abs(qRed(p.P_carga->lienzo().imagen().pixel(200, 300)) - 200), 8);
     EXPECT_TRUE(tableroDibujado(p));
+}
+
+// Where no thread can start (memory short), a large grey photo of the user's still loads, deals and shows whole in
+// the sample: nothing on its way from the file to the windows waits for another thread.
+using VentanaPuzzleDeathTest = VentanaPuzzle;
+TEST_F(VentanaPuzzleDeathTest, UnaFotoGrisGrandeSeCargaAunqueNoPuedaEmpezarNingunHilo) {
+    if (!prueba::SePuedenImpedirHilos) GTEST_SKIP() << "new threads cannot be forbidden on this machine";
+    const QString archivo = ruta(QStringLiteral("gris.jpg"));
+    {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(prueba::jpegGris(2000, 3000));
+    }
+    const prueba::EstiloDeMuerte estilo("threadsafe");
+    EXPECT_EXIT(
+        {
+            F_puzzle& p = abrirPropio();
+            p.ventanaQt()->grab();
+            if (!prueba::sinHilosNuevosNiEsperasLargas()) std::_Exit(3);
+            {
+                prueba::GuionDialogos guion;
+                guion.abrir(archivo);
+                p.Menu_carga->elegir();
+            }
+            p.P_carga->grab();
+            p.Dsp_MouseDown(vbRightButton, 0, 10, 10);
+            F_muestra& m = Ventanas::F_muestra();
+            m.Image1->grab();
+            const bool cargada = p.P_entrada->lienzo().ancho() == 2000 && m.esVisible() &&
+                                 m.Image1->Picture().size() == QSize(2000, 3000);
+            std::fprintf(stderr, "photo %d wide, sample %s\n", p.P_entrada->lienzo().ancho(),
+                         m.esVisible() ? "shown" : "hidden");
+            std::_Exit(cargada ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(VentanaPuzzle, UnArchivoIlegibleAvisaYConservaLaFoto) {
