@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <QUrl>
 #include <cerrno>
 #include <csignal>
+#include <optional>
 
 namespace plataforma {
 
@@ -34,14 +36,27 @@ CopiaUnica::CopiaUnica(const QString& nombre, const QString& carpeta) {
 CopiaUnica::~CopiaUnica() { soltar(); }
 
 namespace {
-// Whether the copy that wrote a lock may still run: a lock of this machine whose process is gone was left by a copy
-// that died. What cannot be told (a lock unreadable, or another machine's) counts as running.
+// The file name of the program process `pid` runs, as /proc shows it: empty when it cannot be read (the process is
+// gone, or another user's); nothing where there is no /proc to ask.
+std::optional<QString> programaDelProceso(qint64 pid) {
+    if (QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().isEmpty()) return std::nullopt;
+    QString destino = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    // A program replaced on disk while it runs (rebuilt, updated) is shown with this mark.
+    if (destino.endsWith(QLatin1String(" (deleted)"))) destino.chop(10);
+    return QFileInfo(destino).fileName();
+}
+
+// Whether the copy that wrote a lock may still run. A lock of this machine was left by a copy that died when its
+// process is gone, or when its number now belongs to a program of another name (numbers are given again), as
+// QLockFile tells them. What cannot be told (a lock unreadable, another machine's, no /proc) counts as running.
 bool dueñoEnMarcha(const QLockFile& lock) {
     qint64 pid = 0;
     QString maquina, programa;
     if (!lock.getLockInfo(&pid, &maquina, &programa) || pid <= 0) return true;
     if (!maquina.isEmpty() && maquina != QSysInfo::machineHostName()) return true;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return false;
+    const std::optional<QString> enMarcha = programaDelProceso(pid);
+    return !enMarcha || *enMarcha == QFileInfo(programa).fileName();
 }
 }  // namespace
 

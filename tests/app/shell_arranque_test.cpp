@@ -182,6 +182,8 @@ TEST_F(Programa, UnCerrojoQueNoSePuedeEscribirNoImpideArrancar) {
         QFile f(archivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    const prueba::OtroProgramaEnMarcha otroPrograma;
+    ASSERT_GT(otroPrograma.pid(), 0) << "sleep did not start";
     struct Caso {
         const char* nombre;
         QString carpetaDelCerrojo;
@@ -195,6 +197,9 @@ TEST_F(Programa, UnCerrojoQueNoSePuedeEscribirNoImpideArrancar) {
         // The lock of a copy that died, which a full folder keeps from being taken over.
         {"una carpeta llena con el cerrojo de una copia que murió", carpeta.filePath(QStringLiteral("muerta")), 4,
          prueba::contenidoDeCerrojo(prueba::pidDeUnProcesoTerminado())},
+        // Its number given since to another program, which runs.
+        {"una carpeta llena con el cerrojo de una copia cuyo número tiene otro programa",
+         carpeta.filePath(QStringLiteral("reusado")), 4, prueba::contenidoDeCerrojo(otroPrograma.pid())},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

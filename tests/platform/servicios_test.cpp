@@ -78,19 +78,27 @@ TEST(CopiaUnica, UnCerrojoQueNoSePuedeEscribirNoEsDeOtraCopia) {
 }
 
 // The lock of a copy that died is taken over; in a full folder it cannot be (that takes a few bytes written
-// beside it), and then it is not another copy's either. A lock whose process runs is. Here a file-size limit stands
-// for the full folder.
+// beside it), and then it is not another copy's either. A copy that died is one whose process is gone, or whose
+// number another program has now. A lock whose process runs the program it names is another copy's. Here a
+// file-size limit stands for the full folder.
 TEST(CopiaUnica, ElCerrojoDeUnaCopiaMuertaNoEsDeOtraCopia) {
+    const prueba::OtroProgramaEnMarcha otroPrograma;
+    ASSERT_GT(otroPrograma.pid(), 0) << "sleep did not start";
     struct Caso {
         const char* nombre;
         qint64 pid;
+        QByteArray programa;
         bool lleno;
         bool adquirida, otraCopia;
     } casos[] = {
-        {"una copia que murió", prueba::pidDeUnProcesoTerminado(), false, true, false},
-        {"una copia que murió, en una carpeta llena", prueba::pidDeUnProcesoTerminado(), true, false, false},
-        // A process that runs (this test's parent): what cannot be told counts as another copy.
-        {"un proceso en marcha, en una carpeta llena", qint64(::getppid()), true, false, true},
+        {"una copia que murió", prueba::pidDeUnProcesoTerminado(), "tarvelin", false, true, false},
+        {"una copia que murió, en una carpeta llena", prueba::pidDeUnProcesoTerminado(), "tarvelin", true, false,
+         false},
+        {"su número lo tiene otro programa", otroPrograma.pid(), "tarvelin", false, true, false},
+        {"su número lo tiene otro programa, en una carpeta llena", otroPrograma.pid(), "tarvelin", true, false, false},
+        // This test program, named in the lock as the program of its number: a copy that runs.
+        {"una copia en marcha, en una carpeta llena", qint64(::getpid()), prueba::programaDeEstaPrueba(), true, false,
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -98,7 +106,7 @@ TEST(CopiaUnica, ElCerrojoDeUnaCopiaMuertaNoEsDeOtraCopia) {
         {
             QFile f(dir.filePath(QStringLiteral("prueba.lock")));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(prueba::contenidoDeCerrojo(c.pid));
+            f.write(prueba::contenidoDeCerrojo(c.pid, c.programa));
         }
         CopiaUnica copia(QStringLiteral("prueba.lock"), dir.path());
         {

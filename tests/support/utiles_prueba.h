@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QProcess>
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
@@ -61,10 +62,37 @@ private:
     std::string anterior_;
 };
 
-// The contents of a lock file the one-copy lock would have left, of this machine, for the process `pid`.
-inline QByteArray contenidoDeCerrojo(qint64 pid) {
-    return QByteArray::number(pid) + "\ntarvelin\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+// The contents of a lock file the one-copy lock would have left, of this machine, for the process `pid` of the
+// program named `programa`.
+inline QByteArray contenidoDeCerrojo(qint64 pid, const QByteArray& programa = "tarvelin") {
+    return QByteArray::number(pid) + "\n" + programa + "\n" + QSysInfo::machineHostName().toUtf8() + "\n";
 }
+
+// The file name of the program this test runs in, as a lock it takes names it.
+inline QByteArray programaDeEstaPrueba() {
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName().toUtf8();
+}
+
+// Another program that runs while this lives (`sleep`): a copy that died may have left its lock with the number
+// the system has given to such a program since.
+class OtroProgramaEnMarcha {
+public:
+    OtroProgramaEnMarcha() {
+        proceso_.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        proceso_.waitForStarted(10000);
+    }
+    ~OtroProgramaEnMarcha() {
+        proceso_.kill();
+        proceso_.waitForFinished(10000);
+    }
+    OtroProgramaEnMarcha(const OtroProgramaEnMarcha&) = delete;
+    OtroProgramaEnMarcha& operator=(const OtroProgramaEnMarcha&) = delete;
+    // Its number, or 0 when it did not start.
+    qint64 pid() const { return proceso_.state() == QProcess::Running ? proceso_.processId() : 0; }
+
+private:
+    QProcess proceso_;
+};
 
 // The number of a process that has just ended: a copy that died left its lock with such a number.
 inline qint64 pidDeUnProcesoTerminado() {
