@@ -77,10 +77,10 @@ bool jpgCompleto(const QByteArray& d) {
         if (fin - p < 4) return false;
         const int longitud = (p[2] << 8) | p[3];
         if (longitud < 2) {
-            // Too short to hold its own length. libjpeg steps over an application segment or a comment of that
-            // length by its marker and length alone, and looks for the next marker from there; every other
-            // segment it refuses.
-            if ((marca >= 0xE0 && marca <= 0xEF) || marca == 0xFE) {
+            // Too short to hold its own length. libjpeg steps over an application segment, a comment or a
+            // number-of-lines segment (DNL, which it ignores) of that length by its marker and length alone, and
+            // looks for the next marker from there; a table or a frame or scan head of that length it refuses.
+            if ((marca >= 0xE0 && marca <= 0xEF) || marca == 0xFE || marca == 0xDC) {
                 p += 4;
                 continue;
             }

@@ -387,9 +387,9 @@ TEST(ImagenesCabecera, UnJpegConBytesSueltosEnSuCabezaSeLeeComoSinEllos) {
              Caso{"un segmento APP14 más corto que sus datos",
                   insertando(jpg, tabla, segmentoCorto(0xEE, bytes({'A', 'j', 'e', 'n', 'o', 0, 1, 2, 3, 4, 5, 6}), 4)),
                   true},
-             // An application segment or a comment whose length says 0 or 1, too short to hold that length, ends
-             // after it, as libjpeg steps over it; what its writer put after it is stray bytes. Any other segment
-             // of such a length is refused, as libjpeg refuses it.
+             // An application segment, a comment or a number-of-lines segment (DNL) whose length says 0 or 1, too
+             // short to hold that length, ends after it, as libjpeg steps over it; what its writer put after it is
+             // stray bytes. A table, a frame head or a scan head of such a length is refused, as libjpeg refuses it.
              Caso{"un APP0 de longitud 0", insertando(jpg, tabla, bytes({0xFF, 0xE0, 0, 0})), true},
              Caso{"un APP1 de longitud 1 con datos detrás",
                   insertando(jpg, tabla, bytes({0xFF, 0xE1, 0, 1, 'E', 'x', 'i', 'f', 0, 0})), true},
@@ -397,6 +397,9 @@ TEST(ImagenesCabecera, UnJpegConBytesSueltosEnSuCabezaSeLeeComoSinEllos) {
              Caso{"un comentario de longitud 0", insertando(jpg, tabla, bytes({0xFF, 0xFE, 0, 0})), true},
              Caso{"un comentario de longitud 1 con su texto detrás",
                   insertando(jpg, tabla, bytes({0xFF, 0xFE, 0, 1, 'h', 'o', 'l', 'a'})), true},
+             Caso{"un DNL de longitud 0", insertando(jpg, tabla, bytes({0xFF, 0xDC, 0, 0})), true},
+             Caso{"un DNL de longitud 1 con datos detrás", insertando(jpg, barrido, bytes({0xFF, 0xDC, 0, 1, 0, 48})),
+                  true},
              Caso{"una tabla de cuantificación de longitud 1", insertando(jpg, tabla, bytes({0xFF, 0xDB, 0, 1})),
                   false},
              Caso{"una tabla de Huffman de longitud 0", insertando(jpg, tabla, bytes({0xFF, 0xC4, 0, 0})), false},
