@@ -212,6 +212,50 @@ TEST(Archivos, LoQueNoEsUnArchivoNormalSeRechazaAlAbrirloSinEsperar) {
     EXPECT_FALSE(QFile::exists(d.filePath("falta.cpw"))) << "nothing is created";
 }
 
+// A symbolic link is what it leads to: a link to a regular file opens as that file (a picture, a collection or a
+// gift kept elsewhere), through a link to a link too; a link to what is no regular file is refused as that is, and
+// a link that leads nowhere as a missing file.
+TEST(Archivos, UnEnlaceSeAbreComoLoQueEnlaza) {
+    QTemporaryDir d;
+    const QString real = crear(d, "real.cpw", QByteArray("ABCDE"));
+    ASSERT_TRUE(QDir(d.path()).mkdir("carpeta"));
+    prueba::Tuberia tuberia(d.filePath(QStringLiteral("tubería.cpw")));
+    ASSERT_TRUE(tuberia.creada());
+    const auto enlace = [&](const QString& destino, const char* nombre) {
+        const QString ruta = d.filePath(QString::fromLatin1(nombre));
+        EXPECT_TRUE(QFile::link(destino, ruta)) << nombre;
+        return ruta;
+    };
+    const QString alArchivo = enlace(real, "enlace.cpw");
+    const QString alEnlace = enlace(alArchivo, "enlace al enlace.cpw");
+    for (const QString& ruta : {alArchivo, alEnlace}) {
+        SCOPED_TRACE(ruta.toStdString());
+        EXPECT_EQ(leerArchivo(ruta), QByteArray("ABCDE"));
+        EXPECT_EQ(leerArchivo(ruta, 2, [](const QByteArray&) { return 10; }), QByteArray("ABCDE"));
+        EXPECT_EQ(ArchivoBinario(ruta, true).leer(2), 'B');
+        ArchivoBinario(ruta).escribir(1, 'a');
+        EXPECT_EQ(leerArchivo(real), QByteArray("aBCDE")) << "written in the file the link leads to";
+        ArchivoBinario(real).escribir(1, 'A');
+        EXPECT_TRUE(QFileInfo(ruta).isSymLink()) << "the link stays a link";
+    }
+    struct Caso {
+        QString ruta;
+        int error;
+    } casos[] = {
+        {enlace(tuberia.ruta(), "a la tubería.cpw"), errores::AccesoRutaArchivo},
+        {enlace(d.filePath("carpeta"), "a la carpeta.cpw"), errores::AccesoRutaArchivo},
+        {enlace(d.filePath("falta.cpw"), "a nada.cpw"), errores::ArchivoNoEncontrado},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ruta.toStdString());
+        EXPECT_EQ(prueba::numeroDeError([&] { leerArchivo(c.ruta); }), c.error);
+        EXPECT_EQ(prueba::numeroDeError([&] { ArchivoBinario f(c.ruta, true); }), c.error);
+        EXPECT_EQ(prueba::numeroDeError([&] { ArchivoBinario f(c.ruta); }), c.error);
+    }
+    EXPECT_FALSE(tuberia.esperoUnLector());
+    EXPECT_FALSE(QFile::exists(d.filePath("falta.cpw"))) << "nothing is created";
+}
+
 // What is not a regular file is refused from its path, before it is opened: opening a device acts on it (a serial
 // port, a tape). A named pipe stands for a device here, since the system tells who opens it.
 TEST(Archivos, LoQueNoEsUnArchivoNormalNiSeAbre) {

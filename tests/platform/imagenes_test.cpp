@@ -655,6 +655,17 @@ std::vector<CasoBmp> casosBmp() {
         {"RLE8, desplazamiento 0", conDesplazamiento(bmp::codificar(seis(), {8, 40, false, bmp::BiRle8}), 0), Seis},
         {"8 bits, desplazamiento 0, cortado", cortado(conDesplazamiento(bmp::codificar(seis(), {8}), 0), 1), nullptr},
         {"8 bits, desplazamiento más allá de los datos", conHueco(bmp::codificar(seis(), {8}), 5).left(80), nullptr},
+        // Every entry of a full palette is read, the last one too.
+        {"8 bits, la última entrada de una paleta de 256",
+         bmp::conCabeceras({8}, 3, 1, paletaGris(255) + QList<QRgb>{0xFF336699}, bytes({255, 0, 254, 0})),
+         "336699 000000 fefefe"},
+        {"4 bits, la última entrada de una paleta de 16",
+         bmp::conCabeceras({4}, 3, 1, paletaGris(15) + QList<QRgb>{0xFF336699}, bytes({0xF0, 0xE0, 0, 0})),
+         "336699 000000 0e0e0e"},
+        {"RLE8, la última entrada de una paleta de 256",
+         bmp::conCabeceras({8, 40, false, bmp::BiRle8}, 3, 1, paletaGris(255) + QList<QRgb>{0xFF336699},
+                           bytes({2, 255, 1, 1, 0, 1})),
+         "336699 336699 010101"},
         // Heads other readers refuse too.
         {"dos planos", conCampo(bmp::codificar(seis(), {24}), 26, 2), nullptr},
         {"más colores de los que caben en 4 bits", conColoresUsados(bmp::codificar(seis(), {4}), 17), nullptr},

@@ -254,26 +254,41 @@ TEST_F(Regalos, UnRegaloCuyoNombreSoloDifiereEnMayusculasNoSeBorra) {
 }
 
 // A gift whose name no longer holds it when its picture is in place (the picture was written over it through a
-// link, another name of the same file, or something else put there) is not removed: what is there now is kept.
-// The failure hook puts other bytes under the gift's name just before the picture is written.
+// link, another name of the same file, or something else put there) is not removed: what is there now is kept,
+// shorter than the gift, as long, or longer (the gift's own bytes with more after them, too large to be read as
+// the gift). The failure hook puts those bytes under the gift's name just before the picture is written.
 TEST_F(Regalos, UnNombreQueYaNoTieneElRegaloNoSeBorra) {
     const QByteArray jpg = plataforma::codificarJpg(fixtures::imagenPatron(60, 40, 1), 88);
-    const QString p = escribir("regalo.spw", fixtures::datosRegalo(jpg, TipoColeccion::Cromos));
-    const QByteArray otros("otros bytes");
-    int veces = 0;
-    const prueba::SinGanchosDeArchivoAlSalir sinGanchos;
-    plataforma::fijarFallosPrueba([&](plataforma::OperacionArchivo op, const QString& r) {
-        if (op == plataforma::OperacionArchivo::Escritura && r == ruta("regalo.jpg")) {
-            ++veces;
-            fixtures::escribir(p, otros);
-        }
-        return 0;
-    });
-    const QString abierto = regalos::abrirRegalo(p, TipoColeccion::Cromos);
-    EXPECT_EQ(veces, 1);
-    EXPECT_EQ(abierto, ruta("regalo.jpg"));
-    EXPECT_EQ(prueba::fotoCarpeta(dir_.path()),
-              (QMap<QString, QByteArray>{{"regalo.spw", otros}, {"regalo.jpg", jpg}}));
+    const QByteArray regalo = fixtures::datosRegalo(jpg, TipoColeccion::Cromos);
+    QByteArray igualDeLargo = regalo;
+    igualDeLargo[igualDeLargo.size() / 2] = static_cast<char>(igualDeLargo.at(igualDeLargo.size() / 2) ^ 1);
+    struct Caso {
+        const char* nombre;
+        QByteArray otros;
+    } casos[] = {
+        {"más corto", QByteArray("otros bytes")},
+        {"igual de largo", igualDeLargo},
+        {"más largo", regalo + QByteArray("y más")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(ruta("regalo.jpg"));
+        const QString p = escribir("regalo.spw", regalo);
+        int veces = 0;
+        const prueba::SinGanchosDeArchivoAlSalir sinGanchos;
+        plataforma::fijarFallosPrueba([&](plataforma::OperacionArchivo op, const QString& r) {
+            if (op == plataforma::OperacionArchivo::Escritura && r == ruta("regalo.jpg")) {
+                ++veces;
+                fixtures::escribir(p, c.otros);
+            }
+            return 0;
+        });
+        const QString abierto = regalos::abrirRegalo(p, TipoColeccion::Cromos);
+        EXPECT_EQ(veces, 1);
+        EXPECT_EQ(abierto, ruta("regalo.jpg"));
+        EXPECT_EQ(prueba::fotoCarpeta(dir_.path()),
+                  (QMap<QString, QByteArray>{{"regalo.spw", c.otros}, {"regalo.jpg", jpg}}));
+    }
 }
 
 // A disk that cannot sync (a shared folder of a virtual machine, some network disks) says so, and takes the
