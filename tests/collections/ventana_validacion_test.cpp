@@ -2,6 +2,7 @@
 // read-only or replaced since the load, or a disk that takes no byte of the mark, leave memory, checklist and every
 // file as they were, and the player is told. The awards of the games go through the same VALIDAR.
 #include "collections/entrega_codigo.h"
+#include "support/espacio_privado.h"
 #include "support/limite_archivo.h"
 #include "support/utiles_prueba.h"
 #include "ventana_coleccion_fixture.h"
@@ -48,8 +49,13 @@ bool sePuedeEscribir(const QString& ruta) {
 
 class ValidacionSinArchivo : public VentanaDeColeccion, public ::testing::WithParamInterface<Caso> {
 protected:
-    // Loads a collection of the kind, then does to its file what the case says. False: the case cannot be
-    // shown here (the test is skipped).
+    void TearDown() override {
+        montaje_.reset();  // before the test's folder goes
+        VentanaDeColeccion::TearDown();
+    }
+
+    // Loads a collection of the kind, then does to its file what the case says. False: the case is to be run in a
+    // child of its own mount namespace (root writes a read-only file: there its folder is a read-only disk).
     bool prepararYSabotear(const Caso& c) {
         const bool cuños = c.tipo == Cuños;
         archivo_ =
@@ -61,7 +67,11 @@ protected:
         case Sabotaje::Movido: QFile::rename(archivo_, ruta(QStringLiteral("movida"))); break;
         case Sabotaje::SoloLectura:
             QFile::setPermissions(archivo_, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-            if (sePuedeEscribir(archivo_)) return false;
+            if (!sePuedeEscribir(archivo_)) break;
+            if (!prueba::enEspacioPrivado()) return false;
+            montaje_.emplace(carpeta.path());
+            EXPECT_TRUE(montaje_->activo()) << montaje_->error().toStdString();
+            EXPECT_FALSE(sePuedeEscribir(archivo_)) << "on a read-only disk";
             break;
         case Sabotaje::OtraColeccionDelMismoTamaño: {
             // Another collection of the same kind and picture, with seeds of its own: the same length.
@@ -88,11 +98,17 @@ protected:
     }
 
     QString archivo_;
+    std::optional<prueba::MontajeSoloLectura> montaje_;
 };
 
 TEST_P(ValidacionSinArchivo, NadaCambiaYSeAvisaAlJugador) {
     const Caso c = GetParam();
-    if (!prepararYSabotear(c)) GTEST_SKIP() << "running as root: a read-only file can still be written";
+    if (!prepararYSabotear(c)) {
+        const prueba::EnEspacioPrivado r = prueba::repetirEnEspacioPrivado();
+        if (!r.hecho) GTEST_SKIP() << "running as root, and " << r.salida.toStdString();
+        EXPECT_TRUE(r.pasada) << r.salida.toStdString();
+        return;
+    }
     VentanaColeccion& v = ventana(c.tipo);
     const auto poseidosAntes = v.poseidos();
     const QImage vistaAntes = v.Picture1->lienzo().Image();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "support/espacio_privado.h"
 #include "support/limite_archivo.h"
 #include "support/tuberia.h"
 #include "support/utiles_prueba.h"
@@ -295,8 +296,11 @@ TEST(Archivos, LoQueNoEsUnArchivoNormalNiSeAbre) {
 }
 
 // A file the permissions refuse gives 70. Root reads it all the same, so as root the check runs in a child process
-// that drops to an unprivileged user first; it reports what it got and ends with 0 when each opening gave 70.
+// that drops to an unprivileged user first; it reports what it got and ends with 0 when each opening gave 70. The
+// child makes its own folder on its way there, in one that goes with this test (it can remove nothing once it left
+// root).
 TEST(ArchivosDeathTest, UnArchivoQueLosPermisosRechazanDa70) {
+    const prueba::CarpetasTemporalesPropias carpetas;
     QTemporaryDir d;
     // The folder may be crossed by anyone, so that only the file's own permissions refuse it.
     ASSERT_TRUE(QFile::setPermissions(d.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -329,6 +333,27 @@ TEST(ArchivosDeathTest, UnArchivoQueLosPermisosRechazanDa70) {
             std::_Exit(comprobar() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// A file on a read-only disk (a locked card, a disc) reads, but refuses to be opened for writing with 70, as the
+// permissions do, and a save over it fails without touching it. Root gets past any permission but not a read-only
+// disk: the test runs in a child of its own mount namespace, where its folder is mounted read-only.
+TEST(Archivos, UnArchivoEnUnDiscoDeSoloLecturaSeLeePeroNoSeEscribe) {
+    if (!prueba::enEspacioPrivado()) {
+        const prueba::EnEspacioPrivado r = prueba::repetirEnEspacioPrivado();
+        if (!r.hecho) GTEST_SKIP() << r.salida.toStdString();
+        EXPECT_TRUE(r.pasada) << r.salida.toStdString();
+        return;
+    }
+    QTemporaryDir d;
+    const QString ruta = crear(d, "colección.cpw", QByteArray("ABCDE"));
+    const prueba::MontajeSoloLectura montaje(d.path());
+    ASSERT_TRUE(montaje.activo()) << montaje.error().toStdString();
+    EXPECT_EQ(leerArchivo(ruta), QByteArray("ABCDE"));
+    EXPECT_EQ(ArchivoBinario(ruta, true).leer(2), 'B');
+    EXPECT_EQ(prueba::numeroDeError([&] { ArchivoBinario f(ruta); }), errores::PermisoDenegado);
+    EXPECT_NE(prueba::numeroDeError([&] { escribirArchivoSeguro(ruta, QByteArray("nuevo")); }), 0);
+    EXPECT_EQ(leerArchivo(ruta), QByteArray("ABCDE"));
 }
 
 TEST(Archivos, ElPrincipioDaElLimiteYElRestoSeLeeDeLaMismaApertura) {

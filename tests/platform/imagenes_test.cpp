@@ -5,7 +5,6 @@
 #include <QImageWriter>
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include "support/bmp_a_mano.h"
 #include "support/utiles_prueba.h"
@@ -1048,17 +1047,13 @@ TEST(ImagenesLecturaDeathTest, UnaImagenSinMemoriaParaSusPixelesSeRechazaSinCaer
         leerSinMemoria(enGris, errores::SinMemoria);
     }
     // A 24-bit BMP file of 72 MB, within what a BMP may take but not within the memory left: no memory to read it.
+    // The child makes a folder of its own on its way there, in one that goes with this test.
+    const prueba::CarpetasTemporalesPropias carpetas;
     QTemporaryDir d;
     const QString grande = d.filePath(QStringLiteral("grande.bmp"));
     ASSERT_TRUE(bmp::escribirGrande(grande, 24, 6000, 4000));
     {
         SCOPED_TRACE("BMP leído de su archivo");
-        // The child made a folder of its own on its way here: it goes before the child ends.
-        leerSinMemoria(
-            [&] {
-                const auto quitar = qScopeGuard([&] { d.remove(); });
-                leerImagen(grande);
-            },
-            errores::SinMemoria);
+        leerSinMemoria([&] { leerImagen(grande); }, errores::SinMemoria);
     }
 }

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -60,6 +61,34 @@ public:
 
 private:
     std::string anterior_;
+};
+
+// While it lives, new temporary folders of this process, and of the programs it starts, go into a folder of its own,
+// removed with all it holds when it ends. A death test's child, which repeats the test up to its statement (making
+// its own folders on the way) and ends without removing them, so leaves nothing behind, however it ended. Anyone
+// may cross the folder (a child that left root), but only its owner list it.
+class CarpetasTemporalesPropias {
+public:
+    CarpetasTemporalesPropias()
+        : habia_(qEnvironmentVariableIsSet("TMPDIR")), anterior_(qgetenv("TMPDIR")) {
+        QFile::setPermissions(carpeta_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                                   QFileDevice::ExeOther);
+        qputenv("TMPDIR", QFile::encodeName(carpeta_.path()));
+    }
+    ~CarpetasTemporalesPropias() {
+        if (habia_)
+            qputenv("TMPDIR", anterior_);
+        else
+            qunsetenv("TMPDIR");
+    }
+    CarpetasTemporalesPropias(const CarpetasTemporalesPropias&) = delete;
+    CarpetasTemporalesPropias& operator=(const CarpetasTemporalesPropias&) = delete;
+
+private:
+    bool habia_;
+    QByteArray anterior_;
+    QTemporaryDir carpeta_;  // made in the folder in use before, and removed once TMPDIR is put back
 };
 
 // The contents of a lock file the one-copy lock would have left, of this machine, for the process `pid` of the
