@@ -736,9 +736,8 @@ std::vector<CasoBmp> casosBmp() {
          "0000ff 0000ff 0000ff / 0000ff 0000ff 336699 / ff0000 00ff00 0000ff"},
         // A writer that stores each row's padding inside its run: every row read whole.
         {"RLE8 con el relleno de cada fila en su tramo absoluto",
-         rle8Gris(3, 3,
-                  bytes({0, 4, 0x10, 0x11, 0x12, 0, 0, 0, 0, 4, 0x13, 0x14, 0x15, 0, 0, 0, 0, 4, 0x16, 0x17, 0x18, 0,
-                         0, 0, 0, 1})),
+         rle8Gris(3, 3, bytes({0, 4, 0x10, 0x11, 0x12, 0,    0,    0,    0, 4, 0x13, 0x14, 0x15,
+                               0, 0, 0,    0,    4,    0x16, 0x17, 0x18, 0, 0, 0,    0,    1})),
          "161616 171717 181818 / 131313 141414 151515 / 101010 111111 121212"},
         {"RLE4 con el relleno de cada fila en su tramo absoluto",
          rle4Gris(3, 3, bytes({0, 4, 0x12, 0x30, 0, 0, 0, 4, 0x45, 0x60, 0, 0, 0, 4, 0x78, 0x90, 0, 0, 0, 1})),
@@ -978,7 +977,6 @@ void leerSinMemoria(const QByteArray& datos, int error) {
     leerSinMemoria([&] { leerImagenDeDatos(datos); }, error);
 }
 }  // namespace
-
 
 // A grey JPEG is widened to 32 bits, each pixel the grey the decoder gave.
 TEST(ImagenesLectura, UnJpegGrisSeLeeEnTreintaYDosBitsConSusGrises) {

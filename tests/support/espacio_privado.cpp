@@ -57,8 +57,8 @@ EnEspacioPrivado repetirEnEspacioPrivado() {
     QProcess hijo;
     hijo.setProcessEnvironment(entorno);
     hijo.setProcessChannelMode(QProcess::MergedChannels);
-    hijo.start(unshare, opcionesUnshare() +
-                            QStringList{QStringLiteral("--"), QCoreApplication::applicationFilePath(), filtro});
+    hijo.start(unshare,
+               opcionesUnshare() + QStringList{QStringLiteral("--"), QCoreApplication::applicationFilePath(), filtro});
     if (!hijo.waitForFinished(45000)) {
         hijo.kill();
         hijo.waitForFinished(5000);

@@ -69,8 +69,7 @@ private:
 // may cross the folder (a child that left root), but only its owner list it.
 class CarpetasTemporalesPropias {
 public:
-    CarpetasTemporalesPropias()
-        : habia_(qEnvironmentVariableIsSet("TMPDIR")), anterior_(qgetenv("TMPDIR")) {
+    CarpetasTemporalesPropias() : habia_(qEnvironmentVariableIsSet("TMPDIR")), anterior_(qgetenv("TMPDIR")) {
         QFile::setPermissions(carpeta_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                    QFileDevice::ExeOwner | QFileDevice::ExeGroup |
                                                    QFileDevice::ExeOther);
