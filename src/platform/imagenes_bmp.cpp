@@ -162,9 +162,9 @@ QImage decodificarCampos(const QByteArray& d, const Cabecera& c) {
 // Walks the run-length data of an RLE8 or RLE4 picture, never reading past the data. With rows to paint on and a
 // palette it also paints each run there; pixels the data skips (a jump, a row or the picture ended early) keep
 // what the rows held. The walk ends at the end-of-picture mark, or once the rows are all done: by the end of the
-// last row, by a run that reaches the last pixel of the last row (what follows is not read), by a jump past the
-// last row (the code after that jump must be there; what follows is not read, and a missing end mark is no loss)
-// or by pixels stored one by one that run past it.
+// last row, by a run that reaches the last pixel of the last row (what follows is not read), by a jump past that
+// pixel (the code after that jump must be there; what follows is not read, and a missing end mark is no loss) or
+// by pixels stored one by one that run past it.
 // The two kinds of run part ways at the row's width:
 // - A run of one repeated index (or two alternating) loses its pixels past the width (some writers run on past
 //   it, or encode a stored row's padding), and what follows starts from the row's end, as Pillow clips such a run
@@ -191,7 +191,7 @@ bool recorrerRle(const QByteArray& d, const Cabecera& c, Filas* filas = nullptr,
         QRgb* destino = filas->fila(y) + x;
         for (int64_t i = 0; i < n; ++i) destino[i] = p[indice(primero + i)];
     };
-    // Whether the last pixel of the picture has been placed: a run that reaches it ends the picture.
+    // Whether the next pixel would go past the last one of the picture: a run or a jump that gets there ends it.
     const auto completa = [&] { return y == c.alto - 1 && x >= c.ancho; };
     for (;;) {
         if (fin - en < 2) return false;  // the data ends before the picture does
@@ -214,7 +214,7 @@ bool recorrerRle(const QByteArray& d, const Cabecera& c, Filas* filas = nullptr,
             y += en[1];
             fila += en[1];
             en += 2;
-            if (y >= c.alto) return fin - en >= 2;
+            if (y >= c.alto || completa()) return fin - en >= 2;  // past the last pixel
             if (x > anchoFila) return false;
         } else {  // b pixels stored one by one, padded to a whole 16-bit word, carried on past the width
             const int64_t cuantos = cuatro ? (b + 1) / 2 : b;

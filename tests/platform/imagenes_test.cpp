@@ -736,8 +736,9 @@ std::vector<CasoBmp> casosBmp() {
          "0000ff 0000ff 0000ff / 0000ff 0000ff 336699 / ff0000 00ff00 0000ff"},
         // A writer that stores each row's padding inside its run: every row read whole.
         {"RLE8 con el relleno de cada fila en su tramo absoluto",
-         rle8Gris(3, 3, bytes({0, 4, 0x10, 0x11, 0x12, 0,    0,    0,    0, 4, 0x13, 0x14, 0x15,
-                               0, 0, 0,    0,    4,    0x16, 0x17, 0x18, 0, 0, 0,    0,    1})),
+         rle8Gris(3, 3,
+                  bytes({0, 4, 0x10, 0x11, 0x12, 0, 0, 0}) + bytes({0, 4, 0x13, 0x14, 0x15, 0, 0, 0}) +
+                      bytes({0, 4, 0x16, 0x17, 0x18, 0, 0, 0}) + bytes({0, 1})),
          "161616 171717 181818 / 131313 141414 151515 / 101010 111111 121212"},
         {"RLE4 con el relleno de cada fila en su tramo absoluto",
          rle4Gris(3, 3, bytes({0, 4, 0x12, 0x30, 0, 0, 0, 4, 0x45, 0x60, 0, 0, 0, 4, 0x78, 0x90, 0, 0, 0, 1})),
@@ -796,6 +797,13 @@ std::vector<CasoBmp> casosBmp() {
          "336699 336699 336699 / ff0000 ff0000 ff0000"},
         {"RLE8, un salto fuera de la imagen", rle8(3, 2, bytes({0, 2, 0, 3, 0, 1})),
          "336699 336699 336699 / 336699 336699 336699"},
+        // So does one past the last pixel of the last row, even past the padded row, as other readers end it: an
+        // end of row after it would otherwise go back to the row a carried run started on.
+        {"RLE8, un salto fuera de la última fila rellenada", rle8(3, 2, bytes({3, 1, 0, 0, 0, 2, 9, 0, 3, 2})),
+         "336699 336699 336699 / ff0000 ff0000 ff0000"},
+        {"RLE8, un tramo absoluto más allá de la fila y un salto al final de la última fila",
+         rle8(3, 2, bytes({0, 4, 1, 2, 3, 1, 0, 2, 2, 0, 0, 0, 3, 2, 0, 1})),
+         "ff0000 336699 336699 / ff0000 00ff00 0000ff"},
         {"RLE8, un salto tras la última fila sin nada detrás", rle8(3, 2, bytes({3, 1, 0, 0, 0, 2, 0, 1})), nullptr},
         // The palette of a head that says 0 colours used is as long as the depth allows (its last entries read
         // on into the bytes after the pixels).
