@@ -16,8 +16,8 @@
 namespace fuzz::imagen {
 
 // The seed corpus (fuzz/corpus/fuzz_imagen): every BMP layout the reader knows, whole and cut, the program's own
-// BMP and JPEG, a progressive JPEG, whole and cut after its next-to-last scan, and JPEGs with bytes a decoder skips
-// between the segments of their head or segments too short to hold their own length.
+// BMP and JPEG, a progressive JPEG, whole and cut after its next-to-last scan, a grey JPEG, and JPEGs with bytes a
+// decoder skips between the segments of their head or segments too short to hold their own length.
 inline void escribirSemillas(const QDir& dir) {
     namespace bmp = prueba::bmp;
     QImage img(13, 7, QImage::Format_RGB32);
@@ -54,6 +54,13 @@ inline void escribirSemillas(const QDir& dir) {
     const auto enLaCabeza = [&](const QByteArray& insertados) {
         return QByteArray(jpg).insert(jpg.indexOf("\xFF\xDB"), insertados);
     };
+    // A grey JPEG, which the decoder gives as 8 bits a pixel.
+    QByteArray gris;
+    {
+        QBuffer buf(&gris);
+        buf.open(QIODevice::WriteOnly);
+        QImageWriter(&buf, "jpeg").write(img.convertToFormat(QImage::Format_Grayscale8));
+    }
     // A comment whose length says 6 bytes fewer than it holds: those are left before the next marker.
     const QByteArray comentarioCorto = QByteArray::fromHex("FFFE000F") + QByteArray("un comentario largo");
     const Semilla semillas[] = {
@@ -94,6 +101,14 @@ inline void escribirSemillas(const QDir& dir) {
         {"rle4_absoluto_mas_alla.bmp",
          bmp::conCabeceras({4, 40, false, bmp::BiRle4}, 5, 3, {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF},
                            QByteArray::fromHex("0006 12312300 0002 0201 0133 0001"))},
+        // Each row's padding stored inside its absolute run: an end of row goes back to the row after the one the
+        // run started on. A jump past the last pixel after such a run.
+        {"rle8_relleno_en_el_tramo.bmp",
+         bmp::conCabeceras({8, 40, false, bmp::BiRle8}, 3, 3, {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF},
+                           QByteArray::fromHex("0004 01020300 0000 0004 03010200 0000 0004 02030100 0000 0001"))},
+        {"rle8_salto_tras_el_ultimo_pixel.bmp",
+         bmp::conCabeceras({8, 40, false, bmp::BiRle8}, 3, 2, {0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF},
+                           QByteArray::fromHex("0004 01020301 0002 0200 0000 0302 0001"))},
         // Offsets below the head's end (the pixels follow the palette), whole and cut, and inside the palette, at its
         // start too.
         {"desplazamiento_0_8.bmp", ocho0},
@@ -118,6 +133,8 @@ inline void escribirSemillas(const QDir& dir) {
         {"segmento_corto.jpg", enLaCabeza(comentarioCorto)},
         {"app1_de_longitud_0.jpg", enLaCabeza(QByteArray::fromHex("FFE10000"))},
         {"comentario_de_longitud_1.jpg", enLaCabeza(QByteArray::fromHex("FFFE0001") + QByteArray("hola"))},
+        {"dnl_de_longitud_0.jpg", enLaCabeza(QByteArray::fromHex("FFDC0000"))},
+        {"gris.jpg", gris},
     };
     for (const Semilla& s : semillas) fuzz::guardar(dir, QString::fromLatin1(s.nombre), s.datos);
 }
