@@ -3,6 +3,7 @@
 // error, or decoded into a picture of the size its head announces, the same each time it is read (a pixel taken
 // from memory the picture never wrote would change between reads), and only when the completeness check agrees.
 #include "../tests/support/bmp_a_mano.h"
+#include "../tests/support/jpeg_gris.h"
 #include "fuzz_comun.h"
 #include "platform/error.h"
 #include "platform/imagenes.h"
@@ -55,12 +56,7 @@ inline void escribirSemillas(const QDir& dir) {
         return QByteArray(jpg).insert(jpg.indexOf("\xFF\xDB"), insertados);
     };
     // A grey JPEG, which the decoder gives as 8 bits a pixel.
-    QByteArray gris;
-    {
-        QBuffer buf(&gris);
-        buf.open(QIODevice::WriteOnly);
-        QImageWriter(&buf, "jpeg").write(img.convertToFormat(QImage::Format_Grayscale8));
-    }
+    const QByteArray gris = prueba::enJpeg(img.convertToFormat(QImage::Format_Grayscale8), 75);
     // A comment whose length says 6 bytes fewer than it holds: those are left before the next marker.
     const QByteArray comentarioCorto = QByteArray::fromHex("FFFE000F") + QByteArray("un comentario largo");
     const Semilla semillas[] = {

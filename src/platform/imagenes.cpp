@@ -127,14 +127,12 @@ QImage enRGB32(const QImage& img) {
     if (img.format() == QImage::Format_RGB32) return img;
     QImage rgb(img.size(), QImage::Format_RGB32);
     if (rgb.isNull()) sinMemoria();
+    const bool gris = img.format() == QImage::Format_Grayscale8;  // no other kind comes from the decoder today
     for (int y = 0; y < img.height(); ++y) {
         QRgb* destino = reinterpret_cast<QRgb*>(rgb.scanLine(y));
-        if (img.format() == QImage::Format_Grayscale8) {
-            const uchar* gris = img.constScanLine(y);
-            for (int x = 0; x < img.width(); ++x) destino[x] = qRgb(gris[x], gris[x], gris[x]);
-        } else {  // no other kind comes from the decoder today
-            for (int x = 0; x < img.width(); ++x) destino[x] = 0xFF000000u | img.pixel(x, y);
-        }
+        const uchar* origen = img.constScanLine(y);
+        for (int x = 0; x < img.width(); ++x)
+            destino[x] = gris ? qRgb(origen[x], origen[x], origen[x]) : 0xFF000000u | img.pixel(x, y);
     }
     return rgb;
 }

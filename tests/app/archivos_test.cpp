@@ -353,7 +353,6 @@ TEST_F(ArchivosDelDiseñoDeathTest, UnSelloGrisGrandeSeCargaAunqueNoPuedaEmpezar
     if (!prueba::SePuedenImpedirHilos) GTEST_SKIP() << "new threads cannot be forbidden on this machine";
     escribir(ruta(QStringLiteral("gris.jpg")), prueba::jpegGris(3000, 2000, 90));
     const prueba::EstiloDeMuerte estilo("threadsafe");
-    const prueba::CarpetasTemporalesPropias carpetas;
     EXPECT_EXIT(
         {
             f().ventanaQt()->grab();

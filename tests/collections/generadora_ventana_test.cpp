@@ -308,7 +308,6 @@ TEST_F(GeneradoraVentanaDeathTest, UnaFotoGrisGrandeLlenaLaCasillaAunqueNoPuedaE
     const QString ruta = carpeta.filePath(QStringLiteral("gris.jpg"));
     fixtures::escribir(ruta, prueba::jpegGris(3000, 2000, 90));
     const prueba::EstiloDeMuerte estilo("threadsafe");
-    const prueba::CarpetasTemporalesPropias carpetas;
     EXPECT_EXIT(
         {
             F_gene_Sellos& v = abrir();

@@ -296,11 +296,8 @@ TEST(Archivos, LoQueNoEsUnArchivoNormalNiSeAbre) {
 }
 
 // A file the permissions refuse gives 70. Root reads it all the same, so as root the check runs in a child process
-// that drops to an unprivileged user first; it reports what it got and ends with 0 when each opening gave 70. The
-// child makes its own folder on its way there, in one that goes with this test (it can remove nothing once it left
-// root).
+// that drops to an unprivileged user first; it reports what it got and ends with 0 when each opening gave 70.
 TEST(ArchivosDeathTest, UnArchivoQueLosPermisosRechazanDa70) {
-    const prueba::CarpetasTemporalesPropias carpetas;
     QTemporaryDir d;
     // The folder may be crossed by anyone, so that only the file's own permissions refuse it.
     ASSERT_TRUE(QFile::setPermissions(d.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |

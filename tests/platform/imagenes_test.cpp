@@ -905,11 +905,11 @@ TEST(ImagenesBmpAjenos, UnBmpGrandeSeAbreHastaElTopeDePixelesYNoMasAllá) {
 }
 
 namespace {
-// A JPEG of `ancho` x `alto` pixels of one colour, small, made from an 8-bit picture (the writer takes its colours
-// row by row): an indexed one gives a colour JPEG, a grey one a grey JPEG.
-QByteArray jpegPlano(int ancho, int alto, QImage::Format formato) {
-    QImage plana(ancho, alto, formato);
-    if (formato == QImage::Format_Indexed8) plana.setColorTable({qRgb(40, 120, 200)});
+// A colour JPEG of `ancho` x `alto` pixels of one colour, small, made from an 8-bit picture (the writer takes its
+// colours row by row).
+QByteArray jpegPlano(int ancho, int alto) {
+    QImage plana(ancho, alto, QImage::Format_Indexed8);
+    plana.setColorTable({qRgb(40, 120, 200)});
     plana.fill(0);
     return prueba::enJpeg(plana, 75);
 }
@@ -920,7 +920,7 @@ QByteArray jpegPlano(int ancho, int alto, QImage::Format formato) {
 // One colour compresses to a small file, made at test time from an 8-bit picture (40 MB; the JPEG writer takes its
 // colours row by row).
 TEST(ImagenesLectura, UnJpegGrandeSeAbreHastaElTopeDePixelesYNoMasAllá) {
-    const QByteArray jpg = jpegPlano(8000, 5000, QImage::Format_Indexed8);
+    const QByteArray jpg = jpegPlano(8000, 5000);
     ASSERT_FALSE(jpg.isEmpty());
     QTemporaryDir d;
     const QString ruta = d.filePath(QStringLiteral("cámara de 40 MP.jpg"));
@@ -1046,15 +1046,13 @@ TEST(ImagenesLecturaDeathTest, UnaImagenSinMemoriaParaSusPixelesSeRechazaSinCaer
         SCOPED_TRACE("JPEG");
         leerSinMemoria(enJpg, errores::ImagenNoValida);
     }
-    const QByteArray enGris = jpegPlano(8000, 5000, QImage::Format_Grayscale8);
+    const QByteArray enGris = prueba::jpegGris(8000, 5000, 0);
     ASSERT_TRUE(imagenCompleta(enGris));
     {
         SCOPED_TRACE("JPEG gris");
         leerSinMemoria(enGris, errores::SinMemoria);
     }
     // A 24-bit BMP file of 72 MB, within what a BMP may take but not within the memory left: no memory to read it.
-    // The child makes a folder of its own on its way there, in one that goes with this test.
-    const prueba::CarpetasTemporalesPropias carpetas;
     QTemporaryDir d;
     const QString grande = d.filePath(QStringLiteral("grande.bmp"));
     ASSERT_TRUE(bmp::escribirGrande(grande, 24, 6000, 4000));

@@ -32,11 +32,8 @@ TEST(CopiaUnicaAyudante, IntentaTomarElCerrojo) {
 
 QString intentarEnOtroProceso(const QString& carpeta) {
     QProcess p;
-    auto entorno = QProcessEnvironment::systemEnvironment();
+    auto entorno = prueba::entornoDeUnaPruebaSola();
     entorno.insert(QStringLiteral("TARVELIN_PRUEBA_CERROJO"), carpeta);
-    // This program may run as one shard of several: the helper test must run whatever shard that was.
-    entorno.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    entorno.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     p.setProcessEnvironment(entorno);
     p.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--gtest_filter=CopiaUnicaAyudante.IntentaTomarElCerrojo")});

@@ -1,6 +1,7 @@
 // The watch over each test's time (support/vigilante.h), which every test program runs: a test that hangs is
 // named and its program ends with a failure, long before the test runner's timeout, and no program it started
 // is left running; a limit that is not a number of seconds stops the test program before any test.
+#include "support/utiles_prueba.h"
 #include "support/vigilante.h"
 
 #include <QCoreApplication>
@@ -63,11 +64,8 @@ TEST(VigilanteAyudante, TardaUnPoco) {
 // Starts this program running the helper test `ayudante`, with the given variables set.
 std::unique_ptr<QProcess> lanzarAyudante(const QString& ayudante, const QList<QPair<QString, QString>>& variables) {
     auto p = std::make_unique<QProcess>();
-    auto entorno = QProcessEnvironment::systemEnvironment();
+    auto entorno = prueba::entornoDeUnaPruebaSola();
     for (const auto& [nombre, valor] : variables) entorno.insert(nombre, valor);
-    // This program may run as one shard of several: the helper test must run whatever shard that was.
-    entorno.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    entorno.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     p->setProcessEnvironment(entorno);
     p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=VigilanteAyudante.") + ayudante});
     return p;

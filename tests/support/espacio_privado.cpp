@@ -1,5 +1,7 @@
 #include "support/espacio_privado.h"
 
+#include "support/utiles_prueba.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -49,11 +51,8 @@ EnEspacioPrivado repetirEnEspacioPrivado() {
     const ::testing::TestInfo* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString filtro = QStringLiteral("--gtest_filter=%1.%2")
                                .arg(QString::fromUtf8(prueba->test_suite_name()), QString::fromUtf8(prueba->name()));
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment entorno = entornoDeUnaPruebaSola();
     entorno.insert(QString::fromLatin1(VariableHijo), QStringLiteral("1"));
-    // This program may run as one shard of several: the child runs its one test, whatever shard that was.
-    entorno.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    entorno.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     QProcess hijo;
     hijo.setProcessEnvironment(entorno);
     hijo.setProcessChannelMode(QProcess::MergedChannels);

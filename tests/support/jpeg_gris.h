@@ -23,9 +23,13 @@ inline QByteArray enJpeg(const QImage& img, int calidad) {
 // A grey JPEG of `ancho` x `alto`: each pixel's grey from its column and row, or `gris` everywhere when given.
 inline QByteArray jpegGris(int ancho, int alto, int gris = -1) {
     QImage img(ancho, alto, QImage::Format_Grayscale8);
-    for (int y = 0; y < alto; ++y) {
-        uchar* fila = img.scanLine(y);
-        for (int x = 0; x < ancho; ++x) fila[x] = static_cast<uchar>(gris >= 0 ? gris : (x + 3 * y) & 0xFF);
+    if (gris >= 0) {
+        img.fill(static_cast<uint>(gris));
+    } else {
+        for (int y = 0; y < alto; ++y) {
+            uchar* fila = img.scanLine(y);
+            for (int x = 0; x < ancho; ++x) fila[x] = static_cast<uchar>((x + 3 * y) & 0xFF);
+        }
     }
     return enJpeg(img, 90);
 }

@@ -11,11 +11,13 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -48,25 +50,9 @@ struct SinGanchosDeArchivoAlSalir {
     }
 };
 
-// Sets the death test style while it lives, and puts back the one it found on every way out of the test (a failed
-// assertion returns early).
-class EstiloDeMuerte {
-public:
-    explicit EstiloDeMuerte(const char* estilo) : anterior_(GTEST_FLAG_GET(death_test_style)) {
-        GTEST_FLAG_SET(death_test_style, estilo);
-    }
-    ~EstiloDeMuerte() { GTEST_FLAG_SET(death_test_style, anterior_); }
-    EstiloDeMuerte(const EstiloDeMuerte&) = delete;
-    EstiloDeMuerte& operator=(const EstiloDeMuerte&) = delete;
-
-private:
-    std::string anterior_;
-};
-
 // While it lives, new temporary folders of this process, and of the programs it starts, go into a folder of its own,
-// removed with all it holds when it ends. A death test's child, which repeats the test up to its statement (making
-// its own folders on the way) and ends without removing them, so leaves nothing behind, however it ended. Anyone
-// may cross the folder (a child that left root), but only its owner list it.
+// removed with all it holds when it ends. Anyone may cross the folder (a child that left root), but only its owner
+// list it.
 class CarpetasTemporalesPropias {
 public:
     CarpetasTemporalesPropias() : habia_(qEnvironmentVariableIsSet("TMPDIR")), anterior_(qgetenv("TMPDIR")) {
@@ -89,6 +75,34 @@ private:
     QByteArray anterior_;
     QTemporaryDir carpeta_;  // made in the folder in use before, and removed once TMPDIR is put back
 };
+
+// Sets the death test style while it lives, and puts back the one it found on every way out of the test (a failed
+// assertion returns early). Under "threadsafe" the child starts anew and repeats the test up to its statement,
+// making its own temporary folders on the way, and ends without removing them: while this lives they go into a
+// folder that goes with it, so the child leaves nothing behind, however it ended.
+class EstiloDeMuerte {
+public:
+    explicit EstiloDeMuerte(const char* estilo) : anterior_(GTEST_FLAG_GET(death_test_style)) {
+        GTEST_FLAG_SET(death_test_style, estilo);
+        if (std::string(estilo) == "threadsafe") carpetas_.emplace();
+    }
+    ~EstiloDeMuerte() { GTEST_FLAG_SET(death_test_style, anterior_); }
+    EstiloDeMuerte(const EstiloDeMuerte&) = delete;
+    EstiloDeMuerte& operator=(const EstiloDeMuerte&) = delete;
+
+private:
+    std::string anterior_;
+    std::optional<CarpetasTemporalesPropias> carpetas_;
+};
+
+// The environment of this test program for another run of it, alone: this one may run as one shard of several,
+// and the other must run the test it is asked for, whatever shard that was.
+inline QProcessEnvironment entornoDeUnaPruebaSola() {
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    entorno.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    return entorno;
+}
 
 // The contents of a lock file the one-copy lock would have left, of this machine, for the process `pid` of the
 // program named `programa`.

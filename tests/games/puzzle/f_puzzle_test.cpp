@@ -542,7 +542,6 @@ TEST_F(VentanaPuzzleDeathTest, UnaFotoGrisGrandeSeCargaAunqueNoPuedaEmpezarNingu
         f.write(prueba::jpegGris(2000, 3000));
     }
     const prueba::EstiloDeMuerte estilo("threadsafe");
-    const prueba::CarpetasTemporalesPropias carpetas;
     EXPECT_EXIT(
         {
             F_puzzle& p = abrirPropio();

@@ -381,12 +381,9 @@ TEST_F(Regalos, SiElProgramaMuereAlAbrirloElRegaloOSuImagenQuedanEnSuSitio) {
         fixtures::escribir(QDir(carpeta).filePath("r.bmp"), vieja);
 
         QProcess hijo;
-        auto entorno = QProcessEnvironment::systemEnvironment();
+        auto entorno = prueba::entornoDeUnaPruebaSola();
         entorno.insert(QString::fromLatin1(VariableCarpeta), carpeta);
         entorno.insert(QString::fromLatin1(VariableMomento), QString::number(static_cast<int>(c.momento)));
-        // This program may run as one shard of several: the helper must run whatever shard that was.
-        entorno.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-        entorno.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         hijo.setProcessEnvironment(entorno);
         hijo.setProcessChannelMode(QProcess::MergedChannels);
         hijo.start(QCoreApplication::applicationFilePath(),
