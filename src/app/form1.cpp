@@ -83,8 +83,8 @@ void Form1::construir() {
 }
 
 void Form1::Form_Load() {
-    // One running copy per user: a second one ends at once, silently, without showing anything. A lock that
-    // cannot be written (its folder full or not writable) only leaves the program without that guard.
+    // One running copy per user: while another copy holds the lock, this one ends at once, silently, without
+    // showing anything. A lock file that cannot be opened at all only leaves the program without that guard.
     copiaUnica_ = std::make_unique<CopiaUnica>(QStringLiteral("tarvelin.lock"), carpetaCopiaUnica());
     if (!copiaUnica_->adquirir() && copiaUnica_->enUsoPorOtraCopia()) {
         Ventanas::empezarCierre();

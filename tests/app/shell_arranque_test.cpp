@@ -9,14 +9,15 @@
 
 #include "platform/servicios.h"
 #include "support/limite_archivo.h"
+#include "support/otra_copia.h"
 #include "support/utiles_prueba.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 using namespace plataforma;
@@ -154,85 +155,103 @@ TEST_F(Programa, ElArranqueDejaElGeneradorDondeAcabaElFlujoDeLaMarquesina) {
     EXPECT_NE(a, Generador::EstadoInicial);
 }
 
+// While another copy runs, however it was started and whatever became of its program file, a start ends at once,
+// silently, showing and loading nothing, and leaves that copy its lock.
 TEST_F(Programa, UnaSegundaCopiaAcabaEnSilencioSinMostrarNiCargarNada) {
-    CopiaUnica otra(QStringLiteral("tarvelin.lock"), carpeta.path());
-    ASSERT_TRUE(otra.adquirir());
+    using prueba::EstadoCerrojo;
+    for (const EstadoCerrojo estado : {EstadoCerrojo::CopiaEnMarcha, EstadoCerrojo::CopiaRenombrada,
+                                       EstadoCerrojo::CopiaBorrada, EstadoCerrojo::CopiaConQLockFile}) {
+        SCOPED_TRACE(prueba::nombreDe(estado));
+        QTemporaryDir runtime;
+        ASSERT_TRUE(runtime.isValid());
+        const prueba::CerrojoPreparado otra(estado, runtime.path());
+        ASSERT_TRUE(otra.error().isEmpty()) << otra.error();
+        Ventanas::reiniciar();
+        reiniciarModule1();
+        instalarTerminador();
+        terminaciones.clear();
+        Form1::fijarCarpetaCopiaUnica(runtime.path());
 
-    Form1& f = Ventanas::Form1();
-    f.mostrar();
-    QCoreApplication::processEvents();
+        Form1& f = Ventanas::Form1();
+        f.mostrar();
+        QCoreApplication::processEvents();
 
-    EXPECT_EQ(terminaciones, std::vector<int>{0});
-    EXPECT_TRUE(Ventanas::programaTerminado());
-    EXPECT_EQ(Ventanas::codigoSalida(), 0);
-    EXPECT_FALSE(f.esVisible());
-    EXPECT_FALSE(f.estaCargada());
-    for (Ventana* v : Ventana::todas()) {
-        EXPECT_FALSE(v->estaCargada()) << v->nombre();
-        EXPECT_FALSE(v->esVisible()) << v->nombre();
+        EXPECT_EQ(terminaciones, std::vector<int>{0});
+        EXPECT_TRUE(Ventanas::programaTerminado());
+        EXPECT_EQ(Ventanas::codigoSalida(), 0);
+        EXPECT_FALSE(f.esVisible());
+        EXPECT_FALSE(f.estaCargada());
+        for (Ventana* v : Ventana::todas()) {
+            EXPECT_FALSE(v->estaCargada()) << v->nombre();
+            EXPECT_FALSE(v->esVisible()) << v->nombre();
+        }
+        // The running copy keeps its lock.
+        EXPECT_EQ(prueba::OtraCopia(runtime.path()).linea(), prueba::OtraCopiaEnMarcha);
     }
-    EXPECT_TRUE(otra.adquirida());  // the running copy keeps its lock
 }
 
-// The lock lives in a small runtime folder: when it cannot be written there (the folder full, or not a folder the
-// program can write) the program starts all the same, without the guard. Only a lock another copy holds ends it.
-TEST_F(Programa, UnCerrojoQueNoSePuedeEscribirNoImpideArrancar) {
+// A lock that no copy holds never keeps the program from starting, whatever its file says, in a folder that can be
+// written or a full one (here a file-size limit while it starts); the program then holds the lock. Where no lock
+// file can be opened (its folder cannot be made) it starts unguarded.
+TEST_F(Programa, UnCerrojoQueNingunaCopiaTieneNoImpideArrancar) {
+    using prueba::EstadoCerrojo;
+    struct Caso {
+        EstadoCerrojo estado;
+        bool llena;
+    } casos[] = {
+        {EstadoCerrojo::Nada, false},
+        {EstadoCerrojo::Nada, true},
+        {EstadoCerrojo::Vacio, false},
+        {EstadoCerrojo::Basura, false},
+        {EstadoCerrojo::PidMuerto, true},
+        {EstadoCerrojo::PidDeOtroPrograma, true},
+        // As when the program always gets the same number (a sandbox's first process): its own.
+        {EstadoCerrojo::PidDeEstaPrueba, false},
+        {EstadoCerrojo::PidDeEstaPrueba, true},
+        {EstadoCerrojo::OtraMaquina, true},
+        {EstadoCerrojo::UnaCarpeta, false},
+        {EstadoCerrojo::CopiaMuertaConHijo, false},
+    };
+    const auto arrancarCon = [this](const QString& carpetaDelCerrojo, bool llena) {
+        Ventanas::reiniciar();
+        reiniciarModule1();
+        instalarTerminador();
+        terminaciones.clear();
+        Form1::fijarCarpetaCopiaUnica(carpetaDelCerrojo);
+        std::optional<prueba::LimiteDeArchivo> limite;
+        if (llena) {
+            limite.emplace(4);
+            ASSERT_TRUE(limite->activo());
+        }
+        arrancar();
+    };
+    const auto haArrancado = [this] {
+        EXPECT_TRUE(terminaciones.empty());
+        EXPECT_FALSE(Ventanas::programaTerminado());
+        EXPECT_TRUE(Ventanas::Form1().esVisible());
+        EXPECT_TRUE(Ventanas::F_Coleccion().estaCargada()) << "the start went on past the lock";
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(prueba::nombreDe(c.estado)) + (c.llena ? ", en una carpeta llena" : ""));
+        QTemporaryDir runtime;
+        ASSERT_TRUE(runtime.isValid());
+        const prueba::CerrojoPreparado preparado(c.estado, runtime.path());
+        ASSERT_TRUE(preparado.error().isEmpty()) << preparado.error();
+        arrancarCon(runtime.path(), c.llena);
+        haArrancado();
+        EXPECT_EQ(prueba::OtraCopia(runtime.path()).linea(), prueba::OtraCopiaEnMarcha) << "it holds the lock";
+    }
+
+    SCOPED_TRACE("una carpeta bajo un archivo");
     const QString archivo = carpeta.filePath(QStringLiteral("un archivo"));
     {
         QFile f(archivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    const prueba::OtroProgramaEnMarcha otroPrograma;
-    ASSERT_GT(otroPrograma.pid(), 0) << "sleep did not start";
-    struct Caso {
-        const char* nombre;
-        QString carpetaDelCerrojo;
-        rlim_t limite;             // a file-size limit while it starts, 0 for none
-        QByteArray cerrojoPrevio;  // a lock already there, or none
-    } casos[] = {
-        // A folder under a regular file cannot be made nor written, as root too.
-        {"una carpeta bajo un archivo", archivo + QStringLiteral("/cerrojos"), 0, {}},
-        // The lock file is made, but its contents do not fit: as on a full folder.
-        {"una carpeta llena", carpeta.filePath(QStringLiteral("llena")), 4, {}},
-        // The lock of a copy that died, which a full folder keeps from being taken over.
-        {"una carpeta llena con el cerrojo de una copia que murió", carpeta.filePath(QStringLiteral("muerta")), 4,
-         prueba::contenidoDeCerrojo(prueba::pidDeUnProcesoTerminado())},
-        // Its number given since to another program, which runs.
-        {"una carpeta llena con el cerrojo de una copia cuyo número tiene otro programa",
-         carpeta.filePath(QStringLiteral("reusado")), 4, prueba::contenidoDeCerrojo(otroPrograma.pid())},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        const QString cerrojo = QDir(c.carpetaDelCerrojo).filePath(QStringLiteral("tarvelin.lock"));
-        if (!c.cerrojoPrevio.isEmpty()) {
-            ASSERT_TRUE(QDir().mkpath(c.carpetaDelCerrojo));
-            QFile f(cerrojo);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.cerrojoPrevio);
-        }
-        Ventanas::reiniciar();
-        reiniciarModule1();
-        instalarTerminador();
-        terminaciones.clear();
-        Form1::fijarCarpetaCopiaUnica(c.carpetaDelCerrojo);
-        {
-            std::optional<prueba::LimiteDeArchivo> limite;
-            if (c.limite) {
-                limite.emplace(c.limite);
-                ASSERT_TRUE(limite->activo());
-            }
-            arrancar();
-        }
-        EXPECT_TRUE(terminaciones.empty());
-        EXPECT_FALSE(Ventanas::programaTerminado());
-        EXPECT_TRUE(Ventanas::Form1().esVisible());
-        EXPECT_TRUE(Ventanas::F_Coleccion().estaCargada()) << "the start went on past the lock";
-        if (c.cerrojoPrevio.isEmpty())
-            EXPECT_FALSE(QFileInfo::exists(cerrojo)) << "no lock left behind";
-        else
-            EXPECT_EQ(prueba::fotoCarpeta(c.carpetaDelCerrojo).value(QStringLiteral("tarvelin.lock")), c.cerrojoPrevio)
-                << "the dead copy's lock as it was";
-    }
+    const QString bajoUnArchivo = archivo + QStringLiteral("/cerrojos");
+    arrancarCon(bajoUnArchivo, false);
+    haArrancado();
+    EXPECT_EQ(prueba::OtraCopia(bajoUnArchivo).linea(), prueba::SinCerrojo);
 }
 
 TEST_F(Programa, ElCerrojoSeLiberaAlCerrarLaVentanaPrincipal) {

@@ -104,10 +104,11 @@ inline QProcessEnvironment entornoDeUnaPruebaSola() {
     return entorno;
 }
 
-// The contents of a lock file the one-copy lock would have left, of this machine, for the process `pid` of the
-// program named `programa`.
-inline QByteArray contenidoDeCerrojo(qint64 pid, const QByteArray& programa = "tarvelin") {
-    return QByteArray::number(pid) + "\n" + programa + "\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+// The contents of a lock file the one-copy lock would have left for the process `pid` of the program named
+// `programa`, on the machine `maquina` (empty: this one).
+inline QByteArray contenidoDeCerrojo(qint64 pid, const QByteArray& programa = "tarvelin", QByteArray maquina = {}) {
+    if (maquina.isEmpty()) maquina = QSysInfo::machineHostName().toUtf8();
+    return QByteArray::number(pid) + "\n" + programa + "\n" + maquina + "\n";
 }
 
 // The file name of the program this test runs in, as a lock it takes names it.
