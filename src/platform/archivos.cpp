@@ -150,10 +150,11 @@ QByteArray leerResto(QFile& f, const QString& ruta, const QByteArray& principio,
         leidos += resto;
     }
     datos.truncate(static_cast<qsizetype>(leidos));
-    // A file that grew since its size was taken (or one that tells no size) is read on, in bounded pieces, up to
-    // one byte more than the limit at most, and refused all the same when it passed it.
+    // A file that grew since its size was taken (or one that tells no size, whose first bytes may already be more
+    // than the size it tells) is read on, in bounded pieces, up to one byte more than the limit at most, and refused
+    // all the same when it passed it.
     char siguiente = 0;
-    if (leidos == tamaño && f.read(&siguiente, 1) == 1) {
+    if (leidos >= tamaño && f.read(&siguiente, 1) == 1) {
         datos.append(siguiente);
         if (datos.size() > limite) fallo(errores::SinMemoria, ruta);
         for (;;) {

@@ -413,6 +413,25 @@ TEST(Archivos, LeerUnArchivoEnteroRechazaUnoSobreElLimiteAntesDeLeerlo) {
     EXPECT_EQ(leerArchivo(pequeño, 100), QByteArray(100, 'p'));
 }
 
+// A file that tells no size (its size reads 0, as the system's own files under /proc do) is read on in pieces: it is
+// refused when it passes the limit, never handed back cut at the limit.
+TEST(Archivos, UnArchivoSinTamañoSobreElLimiteSeRechazaEnLugarDeCortarse) {
+    const QString orden = QStringLiteral("/proc/self/cmdline");  // this program's command line: the same each read
+    ASSERT_EQ(QFileInfo(orden).size(), 0) << "a file that tells its size tests nothing here";
+    const QByteArray entero = leerArchivo(orden);
+    ASSERT_GT(entero.size(), 2);
+    const int64_t n = entero.size();
+    EXPECT_EQ(leerArchivo(orden, n), entero) << "at the limit: whole";
+    for (const int64_t limite : {n - 1, int64_t(1), int64_t(0)})
+        EXPECT_EQ(prueba::numeroDeError([&] { leerArchivo(orden, limite); }), errores::SinMemoria)
+            << "limit " << limite << " of " << n << " bytes";
+    // Through its first bytes: the rest is read from the same opening, whatever size the file told.
+    EXPECT_EQ(leerArchivo(orden, 2, [&](const QByteArray&) { return n; }), entero) << "by its first bytes, whole";
+    EXPECT_EQ(prueba::numeroDeError([&] { leerArchivo(orden, 2, [&](const QByteArray&) { return n - 1; }); }),
+              errores::SinMemoria)
+        << "by its first bytes, past the limit";
+}
+
 // ---- Suffixes ----
 
 TEST(Archivos, UnaSolaReglaReemplazaOAñadeElSufijoDelNombreDeArchivo) {
