@@ -174,7 +174,10 @@ QImage decodificarCampos(const QByteArray& d, const Cabecera& c) {
 //   The next run and a jump start after the last pixel placed, but the run moves no row an end of row counts from:
 //   an end of row goes to the start of the row after the one the run started on, whose own data then overwrite
 //   the carried pixels, as ImageMagick and GraphicsMagick read it (Pillow goes on from the last pixel's row). Some
-//   writers store each row's padding inside its last run: such pictures read whole so.
+//   writers store each row's padding inside its last run: such pictures read whole so where the padding is
+//   narrower than the picture (RLE8 from 3 pixels wide, RLE4 from 5). Where it is as wide or wider, the padding
+//   one of the last runs carries on reaches the last pixel before the last rows' own data are read, which ends
+//   the picture: those rows show padding, and the three other readers lose them too.
 // False when the data ends before the picture does, or a jump leaves the padded row.
 bool recorrerRle(const QByteArray& d, const Cabecera& c, Filas* filas = nullptr, const QRgb* p = nullptr) {
     if (c.inicioPixeles() > d.size()) return false;

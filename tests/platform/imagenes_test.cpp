@@ -683,6 +683,10 @@ std::vector<CasoBmp> casosBmp() {
          "ff0000 00ff00 0000ff ff0000 ff0000"},
         {"RLE4 en modo absoluto, 7 píxeles", rle4(9, 1, bytes({0, 7, 0x12, 0x31, 0x23, 0x10, 2, 0x11, 0, 1})),
          "ff0000 00ff00 0000ff ff0000 00ff00 0000ff ff0000 ff0000 ff0000"},
+        // 5 pixels take 3 bytes, padded to 4: the code after them is read from the right place.
+        {"RLE4 en modo absoluto, 5 píxeles y un tramo detrás",
+         rle4(8, 1, bytes({0, 5, 0x12, 0x31, 0x20, 0, 3, 0x12, 0, 1})),
+         "ff0000 00ff00 0000ff ff0000 00ff00 ff0000 00ff00 ff0000"},
         // Pixels the data skips (a row ended early, a jump, the picture ended early) show the first palette colour.
         {"RLE8 con un salto y finales tempranos", rle8(4, 3, bytes({2, 1, 0, 0, /* jump */ 0, 2, 1, 0, 2, 2, 0, 1})),
          "336699 336699 336699 336699 / 336699 00ff00 00ff00 336699 / ff0000 ff0000 336699 336699"},
@@ -743,6 +747,16 @@ std::vector<CasoBmp> casosBmp() {
         {"RLE4 con el relleno de cada fila en su tramo absoluto",
          rle4Gris(3, 3, bytes({0, 4, 0x12, 0x30, 0, 0, 0, 4, 0x45, 0x60, 0, 0, 0, 4, 0x78, 0x90, 0, 0, 0, 1})),
          "070707 080808 090909 / 040404 050505 060606 / 010101 020202 030303"},
+        // Unless the padding is as wide as the picture or wider (RLE8 up to 2 pixels, RLE4 up to 4): the run of
+        // the row before the last fills the last row, which ends the picture, and that row shows padding.
+        {"RLE8 de 2 píxeles con el relleno de cada fila en su tramo absoluto",
+         rle8Gris(2, 3,
+                  bytes({0, 4, 0x10, 0x11, 0, 0, 0, 0}) + bytes({0, 4, 0x12, 0x13, 0, 0, 0, 0}) +
+                      bytes({0, 4, 0x14, 0x15, 0, 0, 0, 0}) + bytes({0, 1})),
+         "000000 000000 / 121212 131313 / 101010 111111"},
+        {"RLE4 de 4 píxeles con el relleno de cada fila en su tramo absoluto",
+         rle4Gris(4, 2, bytes({0, 8, 0x12, 0x34, 0, 0, 0, 0, 0, 8, 0x56, 0x78, 0, 0, 0, 0, 0, 1})),
+         "000000 000000 000000 000000 / 010101 020202 030303 040404"},
         {"RLE8, un tramo absoluto por tres filas y el final de la imagen",
          rle8(3, 3, bytes({0, 7, 1, 2, 3, 3, 2, 1, 2, 0, 0, 1})),
          "00ff00 336699 336699 / 0000ff 00ff00 ff0000 / ff0000 00ff00 0000ff"},
