@@ -350,13 +350,13 @@ TEST_F(ArchivosDelDiseño, UnSelloCargadoSeAjustaACientoSesentaPixeles) {
 // file to the postmark and the window waits for another thread.
 using ArchivosDelDiseñoDeathTest = ArchivosDelDiseño;
 TEST_F(ArchivosDelDiseñoDeathTest, UnSelloGrisGrandeSeCargaAunqueNoPuedaEmpezarNingunHilo) {
-    if (!prueba::SePuedenImpedirHilos) GTEST_SKIP() << "new threads cannot be forbidden on this machine";
+    if (const auto motivo = prueba::motivoSinFiltroDeHilos()) GTEST_SKIP() << *motivo;
     escribir(ruta(QStringLiteral("gris.jpg")), prueba::jpegGris(3000, 2000, 90));
     const prueba::EstiloDeMuerte estilo("threadsafe");
     EXPECT_EXIT(
         {
             f().ventanaQt()->grab();
-            if (!prueba::sinHilosNuevosNiEsperasLargas()) std::_Exit(3);
+            prueba::sinHilosNuevosNiEsperasLargas();
             prueba::GuionDialogos guion;
             guion.abrir(ruta(QStringLiteral("gris.jpg")));
             f().Image_carga->Click();

@@ -304,7 +304,7 @@ TEST_F(GeneradoraVentana, UnaFotoDeOtroProgramaLlenaLaCasillaComoSeVe) {
 // the file to the window waits for another thread.
 using GeneradoraVentanaDeathTest = GeneradoraVentana;
 TEST_F(GeneradoraVentanaDeathTest, UnaFotoGrisGrandeLlenaLaCasillaAunqueNoPuedaEmpezarNingunHilo) {
-    if (!prueba::SePuedenImpedirHilos) GTEST_SKIP() << "new threads cannot be forbidden on this machine";
+    if (const auto motivo = prueba::motivoSinFiltroDeHilos()) GTEST_SKIP() << *motivo;
     const QString ruta = carpeta.filePath(QStringLiteral("gris.jpg"));
     fixtures::escribir(ruta, prueba::jpegGris(3000, 2000, 90));
     const prueba::EstiloDeMuerte estilo("threadsafe");
@@ -313,7 +313,7 @@ TEST_F(GeneradoraVentanaDeathTest, UnaFotoGrisGrandeLlenaLaCasillaAunqueNoPuedaE
             F_gene_Sellos& v = abrir();
             v.Menu_crea_c_cromos_H->elegir();
             v.ventanaQt()->grab();
-            if (!prueba::sinHilosNuevosNiEsperasLargas()) std::_Exit(3);
+            prueba::sinHilosNuevosNiEsperasLargas();
             llenar(0, ruta);
             v.Imagen_Cromo_C[0]->grab();
             const QImage puesta = v.Imagen_Cromo_C[0]->Picture();

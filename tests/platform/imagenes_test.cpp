@@ -1018,14 +1018,14 @@ TEST(ImagenesLectura, UnJpegGrisSeLeeEnTreintaYDosBitsConSusGrises) {
 // Where no thread can start (memory short), a grey JPEG still reads: its widening waits for no other thread. A
 // picture of a million pixels, which a thread pool would split.
 TEST(ImagenesLecturaDeathTest, UnJpegGrisSeLeeAunqueNoPuedaEmpezarNingunHilo) {
-    if (!prueba::SePuedenImpedirHilos) GTEST_SKIP() << "new threads cannot be forbidden on this machine";
+    if (const auto motivo = prueba::motivoSinFiltroDeHilos()) GTEST_SKIP() << *motivo;
     const QByteArray jpg = prueba::jpegGris(1000, 1000);
     ASSERT_FALSE(jpg.isEmpty());
     // The child starts anew, with no thread of a pool started before it forbids new ones.
     const prueba::EstiloDeMuerte estilo("threadsafe");
     EXPECT_EXIT(
         {
-            if (!prueba::sinHilosNuevosNiEsperasLargas()) std::_Exit(3);
+            prueba::sinHilosNuevosNiEsperasLargas();
             const QImage img = leerImagenDeDatos(jpg);
             const QImage gris = prueba::decodificadoGris(jpg);
             bool iguales = img.size() == gris.size() && img.format() == QImage::Format_RGB32;

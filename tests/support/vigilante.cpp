@@ -1,6 +1,9 @@
 #include "support/vigilante.h"
 
+#include "support/hogar_de_prueba.h"
+
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <csignal>
@@ -8,6 +11,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 #include <vector>
@@ -17,6 +21,7 @@ namespace prueba {
 namespace {
 
 Vigilante* activo = nullptr;
+std::atomic<pid_t> hiloVigilante{0};
 
 // Everything the watch does once a test has hung runs beside the test's thread, stuck at an unknown point, maybe
 // inside a print holding the lock of a standard stream: it writes with plain system calls and reads /proc the same way,
@@ -144,6 +149,9 @@ Vigilante::Vigilante(std::chrono::milliseconds limite) : limite_(limite) {
         // child a QProcess waits for.
         ::prctl(PR_SET_CHILD_SUBREAPER, 1);
         hilo_ = std::thread([this] { vigilar(); });
+        // Its number is known before any test runs.
+        std::unique_lock<std::mutex> cerrojo(mutex_);
+        aviso_.wait(cerrojo, [] { return hiloVigilante != 0; });
     }
     ::testing::UnitTest::GetInstance()->listeners().Append(this);
     activo = this;
@@ -158,6 +166,7 @@ Vigilante::~Vigilante() {
     }
     aviso_.notify_all();
     if (hilo_.joinable()) hilo_.join();
+    hiloVigilante = 0;
 }
 
 void Vigilante::OnTestStart(const ::testing::TestInfo& prueba) {
@@ -179,7 +188,10 @@ void Vigilante::ampliar(std::chrono::milliseconds limite) {
 }
 
 void Vigilante::vigilar() {
+    ::pthread_setname_np(::pthread_self(), "vigilante");
     std::unique_lock<std::mutex> cerrojo(mutex_);
+    hiloVigilante = ::gettid();
+    aviso_.notify_all();
     while (!fin_) {
         aviso_.wait_for(cerrojo, std::chrono::milliseconds(50));
         if (fin_ || !enPrueba_ || std::chrono::steady_clock::now() - inicio_ <= limitePrueba_) continue;
@@ -200,6 +212,10 @@ void Vigilante::vigilar() {
         escribir(std::string_view(segundos, static_cast<size_t>(escrito.ptr - segundos)));
         escribir(" s, far past any normal time: it hangs, and its test program ends here.\n");
         acabarProgramasEmpezados();
+        // Nothing this program started runs any more: the tests' own home can go, unless a parent test program
+        // made it. The hung test's thread may still write in it, so something may stay; the run's temporary
+        // folder, which scripts/test removes, holds it.
+        quitarHogarDePrueba();
         std::_Exit(EXIT_FAILURE);
     }
 }
@@ -207,5 +223,7 @@ void Vigilante::vigilar() {
 void ampliarLimiteDePrueba(std::chrono::milliseconds limite) {
     if (activo) activo->ampliar(limite);
 }
+
+pid_t hiloDelVigilante() { return hiloVigilante; }
 
 }  // namespace prueba

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <thread>
 
 namespace prueba {
@@ -64,5 +65,9 @@ private:
 
 // The running test may take up to `limite` (never less than the usual limit).
 void ampliarLimiteDePrueba(std::chrono::milliseconds limite);
+
+// The watch's thread as the system numbers it (its entry in /proc/self/task, named "vigilante"), or 0 while no
+// watch runs in this process: a check of the threads a process runs tells it apart so.
+pid_t hiloDelVigilante();
 
 }  // namespace prueba

@@ -534,7 +534,7 @@ TEST_F(VentanaPuzzle, CargarUnJpegPropioCambiaLaFotoYElModo) {
 // the sample: nothing on its way from the file to the windows waits for another thread.
 using VentanaPuzzleDeathTest = VentanaPuzzle;
 TEST_F(VentanaPuzzleDeathTest, UnaFotoGrisGrandeSeCargaAunqueNoPuedaEmpezarNingunHilo) {
-    if (!prueba::SePuedenImpedirHilos) GTEST_SKIP() << "new threads cannot be forbidden on this machine";
+    if (const auto motivo = prueba::motivoSinFiltroDeHilos()) GTEST_SKIP() << *motivo;
     const QString archivo = ruta(QStringLiteral("gris.jpg"));
     {
         QFile f(archivo);
@@ -546,7 +546,7 @@ TEST_F(VentanaPuzzleDeathTest, UnaFotoGrisGrandeSeCargaAunqueNoPuedaEmpezarNingu
         {
             F_puzzle& p = abrirPropio();
             p.ventanaQt()->grab();
-            if (!prueba::sinHilosNuevosNiEsperasLargas()) std::_Exit(3);
+            prueba::sinHilosNuevosNiEsperasLargas();
             {
                 prueba::GuionDialogos guion;
                 guion.abrir(archivo);
