@@ -31,23 +31,6 @@ QString programa() {
     return exe;
 }
 
-// A runtime folder only this user can enter.
-void soloDelUsuario(const QTemporaryDir& carpeta) {
-    QFile::setPermissions(carpeta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
-// Waits until `copia` holds the lock, its start-up run: the lock file's first line is then its process number.
-bool esperarQueLoTenga(const QString& cerrojo, QProcess& copia) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 10000 && copia.state() == QProcess::Running) {
-        QFile f(cerrojo);
-        if (f.open(QIODevice::ReadOnly) && f.readLine().trimmed().toLongLong() == copia.processId()) return true;
-        QThread::msleep(10);
-    }
-    return false;
-}
-
 // A second start while `primera` runs: it ends at once with code 0, printing nothing, and `primera` runs on.
 void comprobarQueOtraAcaba(const QString& exe, const QString& carpeta, QProcess& primera) {
     QProcess segunda;
@@ -61,74 +44,84 @@ void comprobarQueOtraAcaba(const QString& exe, const QString& carpeta, QProcess&
     EXPECT_EQ(primera.state(), QProcess::Running) << "the first one is not affected";
 }
 
+// The built program, a runtime folder only this user can enter, and the copies a test starts there, killed at its
+// end.
+class ProgramaProceso : public ::testing::Test {
+protected:
+    void SetUp() override {
+        exe = programa();
+        if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "the program is not built: " << exe.toStdString();
+        ASSERT_TRUE(carpeta.isValid());
+        QFile::setPermissions(carpeta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        cerrojo = QDir(carpeta.path()).filePath("tarvelin.lock");
+    }
+
+    // Starts `programa` (the built one when empty) as `copia`, and waits until it holds the lock, its start-up run:
+    // the lock file's first line is then its process number.
+    ::testing::AssertionResult arrancar(QProcess& copia, const QString& programa = {}) {
+        copia.setProcessEnvironment(entorno(carpeta.path()));
+        copia.start(programa.isEmpty() ? exe : programa, {});
+        if (!copia.waitForStarted(10000)) return ::testing::AssertionFailure() << "it did not start";
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000 && copia.state() == QProcess::Running) {
+            QFile f(cerrojo);
+            if (f.open(QIODevice::ReadOnly) && f.readLine().trimmed().toLongLong() == copia.processId())
+                return ::testing::AssertionSuccess();
+            QThread::msleep(10);
+        }
+        return ::testing::AssertionFailure()
+               << "it never held the lock: " << copia.readAllStandardError().toStdString();
+    }
+
+    static void matar(QProcess& copia) {
+        copia.kill();
+        copia.waitForFinished(5000);
+    }
+
+    QString exe;
+    QTemporaryDir carpeta;
+    QString cerrojo;
+};
+
 }  // namespace
 
-TEST(ProgramaProceso, UnaSegundaCopiaAcabaEnSeguidaConCodigo0YLaPrimeraSigue) {
-    const QString exe = programa();
-    if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "the program is not built: " << exe.toStdString();
-    QTemporaryDir carpeta;
-    ASSERT_TRUE(carpeta.isValid());
-    soloDelUsuario(carpeta);
-    const QString lock = QDir(carpeta.path()).filePath("tarvelin.lock");
-
+TEST_F(ProgramaProceso, UnaSegundaCopiaAcabaEnSeguidaConCodigo0YLaPrimeraSigue) {
     QProcess primera;
-    primera.setProcessEnvironment(entorno(carpeta.path()));
-    primera.start(exe, {});
-    ASSERT_TRUE(primera.waitForStarted(10000));
-    ASSERT_TRUE(esperarQueLoTenga(lock, primera)) << primera.readAllStandardError().toStdString();
+    ASSERT_TRUE(arrancar(primera));
     comprobarQueOtraAcaba(exe, carpeta.path(), primera);
-    EXPECT_TRUE(QFileInfo::exists(lock));
-    primera.kill();
-    primera.waitForFinished(5000);
+    EXPECT_TRUE(QFileInfo::exists(cerrojo));
+    matar(primera);
 }
 
 // A copy whose program file was renamed while it runs (a new build copied over it with a backup, say) still keeps a
 // second start out.
-TEST(ProgramaProceso, UnaCopiaCuyoProgramaSeRenombroSigueImpidiendoOtra) {
-    const QString exe = programa();
-    if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "the program is not built: " << exe.toStdString();
-    QTemporaryDir carpeta, programas;
-    ASSERT_TRUE(carpeta.isValid() && programas.isValid());
-    soloDelUsuario(carpeta);
+TEST_F(ProgramaProceso, UnaCopiaCuyoProgramaSeRenombroSigueImpidiendoOtra) {
+    QTemporaryDir programas;
+    ASSERT_TRUE(programas.isValid());
     // A second name for the program, made in no time where both are on one disk.
     const QString copia = programas.filePath("tarvelin");
     if (::link(QFile::encodeName(exe).constData(), QFile::encodeName(copia).constData()) != 0) {
         ASSERT_TRUE(QFile::copy(exe, copia));
     }
-
     QProcess primera;
-    primera.setProcessEnvironment(entorno(carpeta.path()));
-    primera.start(copia, {});
-    ASSERT_TRUE(primera.waitForStarted(10000));
-    ASSERT_TRUE(esperarQueLoTenga(QDir(carpeta.path()).filePath("tarvelin.lock"), primera))
-        << primera.readAllStandardError().toStdString();
+    ASSERT_TRUE(arrancar(primera, copia));
     ASSERT_TRUE(QFile::rename(copia, copia + ".~1~"));
     comprobarQueOtraAcaba(exe, carpeta.path(), primera);
-    primera.kill();
-    primera.waitForFinished(5000);
+    matar(primera);
 }
 
 // The lock file a copy left when it was killed, or an empty one, keeps no start out: the new copy runs and holds it.
-TEST(ProgramaProceso, ElCerrojoQueDejoUnaCopiaMuertaNoImpideArrancar) {
-    const QString exe = programa();
-    if (!QFileInfo(exe).isExecutable()) GTEST_SKIP() << "the program is not built: " << exe.toStdString();
-    QTemporaryDir carpeta;
-    ASSERT_TRUE(carpeta.isValid());
-    soloDelUsuario(carpeta);
-    const QString lock = QDir(carpeta.path()).filePath("tarvelin.lock");
+TEST_F(ProgramaProceso, ElCerrojoQueDejoUnaCopiaMuertaNoImpideArrancar) {
     {
-        QFile vacio(lock);
+        QFile vacio(cerrojo);
         ASSERT_TRUE(vacio.open(QIODevice::WriteOnly));
     }
     for (const char* antes : {"un cerrojo vacío", "el cerrojo de una copia que se mató"}) {
         SCOPED_TRACE(antes);
         QProcess copia;
-        copia.setProcessEnvironment(entorno(carpeta.path()));
-        copia.start(exe, {});
-        ASSERT_TRUE(copia.waitForStarted(10000));
-        EXPECT_TRUE(esperarQueLoTenga(lock, copia)) << copia.readAllStandardError().toStdString();
+        EXPECT_TRUE(arrancar(copia));
         EXPECT_EQ(copia.state(), QProcess::Running);
-        copia.kill();
-        copia.waitForFinished(5000);
+        matar(copia);
     }
 }
