@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -89,6 +90,14 @@ bool vaciar(int fd, int profundidad) {
     return false;
 }
 
+// Qt reads the user's settings folder once, at the first use of settings, and keeps it: it is pinned to the tests'
+// own here, so that a test that gives itself another home for a while (a new user's file dialogs) cannot send the
+// settings of the tests after it (the file dialogs' history) into its own temporary folder once that has gone.
+void fijarCarpetaDeAjustes() {
+    const QByteArray ajustes = qgetenv("XDG_CONFIG_HOME");
+    if (!ajustes.isEmpty()) QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QFile::decodeName(ajustes));
+}
+
 }  // namespace
 
 HogarDePrueba::HogarDePrueba() {
@@ -97,6 +106,7 @@ HogarDePrueba::HogarDePrueba() {
     if (const char* heredada = std::getenv(VariableHogarDePrueba); heredada && *heredada) {
         struct stat datos {};
         if (::stat(heredada, &datos) == 0 && S_ISDIR(datos.st_mode) && abrirCarpeta(heredada)) {
+            fijarCarpetaDeAjustes();
             hecho_ = true;
             return;
         }
@@ -124,6 +134,7 @@ HogarDePrueba::HogarDePrueba() {
     ::setenv("XDG_DATA_HOME", (casa + "/.local/share").c_str(), 1);
     ::setenv("XDG_STATE_HOME", (casa + "/.local/state").c_str(), 1);
     ::setenv(VariableHogarDePrueba, ruta.c_str(), 1);
+    fijarCarpetaDeAjustes();
     hecho_ = true;
 }
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QSettings>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -582,6 +583,10 @@ QString carpetaDe(const QFileDialog& d) { return QDir(d.directory()).canonicalPa
 TEST(DialogoComun, SinCarpetaPropiaElDialogoEmpiezaEnImagenesOEnLaCarpetaPersonal) {
     UsuarioNuevo usuario;
     const QString casa = QDir(usuario.casa.path()).canonicalPath();
+    // The dialogs' history stays in the tests' own home: written here, it would be written again into this test's
+    // folder by the dialogs of the tests after it, once the folder has gone.
+    EXPECT_FALSE(
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName().startsWith(usuario.casa.path()));
     PeticionDialogo p;
     p.tipo = PeticionDialogo::Guardar;
     p.nombreArchivo = QStringLiteral("sello de hoy");
