@@ -4,6 +4,7 @@
 // scripts/run configures and builds in the folder it is given. These tests give it the very build folder they
 // were built in, configured the same way (Ninja, RelWithDebInfo): the test command has built everything before
 // running the tests, so the script's build finds nothing to do and relinks nothing other tests are running.
+#include "support/otra_copia.h"
 #include "support/vigilante.h"
 
 #include <QCoreApplication>
@@ -78,13 +79,6 @@ QString rutaCerrojo(const QTemporaryDir& carpeta) {
     return QDir(carpeta.path()).filePath(QStringLiteral("tarvelin.lock"));
 }
 
-// The process holding the program's lock: the lock file's first line is its owner's process id.
-qint64 dueñoDelCerrojo(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    return f.readLine().trimmed().toLongLong();
-}
-
 QString ejecutableDelProceso(qint64 pid) {
     return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
 }
@@ -94,9 +88,10 @@ bool esperaCerrojo(const QString& ruta, QProcess& arrancador, int ms) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) {
-        if (dueñoDelCerrojo(ruta) > 0) return true;
+        if (prueba::dueñoDelCerrojo(ruta) > 0) return true;
         // Also what keeps the process's state and output up to date.
-        if (arrancador.waitForFinished(20) || arrancador.state() != QProcess::Running) return dueñoDelCerrojo(ruta) > 0;
+        if (arrancador.waitForFinished(20) || arrancador.state() != QProcess::Running)
+            return prueba::dueñoDelCerrojo(ruta) > 0;
     }
     return false;
 }
@@ -171,7 +166,7 @@ TEST_F(ScriptsRun, ArrancaElProgramaQueAcabaDeConstruirYMuestraSuVentana) {
     const QString cerrojo = rutaCerrojo(runtime_);
     ASSERT_TRUE(esperaCerrojo(cerrojo, script, 120000)) << "the program never started: " << salida(script);
     // The script has become the program: the process it started is the one holding the lock.
-    EXPECT_EQ(dueñoDelCerrojo(cerrojo), script.processId());
+    EXPECT_EQ(prueba::dueñoDelCerrojo(cerrojo), script.processId());
     EXPECT_EQ(ejecutableDelProceso(script.processId()), exe_);
 
     // Still running a while later, showing its window; a second copy ends at once as it finds this one running.
@@ -213,7 +208,7 @@ TEST_F(ScriptsRun, SinPantallaDaUnaOrdenQueArrancaElProgramaDesdeCualquierCarpet
     ASSERT_TRUE(pegada.waitForStarted(10000));
     const QString cerrojo = rutaCerrojo(runtime_);
     const bool arrancado = esperaCerrojo(cerrojo, pegada, 60000);
-    Terminador fin{dueñoDelCerrojo(cerrojo)};
+    Terminador fin{prueba::dueñoDelCerrojo(cerrojo)};
     ASSERT_TRUE(arrancado) << orden.toStdString() << ": " << salida(pegada);
     EXPECT_EQ(ejecutableDelProceso(fin.pid), exe_) << orden.toStdString();
 

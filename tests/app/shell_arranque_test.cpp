@@ -166,11 +166,7 @@ TEST_F(Programa, UnaSegundaCopiaAcabaEnSilencioSinMostrarNiCargarNada) {
         ASSERT_TRUE(runtime.isValid());
         const prueba::CerrojoPreparado otra(estado, runtime.path());
         ASSERT_TRUE(otra.error().isEmpty()) << otra.error();
-        Ventanas::reiniciar();
-        reiniciarModule1();
-        instalarTerminador();
-        terminaciones.clear();
-        Form1::fijarCarpetaCopiaUnica(runtime.path());
+        empezarDeNuevo(runtime.path());
 
         Form1& f = Ventanas::Form1();
         f.mostrar();
@@ -213,11 +209,7 @@ TEST_F(Programa, UnCerrojoQueNingunaCopiaTieneNoImpideArrancar) {
         {EstadoCerrojo::CopiaMuertaConHijo, false},
     };
     const auto arrancarCon = [this](const QString& carpetaDelCerrojo, bool llena) {
-        Ventanas::reiniciar();
-        reiniciarModule1();
-        instalarTerminador();
-        terminaciones.clear();
-        Form1::fijarCarpetaCopiaUnica(carpetaDelCerrojo);
+        empezarDeNuevo(carpetaDelCerrojo);
         std::optional<prueba::LimiteDeArchivo> limite;
         if (llena) {
             limite.emplace(4);

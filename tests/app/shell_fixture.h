@@ -27,6 +27,16 @@ protected:
         return f;
     }
 
+    // A new start of the program within the test, with its lock in `carpetaDelCerrojo`: no window object, the
+    // program-wide record at its start values, no end recorded yet.
+    void empezarDeNuevo(const QString& carpetaDelCerrojo) {
+        Ventanas::reiniciar();
+        reiniciarModule1();
+        instalarTerminador();
+        terminaciones.clear();
+        Form1::fijarCarpetaCopiaUnica(carpetaDelCerrojo);
+    }
+
     // The user's close box.
     static void cerrarConAspa(plataforma::Ventana& v) {
         ASSERT_TRUE(v.estaCargada());

@@ -1,5 +1,7 @@
 // The real program: while a copy runs, whatever became of its program file, a second one ends at once with exit
 // code 0 and leaves it running; the lock a dead copy left keeps none out.
+#include "support/otra_copia.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -65,9 +67,7 @@ protected:
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 10000 && copia.state() == QProcess::Running) {
-            QFile f(cerrojo);
-            if (f.open(QIODevice::ReadOnly) && f.readLine().trimmed().toLongLong() == copia.processId())
-                return ::testing::AssertionSuccess();
+            if (prueba::dueñoDelCerrojo(cerrojo) == copia.processId()) return ::testing::AssertionSuccess();
             QThread::msleep(10);
         }
         return ::testing::AssertionFailure()

@@ -151,9 +151,8 @@ void comprobarCerrojos(Carpeta tipo) {
             prueba::OtraCopia tercera(carpeta);
             EXPECT_EQ(tercera.linea(), Acaba) << "while the new copy holds the lock";
             if (tipo == Carpeta::Escribible && !QFileInfo(preparado.ruta()).isDir()) {
-                QFile f(preparado.ruta());
-                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-                EXPECT_EQ(f.readLine().trimmed().toLongLong(), nueva->pid()) << "the holder's number on its first line";
+                EXPECT_EQ(prueba::dueñoDelCerrojo(preparado.ruta()), nueva->pid())
+                    << "the holder's number on its first line";
             }
         }
         EXPECT_TRUE(nueva->acabar());

@@ -14,6 +14,12 @@ QString programaAyudanteCerrojo() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ayudante_cerrojo"));
 }
 
+qint64 dueñoDelCerrojo(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    return f.readLine().trimmed().toLongLong();
+}
+
 OtraCopia::OtraCopia(const QString& carpeta, const Opciones& opciones) {
     QStringList argumentos{carpeta};
     if (opciones.esperar) argumentos << QStringLiteral("--esperar");

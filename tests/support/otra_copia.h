@@ -21,6 +21,9 @@ inline const QString OtraCopiaEnMarcha = QStringLiteral("OTRA COPIA");  // anoth
 // The helper program, beside this test program.
 QString programaAyudanteCerrojo();
 
+// The process a lock file names as its holder (its first line), or 0 when it names none or cannot be read.
+qint64 dueñoDelCerrojo(const QString& ruta);
+
 class OtraCopia {
 public:
     struct Opciones {
